@@ -1,0 +1,29 @@
+include(GoogleTest)
+
+set(PENTIMOR_TSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/tsan.supp")
+
+# pentimor_add_test(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...])
+# Builds one GoogleTest executable and registers each of its tests with CTest.
+# QT links the offscreen QApplication main from tests/support instead of gtest_main.
+# Tests that touch files set their own temporary HOME and folders through
+# tests/support (ScopedTestEnvironment), so they can run in parallel.
+function(pentimor_add_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} pentimor_test_support GTest::gtest GTest::gmock)
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE pentimor_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set(_env
+    "QT_QPA_PLATFORM=offscreen"
+    "PENTIMOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "PENTIMOR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    "TSAN_OPTIONS=suppressions=${PENTIMOR_TSAN_SUPPRESSIONS} second_deadlock_stack=1"
+    "ASAN_OPTIONS=detect_leaks=1"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${_env}" LABELS "${ARG_LABELS}" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,72 @@
+#include "ScopedTestEnvironment.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace Pentimor::Test {
+namespace {
+
+std::string makeTemporaryFolder()
+{
+    const char* base = std::getenv("PENTIMOR_TEST_TMP");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/pentimor-test-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data()))
+        throw std::runtime_error("cannot create a temporary test folder");
+    return buffer.data();
+}
+
+std::string requiredVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        throw std::runtime_error(std::string(name) + " is not set; run the test through ctest");
+    return value;
+}
+
+}  // namespace
+
+ScopedTestEnvironment::ScopedTestEnvironment()
+    : root_(makeTemporaryFolder())
+{
+    for (const char* folder : {"home", "home/.local/share", "home/.config", "rpc", "tmp"})
+        std::filesystem::create_directories(path(folder));
+    set("HOME", path("home"));
+    set("XDG_DATA_HOME", path("home/.local/share"));
+    set("XDG_CONFIG_HOME", path("home/.config"));
+    set("ORVEL_RPC_DIR", path("rpc"));
+    set("TMPDIR", path("tmp"));
+}
+
+ScopedTestEnvironment::~ScopedTestEnvironment()
+{
+    for (const auto& [name, value] : saved_) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void ScopedTestEnvironment::set(const std::string& name, const std::optional<std::string>& value)
+{
+    if (saved_.find(name) == saved_.end()) {
+        const char* previous = std::getenv(name.c_str());
+        saved_[name] = previous ? std::optional<std::string>(previous) : std::nullopt;
+    }
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+}
+
+std::string sourceDir() { return requiredVariable("PENTIMOR_SOURCE_DIR"); }
+std::string binaryDir() { return requiredVariable("PENTIMOR_BINARY_DIR"); }
+
+}  // namespace Pentimor::Test
