@@ -1,0 +1,52 @@
+#pragma once
+
+// The platform layer: child-process control, the paths of the render
+// application inside the plug-in's bundle and text conversion to the host, on
+// top of the plug-in log, the alerts, bundles and process queries.
+
+#include "VRPC/Bundle.h"
+#include "VRPC/ChildProcess.h"
+#include "VRPC/FourCharCode.h"
+#include "VRPC/ProcessQueries.h"
+#include "VRPC/ThunkLog.h"
+#include "VRPC/UserAlert.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvel::VRPC {
+
+// Starts the render application from the own bundle unless a child exists;
+// true when the child runs. Throws std::runtime_error
+// "Main module '<path>' not found!" when the bundle lacks it.
+bool initChild();
+
+// True while the started child runs.
+bool childIsRunning();
+
+// Stops the child (grace period for it to end after the quit message, then
+// SIGTERM, then SIGKILL; always reaped) and forgets it.
+void doneChild();
+
+// Adopts the process id the render application reported in its handshake.
+void setChildPID(std::int64_t pid);
+
+// Launches an executable with these arguments and logs the start.
+std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::vector<std::string>& arguments);
+
+// "<own bundle>/Contents/Resources/PentimorVideoMain.app" ("" without bundle).
+std::string childAppUrl();
+// The executable of that application bundle.
+std::string childExecutablePath();
+
+// The file-system path of a file URL or absolute path (at most 2,047 bytes);
+// "" when it has none.
+std::string PathFormUrl(const std::string& url);
+
+// UTF-8 text in the host's text encoding (UTF-8 here): bytes that are not
+// valid UTF-8 become '?'.
+std::string utf8ToHost(const std::string& text);
+
+}  // namespace Orvel::VRPC
