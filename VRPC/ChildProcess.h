@@ -37,7 +37,8 @@ public:
     // to `grace` again, then SIGKILL; always reaps.
     void stop(std::chrono::milliseconds grace);
 
-    // The wait status once reaped.
+    // The wait status once reaped (none when another part of the process
+    // reaped it).
     std::optional<int> exitStatus();
 
 private:
@@ -47,6 +48,7 @@ private:
 
     const pid_t pid_;
     std::mutex mutex_;
+    bool ended_ = false;
     std::optional<int> status_;
 };
 

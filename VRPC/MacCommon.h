@@ -45,8 +45,8 @@ std::string childExecutablePath();
 // "" when it has none.
 std::string PathFormUrl(const std::string& url);
 
-// UTF-8 text in the host's text encoding (UTF-8 here): bytes that are not
-// valid UTF-8 become '?'.
+// UTF-8 text in the host's text encoding (UTF-8 here). Throws
+// std::runtime_error when the text is not valid UTF-8.
 std::string utf8ToHost(const std::string& text);
 
 }  // namespace Orvel::VRPC

@@ -1,0 +1,147 @@
+#include "VRPC/ChildProcess.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <thread>
+
+extern char** environ;
+
+namespace Orvel::VRPC {
+namespace {
+
+constexpr std::chrono::milliseconds exitPollInterval {5};
+constexpr std::chrono::milliseconds defaultStopGrace {2000};
+
+class SpawnAttributes {
+public:
+    SpawnAttributes()
+    {
+        ::posix_spawnattr_init(&attributes_);
+        sigset_t none;
+        sigemptyset(&none);
+        ::posix_spawnattr_setsigmask(&attributes_, &none);
+        sigset_t all;
+        sigfillset(&all);
+        sigdelset(&all, SIGKILL);
+        sigdelset(&all, SIGSTOP);
+        ::posix_spawnattr_setsigdefault(&attributes_, &all);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
+
+// The child inherits no descriptor of the host beyond standard in, out and error.
+class SpawnFileActions {
+public:
+    SpawnFileActions()
+    {
+        ::posix_spawn_file_actions_init(&actions_);
+        ::posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
+    }
+    ~SpawnFileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+    const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+}  // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::spawn(const std::string& path, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argumentStrings {path};
+    argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : argumentStrings)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const SpawnAttributes attributes;
+    const SpawnFileActions actions;
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, path.c_str(), actions.get(), attributes.get(), argv.data(), environ) != 0 || pid <= 0)
+        return nullptr;
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+}
+
+ChildProcess::ChildProcess(pid_t pid)
+    : pid_(pid)
+{
+}
+
+ChildProcess::~ChildProcess() { stop(defaultStopGrace); }
+
+bool ChildProcess::isRunning()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !reapLocked(false);
+}
+
+void ChildProcess::terminate()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!reapLocked(false))
+        ::kill(pid_, SIGTERM);
+}
+
+void ChildProcess::stop(std::chrono::milliseconds grace)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (waitForExitLocked(grace))
+        return;
+    ::kill(pid_, SIGTERM);
+    if (waitForExitLocked(grace))
+        return;
+    ::kill(pid_, SIGKILL);
+    reapLocked(true);
+}
+
+std::optional<int> ChildProcess::exitStatus()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    reapLocked(false);
+    return status_;
+}
+
+// True once the child has been reaped. A child reaped by someone else (a host
+// that ignores SIGCHLD) counts as ended, without a status.
+bool ChildProcess::reapLocked(bool block)
+{
+    if (ended_)
+        return true;
+    int status = 0;
+    pid_t result;
+    do
+        result = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
+    while (result < 0 && errno == EINTR);
+    if (result == 0)
+        return false;
+    ended_ = true;
+    if (result == pid_)
+        status_ = status;
+    return true;
+}
+
+bool ChildProcess::waitForExitLocked(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!reapLocked(false)) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(exitPollInterval);
+    }
+    return true;
+}
+
+}  // namespace Orvel::VRPC
