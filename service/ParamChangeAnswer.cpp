@@ -1,0 +1,104 @@
+#include "service/ParamChangeAnswer.h"
+
+#include "service/ChangeTree.h"
+#include "service/ParamId.h"
+#include "service/SameSettings.h"
+#include "service/ValuesTree.h"
+#include "VRPC/PropertyTreeText.h"
+
+#include <cstring>
+#include <optional>
+
+namespace Pentimor {
+
+using boost::property_tree::ptree;
+
+namespace {
+
+constexpr std::size_t kParamChangedHeaderSize = 12;
+
+// Selector values are 1-based with "Custom" at 1; preset k stands at k + 2.
+// Computed in 64 bits so that any int32 selector value is safe.
+constexpr long long kFirstPresetSelectorValue = 2;
+
+std::optional<std::size_t> presetIndexOfSelector(long long selector, const PresetVector& presets)
+{
+    const long long index = selector - kFirstPresetSelectorValue;
+    if (index < 0 || index >= static_cast<long long>(presets.size()))
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+void setDeformationEnabled(ptree& changes, bool enabled)
+{
+    setParamEnabled(changes, ParamDeformationDetail, enabled);
+    setParamEnabled(changes, ParamDeformationRandom, enabled);
+}
+
+void applyPreset(ptree& changes, const Preset& preset)
+{
+    for (std::size_t slot = 0; slot < preset.settings.size(); ++slot)
+        setParamValueForced(changes, paramIdOfSlot(slot), preset.settings[slot]);
+    setDeformationEnabled(changes, preset.settings[SlotDeformationAmount] != 0);
+}
+
+}  // namespace
+
+void matchPreset(ptree& changes, const ptree& values, const PresetVector& presets)
+{
+    ParamSettings settings = kDefaultParamSettings;
+    readParamSettings(settings, values);
+    const long long selector = getIntValue(values);
+    const long long index = selector - kFirstPresetSelectorValue;
+
+    long long match = index;
+    if (selector >= kFirstPresetSelectorValue) {
+        const auto current = presetIndexOfSelector(selector, presets);
+        if (!current || sameSettings(presets[*current].settings, settings))
+            return;
+        match = -1;
+    }
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (sameSettings(presets[i].settings, settings)) {
+            match = static_cast<long long>(i);
+            break;
+        }
+    }
+    if (match != index)
+        setParamValue(changes, ParamPreset, match + kFirstPresetSelectorValue);
+}
+
+ptree answerParamChange(int changedId, const ptree& values, const PresetVector& presets)
+{
+    ptree changes;
+    if (changedId == ParamDeformationAmount) {
+        setDeformationEnabled(changes, deformationEnabled(values));
+    } else if (changedId == ParamPreset) {
+        if (const auto chosen = presetIndexOfSelector(getIntValue(values), presets)) {
+            applyPreset(changes, presets[*chosen]);
+            return changes;
+        }
+    }
+    matchPreset(changes, values, presets);
+    return changes;
+}
+
+ptree answerParamChangedPayload(const char* payload, std::size_t size, const PresetVector& presets)
+{
+    if (size < kParamChangedHeaderSize)
+        return {};
+    std::int32_t changedId = 0;
+    std::memcpy(&changedId, payload, sizeof changedId);
+    const ptree values = Orvel::VRPC::deserialize(
+        std::string(payload + kParamChangedHeaderSize, size - kParamChangedHeaderSize));
+    return answerParamChange(changedId, values, presets);
+}
+
+ptree answerUpdateUI(const ptree& values)
+{
+    ptree changes;
+    setDeformationEnabled(changes, deformationEnabled(values));
+    return changes;
+}
+
+}  // namespace Pentimor

@@ -1,0 +1,182 @@
+#include "PresetTable.h"
+#include "ScopedTestEnvironment.h"
+#include "service/LoadPresets.h"
+#include "service/PresetList.h"
+#include "service/SameSettings.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Pentimor {
+namespace {
+
+using Pentimor::Test::kBuiltinPresetTable;
+using Pentimor::Test::ScopedTestEnvironment;
+
+TEST(PresetList, DefaultFirstThenTheBuiltinTableInNameOrder)
+{
+    const PresetVector& presets = presetList();
+    ASSERT_EQ(presets.size(), kBuiltinPresetTable.size() + 1);
+    EXPECT_EQ(presets[0].name, "Default");
+    EXPECT_EQ(presets[0].productTag, "");
+    EXPECT_EQ(presets[0].settings, kDefaultParamSettings);
+    for (std::size_t i = 0; i < kBuiltinPresetTable.size(); ++i) {
+        SCOPED_TRACE(kBuiltinPresetTable[i].first);
+        EXPECT_EQ(presets[i + 1].name, kBuiltinPresetTable[i].first);
+        EXPECT_EQ(presets[i + 1].productTag, "PentimorVideo");
+        EXPECT_EQ(presets[i + 1].settings, kBuiltinPresetTable[i].second);
+    }
+    EXPECT_EQ(&presetList(), &presets);
+}
+
+TEST(PresetList, NoTwoPresetsAreEqualUnderPresetMatching)
+{
+    const PresetVector& presets = presetList();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        for (std::size_t j = i + 1; j < presets.size(); ++j)
+            EXPECT_FALSE(sameSettings(presets[i].settings, presets[j].settings)) << presets[i].name << " / " << presets[j].name;
+    }
+}
+
+TEST(PresetList, ComboItemsAreCustomDefaultAndTheNames)
+{
+    const std::string items = presetComboItems(presetList());
+    const QStringList parts = QString::fromStdString(items).split('|');
+    ASSERT_EQ(parts.size(), 37);
+    EXPECT_EQ(parts[0], "Custom");
+    EXPECT_EQ(parts[1], "Default");
+    EXPECT_EQ(parts[2], "Abstract");
+    EXPECT_EQ(parts[36], "Wide Strokes");
+    EXPECT_EQ(presetComboItems({}), "Custom");
+}
+
+struct SameSettingsCase {
+    const char* what;
+    std::size_t slot;
+    std::int32_t deformationAmount;
+    bool equal;
+};
+
+TEST(SameSettings, ComparesDeformationDetailOnlyWhenDeformationIsOn)
+{
+    const SameSettingsCase cases[] = {
+        {"detail, deformation off", SlotDeformationDetail, 0, true},
+        {"detail, deformation on", SlotDeformationDetail, 5, false},
+        {"random, deformation off", SlotDeformationRandom, 0, false},
+        {"random, deformation on", SlotDeformationRandom, 5, false},
+        {"region", SlotRegion, 0, false},
+        {"spread", SlotSpreadStroke, 0, false},
+        {"hue", SlotStrokeHue, 0, false},
+        {"luminance", SlotStrokeLuminance, 0, false},
+    };
+    for (const SameSettingsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParamSettings a = kDefaultParamSettings;
+        a[SlotDeformationAmount] = c.deformationAmount;
+        ParamSettings b = a;
+        b[c.slot] += 1;
+        EXPECT_EQ(sameSettings(a, b), c.equal);
+        EXPECT_EQ(sameSettings(b, a), c.equal);
+    }
+}
+
+class PresetFile : public ::testing::Test {
+protected:
+    static void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtCriticalMsg)
+            criticalLines.push_back(QString::fromLatin1(context.category) + ": " + text);
+    }
+
+    void SetUp() override
+    {
+        criticalLines.clear();
+        previous = qInstallMessageHandler(messageHandler);
+    }
+    void TearDown() override { qInstallMessageHandler(previous); }
+
+    QString write(const std::string& text)
+    {
+        const std::string path = env.path("presets.xml");
+        std::ofstream(path) << text;
+        return QString::fromStdString(path);
+    }
+
+    static std::string presetXml(const std::string& name, const std::string& params)
+    {
+        return "<Preset Name=\"" + name + "\" P=\"PentimorVideo\">" + params + "</Preset>\n";
+    }
+
+    ScopedTestEnvironment env;
+    QtMessageHandler previous = nullptr;
+    static inline QStringList criticalLines;
+};
+
+TEST_F(PresetFile, SyntaxErrorKeepsThePresetsBeforeItSortedWithOneCriticalLine)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PresetList>\n";
+    for (int i = 9; i >= 1; --i)
+        xml += presetXml("P" + std::to_string(i), "<Param Id=\"2\" CT=\"8\" Value=\"" + std::to_string(i) + "\"/>");
+    xml += "<Preset Name=\"Broken\" P=\"PentimorVideo\"><Param Id=\"2\" Value=\"4\"></Preset>\n</PresetList>\n";
+
+    const PresetVector presets = load_presets(write(xml));
+    ASSERT_EQ(presets.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(presets[i].name, "P" + std::to_string(i + 1));
+        EXPECT_EQ(presets[i].settings[SlotRegion], i + 1);
+    }
+    ASSERT_EQ(criticalLines.size(), 1);
+    EXPECT_TRUE(criticalLines[0].startsWith("default: load_presets() - QXmlStreamReader return error: "))
+        << criticalLines[0].toStdString();
+}
+
+TEST_F(PresetFile, ValuesAreRoundedAndMissingOrForeignValuesKeepTheDefaults)
+{
+    const std::string params = "<Param Id=\"1\" CT=\"11\" Name=\"Image\"/>"
+                               "<Param Id=\"2\" CT=\"8\" Value=\"4.5\"/>"
+                               "<Param Id=\"3\" CT=\"8\" Value=\"-0.5\"/>"
+                               "<Param Id=\"4\" CT=\"8\" Value=\"many\"/>"
+                               "<Param Id=\"5\" CT=\"8\"/>"
+                               "<Param Id=\"10\" CT=\"12\" Value=\"77\"/>"
+                               "<Param Id=\"25\" CT=\"8\" Value=\"9999\"/>";
+    const PresetVector presets = load_presets(write("<PresetList>" + presetXml("Only", params) + "</PresetList>"));
+    ASSERT_EQ(presets.size(), 1u);
+    ParamSettings expected = kDefaultParamSettings;
+    expected[SlotRegion] = 5;
+    expected[SlotGradientLevel] = -1;
+    expected[SlotFactor] = 0;
+    expected[SlotDeformationRandom] = 9999;
+    EXPECT_EQ(presets[0].settings, expected);
+    EXPECT_TRUE(criticalLines.isEmpty());
+}
+
+TEST_F(PresetFile, NamesSortByUtf8BytesAndACutOffPresetIsDropped)
+{
+    const std::string xml = "<PresetList>" + presetXml("\xC3\x89t\xC3\xA9", "") + presetXml("Zoo", "")
+                            + presetXml("Z", "") + "<Preset Name=\"Cut\" P=\"x\"><Param Id=\"2\" Value=\"3\"/>";
+    const PresetVector presets = load_presets(write(xml));
+    ASSERT_EQ(presets.size(), 3u);
+    EXPECT_EQ(presets[0].name, "Z");
+    EXPECT_EQ(presets[1].name, "Zoo");
+    EXPECT_EQ(presets[2].name, "\xC3\x89t\xC3\xA9");
+    EXPECT_EQ(criticalLines.size(), 1);
+}
+
+TEST_F(PresetFile, AMissingFileGivesOnlyDefaultWithoutALogLine)
+{
+    EXPECT_TRUE(load_presets(QString::fromStdString(env.path("absent.xml"))).empty());
+    const PresetVector presets = buildPresetList(QString::fromStdString(env.path("absent.xml")));
+    ASSERT_EQ(presets.size(), 1u);
+    EXPECT_EQ(presets[0].name, "Default");
+    EXPECT_EQ(presetComboItems(presets), "Custom|Default");
+    EXPECT_TRUE(criticalLines.isEmpty());
+}
+
+}  // namespace
+}  // namespace Pentimor
