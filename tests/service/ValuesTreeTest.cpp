@@ -1,0 +1,101 @@
+#include "ScopedTestEnvironment.h"
+#include "service/ValuesTree.h"
+#include "VRPC/ThunkLog.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+namespace Pentimor {
+namespace {
+
+using boost::property_tree::ptree;
+
+ptree valuesWith(std::initializer_list<std::pair<const char*, const char*>> entries)
+{
+    ptree tree;
+    for (const auto& [id, value] : entries) {
+        ptree child;
+        child.put("id", id);
+        if (value)
+            child.put("value", value);
+        tree.add_child("param", child);
+    }
+    return tree;
+}
+
+class ValuesTree : public ::testing::Test {
+protected:
+    void SetUp() override { Orvel::VRPC::setLogPaths(env.path("thunk.log"), env.path("app.log")); }
+    void TearDown() override { Orvel::VRPC::setLogPaths("", ""); }
+
+    std::string logText() const
+    {
+        std::ifstream in(env.path("thunk.log"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    Pentimor::Test::ScopedTestEnvironment env;
+};
+
+TEST_F(ValuesTree, GetValueRoundsHalvesAwayFromZeroAndReadsUnreadableAsZero)
+{
+    const std::pair<const char*, float> cases[] = {
+        {"12.5", 13.0f}, {"-0.5", -1.0f}, {"12.4", 12.0f}, {"7", 7.0f},   {"-2.5", -3.0f},
+        {"abc", 0.0f},   {"3x", 0.0f},    {"", 0.0f},      {"1e3", 1000.0f},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(getValue(valuesWith({{"5", text}}), 5), expected) << text;
+    EXPECT_EQ(getValue(valuesWith({{"5", nullptr}}), 5), 0.0f);
+    EXPECT_EQ(logText(), "");
+}
+
+TEST_F(ValuesTree, FirstMatchingChildWinsAndABadIdCountsAsMinusOne)
+{
+    const ptree values = valuesWith({{"x", "4"}, {"9", "1"}, {"9", "2"}});
+    EXPECT_EQ(getValue(values, 9), 1.0f);
+    EXPECT_EQ(getValue(values, -1), 4.0f);
+}
+
+TEST_F(ValuesTree, AMissingParameterIsZeroWithOneLogLine)
+{
+    EXPECT_EQ(getValue(valuesWith({{"8", "3"}}), 9), 0.0f);
+    EXPECT_EQ(getIntValue(valuesWith({{"8", "3"}})), 0);
+    EXPECT_EQ(logText(), "[S]: getValue() -- not found id 9\n[S]: getIntValue() -- not found id 27\n");
+}
+
+TEST_F(ValuesTree, SelectorValueIsReadAsAnInteger)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"3", 3}, {"-7", -7}, {"3.5", 0}, {"x", 0}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"2147483648", 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(getIntValue(valuesWith({{"27", text}})), expected) << text;
+    EXPECT_EQ(getIntValue(valuesWith({{"27", nullptr}})), 0);
+    EXPECT_EQ(logText(), "");
+}
+
+TEST_F(ValuesTree, ReadParamSettingsOverwritesEverySlotAndSaturates)
+{
+    ParamSettings settings = kDefaultParamSettings;
+    readParamSettings(settings, valuesWith({{"2", "9"}, {"9", "1e30"}, {"12", "-1e30"}, {"25", "12.5"}}));
+    ParamSettings expected{};
+    expected[SlotRegion] = 9;
+    expected[SlotSeed] = INT_MAX;
+    expected[SlotThicknessStroke] = INT_MIN;
+    expected[SlotDeformationRandom] = 13;
+    EXPECT_EQ(settings, expected);
+
+    std::string lines;
+    for (int id : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24})
+        lines += "[S]: getValue() -- not found id " + std::to_string(id) + "\n";
+    EXPECT_EQ(logText(), lines);
+}
+
+}  // namespace
+}  // namespace Pentimor
