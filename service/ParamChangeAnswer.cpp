@@ -2,12 +2,12 @@
 
 #include "service/ChangeTree.h"
 #include "service/ParamId.h"
+#include "service/PresetSelector.h"
 #include "service/SameSettings.h"
 #include "service/ValuesTree.h"
 #include "VRPC/PropertyTreeText.h"
 
 #include <cstring>
-#include <optional>
 
 namespace Pentimor {
 
@@ -16,18 +16,6 @@ using boost::property_tree::ptree;
 namespace {
 
 constexpr std::size_t kParamChangedHeaderSize = 12;
-
-// Selector values are 1-based with "Custom" at 1; preset k stands at k + 2.
-// Computed in 64 bits so that any int32 selector value is safe.
-constexpr long long kFirstPresetSelectorValue = 2;
-
-std::optional<std::size_t> presetIndexOfSelector(long long selector, const PresetVector& presets)
-{
-    const long long index = selector - kFirstPresetSelectorValue;
-    if (index < 0 || index >= static_cast<long long>(presets.size()))
-        return std::nullopt;
-    return static_cast<std::size_t>(index);
-}
 
 void setDeformationEnabled(ptree& changes, bool enabled)
 {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "service/Preset.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Pentimor {
+
+// Status of an S2M_Rendered reply for a request that was not rendered: the
+// plug-ins' code for a render without a usable answer.
+constexpr std::int32_t kRenderFailedStatus = 512;
+
+// Host code of the "ATve" host, for which the service applies the selected
+// preset itself instead of the slider values.
+constexpr int kHostCodeAppliesPresets = 4;
+
+// The slider values a frame is painted with: the values tree's sliders (a
+// missing one reads as 0), or, for host code 4, the settings of the preset
+// the selector names when it names one.
+ParamSettings renderSettings(const boost::property_tree::ptree& values, int hostCode, const PresetVector& presets);
+
+// The S2M_Rendered payload for an M2S_Render payload: an 8-byte header with
+// the status, then the painted rows. A request whose header does not describe
+// its payload (negative sizes, rows other than 8-bit, rows beyond the payload)
+// and a render that runs out of memory get status kRenderFailedStatus and no
+// rows. Throws only when not even that 8-byte reply can be allocated.
+std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode, const PresetVector& presets);
+
+// The 8-byte reply of a request that was not rendered.
+std::vector<char> renderFailedReply();
+
+}  // namespace Pentimor
