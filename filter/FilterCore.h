@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+struct FilterSettings;
+struct StrokeCounts;
+
+// Repaints one frame as an oil painting made of simulated brush strokes,
+// composited over white. Pixels are four bytes, alpha, red, green, blue, rows
+// packed without padding (the row-byte arguments and reserved are not
+// consulted). src and dst may be the same buffer. Frames narrower or lower than
+// 10 pixels are copied unchanged. Safe to call on several threads at once.
+// Returns true; a failed allocation throws std::bad_alloc after every plane has
+// been released.
+bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_t srcRowBytes,
+                std::uint8_t *dst, std::int32_t dstRowBytes, std::int32_t reserved,
+                const FilterSettings *settings);
+
+// FilterCore that also adds the work counters of its stroke stages to counts.
+bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,
+                       const FilterSettings *settings, StrokeCounts &counts);

@@ -1,0 +1,26 @@
+#include "filter/FinishingPass.h"
+
+#include "filter/FilterSettings.h"
+#include "filter/StrokeContext.h"
+#include "filter/TracedStroke.h"
+
+#include <cstddef>
+
+void finishStrokes(StrokeContext &context)
+{
+    const FilterSettings &settings = context.settings;
+    const ScaledValues &scaled = context.scaled;
+    const int bristleCount =
+        static_cast<int>(settings.hairDensity * scaled.thickness / scaled.hair + 1.0f);
+    std::size_t p = 0;
+    for (int y = 0; y < context.height; ++y) {
+        for (int x = 0; x < context.width; ++x, ++p) {
+            if (context.coverage[p] > settings.finishingThreshold)
+                continue;
+            const TracedStroke stroke = traceStroke(context, x, y, bristleCount, scaled.thickness,
+                                                    scaled.length, settings.tolerance);
+            paintStroke(context, stroke);
+            ++context.counts.finishingStrokes;
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#include "filter/ParallelRows.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMinRowsPerBlock = 16;
+
+// Joins every started thread when the caller's block is done or throws.
+struct ThreadJoiner
+{
+    std::vector<std::thread> threads;
+    ~ThreadJoiner()
+    {
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+};
+
+} // namespace
+
+void parallelRows(int rows, const std::function<void(int, int)> &work)
+{
+    if (rows <= 0)
+        return;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int blocks = std::clamp(rows / kMinRowsPerBlock, 1, cores);
+    if (blocks == 1) {
+        work(0, rows);
+        return;
+    }
+    ThreadJoiner joiner;
+    joiner.threads.reserve(static_cast<std::size_t>(blocks - 1));
+    const auto blockBegin = [rows, blocks](int b) {
+        return static_cast<int>(static_cast<long long>(rows) * b / blocks);
+    };
+    for (int b = 1; b < blocks; ++b)
+        joiner.threads.emplace_back(work, blockBegin(b), blockBegin(b + 1));
+    work(0, blockBegin(1));
+}

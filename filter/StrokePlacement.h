@@ -1,0 +1,9 @@
+#pragma once
+
+struct StrokeContext;
+
+// The main stroke loop: paints the picture stroke by stroke, each started at
+// the best of up to 80 random candidates (unpainted first, else the least
+// covered and most off-colour), until the canvas is covered or 250,001
+// strokes have been found too short.
+void placeStrokes(StrokeContext &context);

@@ -1,0 +1,119 @@
+#include "service/FilterSettingsMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using Pentimor::kDefaultParamSettings;
+using Pentimor::mapFilterSettings;
+using Pentimor::ParamSettings;
+
+TEST(FilterSettingsMappingTest, DefaultSlidersMapToTheDefaultSettings)
+{
+    const FilterSettings s = mapFilterSettings(kDefaultParamSettings);
+    EXPECT_EQ(s.medianRadius, 3.0f);
+    EXPECT_EQ(s.gradientThreshold, 26.0f);
+    EXPECT_EQ(s.lengthFactor, 3.0f);
+    EXPECT_EQ(s.tolerance, 10.0f);
+    EXPECT_EQ(s.finishingThreshold, 1.0f);
+    EXPECT_EQ(s.relief, 0.0400000028f);
+    EXPECT_EQ(s.vivid, 0.0f);
+    EXPECT_EQ(s.seed, 0.0f);
+    EXPECT_EQ(s.strokeThickness, 40.0f);
+    EXPECT_EQ(s.strokeLength, 39.0f / 99.0f * 499.0f + 1.0f);
+    EXPECT_FLOAT_EQ(s.strokeLength, 197.57576f);
+    EXPECT_EQ(s.minStrokeLength, 12.0f);
+    EXPECT_EQ(s.hairThickness, 1.5f);
+    EXPECT_EQ(s.hairDensity, 2.0f);
+    EXPECT_EQ(s.spread, 4.0f);
+    EXPECT_EQ(s.hueJitter, 0);
+    EXPECT_EQ(s.saturationJitter, 0);
+    EXPECT_EQ(s.luminanceJitter, 0);
+    EXPECT_EQ(s.deformAmount, 0);
+    EXPECT_EQ(s.deformDetail, 12);
+    EXPECT_EQ(s.deformSeed, 1);
+}
+
+TEST(FilterSettingsMappingTest, SinglePrecisionRoundingCases)
+{
+    ParamSettings v = kDefaultParamSettings;
+    v[Pentimor::SlotSeed] = 27;
+    v[Pentimor::SlotThicknessStroke] = 8;
+    v[Pentimor::SlotRelief] = 100;
+    v[Pentimor::SlotDeformationDetail] = 16;
+    v[Pentimor::SlotDeformationRandom] = 28;
+    v[Pentimor::SlotStrokeLuminance] = 53;
+    v[Pentimor::SlotDeformationAmount] = 59;
+    const FilterSettings s = mapFilterSettings(v);
+    EXPECT_EQ(s.seed, 26.9999981f);
+    EXPECT_EQ(s.strokeThickness, 7.9999995f);
+    EXPECT_EQ(s.relief, 0.2f);
+    EXPECT_EQ(s.deformDetail, 15);
+    EXPECT_EQ(s.deformSeed, 27);
+    EXPECT_EQ(s.luminanceJitter, 52);
+    EXPECT_EQ(s.deformAmount, 58);
+}
+
+TEST(FilterSettingsMappingTest, IntegerFieldsLoseOneOnlyWhereRoundingFallsShort)
+{
+    int randomLosses = 0;
+    std::vector<int> firstLosses;
+    for (int value = 1; value <= 9999; ++value) {
+        ParamSettings v = kDefaultParamSettings;
+        v[Pentimor::SlotDeformationRandom] = value;
+        if (mapFilterSettings(v).deformSeed != value) {
+            EXPECT_EQ(mapFilterSettings(v).deformSeed, value - 1);
+            ++randomLosses;
+            if (firstLosses.size() < 6)
+                firstLosses.push_back(value);
+        }
+    }
+    EXPECT_EQ(randomLosses, 582);
+    EXPECT_EQ(firstLosses, (std::vector<int>{28, 52, 55, 58, 100, 103}));
+
+    for (int value = 0; value <= 100; ++value) {
+        ParamSettings v = kDefaultParamSettings;
+        v[Pentimor::SlotStrokeLuminance] = value;
+        v[Pentimor::SlotDeformationAmount] = value;
+        v[Pentimor::SlotStrokeHue] = value <= 90 ? value : 0;
+        v[Pentimor::SlotStrokeSaturation] = value <= 40 ? value : 0;
+        const FilterSettings s = mapFilterSettings(v);
+        const int expected = value == 53 || value == 59 ? value - 1 : value;
+        EXPECT_EQ(s.luminanceJitter, expected) << value;
+        EXPECT_EQ(s.deformAmount, expected) << value;
+        EXPECT_EQ(s.hueJitter, v[Pentimor::SlotStrokeHue]) << value;
+        EXPECT_EQ(s.saturationJitter, v[Pentimor::SlotStrokeSaturation]) << value;
+    }
+    for (int value = 2; value <= 25; ++value) {
+        ParamSettings v = kDefaultParamSettings;
+        v[Pentimor::SlotDeformationDetail] = value;
+        EXPECT_EQ(mapFilterSettings(v).deformDetail, value == 16 ? 15 : value) << value;
+    }
+}
+
+TEST(FilterSettingsMappingTest, RangeEndsMapToTheEndsOfTheSettingRanges)
+{
+    const ParamSettings minimum = {1, 0, 1, 5, 0, 0, 0, 0, 1, 1, 1, 10, 1, 1, 0, 0, 0, 0, 2, 1};
+    const ParamSettings maximum = {15, 100, 10, 100, 100, 100, 100, 9999, 100, 100,
+                                   100, 100, 100, 100, 90, 40, 100, 100, 25, 9999};
+    const FilterSettings expectedMin = {1, 0, 1, 2.5f, 0, 0, 0, 0, 1, 1, 1, 0.5f, 0.1f, 0.25f,
+                                        0, 0, 0, 0, 2, 1};
+    const FilterSettings expectedMax = {15, 200, 10, 50, 50, 0.2f, 100, 9999, 100, 500, 100, 5,
+                                        10, 25, 90, 40, 100, 100, 25, 9999};
+    const FilterSettings low = mapFilterSettings(minimum);
+    const FilterSettings high = mapFilterSettings(maximum);
+    EXPECT_EQ(std::memcmp(&low, &expectedMin, sizeof low), 0);
+    EXPECT_EQ(std::memcmp(&high, &expectedMax, sizeof high), 0);
+}
+
+TEST(FilterSettingsMappingTest, ValuesOutsideTheRangeAreMappedWithoutClamping)
+{
+    ParamSettings v = kDefaultParamSettings;
+    v[Pentimor::SlotRegion] = 29;
+    v[Pentimor::SlotDeformationDetail] = 0;
+    v[Pentimor::SlotDeformationRandom] = 2147483647;
+    const FilterSettings s = mapFilterSettings(v);
+    EXPECT_EQ(s.medianRadius, 29.0f);
+    EXPECT_EQ(s.deformDetail, 0);
+    EXPECT_EQ(s.deformSeed, INT32_MIN);
+}
