@@ -88,7 +88,7 @@ void reportInitErrors(LoggerState& logger)
 {
     if (logger.initErrors.isEmpty())
         return;
-    QMessageLogger().critical() << "Errors during Logger initialization:" << logger.initErrors;
+    qCritical() << "Errors during Logger initialization:" << logger.initErrors;
     logger.initErrors.clear();
 }
 

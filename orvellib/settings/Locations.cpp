@@ -109,9 +109,14 @@ QString mainBundleDir()
     return folder;
 }
 
-QString standardFolder(QStandardPaths::StandardLocation location)
+// Qt's folder for the location; one that Qt builds from a relative HOME is
+// placed in the absolute home folder instead.
+QString standardFolder(QStandardPaths::StandardLocation location, const QString& defaultName)
 {
-    return QStandardPaths::writableLocation(location);
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (QDir::isAbsolutePath(folder))
+        return folder;
+    return joinPath(homeDir(), folder.isEmpty() ? defaultName : QFileInfo(folder).fileName());
 }
 
 std::vector<QString> concat(std::vector<QString> first, const std::vector<QString>& second)
@@ -182,11 +187,11 @@ std::vector<QString> Locations::dirs(LocationKind kind)
             joinPath(root, QStringLiteral("System/ColorSync/Profiles"))};
     }
     case LocationKind::UserDesktop:
-        return {standardFolder(QStandardPaths::DesktopLocation)};
+        return {standardFolder(QStandardPaths::DesktopLocation, QStringLiteral("Desktop"))};
     case LocationKind::UserDocuments:
-        return {standardFolder(QStandardPaths::DocumentsLocation)};
+        return {standardFolder(QStandardPaths::DocumentsLocation, QStringLiteral("Documents"))};
     case LocationKind::UserDownloads:
-        return {standardFolder(QStandardPaths::DownloadLocation)};
+        return {standardFolder(QStandardPaths::DownloadLocation, QStringLiteral("Downloads"))};
     }
     throw std::runtime_error("Locations::dirs(" + locationKindName(kind).toStdString() + "): unhandled value");
 }

@@ -1,0 +1,44 @@
+// A small program around the application library for tests that need a
+// process of their own: the command-line options, and the logger, which keeps
+// once-per-process state.
+//
+//   applib_driver <option>...     answers the informational options
+//   applib_driver <log file|->    logs a fixed set of messages and exits
+#include "orvellib/app/CommandLine.h"
+#include "orvellib/log/Logger.h"
+
+#include <QMessageLogger>
+
+#include <cstring>
+#include <thread>
+
+namespace {
+
+void logMessages()
+{
+    qCCritical(Orvel::kernelLogCategory) << "critical from main";
+    qCDebug(Orvel::kernelLogCategory) << "kernel debug";
+    qCWarning(Orvel::guiLogCategory) << "gui warning";
+    qCInfo(Orvel::guiLogCategory) << "gui info";
+    QMessageLogger("source.cpp", 42, "sourceFunction", "lib.kernel").critical("with source");
+    QMessageLogger(nullptr, 0, "onlyFunction", "lib.kernel").critical("with function");
+    qCritical("ends with newline\n");
+    qCritical("[reenter] triggers a nested message");
+    std::thread([] { qCCritical(Orvel::kernelLogCategory) << "critical from worker"; }).join();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (Orvel::handleCommandLine(&argc, &argv))
+        return 0;
+    if (argc > 1 && std::strcmp(argv[1], "-") != 0)
+        Orvel::setLogFileName(argv[1]);
+    Orvel::initLogger();
+    Orvel::initLogger();
+    logMessages();
+    Orvel::shutdownLogger();
+    qCritical("after shutdown");
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "DriverProcess.h"
+
+#include <QProcess>
+
+DriverResult runDriver(const QStringList& arguments, const QString& program)
+{
+    QProcess process;
+    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.start(program, arguments);
+    DriverResult result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+    result.standardError = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ScopedTestEnvironment.h"
+
+#include <QString>
+#include <QStringList>
+
+// Runs the test driver program with the test's environment and collects what
+// it printed.
+struct DriverResult {
+    int exitCode = -1;
+    QString standardOutput;
+    QString standardError;
+};
+
+DriverResult runDriver(const QStringList& arguments, const QString& program = QStringLiteral(APPLIB_DRIVER));
