@@ -1,0 +1,184 @@
+#include "filter/MedianFilter.h"
+
+#include "filter/ChannelLayout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// A 256-bin histogram of the current window with its median and the number of
+// window values below the median. Values enter and leave in pairs as the
+// window slides; rebalance() then moves the median to its new place.
+class SlidingMedian
+{
+public:
+    explicit SlidingMedian(int rank) : m_rank(rank) {}
+
+    void reset()
+    {
+        std::fill(std::begin(m_bins), std::end(m_bins), 0);
+        m_median = 0;
+        m_below = 0;
+    }
+
+    void add(std::uint8_t value) { ++m_bins[value]; }
+
+    // After the first window has been added in full: the smallest value whose
+    // cumulative count reaches the rank.
+    void settle()
+    {
+        int sum = 0;
+        int v = 0;
+        while (sum + m_bins[v] < m_rank)
+            sum += m_bins[v++];
+        m_median = v;
+        m_below = sum;
+    }
+
+    void replace(std::uint8_t leaving, std::uint8_t entering)
+    {
+        if (leaving == entering)
+            return;
+        --m_bins[leaving];
+        if (leaving < m_median)
+            --m_below;
+        ++m_bins[entering];
+        if (entering < m_median)
+            ++m_below;
+    }
+
+    void rebalance()
+    {
+        while (m_below >= m_rank)
+            m_below -= m_bins[--m_median];
+        while (m_below + m_bins[m_median] < m_rank)
+            m_below += m_bins[m_median++];
+    }
+
+    int median() const { return m_median; }
+
+private:
+    int m_bins[256];
+    int m_rank;
+    int m_median = 0;
+    int m_below = 0;
+};
+
+// One channel of the frame with its edges replicated outward by the radii.
+class PaddedChannel
+{
+public:
+    PaddedChannel(int width, int height, int radiusX, int radiusY)
+        : m_width(width), m_height(height), m_radiusX(radiusX), m_radiusY(radiusY),
+          m_stride(width + 2 * radiusX),
+          m_values(static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(height + 2 * radiusY))
+    {
+    }
+
+    void load(const std::uint8_t *src, int pixelBytes, int channelByte)
+    {
+        const int rows = m_height + 2 * m_radiusY;
+        for (int y = 0; y < rows; ++y) {
+            const int sy = std::clamp(y - m_radiusY, 0, m_height - 1);
+            const std::uint8_t *srcRow =
+                src + static_cast<std::size_t>(sy) * static_cast<std::size_t>(m_width) * pixelBytes + channelByte;
+            std::uint8_t *row = rowData(y);
+            for (int x = 0; x < m_stride; ++x) {
+                const int sx = std::clamp(x - m_radiusX, 0, m_width - 1);
+                row[x] = srcRow[static_cast<std::size_t>(sx) * pixelBytes];
+            }
+        }
+    }
+
+    const std::uint8_t *rowData(int y) const
+    {
+        return m_values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
+    }
+    std::uint8_t *rowData(int y)
+    {
+        return m_values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
+    }
+    int stride() const { return m_stride; }
+
+private:
+    int m_width;
+    int m_height;
+    int m_radiusX;
+    int m_radiusY;
+    int m_stride;
+    std::vector<std::uint8_t> m_values;
+};
+
+// Medians of one padded channel, window by window in serpentine order: row 0
+// left to right, one step down, row 1 right to left, and so on. Each move
+// swaps the leaving column or row for the entering one, so a pixel costs
+// histogram updates in proportion to the window's side, not its area.
+void medianOfChannel(const PaddedChannel &padded, int width, int height, int radiusX, int radiusY,
+                     float *plane, int planeChannel)
+{
+    const int sideX = 2 * radiusX + 1;
+    const int sideY = 2 * radiusY + 1;
+    SlidingMedian window((sideY * sideX + 1) / 2);
+    window.reset();
+    for (int y = 0; y < sideY; ++y) {
+        const std::uint8_t *row = padded.rowData(y);
+        for (int x = 0; x < sideX; ++x)
+            window.add(row[x]);
+    }
+    window.settle();
+
+    // The window's top-left corner in the padded channel equals the pixel.
+    const std::ptrdiff_t stride = padded.stride();
+    auto store = [&](int x, int y) {
+        plane[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4 + planeChannel] =
+            static_cast<float>(window.median());
+    };
+    // Swaps column `leaving` for column `entering` over the window rows from top.
+    auto moveColumn = [&](int top, int leaving, int entering) {
+        const std::uint8_t *p = padded.rowData(top);
+        for (int k = 0; k < sideY; ++k, p += stride)
+            window.replace(p[leaving], p[entering]);
+        window.rebalance();
+    };
+
+    for (int y = 0; y < height; ++y) {
+        if (y > 0) {
+            const int x = (y % 2 == 1) ? width - 1 : 0;
+            const std::uint8_t *leaving = padded.rowData(y - 1) + x;
+            const std::uint8_t *entering = padded.rowData(y - 1 + sideY) + x;
+            for (int k = 0; k < sideX; ++k)
+                window.replace(leaving[k], entering[k]);
+            window.rebalance();
+        }
+        if (y % 2 == 0) {
+            store(0, y);
+            for (int x = 1; x < width; ++x) {
+                moveColumn(y, x - 1, x - 1 + sideX);
+                store(x, y);
+            }
+        } else {
+            store(width - 1, y);
+            for (int x = width - 2; x >= 0; --x) {
+                moveColumn(y, x + sideX, x);
+                store(x, y);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void medianFilter(int width, int height, int radiusX, int radiusY, const ChannelLayout &layout,
+                  const std::uint8_t *src, float *plane)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    static constexpr ChannelId colourIds[3] = {ChannelRed, ChannelGreen, ChannelBlue};
+    PaddedChannel padded(width, height, radiusX, radiusY);
+    for (int c = 0; c < 3; ++c) {
+        padded.load(src, layout.count, layout.map[colourIds[c]]);
+        medianOfChannel(padded, width, height, radiusX, radiusY, plane, c);
+    }
+}

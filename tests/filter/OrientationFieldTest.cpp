@@ -1,0 +1,188 @@
+#include "filter/MatrixDynamic.h"
+#include "filter/OrientationField.h"
+#include "filter/ReduceMask.h"
+#include "filter/RelaxMultigrid.h"
+#include "filter/SmoothPyramid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using Orvel::MatrixDynamic;
+
+namespace {
+
+std::vector<float> orientationOf(int width, int height, const std::vector<float> &gx, const std::vector<float> &gy,
+                                 float threshold)
+{
+    std::vector<float> theta(static_cast<std::size_t>(width) * height, 99.0f);
+    const std::int32_t rect[4] = {0, 0, width, height};
+    orientationField(rect, theta.data(), gx.data(), gy.data(), threshold);
+    return theta;
+}
+
+// A flat frame has no strong pixel; the twenty planted ones give -pi/4 to the
+// whole field, on the full-size path and on the block path for large frames.
+TEST(OrientationField, FlatFrameRunsDiagonally)
+{
+    const struct { int width, height; } sizes[] = {{64, 48}, {10, 10}, {5, 300}, {2048, 1200}};
+    for (const auto &size : sizes) {
+        const std::vector<float> zero(static_cast<std::size_t>(size.width) * size.height, 0.0f);
+        const std::vector<float> theta = orientationOf(size.width, size.height, zero, zero, 0.0f);
+        std::size_t wrong = 0;
+        for (float t : theta)
+            wrong += t != -0.785398185f;
+        EXPECT_EQ(wrong, 0u) << size.width << "x" << size.height;
+    }
+    EXPECT_EQ(std::sin(-0.785398185f), -0.707106769f);
+    EXPECT_EQ(-std::cos(-0.785398185f), -0.707106769f);
+}
+
+// Luminance changing along x only: gy is 0, so the field is 0 everywhere the
+// strong pixels reach; strokes run vertically along the edge.
+TEST(OrientationField, VerticalEdgeGivesZeroAngle)
+{
+    const int width = 40, height = 30;
+    std::vector<float> gx(width * height, 0.0f), gy(width * height, 0.0f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 18; x < 22; ++x)
+            gx[y * width + x] = x < 20 ? 30.0f : -25.0f;
+    const std::vector<float> theta = orientationOf(width, height, gx, gy, 10.0f);
+    for (float t : theta)
+        EXPECT_EQ(t, 0.0f);
+}
+
+TEST(OrientationField, StrongPixelsKeepTheirOwnTensor)
+{
+    const int width = 20, height = 20;
+    std::vector<float> gx(width * height, 0.0f), gy(width * height, 0.0f);
+    std::mt19937 engine(11);
+    std::uniform_real_distribution<float> value(-40.0f, 40.0f);
+    for (int p = 0; p < width * height; ++p) {
+        gx[p] = value(engine);
+        gy[p] = value(engine);
+    }
+    // With threshold 0 every pixel with a gradient is strong: the angle comes
+    // from the 3 x 3 sums alone.
+    const std::vector<float> theta = orientationOf(width, height, gx, gy, 0.0f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float xx = 0, xy = 0, yy = 0;
+            for (int wy = std::max(y - 1, 0); wy <= std::min(y + 1, height - 1); ++wy)
+                for (int wx = std::max(x - 1, 0); wx <= std::min(x + 1, width - 1); ++wx) {
+                    const int q = wy * width + wx;
+                    xx += gx[q] * gx[q];
+                    xy += gx[q] * gy[q];
+                    yy += gy[q] * gy[q];
+                }
+            EXPECT_EQ(theta[y * width + x], 0.5f * std::atan2(xy + xy, xx - yy));
+        }
+}
+
+struct MultigridFixture
+{
+    MultigridFixture(int width, int height, unsigned seed, int fixedPercent)
+        : m(width, height), r(width, height), mask(width, height)
+    {
+        std::mt19937 engine(seed);
+        std::uniform_real_distribution<float> value(-5.0f, 5.0f);
+        for (int p = 0; p < width * height; ++p) {
+            m.data()[p] = value(engine);
+            r.data()[p] = value(engine);
+            mask.data()[p] = static_cast<int>(engine() % 100) < fixedPercent ? 0 : 1;
+        }
+    }
+
+    MatrixDynamic<float> m, r;
+    MatrixDynamic<unsigned char> mask;
+};
+
+TEST(RelaxMultigrid, FixedElementsStayAndNegationIsSymmetric)
+{
+    const struct { int width, height, fixedPercent; } cases[] = {{37, 29, 10}, {8, 7, 30}, {6, 40, 5}, {64, 64, 1}};
+    for (const auto &c : cases) {
+        MultigridFixture plain(c.width, c.height, 21, c.fixedPercent);
+        MultigridFixture negated(c.width, c.height, 21, c.fixedPercent);
+        for (int p = 0; p < c.width * c.height; ++p) {
+            negated.m.data()[p] = -negated.m.data()[p];
+            negated.r.data()[p] = -negated.r.data()[p];
+        }
+        const MultigridFixture original(c.width, c.height, 21, c.fixedPercent);
+        relaxMultigrid(plain.m, plain.r, plain.mask);
+        relaxMultigrid(negated.m, negated.r, negated.mask);
+        for (int p = 0; p < c.width * c.height; ++p) {
+            if (plain.mask.data()[p] == 0) {
+                EXPECT_EQ(plain.m.data()[p], original.m.data()[p]);
+            }
+            EXPECT_EQ(negated.m.data()[p], -plain.m.data()[p]); // by value: -0 equals +0
+        }
+    }
+}
+
+TEST(RelaxSweep, UsesUpdatedValuesAtOnce)
+{
+    // One row: fixed 8, two free elements, fixed 0. The second free element
+    // already sees the first one's new value 4.
+    MatrixDynamic<float> m(4, 1), r(4, 1);
+    MatrixDynamic<unsigned char> mask(4, 1);
+    m.at(0, 0) = 8.0f;
+    mask.at(1, 0) = mask.at(2, 0) = 1;
+    relaxSweep(m, r, mask);
+    EXPECT_EQ(m.at(1, 0), 4.0f);
+    EXPECT_EQ(m.at(2, 0), 2.0f);
+    EXPECT_EQ(m.at(0, 0), 8.0f);
+
+    // An edge element has three neighbours and adds the right-hand side.
+    MatrixDynamic<float> e(3, 3), rhs(3, 3);
+    MatrixDynamic<unsigned char> edgeMask(3, 3);
+    e.at(0, 0) = 1.0f;
+    e.at(2, 0) = 2.0f;
+    e.at(1, 1) = 4.0f;
+    rhs.at(1, 0) = 0.5f;
+    edgeMask.at(1, 0) = 1;
+    relaxSweep(e, rhs, edgeMask);
+    EXPECT_EQ(e.at(1, 0), (0.5f + 7.0f) / 3.0f);
+}
+
+TEST(ReduceMask, CoarseIsFreeOnlyWhenItsWholeWindowIs)
+{
+    MatrixDynamic<unsigned char> fine(7, 5), coarse(1, 1);
+    fine.fill(1);
+    fine.at(2, 2) = 0; // shared by the windows of (0, 0), (1, 0), (0, 1), (1, 1)
+    fine.at(6, 0) = 0; // only in the last column's window, which reaches the edge
+    reduceMask(coarse, fine);
+    ASSERT_EQ(coarse.width(), 3);
+    ASSERT_EQ(coarse.height(), 2);
+    const unsigned char expected[2][3] = {{0, 0, 0}, {0, 0, 1}};
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(coarse.at(j, k), expected[k][j]) << j << "," << k;
+}
+
+// Fixed left column 0 and right column 30: the fill rises from one to the
+// other along every row and stays between them (towards the linear ramp of the
+// harmonic solution, which seven cycles approach but do not reach).
+TEST(SmoothPyramid, FillsBetweenFixedColumnsMonotonically)
+{
+    const int width = 31, height = 23;
+    MatrixDynamic<float> m(width, height);
+    MatrixDynamic<unsigned char> mask(width, height);
+    mask.fill(1);
+    for (int y = 0; y < height; ++y) {
+        mask.at(0, y) = 0;
+        mask.at(width - 1, y) = 0;
+        m.at(width - 1, y) = 30.0f;
+    }
+    smoothPyramid(m, mask);
+    for (int y = 0; y < height; ++y) {
+        EXPECT_EQ(m.at(0, y), 0.0f);
+        EXPECT_EQ(m.at(width - 1, y), 30.0f);
+        for (int x = 1; x < width; ++x)
+            EXPECT_GT(m.at(x, y), m.at(x - 1, y)) << x << "," << y;
+        EXPECT_NEAR(m.at(width / 2, y), 15.0f, 1.5f);
+    }
+}
+
+} // namespace
