@@ -1,0 +1,10 @@
+#include "DarkStyle.h"
+
+namespace Orvel::Style {
+
+DarkStyle::DarkStyle()
+{
+    setIdentity("DarkStyle");
+}
+
+}  // namespace Orvel::Style

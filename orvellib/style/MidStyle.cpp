@@ -1,0 +1,10 @@
+#include "MidStyle.h"
+
+namespace Orvel::Style {
+
+MidStyle::MidStyle()
+{
+    setIdentity("MidStyle");
+}
+
+}  // namespace Orvel::Style

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "OrvelStyle.h"
+
+namespace Orvel::Style {
+
+// The classic drawing in mid-grey colours.
+// Its colours and images come from ":/Styles/MidStyle/".
+class MidStyle : public OrvelStyle {
+    Q_OBJECT
+
+public:
+    MidStyle();
+};
+
+}  // namespace Orvel::Style

@@ -1,0 +1,10 @@
+#include "ModernDarkShadow.h"
+
+namespace Orvel::Style {
+
+ModernDarkShadow::ModernDarkShadow()
+{
+    setIdentity("ModernDarkShadow");
+}
+
+}  // namespace Orvel::Style

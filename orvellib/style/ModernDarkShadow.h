@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ModernStyle.h"
+
+namespace Orvel::Style {
+
+// The shadowed modern look, dark.
+// Its colours and images come from ":/Styles/ModernDarkShadow/".
+class ModernDarkShadow : public ModernStyle {
+    Q_OBJECT
+
+public:
+    ModernDarkShadow();
+};
+
+}  // namespace Orvel::Style

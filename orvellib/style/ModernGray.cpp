@@ -1,0 +1,10 @@
+#include "ModernGray.h"
+
+namespace Orvel::Style {
+
+ModernGray::ModernGray()
+{
+    setIdentity("ModernGray");
+}
+
+}  // namespace Orvel::Style

@@ -1,0 +1,10 @@
+#include "ModernLightShadow.h"
+
+namespace Orvel::Style {
+
+ModernLightShadow::ModernLightShadow()
+{
+    setIdentity("ModernLightShadow");
+}
+
+}  // namespace Orvel::Style

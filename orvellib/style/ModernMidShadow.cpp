@@ -1,0 +1,10 @@
+#include "ModernMidShadow.h"
+
+namespace Orvel::Style {
+
+ModernMidShadow::ModernMidShadow()
+{
+    setIdentity("ModernMidShadow");
+}
+
+}  // namespace Orvel::Style

@@ -1,0 +1,15 @@
+#include "ModernStyle.h"
+
+namespace Orvel::Style {
+
+ModernStyle::ModernStyle()
+{
+    setIdentity("ModernStyle");
+}
+
+bool ModernStyle::isModern() const
+{
+    return true;
+}
+
+}  // namespace Orvel::Style

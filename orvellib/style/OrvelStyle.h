@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BaseStyle.h"
+#include "PaletteReader.h"
+
+#include <QPalette>
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+
+namespace Orvel::Style {
+
+// The classic style and the base of every style of the family. It holds the
+// state all of them share: the palettes read from its resource folder and the
+// UI scale it draws at. Subclasses only change the object name and the
+// resource folder ("ResourcePath"), or add drawing of their own.
+class OrvelStyle : public BaseStyle {
+    Q_OBJECT
+
+public:
+    OrvelStyle();
+    ~OrvelStyle() override;
+
+    // The UI scale; 1.0 until the style is installed with a scale.
+    double scale() const { return scale_; }
+    void setScale(double scale) { scale_ = scale; }
+    // A base size at the style's scale; callers round or truncate.
+    double scaled(double value) const { return value * scale_; }
+
+    QPalette standardPalette() const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override;
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option,
+                      const QWidget* widget) const override;
+
+    bool isModern() const override;
+    // The named colours of "Extended.palette", read on the first call.
+    virtual const ExtendedColorMap* extendedPalette() const;
+    // The style's resource folder ("ResourcePath"), ending in '/'.
+    virtual QString resourcePath() const;
+    // A skin image by a name relative to the style's folder, through the
+    // global pixmap cache, falling back to the classic folders.
+    virtual bool loadSkinPixmap(const char* name, QPixmap& out) const;
+    // A cached grey and white checkerboard of squares cell pixels wide.
+    virtual QPixmap emptyPattern(int cell) const;
+
+protected:
+    // Sets the object name and the resource folder ":/Styles/<name>/".
+    void setIdentity(const char* name);
+
+private:
+    mutable std::unique_ptr<QPalette> standardPalette_;
+    mutable std::unique_ptr<ExtendedColorMap> extendedColors_;
+    double scale_ = 1.0;
+};
+
+}  // namespace Orvel::Style

@@ -1,0 +1,48 @@
+#include "StyleQueries.h"
+
+#include "ModernDarkShadow.h"
+#include "OrvelStyle.h"
+
+#include "orvellib/app/ProductIdentity.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <iterator>
+
+namespace Orvel::Style {
+namespace {
+
+// Product codes of the maker's products with a dark user interface.
+constexpr int darkProductIds[] = {
+    101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 115, 116, 117, 118,
+    119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135,
+};
+static_assert(std::size(darkProductIds) == 34);
+
+}  // namespace
+
+double styleScale()
+{
+    const auto* style = qobject_cast<const OrvelStyle*>(QApplication::style());
+    return style ? style->scale() : 1.0;
+}
+
+bool isModernStyle()
+{
+    const auto* style = dynamic_cast<const BaseStyle*>(QApplication::style());
+    return style && style->isModern();
+}
+
+bool isDarkShadowStyle()
+{
+    return dynamic_cast<const ModernDarkShadow*>(QApplication::style()) && isDarkProduct();
+}
+
+bool isDarkProduct()
+{
+    return std::find(std::begin(darkProductIds), std::end(darkProductIds), productId())
+        != std::end(darkProductIds);
+}
+
+}  // namespace Orvel::Style

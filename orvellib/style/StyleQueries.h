@@ -1,0 +1,16 @@
+#pragma once
+
+// Questions about the installed application style, asked across the library.
+namespace Orvel::Style {
+
+// The scale of the application style when it belongs to the OrvelStyle
+// family, else 1.0.
+double styleScale();
+// The application style belongs to the family and draws the modern look.
+bool isModernStyle();
+// The application style is ModernDarkShadow or derived, in a dark product.
+bool isDarkShadowStyle();
+// The product code is one of the maker's dark products (not this product).
+bool isDarkProduct();
+
+}  // namespace Orvel::Style
