@@ -1,0 +1,298 @@
+#include "VRPC/BrokerBase.h"
+
+#include "VRPC/BrokerProcessState.h"
+#include "VRPC/MessageNames.h"
+#include "VRPC/ProcessQueries.h"
+#include "VRPC/ThunkLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+namespace Orvel::VRPC {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A channel that is not freed within this time counts as broken.
+constexpr std::chrono::seconds kChannelWait {60};
+// A waiting synchronous sender checks that its peer still lives this often.
+constexpr std::chrono::seconds kReplyWaitSlice {5};
+// The Slave's watchdog checks that the Master still lives this often.
+constexpr std::chrono::seconds kWatchdogPeriod {3};
+
+// The broker whose receiver runs on this thread, if any.
+thread_local const BrokerBase* receiverOfThisThread = nullptr;
+
+void logMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::int32_t length)
+{
+    const MessageName name = messageName(type);
+    thunkLogDebug("BrokerBase::%s() : type = %d [%.*s] (%d bytes), %s\n", operation, type, name.length, name.text,
+                  length, replyTo != 0 ? "[waiter]" : "[none]");
+}
+
+// Refuses what cannot be sent before the channel is touched.
+void checkPayload(const char* operation, std::int32_t type, const void* data, std::int32_t length)
+{
+    if (length > kLargestPayload)
+        throw std::runtime_error(std::string(operation) + " -- too big data");
+    if (length < 0)
+        throw std::runtime_error(std::string(operation) + " -- negative data size");
+    if (!data && length > 0) {
+        thunkLog("%s( %d ) - extra is NULL, xlen = %d\n", operation, type, length);
+        throw std::runtime_error(std::string(operation) + "() - extra is NULL");
+    }
+}
+
+}  // namespace
+
+BrokerBase::BrokerBase(const std::string& basename, bool isMaster, MessageHandler handler)
+    : incoming_(basename + (isMaster ? "_s2m" : "_m2s"), isMaster)
+    , outgoing_(basename + (isMaster ? "_m2s" : "_s2m"), isMaster)
+    , handler_(std::move(handler))
+    , basename_(basename)
+    , isMaster_(isMaster)
+{
+    setShutdown(false);
+    startThreads();
+}
+
+void BrokerBase::startThreads()
+{
+    receiver_ = std::thread(&BrokerBase::receiver, this);
+    try {
+        thunkLogDebug("BrokerBase ctor, [%s] basename = %s\n", isMaster_ ? "Master" : "Slave", basename_.c_str());
+        if (!isMaster_)
+            watchdog_ = std::thread(&BrokerBase::watchdog, this);
+    } catch (...) {
+        endConnection();
+        joinReceiver();
+        throw;
+    }
+}
+
+BrokerBase::~BrokerBase()
+{
+    thunkLogDebug("BrokerBase dtor, basename = %s\n", basename_.c_str());
+    endConnection();
+    joinReceiver();
+    if (watchdog_.joinable())
+        watchdog_.join();
+}
+
+void BrokerBase::shutdown()
+{
+    thunkLogDebug("BrokerBase dtor, basename = %s\n", basename_.c_str());
+    endConnection();
+    joinReceiver();
+}
+
+void BrokerBase::joinReceiver()
+{
+    if (receiverOfThisThread == this)
+        return;
+    std::lock_guard<std::mutex> lock(joinMutex_);
+    if (receiver_.joinable())
+        receiver_.join();
+}
+
+void BrokerBase::wakeLocalWaiters()
+{
+    waiters_.wakeAll();
+    {
+        std::lock_guard<std::mutex> lock(watchdogMutex_);
+    }
+    watchdogWake_.notify_all();
+}
+
+void BrokerBase::markShutdown()
+{
+    shutdown_ = true;
+    setShutdown(true);
+    incoming_.wakeAll();
+    outgoing_.wakeAll();
+    wakeLocalWaiters();
+}
+
+void BrokerBase::endConnection()
+{
+    shutdown_ = true;
+    setShutdown(true);
+    incoming_.shutdown();
+    outgoing_.shutdown();
+    wakeLocalWaiters();
+}
+
+bool BrokerBase::peerGone() const
+{
+    // The peer writes into this side's incoming channel; an id of 0 (not yet
+    // written) is not watched.
+    const std::int64_t pid = incoming_.writerPid();
+    return pid > 0 && !processExists(pid);
+}
+
+bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
+                              std::uint64_t waiterToken, const void* data, std::int32_t length)
+{
+    if (!shutdown_) {
+        const auto result = outgoing_.emptySemaphore().wait(
+            Clock::now() + kChannelWait, [this] { return shutdown_ || outgoing_.isShut() || peerGone(); });
+        if (result == ChannelSemaphore::WaitResult::TimedOut) {
+            thunkLogError("Writer: s_empty.timed_wait() failed");
+            outgoing_.shutdown();
+        }
+        if (outgoing_.isShut()) {
+            markShutdown();
+        } else if (result == ChannelSemaphore::WaitResult::Cancelled && !shutdown_) {
+            thunkLog("BrokerBase::%s() : peer process %lld is gone\n", operation,
+                     static_cast<long long>(incoming_.writerPid()));
+            endConnection();
+        }
+        if (result == ChannelSemaphore::WaitResult::Taken && !shutdown_) {
+            outgoing_.writeMessage(replyTo, waiterToken, type, data, length);
+            outgoing_.fullSemaphore().post();
+            return true;
+        }
+    }
+    thunkLogDebug("BrokerBase::%s() : shutdown\n", operation);
+    return false;
+}
+
+void BrokerBase::send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data,
+                                    std::int32_t length)
+{
+    logMessage("send_message_async", type, replyTo, length);
+    checkPayload("send_message_async", type, data, length);
+    writeMessage("send_message_async", type, replyTo, 0, data, length);
+}
+
+void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data,
+                                   std::int32_t length, Message& reply, int seconds)
+{
+    logMessage("send_message_sync", type, replyTo, length);
+    checkPayload("send_message_sync", type, data, length);
+    WaiterRegistration registration(waiters_);
+    if (writeMessage("send_message_sync", type, replyTo, registration.waiter().token, data, length))
+        reply = awaitReply(registration.waiter(), type, seconds);
+    else
+        reply = Message();
+}
+
+Message BrokerBase::awaitReply(Waiter& waiter, std::int32_t type, int seconds)
+{
+    const auto deadline = seconds > 0 ? Clock::now() + std::chrono::seconds(seconds) : Clock::time_point::max();
+    std::unique_lock<std::mutex> lock(waiter.mutex);
+    for (;;) {
+        const auto sliceEnd = std::min(deadline, Clock::now() + kReplyWaitSlice);
+        waiter.replied.wait_until(lock, sliceEnd, [&] { return waiter.done || shutdown_; });
+        if (waiter.done)
+            return std::move(waiter.reply);
+        if (shutdown_)
+            return Message();
+        if (peerGone()) {
+            lock.unlock();
+            thunkLog("BrokerBase::send_message_sync() : peer process %lld is gone\n",
+                     static_cast<long long>(incoming_.writerPid()));
+            endConnection();
+            return Message();
+        }
+        if (Clock::now() >= deadline) {
+            lock.unlock();
+            thunkLogError("send_message_sync() timeout (%d seconds), msg %d", seconds, type);
+            shutdown();
+            return Message();
+        }
+    }
+}
+
+void BrokerBase::receiver() noexcept
+{
+    receiverOfThisThread = this;
+    try {
+        receiveMessages();
+    } catch (const std::exception& error) {
+        thunkLog("BrokerBase::receiver() : %s\n", error.what());
+        endConnection();
+    } catch (...) {
+        thunkLog("BrokerBase::receiver() : unknown exception\n");
+        endConnection();
+    }
+    thunkLogDebug("BrokerBase::receiver() : shutdown\n");
+    incoming_.emptySemaphore().post();
+}
+
+void BrokerBase::receiveMessages()
+{
+    const auto channelShut = [this] { return shutdown_ || incoming_.isShut(); };
+    while (!shutdown_) {
+        while (incoming_.fullSemaphore().wait(Clock::now() + kChannelWait, channelShut)
+               == ChannelSemaphore::WaitResult::TimedOut) {
+        }
+        if (incoming_.isShut()) {
+            thunkLogDebug("Pump::Reader(): shutdown encountered\n");
+            markShutdown();
+        }
+        if (shutdown_)
+            return;
+
+        const MessageHeader header = incoming_.messageHeader();
+        if (header.size < 0 || header.size > kLargestPayload) {
+            thunkLog("BrokerBase::receiver() : invalid size %d of message type %d, connection shut\n", header.size,
+                     header.type);
+            endConnection();
+            return;
+        }
+        Message message;
+        message.replyTo = header.replyTo;
+        message.waiter = header.waiter;
+        message.size = header.size;
+        message.type = header.type;
+        message.payload.assign(incoming_.payload(), incoming_.payload() + header.size);
+        logMessage("receiver", message.type, message.replyTo, message.size);
+
+        if (message.replyTo != 0) {
+            if (waiters_.deliver(message.replyTo, message))
+                thunkLogDebug("BrokerBase::receiver() : reply received\n");
+            else
+                thunkLogDebug("BrokerBase::receiver() : reply %llu of type %d has no waiter, dropped\n",
+                              static_cast<unsigned long long>(header.replyTo), header.type);
+        } else {
+            dispatch(message);
+        }
+        incoming_.emptySemaphore().post();
+    }
+}
+
+void BrokerBase::dispatch(Message& message)
+{
+    thunkLogDebug("BrokerBase::receiver() : dispatching...\n");
+    try {
+        handler_(message);
+    } catch (const std::exception& error) {
+        thunkLog("BrokerBase::receiver() : handler failed: %s\n", error.what());
+    } catch (...) {
+        thunkLog("BrokerBase::receiver() : handler failed\n");
+    }
+}
+
+void BrokerBase::watchdog() noexcept
+{
+    try {
+        std::unique_lock<std::mutex> lock(watchdogMutex_);
+        while (!watchdogWake_.wait_for(lock, kWatchdogPeriod, [this] { return shutdown_.load(); })) {
+            const std::int64_t master = watchedProcessId();
+            if (master > 0 && !processExists(master)) {
+                lock.unlock();
+                thunkLogDebug("BrokerBase::watchdog() : master process %lld is gone\n",
+                              static_cast<long long>(master));
+                shutdown();
+                return;
+            }
+        }
+    } catch (...) {
+        endConnection();
+    }
+}
+
+}  // namespace Orvel::VRPC

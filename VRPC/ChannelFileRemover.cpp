@@ -1,0 +1,24 @@
+#include "VRPC/ChannelFileRemover.h"
+
+#include "VRPC/EraserThread.h"
+#include "VRPC/ThunkLog.h"
+
+namespace Orvel::VRPC {
+
+ChannelFileRemover::~ChannelFileRemover()
+{
+    if (path_.empty())
+        return;
+    if (unlinkRetrying(path_)) {
+        thunkLogDebug("Successfully removed %s\n", path_.c_str());
+        return;
+    }
+    thunkLogDebug("Can't remove %s, use eraser thread\n", path_.c_str());
+    try {
+        startEraserThread(path_);
+    } catch (...) {
+        thunkLog("Eraser thread ERROR: can't remove %s after delayed retries\n", path_.c_str());
+    }
+}
+
+}  // namespace Orvel::VRPC

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Orvel::VRPC {
+
+// One channel file mapped read-write in full. Creating makes a new file that
+// only its owner may use and reserves all its space at once, so that a full
+// disk is an error here instead of a fault on a later write into the mapping.
+// Opening accepts only a regular file of this user, closed to everyone else,
+// of exactly the channel file size.
+class MappedChannelFile {
+public:
+    static MappedChannelFile create(const std::string& path);
+    static MappedChannelFile open(const std::string& path);
+
+    MappedChannelFile(MappedChannelFile&& other) noexcept;
+    MappedChannelFile& operator=(MappedChannelFile&&) = delete;
+    MappedChannelFile(const MappedChannelFile&) = delete;
+    MappedChannelFile& operator=(const MappedChannelFile&) = delete;
+    ~MappedChannelFile();
+
+    char* data() const { return data_; }
+
+private:
+    explicit MappedChannelFile(char* data) : data_(data) {}
+
+    char* data_;
+};
+
+}  // namespace Orvel::VRPC

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvel::VRPC {
+
+// Message ids: requests of the plug-in (Master) and the answers of the render
+// application (Slave), each answer being 256 + the id of its request.
+enum MessageId : std::int32_t {
+    Msg_None = 0,
+    M2S_Handshake = 1,
+    M2S_Quit = 2,
+    M2S_ParamsSetup = 3,
+    M2S_DoDialog = 4,
+    M2S_Render = 5,
+    M2S_ParamChanged = 6,
+    M2S_UpdateUI = 7,
+    S2M_Started = 257,
+    S2M_Exiting = 258,
+    S2M_Ok = 259,
+    S2M_Rendered = 260,
+    S2M_ParamStr = 261,
+    S2M_ParamChanges = 262,
+};
+
+// One message as a handler receives it and a synchronous sender gets it back.
+// An empty record (tokens 0, size 0, Msg_None, no payload) stands for "no reply".
+struct Message {
+    std::uint64_t replyTo = 0;  // waiter token of the request this answers, 0 when no reply
+    std::uint64_t waiter = 0;   // sender's token when it waits for a reply, else 0
+    std::int32_t size = 0;      // payload bytes
+    std::int32_t type = Msg_None;
+    std::vector<char> payload;
+};
+
+}  // namespace Orvel::VRPC

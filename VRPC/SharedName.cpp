@@ -1,0 +1,63 @@
+#include "VRPC/SharedName.h"
+
+#include "VRPC/ThunkLog.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace Orvel::VRPC {
+namespace {
+
+// The name, its terminating zero included, fits into 1,024 bytes.
+constexpr std::size_t kSharedNameCapacity = 1024;
+constexpr char kNameTemplate[] = "orvel-XXXXXX";
+
+std::string channelFolder()
+{
+    for (const char* variable : {"ORVEL_RPC_DIR", "TMPDIR", "TMP", "TEMP"}) {
+        const char* value = std::getenv(variable);
+        // An empty value would put the channels into the current folder.
+        if (value && *value)
+            return value;
+    }
+    return "/tmp/";
+}
+
+std::string makeSharedName()
+{
+    std::string pattern = channelFolder();
+    if (pattern.back() != '/' && pattern.back() != '\\')
+        pattern += '/';
+    pattern += kNameTemplate;
+    if (pattern.size() >= kSharedNameCapacity)
+        throw std::runtime_error("sharedName() : folder name too long: " + pattern);
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw std::system_error(errno, std::generic_category(), "sharedName() : mkstemp failed for " + pattern);
+    ::close(fd);
+    return buffer.data();
+}
+
+}  // namespace
+
+std::string sharedName()
+{
+    static std::mutex mutex;
+    static std::string name;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (name.empty())
+        name = makeSharedName();
+    thunkLogDebug("sharedName() == %s\n", name.c_str());
+    return name;
+}
+
+}  // namespace Orvel::VRPC

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Orvel::VRPC {
+
+// The base name of this process's channel files: the folder from the first of
+// ORVEL_RPC_DIR, TMPDIR, TMP, TEMP that is set (else "/tmp/"), one separator
+// and a unique "orvel-XXXXXX" name that mkstemp reserves by creating an empty
+// file. Computed by the first call; every later call returns the same text.
+// Throws std::runtime_error when no unique name can be made.
+std::string sharedName();
+
+}  // namespace Orvel::VRPC
