@@ -1,0 +1,53 @@
+#include "VRPC/ClassicNumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+
+namespace {
+
+using namespace Orvel::VRPC;
+
+// A global locale that writes a decimal comma and groups thousands, as a host
+// in many countries may set.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+class ClassicNumberTextTest : public ::testing::Test {
+protected:
+    ClassicNumberTextTest()
+        : previous_(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers)))
+    {
+    }
+    ~ClassicNumberTextTest() override { std::locale::global(previous_); }
+
+private:
+    std::locale previous_;
+};
+
+TEST_F(ClassicNumberTextTest, NumbersUseThePointWhateverTheGlobalLocale)
+{
+    EXPECT_EQ(classicText(12.5), "12.5");
+    EXPECT_EQ(classicText(1234567), "1234567");
+    EXPECT_EQ(classicNumber<double>("12.5"), 12.5);
+    EXPECT_EQ(classicNumber<int>("1234567"), 1234567);
+
+    boost::property_tree::ptree tree;
+    tree.put("value", 1234.5, classicTranslator<double>());
+    EXPECT_EQ(tree.get<std::string>("value"), "1234.5");
+    EXPECT_EQ(tree.get<double>("value", 0.0, classicTranslator<double>()), 1234.5);
+}
+
+TEST_F(ClassicNumberTextTest, TextThatIsNotWhollyANumberIsNone)
+{
+    for (const char* text : {"12,5", "", "abc", "12.5x", "1.234"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(classicNumber<int>(text));
+    }
+    EXPECT_FALSE(classicNumber<double>("12,5"));
+}
+
+}  // namespace
