@@ -3,6 +3,8 @@
 #include "filter/BristleArrays.h"
 #include "filter/FilterRandom.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -27,10 +29,37 @@ struct Disc
     float strength; // N
 };
 
+// Mixes the bristle's paint into one canvas pixel and lets the bristle pick
+// up some of the canvas paint. All four lanes follow the same float steps as a
+// channel-by-channel update; lane 3 (canvas A, paint 0) stays 0.
+inline void depositPixel(float fall, float dep, float *coverageAt, float *canvasAt, __m128 &paint,
+                         __m128 spread, std::int64_t &updates)
+{
+    const float c = *coverageAt;
+    const float h = c * 0.5f;
+    if (h * 0.5f + dep < 0.008f)
+        return;
+    const float pk = std::min(0.8f, h * 0.5f);
+    const float q = std::min(pk, (fall * 0.03f) * h);
+    const __m128 depV = _mm_set1_ps(dep);
+    const __m128 pkV = _mm_set1_ps(pk);
+    const __m128 qV = _mm_set1_ps(q);
+    const __m128 canvasOld = _mm_loadu_ps(canvasAt);
+    const __m128 canvasNew = _mm_div_ps(_mm_add_ps(_mm_mul_ps(paint, depV), _mm_mul_ps(canvasOld, pkV)),
+                                        _mm_add_ps(depV, pkV));
+    paint = _mm_div_ps(_mm_add_ps(_mm_mul_ps(paint, spread), _mm_mul_ps(canvasOld, qV)),
+                       _mm_add_ps(spread, qV));
+    _mm_storeu_ps(canvasAt, canvasNew);
+    *coverageAt = ((dep - q) + (dep - q)) + c;
+    ++updates;
+}
+
 // Paints one disc position at (cx, cy) with the given taper; returns the
-// number of pixels updated.
+// number of pixels updated. The disc test and falloff are computed four
+// pixels of a row at a time; the deposits then run pixel by pixel in order,
+// since each one changes the paint the next one uses.
 std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int width, int height,
-                       float paint[3], float spread, float *coverage, float *canvas)
+                       __m128 &paint, __m128 spread, float *coverage, float *canvas)
 {
     int ylo = static_cast<int>(cy - disc.radius);
     if (ylo <= 0)
@@ -43,37 +72,40 @@ std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int wi
         xlo = 0;
     const int xhi = std::min(static_cast<int>(disc.radius + cx), width - 1);
 
+    const __m128 laneOffsets = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128 cxV = _mm_set1_ps(cx);
+    const __m128 radiusSquared = _mm_set1_ps(disc.radiusSquared);
+    const __m128 taperV = _mm_set1_ps(taper);
+    const __m128 strength = _mm_set1_ps(disc.strength);
+    const __m128 one = _mm_set1_ps(1.0f);
     std::int64_t updates = 0;
     for (int py = ylo; py <= yhi; ++py) {
         const float ddy = static_cast<float>(py) - cy;
+        const __m128 ddy2 = _mm_set1_ps(ddy * ddy);
         const std::size_t row = static_cast<std::size_t>(py) * static_cast<std::size_t>(width);
-        for (int px = xlo; px <= xhi; ++px) {
-            const float ddx = static_cast<float>(px) - cx;
-            const float d2 = ddx * ddx + ddy * ddy;
-            if (!(disc.radiusSquared > d2))
+        for (int x0 = xlo; x0 <= xhi; x0 += 4) {
+            // Columns x0 .. x0 + 3 as floats (exact below 2^24).
+            const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0)), laneOffsets);
+            const __m128 ddx = _mm_sub_ps(px, cxV);
+            const __m128 d2 = _mm_add_ps(_mm_mul_ps(ddx, ddx), ddy2);
+            int inside = _mm_movemask_ps(_mm_cmplt_ps(d2, radiusSquared));
+            inside &= (1 << std::min(4, xhi - x0 + 1)) - 1;
+            if (inside == 0)
                 continue;
-            const float edge = 1.0f - d2 / disc.radiusSquared;
-            const float fall = (edge * edge) * taper;
-            const std::size_t p = row + static_cast<std::size_t>(px);
-            const float c = coverage[p];
-            const float h = c * 0.5f;
-            const float dep = fall * disc.strength;
-            if (h * 0.5f + dep < 0.008f)
-                continue;
-            const float pk = std::min(0.8f, h * 0.5f);
-            const float q = std::min(pk, (fall * 0.03f) * h);
-            float *k = canvas + 4 * p;
-            const float k0 = k[0], k1 = k[1], k2 = k[2];
-            const float depPk = dep + pk;
-            k[0] = (paint[0] * dep + k0 * pk) / depPk;
-            k[1] = (paint[1] * dep + k1 * pk) / depPk;
-            k[2] = (paint[2] * dep + k2 * pk) / depPk;
-            const float spreadQ = spread + q;
-            paint[0] = (paint[0] * spread + k0 * q) / spreadQ;
-            paint[1] = (paint[1] * spread + k1 * q) / spreadQ;
-            paint[2] = (paint[2] * spread + k2 * q) / spreadQ;
-            coverage[p] = ((dep - q) + (dep - q)) + c;
-            ++updates;
+            const __m128 edge = _mm_sub_ps(one, _mm_div_ps(d2, radiusSquared));
+            const __m128 fall = _mm_mul_ps(_mm_mul_ps(edge, edge), taperV);
+            const __m128 dep = _mm_mul_ps(fall, strength);
+            alignas(16) float falls[4];
+            alignas(16) float deps[4];
+            _mm_store_ps(falls, fall);
+            _mm_store_ps(deps, dep);
+            for (int k = 0; k < 4; ++k) {
+                if (!(inside & (1 << k)))
+                    continue;
+                const std::size_t p = row + static_cast<std::size_t>(x0 + k);
+                depositPixel(falls[k], deps[k], coverage + p, canvas + 4 * p, paint, spread,
+                             updates);
+            }
         }
     }
     return updates;
@@ -83,7 +115,8 @@ std::int64_t paintBristle(const StrokePath &path, const Disc &disc, float step, 
                           const float *paintColour, int width, int height, float spread,
                           float *coverage, float *canvas)
 {
-    float paint[3] = {paintColour[0], paintColour[1], paintColour[2]};
+    __m128 paint = _mm_setr_ps(paintColour[0], paintColour[1], paintColour[2], 0.0f);
+    const __m128 spreadV = _mm_set1_ps(spread);
     const float fw = static_cast<float>(width);
     const float fh = static_cast<float>(height);
     std::int64_t updates = 0;
@@ -96,7 +129,7 @@ std::int64_t paintBristle(const StrokePath &path, const Disc &disc, float step, 
             continue;
         const float a = (path.f2 + t) / (path.f1 + path.f2);
         const float taper = (a * a) * a;
-        updates += paintDisc(disc, cx, cy, taper, width, height, paint, spread, coverage, canvas);
+        updates += paintDisc(disc, cx, cy, taper, width, height, paint, spreadV, coverage, canvas);
     }
     return updates;
 }

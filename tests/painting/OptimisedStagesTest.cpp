@@ -1,0 +1,82 @@
+#include "ReferenceStages.h"
+
+#include "filter/BristleArrays.h"
+#include "filter/FilterRandom.h"
+#include "filter/PaintBristles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace PaintingTest;
+
+namespace {
+
+// A canvas and coverage pair with a painted look: varied colours, some
+// unpainted pixels.
+struct Surface
+{
+    int width;
+    int height;
+    std::vector<float> canvas;
+    std::vector<float> coverage;
+
+    Surface(int w, int h, FilterRandom &rng) : width(w), height(h)
+    {
+        for (int p = 0; p < w * h; ++p) {
+            canvas.insert(canvas.end(), {rng.draw15() / 128.5f, rng.draw15() / 128.5f,
+                                         rng.draw15() / 128.5f, 0.0f});
+            const int d = rng.draw15();
+            coverage.push_back(d % 3 == 0 ? 0.0f : d / 1000.0f);
+        }
+    }
+
+    bool sameBytes(const Surface &other) const
+    {
+        return std::memcmp(canvas.data(), other.canvas.data(), canvas.size() * sizeof(float)) == 0
+            && std::memcmp(coverage.data(), other.coverage.data(),
+                           coverage.size() * sizeof(float)) == 0;
+    }
+};
+
+} // namespace
+
+// Many random strokes of every size, painted by both forms on the same
+// surfaces, give the same canvas, coverage and generator state stroke by stroke.
+TEST(OptimisedStagesTest, PaintBristlesMatchesThePlainForm)
+{
+    FilterRandom setup(2024);
+    const int width = 61, height = 47;
+    Surface fast(width, height, setup);
+    Surface plain = fast;
+    BristleArrays bristles;
+    FilterRandom fastRng(7), plainRng(7);
+    for (int stroke = 0; stroke < 400; ++stroke) {
+        const int n = setup.draw15() % 40;
+        bristles.resize(n);
+        for (int i = 0; i < n; ++i) {
+            bristles.side[i] = setup.draw15() % 3 - 1;
+            bristles.x[i] = setup.uniform() * 40.0f + 30.0f;
+            bristles.y[i] = setup.uniform() * 30.0f + 23.0f;
+            for (int c = 0; c < 3; ++c)
+                bristles.paintColour[3 * i + c] = (setup.uniform() + 1.0f) * 127.5f;
+        }
+        const float f1 = (setup.uniform() + 1.0f) * 0.6f;
+        const float f2 = (setup.uniform() + 1.0f) * 0.6f;
+        const float len = (setup.uniform() + 1.5f) * 15.0f;
+        const float dx = setup.uniform() * len;
+        const float dy = setup.uniform() * len;
+        const float hL = (setup.uniform() + 1.2f) * 2.0f;
+        const float spread = (setup.uniform() + 1.01f) * 12.0f;
+        const std::int64_t fastUpdates =
+            paintBristles(fastRng, width, height, bristles, n, f1, f2, len, dx, dy, hL, spread,
+                          fast.coverage.data(), fast.canvas.data());
+        const std::int64_t plainUpdates =
+            referencePaintBristles(plainRng, width, height, bristles, n, f1, f2, len, dx, dy, hL,
+                                   spread, plain.coverage.data(), plain.canvas.data());
+        ASSERT_EQ(fastUpdates, plainUpdates) << "stroke " << stroke;
+        ASSERT_EQ(fastRng.state(), plainRng.state()) << "stroke " << stroke;
+        ASSERT_TRUE(fast.sameBytes(plain)) << "stroke " << stroke;
+    }
+}
