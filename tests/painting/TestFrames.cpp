@@ -2,7 +2,29 @@
 
 #include "filter/FilterCore.h"
 
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
 namespace PaintingTest {
+
+namespace {
+
+// Keeps the filter's stage lines out of the test output; tests that read them
+// install their own handler.
+class QuietFilterLog : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    }
+};
+
+const ::testing::Environment *const kQuietFilterLog =
+    ::testing::AddGlobalTestEnvironment(new QuietFilterLog);
+
+} // namespace
 
 Frame uniformFrame(int width, int height, std::uint8_t alpha, std::uint8_t r, std::uint8_t g,
                    std::uint8_t b)
