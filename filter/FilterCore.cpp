@@ -35,6 +35,18 @@ std::size_t pixelCount(int width, int height)
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
+// Runs work(pixelBegin, pixelEnd) over the pixels of whole rows, split into
+// blocks of rows that run at once.
+template <typename Work>
+void parallelPixels(int width, int height, const Work &work)
+{
+    const std::size_t rowPixels = static_cast<std::size_t>(width);
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        work(rowPixels * static_cast<std::size_t>(rowBegin),
+             rowPixels * static_cast<std::size_t>(rowEnd));
+    });
+}
+
 std::uint8_t roundHalfAway(float value)
 {
     return static_cast<std::uint8_t>(
@@ -47,14 +59,15 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
                   const ChannelLayout &layout, const FilterSettings &settings,
                   WorkingPlanes &planes)
 {
-    const std::size_t pixels = pixelCount(width, height);
     const std::size_t stride = static_cast<std::size_t>(layout.count);
     const int alphaByte = layout.map[ChannelAlpha];
     float *source = planes.source.data();
     float *output = planes.output.data();
     if (settings.deformAmount != 0) {
-        for (std::size_t p = 0; p < pixels; ++p)
-            source[4 * p + FloatPlane::Alpha] = static_cast<float>(src[stride * p + alphaByte]);
+        parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t p = begin; p < end; ++p)
+                source[4 * p + FloatPlane::Alpha] = static_cast<float>(src[stride * p + alphaByte]);
+        });
         const long long w = width;
         const long long h = height;
         const float diagonal = std::sqrt(static_cast<float>(w * w + h * h));
@@ -64,19 +77,23 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
         const std::int32_t topLeft[2] = {0, 0};
         std::int32_t seed = settings.deformSeed;
         deformImage(dims, topLeft, dims, settings.deformDetail, seed, source, strength);
-        for (std::size_t p = 0; p < pixels; ++p) {
-            const float a = source[4 * p + FloatPlane::Alpha];
-            dst[stride * p + alphaByte] = roundHalfAway(a);
-            output[4 * p + FloatPlane::Alpha] = a / 255.0f;
-        }
+        parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t p = begin; p < end; ++p) {
+                const float a = source[4 * p + FloatPlane::Alpha];
+                dst[stride * p + alphaByte] = roundHalfAway(a);
+                output[4 * p + FloatPlane::Alpha] = a / 255.0f;
+            }
+        });
         return;
     }
-    for (std::size_t p = 0; p < pixels; ++p) {
-        const std::uint8_t alpha = src[stride * p + alphaByte];
-        if (dst != src)
-            dst[stride * p + alphaByte] = alpha;
-        output[4 * p + FloatPlane::Alpha] = static_cast<float>(alpha) / 255.0f;
-    }
+    parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p) {
+            const std::uint8_t alpha = src[stride * p + alphaByte];
+            if (dst != src)
+                dst[stride * p + alphaByte] = alpha;
+            output[4 * p + FloatPlane::Alpha] = static_cast<float>(alpha) / 255.0f;
+        }
+    });
 }
 
 // Builds the length factor and the two direction planes from the source
@@ -85,7 +102,6 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
 void buildStrokeGuides(int width, int height, const FilterSettings &settings,
                        WorkingPlanes &planes)
 {
-    const std::size_t pixels = pixelCount(width, height);
     FloatPlane gx(width, height, 1);
     FloatPlane gy(width, height, 1);
     {
@@ -94,18 +110,22 @@ void buildStrokeGuides(int width, int height, const FilterSettings &settings,
             FloatPlane luminance(width, height, 1);
             const float *source = planes.source.data();
             float *y = luminance.data();
-            for (std::size_t p = 0; p < pixels; ++p) {
-                const float *pixel = source + 4 * p;
-                y[p] = (0.299f * pixel[0] + 0.587f * pixel[1]) + 0.114f * pixel[2];
-            }
+            parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+                for (std::size_t p = begin; p < end; ++p) {
+                    const float *pixel = source + 4 * p;
+                    y[p] = (0.299f * pixel[0] + 0.587f * pixel[1]) + 0.114f * pixel[2];
+                }
+            });
             gaussianGradients(width, height, y, gx.data(), gy.data(), magnitude.data(),
                               kGradientSigma);
         }
         planes.lengthFactor = FloatPlane(width, height, 1);
         float *lf = planes.lengthFactor.data();
         const float *m = magnitude.data();
-        for (std::size_t p = 0; p < pixels; ++p)
-            lf[p] = (settings.lengthFactor + m[p]) / (m[p] + 1.0f);
+        parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t p = begin; p < end; ++p)
+                lf[p] = (settings.lengthFactor + m[p]) / (m[p] + 1.0f);
+        });
     }
     FloatPlane theta(width, height, 1);
     const std::int32_t rect[4] = {0, 0, width, height};
@@ -115,10 +135,12 @@ void buildStrokeGuides(int width, int height, const FilterSettings &settings,
     float *dirX = planes.directionX.data();
     float *dirY = planes.directionY.data();
     const float *angle = theta.data();
-    for (std::size_t p = 0; p < pixels; ++p) {
-        dirX[p] = std::sin(angle[p]);
-        dirY[p] = -std::cos(angle[p]);
-    }
+    parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p) {
+            dirX[p] = std::sin(angle[p]);
+            dirY[p] = -std::cos(angle[p]);
+        }
+    });
 }
 
 void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *dst,
@@ -141,12 +163,13 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
 
     buildStrokeGuides(width, height, settings, planes);
     planes.canvas = FloatPlane(width, height, 4);
-    std::memcpy(planes.canvas.data(), planes.source.data(),
-                pixelCount(width, height) * 4 * sizeof(float));
-    const std::size_t pixels = pixelCount(width, height);
+    const float *source = planes.source.data();
     float *canvas = planes.canvas.data();
-    for (std::size_t p = 0; p < pixels; ++p)
-        canvas[4 * p + FloatPlane::Alpha] = 0.0f;
+    parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p)
+            for (int c = 0; c < 3; ++c)
+                canvas[4 * p + c] = source[4 * p + c];
+    });
     planes.coverage = FloatPlane(width, height, 1);
 
     qWarning("FO.4\n");
