@@ -131,7 +131,8 @@ void paintInto(const FrameImage &frame, std::vector<std::uint8_t> &dst,
                const FilterSettings &settings, StrokeCounts &counts)
 {
     const std::int32_t dims[2] = {frame.width, frame.height};
-    FilterCoreCounted(dims, frame.pixels.data(), dst.data(), &settings, counts);
+    FilterCoreCounted(dims, frame.pixels.data(), dst.data(), &settings, counts,
+                      defaultStrokeWorkers(frame.width, frame.height));
 }
 
 void printStageTimes(Clock::time_point start, Clock::time_point end)

@@ -15,6 +15,7 @@
 #include "filter/ScaledValues.h"
 #include "filter/SettingsGuard.h"
 #include "filter/StrokeContext.h"
+#include "filter/StrokePainter.h"
 #include "filter/StrokePlacement.h"
 #include "filter/VividWhitening.h"
 #include "filter/WorkingPlanes.h"
@@ -24,11 +25,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <thread>
 
 namespace {
 
 constexpr int kMinFrameSide = 10;
 constexpr float kGradientSigma = 0.85f;
+// Below this many pixels strokes are painted without further threads.
+constexpr std::size_t kMinPixelsForStrokeWorkers = 256 * 256;
 
 std::size_t pixelCount(int width, int height)
 {
@@ -144,7 +148,7 @@ void buildStrokeGuides(int width, int height, const FilterSettings &settings,
 }
 
 void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *dst,
-                const FilterSettings &settings, StrokeCounts &counts)
+                const FilterSettings &settings, StrokeCounts &counts, int strokeWorkers)
 {
     ChannelLayout layout;
     const std::int32_t ids[] = {ChannelAlpha, ChannelRed, ChannelGreen, ChannelBlue};
@@ -188,10 +192,14 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
                           rng,
                           bristles,
                           counts};
-    placeStrokes(context);
+    {
+        StrokePainter painter(context, strokeWorkers);
+        placeStrokes(context, painter);
+        painter.finish();
 
-    qWarning("FO.5\n");
-    finishStrokes(context);
+        qWarning("FO.5\n");
+        finishStrokes(context, painter);
+    }
 
     qWarning("FO.8\n");
     parallelRows(height, [&](int rowBegin, int rowEnd) {
@@ -211,8 +219,15 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
 
 } // namespace
 
+int defaultStrokeWorkers(int width, int height)
+{
+    if (pixelCount(width, height) < kMinPixelsForStrokeWorkers)
+        return 0;
+    return static_cast<int>(std::thread::hardware_concurrency()) - 1;
+}
+
 bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,
-                       const FilterSettings *settings, StrokeCounts &counts)
+                       const FilterSettings *settings, StrokeCounts &counts, int strokeWorkers)
 {
     const int width = dims[0];
     const int height = dims[1];
@@ -224,7 +239,7 @@ bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std:
             std::memcpy(dst, src, 4 * pixelCount(width, height));
         return true;
     }
-    paintFrame(width, height, src, dst, guardFilterSettings(*settings), counts);
+    paintFrame(width, height, src, dst, guardFilterSettings(*settings), counts, strokeWorkers);
     qWarning("FilterCore(): exit\n");
     return true;
 }
@@ -234,5 +249,6 @@ bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_
                 const FilterSettings *settings)
 {
     StrokeCounts counts;
-    return FilterCoreCounted(dims, src, dst, settings, counts);
+    return FilterCoreCounted(dims, src, dst, settings, counts,
+                             defaultStrokeWorkers(dims[0], dims[1]));
 }

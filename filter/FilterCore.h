@@ -16,6 +16,12 @@ bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_
                 std::uint8_t *dst, std::int32_t dstRowBytes, std::int32_t reserved,
                 const FilterSettings *settings);
 
-// FilterCore that also adds the work counters of its stroke stages to counts.
+// FilterCore that also adds the work counters of its stroke stages to counts
+// and paints strokes on strokeWorkers threads besides its own (0: paints
+// every stroke itself; the picture is the same).
 bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,
-                       const FilterSettings *settings, StrokeCounts &counts);
+                       const FilterSettings *settings, StrokeCounts &counts, int strokeWorkers);
+
+// The stroke painting threads FilterCore uses for a frame: none for small
+// frames, else one per further core.
+int defaultStrokeWorkers(int width, int height);

@@ -2,11 +2,12 @@
 
 #include "filter/FilterSettings.h"
 #include "filter/StrokeContext.h"
+#include "filter/StrokePainter.h"
 #include "filter/TracedStroke.h"
 
 #include <cstddef>
 
-void finishStrokes(StrokeContext &context)
+void finishStrokes(StrokeContext &context, StrokePainter &painter)
 {
     const FilterSettings &settings = context.settings;
     const ScaledValues &scaled = context.scaled;
@@ -15,11 +16,12 @@ void finishStrokes(StrokeContext &context)
     std::size_t p = 0;
     for (int y = 0; y < context.height; ++y) {
         for (int x = 0; x < context.width; ++x, ++p) {
+            painter.waitForPixel(x, y);
             if (context.coverage[p] > settings.finishingThreshold)
                 continue;
             const TracedStroke stroke = traceStroke(context, x, y, bristleCount, scaled.thickness,
                                                     scaled.length, settings.tolerance);
-            paintStroke(context, stroke);
+            painter.paint(stroke);
             ++context.counts.finishingStrokes;
         }
     }

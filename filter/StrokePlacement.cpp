@@ -3,6 +3,7 @@
 #include "filter/FilterRandom.h"
 #include "filter/FilterSettings.h"
 #include "filter/StrokeContext.h"
+#include "filter/StrokePainter.h"
 #include "filter/TracedStroke.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ struct StartPoint
 
 // Picks the start point among random candidates: the first unpainted one, else
 // the one with the smallest coverage plus colour-mismatch score.
-StartPoint pickStartPoint(StrokeContext &context)
+StartPoint pickStartPoint(StrokeContext &context, StrokePainter &painter)
 {
     StartPoint best;
     const unsigned width = static_cast<unsigned>(context.width);
@@ -32,6 +33,7 @@ StartPoint pickStartPoint(StrokeContext &context)
         const int x = static_cast<int>(static_cast<unsigned>(context.rng.draw15()) % width);
         const int y = static_cast<int>(static_cast<unsigned>(context.rng.draw15()) % height);
         const std::size_t p = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+        painter.waitForPixel(x, y);
         const float c = context.coverage[p];
         if (c == 0.0f) {
             best.x = x;
@@ -56,7 +58,7 @@ StartPoint pickStartPoint(StrokeContext &context)
 
 } // namespace
 
-void placeStrokes(StrokeContext &context)
+void placeStrokes(StrokeContext &context, StrokePainter &painter)
 {
     const FilterSettings &settings = context.settings;
     const ScaledValues &scaled = context.scaled;
@@ -64,7 +66,7 @@ void placeStrokes(StrokeContext &context)
     float traceTolerance = settings.tolerance;
     float maxScore = 0.0f;
     for (;;) {
-        const StartPoint start = pickStartPoint(context);
+        const StartPoint start = pickStartPoint(context, painter);
         const std::size_t p = static_cast<std::size_t>(start.y)
                 * static_cast<std::size_t>(context.width)
             + static_cast<std::size_t>(start.x);
@@ -78,7 +80,7 @@ void placeStrokes(StrokeContext &context)
                                                 length, traceTolerance);
         const float nextMax = start.score > maxScore ? start.score : maxScore;
         if (stroke.reach() * length > scaled.minLength) {
-            paintStroke(context, stroke);
+            painter.paint(stroke);
             ++context.counts.strokes;
             maxScore = nextMax;
             if (nextMax > kCoveredScore)

@@ -3,7 +3,6 @@
 #include "filter/BristleArrays.h"
 #include "filter/FilterRandom.h"
 #include "filter/FilterSettings.h"
-#include "filter/PaintBristles.h"
 #include "filter/PrepareStroke.h"
 #include "filter/StrokeContext.h"
 #include "filter/TraceBristles.h"
@@ -40,15 +39,4 @@ TracedStroke traceStroke(StrokeContext &context, int x, int y, int bristleCount,
                   bristleCount, context.bristles, traceTolerance, length, stroke.dx, stroke.dy,
                   context.source);
     return stroke;
-}
-
-void paintStroke(StrokeContext &context, const TracedStroke &stroke)
-{
-    for (int i = 0; i < stroke.bristleCount; ++i)
-        context.counts.bristles += context.bristles.side[i] != 0;
-    context.counts.paintUpdates +=
-        paintBristles(context.rng, context.width, context.height, context.bristles,
-                      stroke.bristleCount, stroke.forwardReach, stroke.backwardReach,
-                      stroke.length, stroke.dx, stroke.dy, context.scaled.hair,
-                      context.settings.spread, context.coverage, context.canvas);
 }

@@ -21,6 +21,3 @@ struct TracedStroke
 // direction with the given tolerance.
 TracedStroke traceStroke(StrokeContext &context, int x, int y, int bristleCount, float thickness,
                          float length, float traceTolerance);
-
-// Paints a traced stroke onto the canvas and the coverage and counts it.
-void paintStroke(StrokeContext &context, const TracedStroke &stroke);

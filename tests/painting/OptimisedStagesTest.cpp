@@ -1,8 +1,12 @@
 #include "ReferenceStages.h"
+#include "TestFrames.h"
 
 #include "filter/BristleArrays.h"
+#include "filter/FilterCore.h"
+#include "filter/FilterSettings.h"
 #include "filter/FilterRandom.h"
 #include "filter/PaintBristles.h"
+#include "filter/StrokeContext.h"
 
 #include <gtest/gtest.h>
 
@@ -78,5 +82,61 @@ TEST(OptimisedStagesTest, PaintBristlesMatchesThePlainForm)
         ASSERT_EQ(fastUpdates, plainUpdates) << "stroke " << stroke;
         ASSERT_EQ(fastRng.state(), plainRng.state()) << "stroke " << stroke;
         ASSERT_TRUE(fast.sameBytes(plain)) << "stroke " << stroke;
+    }
+}
+
+namespace {
+
+std::vector<std::uint8_t> paintWithWorkers(const Frame &frame, const FilterSettings &settings,
+                                           int workers)
+{
+    std::vector<std::uint8_t> out(frame.pixels.size());
+    const std::int32_t dims[2] = {frame.width, frame.height};
+    StrokeCounts counts;
+    FilterCoreCounted(dims, frame.pixels.data(), out.data(), &settings, counts, workers);
+    return out;
+}
+
+} // namespace
+
+// Strokes painted on worker threads give the bytes of strokes painted one
+// after another, for several frames and settings.
+TEST(OptimisedStagesTest, StrokeWorkersPaintTheSerialPicture)
+{
+    struct Case
+    {
+        const char *name;
+        int width;
+        int height;
+        void (*adjust)(FilterSettings &);
+    };
+    const Case cases[] = {
+        {"base settings", 160, 120, [](FilterSettings &) {}},
+        {"deformation, jitter, relief and whitening", 150, 110,
+         [](FilterSettings &s) {
+             s.deformAmount = 50;
+             s.deformDetail = 7;
+             s.hueJitter = 40;
+             s.saturationJitter = 30;
+             s.luminanceJitter = 70;
+             s.relief = 0.15f;
+             s.vivid = 20.0f;
+         }},
+        {"thin strokes, thick finishing", 140, 100,
+         [](FilterSettings &s) {
+             s.strokeThickness = 6.0f;
+             s.strokeLength = 60.0f;
+             s.finishingThreshold = 30.0f;
+             s.seed = 77.0f;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FilterSettings settings = baseSettings();
+        c.adjust(settings);
+        const Frame frame = patternFrame(c.width, c.height);
+        const std::vector<std::uint8_t> serial = paintWithWorkers(frame, settings, 0);
+        EXPECT_EQ(paintWithWorkers(frame, settings, 1), serial);
+        EXPECT_EQ(paintWithWorkers(frame, settings, 5), serial);
     }
 }

@@ -1,0 +1,232 @@
+#include "filter/StrokePainter.h"
+
+#include "filter/FilterRandom.h"
+#include "filter/FilterSettings.h"
+#include "filter/PaintBristles.h"
+#include "filter/StrokeContext.h"
+#include "filter/TracedStroke.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Strokes handed over but not yet painted, at most.
+constexpr std::size_t kQueueLength = 64;
+
+// Largest |t - t^3| for |t| <= reach: the bend factor of a disc centre.
+float largestBend(float reach)
+{
+    constexpr float kTurningPoint = 0.57735027f; // 1 / sqrt(3)
+    constexpr float kTurningBend = 0.38490018f;  // its t - t^3
+    if (reach < kTurningPoint)
+        return reach - reach * reach * reach;
+    return std::max(kTurningBend, reach * reach * reach - reach);
+}
+
+} // namespace
+
+StrokePainter::StrokePainter(StrokeContext &context, int workers) : m_context(context)
+{
+    if (workers <= 0)
+        return;
+    m_jobs.resize(kQueueLength);
+    m_threads.reserve(static_cast<std::size_t>(workers));
+    try {
+        for (int i = 0; i < workers; ++i)
+            m_threads.emplace_back(&StrokePainter::work, this);
+    } catch (...) {
+        stopWorkers();
+        throw;
+    }
+}
+
+StrokePainter::~StrokePainter()
+{
+    finish();
+    stopWorkers();
+}
+
+void StrokePainter::waitForPixel(int x, int y)
+{
+    if (m_pending.load(std::memory_order_acquire) == 0)
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] {
+        for (std::uint64_t s = m_oldest; s < m_next; ++s) {
+            const Job &job = slot(s);
+            if (job.state != JobState::Done && job.area.contains(x, y))
+                return false;
+        }
+        return true;
+    });
+}
+
+void StrokePainter::paint(const TracedStroke &stroke)
+{
+    StrokeContext &context = m_context;
+    const int n = stroke.bristleCount;
+    int active = 0;
+    for (int i = 0; i < n; ++i)
+        active += context.bristles.side[i] != 0;
+    context.counts.bristles += active;
+
+    if (m_threads.empty()) {
+        context.counts.paintUpdates +=
+            paintBristles(context.rng, context.width, context.height, context.bristles, n,
+                          stroke.forwardReach, stroke.backwardReach, stroke.length, stroke.dx,
+                          stroke.dy, context.scaled.hair, context.settings.spread,
+                          context.coverage, context.canvas);
+        return;
+    }
+
+    // The bend takes two draws, each active bristle two more.
+    const std::uint32_t rngState = context.rng.state();
+    const int draws = 2 + (n > 0 ? 2 * active : 0);
+    for (int i = 0; i < draws; ++i)
+        context.rng.step();
+    if (n <= 0 || active == 0)
+        return;
+
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_next - m_oldest < m_jobs.size(); });
+    Job &job = slot(m_next);
+    lock.unlock();
+
+    // The slot lies outside the range the workers look at until it is queued.
+    job.bristles.resize(n);
+    std::copy_n(context.bristles.side.begin(), n, job.bristles.side.begin());
+    std::copy_n(context.bristles.x.begin(), n, job.bristles.x.begin());
+    std::copy_n(context.bristles.y.begin(), n, job.bristles.y.begin());
+    std::copy_n(context.bristles.paintColour.begin(), 3 * static_cast<std::size_t>(n),
+                job.bristles.paintColour.begin());
+    job.bristleCount = n;
+    job.forwardReach = stroke.forwardReach;
+    job.backwardReach = stroke.backwardReach;
+    job.length = stroke.length;
+    job.dx = stroke.dx;
+    job.dy = stroke.dy;
+    job.rngState = rngState;
+    job.area = strokeArea(stroke);
+
+    lock.lock();
+    job.state = JobState::Queued;
+    ++m_next;
+    m_pending.fetch_add(1, std::memory_order_relaxed);
+    lock.unlock();
+    m_changed.notify_all();
+}
+
+void StrokePainter::finish()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_oldest == m_next; });
+    m_context.counts.paintUpdates += m_paintUpdates;
+    m_paintUpdates = 0;
+}
+
+void StrokePainter::stopWorkers()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    for (std::thread &thread : m_threads)
+        thread.join();
+    m_threads.clear();
+}
+
+StrokePainter::Area StrokePainter::strokeArea(const TracedStroke &stroke) const
+{
+    const StrokeContext &context = m_context;
+    const Area frame{0, 0, context.width - 1, context.height - 1};
+    const BristleArrays &bristles = context.bristles;
+    float xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
+    const float backX = stroke.dx * -stroke.backwardReach;
+    const float backY = stroke.dy * -stroke.backwardReach;
+    const float foreX = stroke.dx * stroke.forwardReach;
+    const float foreY = stroke.dy * stroke.forwardReach;
+    for (int i = 0; i < stroke.bristleCount; ++i) {
+        if (bristles.side[i] == 0)
+            continue;
+        xMin = std::min(xMin, bristles.x[i] + std::min(backX, foreX));
+        xMax = std::max(xMax, bristles.x[i] + std::max(backX, foreX));
+        yMin = std::min(yMin, bristles.y[i] + std::min(backY, foreY));
+        yMax = std::max(yMax, bristles.y[i] + std::max(backY, foreY));
+    }
+    // Bend (the random factors are at most 1), the largest disc radius, and a
+    // pixel more on each side for rounding.
+    const float bendLength = (0.15f * (stroke.forwardReach + stroke.backwardReach)) * stroke.length;
+    const float margin = largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
+            * std::fabs(bendLength) * 1.01f
+        + 1.25f * context.scaled.hair * 1.01f + 2.0f;
+    xMin -= margin;
+    yMin -= margin;
+    xMax += margin;
+    yMax += margin;
+    if (!(std::isfinite(xMin) && std::isfinite(xMax) && std::isfinite(yMin)
+          && std::isfinite(yMax)))
+        return frame;
+    const auto toPixel = [](float v, int last) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(last)));
+    };
+    return Area{toPixel(std::floor(xMin), frame.x1), toPixel(std::floor(yMin), frame.y1),
+                toPixel(std::ceil(xMax), frame.x1), toPixel(std::ceil(yMax), frame.y1)};
+}
+
+bool StrokePainter::isReady(std::uint64_t sequence)
+{
+    const Job &job = slot(sequence);
+    if (job.state != JobState::Queued)
+        return false;
+    for (std::uint64_t s = m_oldest; s < sequence; ++s) {
+        const Job &earlier = slot(s);
+        if (earlier.state != JobState::Done && earlier.area.overlaps(job.area))
+            return false;
+    }
+    return true;
+}
+
+void StrokePainter::paintJob(Job &job, std::int64_t &updates)
+{
+    const StrokeContext &context = m_context;
+    FilterRandom rng(job.rngState);
+    updates += paintBristles(rng, context.width, context.height, job.bristles, job.bristleCount,
+                             job.forwardReach, job.backwardReach, job.length, job.dx, job.dy,
+                             context.scaled.hair, context.settings.spread, context.coverage,
+                             context.canvas);
+}
+
+void StrokePainter::work()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        std::uint64_t ready = m_next;
+        for (std::uint64_t s = m_oldest; s < m_next; ++s) {
+            if (isReady(s)) {
+                ready = s;
+                break;
+            }
+        }
+        if (ready == m_next) {
+            if (m_stopping)
+                return;
+            m_changed.wait(lock);
+            continue;
+        }
+        Job &job = slot(ready);
+        job.state = JobState::Running;
+        lock.unlock();
+        std::int64_t updates = 0;
+        paintJob(job, updates);
+        lock.lock();
+        job.state = JobState::Done;
+        m_paintUpdates += updates;
+        while (m_oldest < m_next && slot(m_oldest).state == JobState::Done)
+            ++m_oldest;
+        m_pending.fetch_sub(1, std::memory_order_release);
+        m_changed.notify_all();
+    }
+}

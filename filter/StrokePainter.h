@@ -1,0 +1,82 @@
+#pragma once
+
+#include "filter/BristleArrays.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct StrokeContext;
+struct TracedStroke;
+
+// Paints traced strokes onto the canvas and the coverage in the order they are
+// handed over. With workers, strokes are painted on worker threads: a stroke
+// starts only once every earlier stroke whose area it shares is painted, so
+// every pixel sees its updates in stroke order and the picture is the one
+// painting stroke after stroke gives. The caller, which picks and traces the
+// strokes, waits with waitForPixel before it reads a pixel of the canvas or
+// the coverage. Without workers every stroke is painted at once on the
+// calling thread.
+class StrokePainter
+{
+public:
+    StrokePainter(StrokeContext &context, int workers);
+    ~StrokePainter();
+    StrokePainter(const StrokePainter &) = delete;
+    StrokePainter &operator=(const StrokePainter &) = delete;
+
+    // Returns once no stroke handed over can still change pixel (x, y).
+    void waitForPixel(int x, int y);
+
+    // Hands over the stroke laid out in the context's bristle arrays. The
+    // context's generator moves on by the stroke's draws at once.
+    void paint(const TracedStroke &stroke);
+
+    // Returns once every stroke handed over is painted.
+    void finish();
+
+private:
+    // Inclusive pixel rectangle that a stroke may change.
+    struct Area
+    {
+        int x0, y0, x1, y1;
+        bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+        bool overlaps(const Area &o) const
+        {
+            return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
+        }
+    };
+
+    enum class JobState { Free, Queued, Running, Done };
+
+    struct Job
+    {
+        JobState state = JobState::Free;
+        Area area{};
+        BristleArrays bristles;
+        int bristleCount = 0;
+        float forwardReach = 0, backwardReach = 0, length = 0, dx = 0, dy = 0;
+        std::uint32_t rngState = 0;
+    };
+
+    Job &slot(std::uint64_t sequence) { return m_jobs[sequence % m_jobs.size()]; }
+    Area strokeArea(const TracedStroke &stroke) const;
+    bool isReady(std::uint64_t sequence);
+    void paintJob(Job &job, std::int64_t &updates);
+    void work();
+    void stopWorkers();
+
+    StrokeContext &m_context;
+    std::vector<Job> m_jobs;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::uint64_t m_oldest = 0; // first job not yet done
+    std::uint64_t m_next = 0;   // sequence of the next job handed over
+    std::atomic<int> m_pending{0};
+    std::int64_t m_paintUpdates = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
