@@ -50,7 +50,12 @@ StrokePainter::~StrokePainter()
 
 void StrokePainter::waitForPixel(int x, int y)
 {
-    if (m_pending.load(std::memory_order_acquire) == 0)
+    // Only the calling thread hands over jobs and writes their areas, so it
+    // reads them without the mutex; jobs before m_oldest are painted.
+    bool covered = false;
+    for (std::uint64_t s = m_oldest.load(std::memory_order_acquire); s < m_next && !covered; ++s)
+        covered = slot(s).area.contains(x, y);
+    if (!covered)
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [&] {
@@ -113,7 +118,6 @@ void StrokePainter::paint(const TracedStroke &stroke)
     lock.lock();
     job.state = JobState::Queued;
     ++m_next;
-    m_pending.fetch_add(1, std::memory_order_relaxed);
     lock.unlock();
     m_changed.notify_all();
 }
@@ -224,9 +228,10 @@ void StrokePainter::work()
         lock.lock();
         job.state = JobState::Done;
         m_paintUpdates += updates;
-        while (m_oldest < m_next && slot(m_oldest).state == JobState::Done)
-            ++m_oldest;
-        m_pending.fetch_sub(1, std::memory_order_release);
+        std::uint64_t oldest = m_oldest.load(std::memory_order_relaxed);
+        while (oldest < m_next && slot(oldest).state == JobState::Done)
+            ++oldest;
+        m_oldest.store(oldest, std::memory_order_release);
         m_changed.notify_all();
     }
 }

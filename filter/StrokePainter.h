@@ -73,9 +73,11 @@ private:
     std::vector<Job> m_jobs;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::uint64_t m_oldest = 0; // first job not yet done
-    std::uint64_t m_next = 0;   // sequence of the next job handed over
-    std::atomic<int> m_pending{0};
+    // First job not yet done. Changed under the mutex; the caller's thread
+    // also reads it without the mutex to skip waiting when no stroke in
+    // flight covers a pixel.
+    std::atomic<std::uint64_t> m_oldest{0};
+    std::uint64_t m_next = 0; // sequence of the next job handed over
     std::int64_t m_paintUpdates = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
