@@ -19,8 +19,8 @@ std::uint8_t roundToByte(float v)
 
 } // namespace
 
-void compositeOverWhite(const float *output, std::uint8_t *dst, const ChannelLayout &layout,
-                        int width, int rowBegin, int rowEnd)
+void compositeOverWhite(const float *colour, const float *alpha, std::uint8_t *dst,
+                        const ChannelLayout &layout, int width, int rowBegin, int rowEnd)
 {
     const int channelByte[3] = {layout.map[ChannelRed], layout.map[ChannelGreen],
                                 layout.map[ChannelBlue]};
@@ -28,9 +28,9 @@ void compositeOverWhite(const float *output, std::uint8_t *dst, const ChannelLay
     const std::size_t begin = static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(width);
     const std::size_t end = static_cast<std::size_t>(rowEnd) * static_cast<std::size_t>(width);
     for (std::size_t p = begin; p < end; ++p) {
-        const float *out = output + 4 * p;
+        const float *out = colour + 4 * p;
         std::uint8_t *pixel = dst + stride * p;
-        const float a = std::clamp(out[3], 0.0f, 1.0f);
+        const float a = std::clamp(alpha[p], 0.0f, 1.0f);
         if (a > 0.0f) {
             const float b = (1.0f - a) * kBackgroundAlpha;
             for (int c = 0; c < 3; ++c)

@@ -57,8 +57,10 @@ std::uint8_t roundHalfAway(float value)
         static_cast<int>(value >= 0.0f ? value + 0.5f : value - 0.5f));
 }
 
-// Writes the frame's alpha to dst and, as 0..1, to the output plane's A. With
-// deformation on, the alpha is first deformed with the source plane's colours.
+// Writes the frame's alpha to dst and, as 0..1, to the output plane, which
+// holds only the alpha (one float per pixel): the lit and whitened colours are
+// made in place in the canvas. With deformation on, the alpha is first deformed
+// with the source plane's colours.
 void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *dst,
                   const ChannelLayout &layout, const FilterSettings &settings,
                   WorkingPlanes &planes)
@@ -85,7 +87,7 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
             for (std::size_t p = begin; p < end; ++p) {
                 const float a = source[4 * p + FloatPlane::Alpha];
                 dst[stride * p + alphaByte] = roundHalfAway(a);
-                output[4 * p + FloatPlane::Alpha] = a / 255.0f;
+                output[p] = a / 255.0f;
             }
         });
         return;
@@ -95,7 +97,7 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
             const std::uint8_t alpha = src[stride * p + alphaByte];
             if (dst != src)
                 dst[stride * p + alphaByte] = alpha;
-            output[4 * p + FloatPlane::Alpha] = static_cast<float>(alpha) / 255.0f;
+            output[p] = static_cast<float>(alpha) / 255.0f;
         }
     });
 }
@@ -157,7 +159,7 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
     const int radius = static_cast<int>(settings.medianRadius);
 
     WorkingPlanes planes;
-    planes.output = FloatPlane(width, height, 4);
+    planes.output = FloatPlane(width, height, 1);
     planes.source = FloatPlane(width, height, 4);
     qWarning("FO.1\n");
     medianFilter(width, height, radius, radius, layout, src, planes.source.data());
@@ -203,16 +205,17 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
 
     qWarning("FO.8\n");
     parallelRows(height, [&](int rowBegin, int rowEnd) {
-        applyRelief(planes.canvas.data(), planes.coverage.data(), planes.output.data(), width,
-                    height, scaled.relief, rowBegin, rowEnd);
-        applyVivid(planes.output.data(), planes.coverage.data(), width, settings.vivid, rowBegin,
+        applyRelief(planes.canvas.data(), planes.coverage.data(), width, height, scaled.relief,
+                    rowBegin, rowEnd);
+        applyVivid(planes.canvas.data(), planes.coverage.data(), width, settings.vivid, rowBegin,
                    rowEnd);
     });
 
     qWarning("FO.10\n");
     qWarning("FO.11\n");
     parallelRows(height, [&](int rowBegin, int rowEnd) {
-        compositeOverWhite(planes.output.data(), dst, layout, width, rowBegin, rowEnd);
+        compositeOverWhite(planes.canvas.data(), planes.output.data(), dst, layout, width,
+                           rowBegin, rowEnd);
     });
     qWarning("FO.12\n");
 }

@@ -13,16 +13,9 @@ constexpr float kLightX = -0.38302222f;
 constexpr float kLightY = -0.66341394f;
 constexpr float kLightZ = 0.64278764f;
 
-void copyColour(float *out, const float *in)
-{
-    out[0] = in[0];
-    out[1] = in[1];
-    out[2] = in[2];
-}
-
-// The lit colour of a painted pixel of coverage c with neighbour coverages
-// left, right, up and down.
-void lightPixel(float *out, const float *colour, float left, float right, float up, float down,
+// Lights the colour of a painted pixel with neighbour coverages left, right,
+// up and down.
+void lightPixel(float *colour, float left, float right, float up, float down,
                 float relief)
 {
     const float sx = ((left - right) * relief) / 250.0f;
@@ -44,31 +37,31 @@ void lightPixel(float *out, const float *colour, float left, float right, float 
         lightness = lightness + r8 * std::min(1.0f - lightness, lightness * 0.8f);
     }
     const float y = lightness * 255.0f;
-    out[0] = std::clamp(cr * 1.402f + y, 0.0f, 255.0f);
-    out[1] = std::clamp(cr * -0.71414f + (cb * -0.34414f + y), 0.0f, 255.0f);
-    out[2] = std::clamp(cb * 1.772f + y, 0.0f, 255.0f);
+    colour[0] = std::clamp(cr * 1.402f + y, 0.0f, 255.0f);
+    colour[1] = std::clamp(cr * -0.71414f + (cb * -0.34414f + y), 0.0f, 255.0f);
+    colour[2] = std::clamp(cb * 1.772f + y, 0.0f, 255.0f);
 }
 
 } // namespace
 
-void applyRelief(const float *canvas, const float *coverage, float *output, int width, int height,
-                 float relief, int rowBegin, int rowEnd)
+void applyRelief(float *colour, const float *coverage, int width, int height, float relief,
+                 int rowBegin, int rowEnd)
 {
+    if (!(relief > 0.0f))
+        return;
     const std::size_t w = static_cast<std::size_t>(width);
     for (int y = rowBegin; y < rowEnd; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * w;
         for (int x = 0; x < width; ++x) {
             const std::size_t p = row + static_cast<std::size_t>(x);
             const float c = coverage[p];
-            if (!(relief > 0.0f) || !(c > 0.0f)) {
-                copyColour(output + 4 * p, canvas + 4 * p);
+            if (!(c > 0.0f))
                 continue;
-            }
             const float left = x > 0 ? coverage[p - 1] : c;
             const float right = x + 1 < width ? coverage[p + 1] : c;
             const float up = y > 0 ? coverage[p - w] : c;
             const float down = y + 1 < height ? coverage[p + w] : c;
-            lightPixel(output + 4 * p, canvas + 4 * p, left, right, up, down, relief);
+            lightPixel(colour + 4 * p, left, right, up, down, relief);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-void applyVivid(float *output, const float *coverage, int width, float vivid, int rowBegin,
+void applyVivid(float *colour, const float *coverage, int width, float vivid, int rowBegin,
                 int rowEnd)
 {
     if (!(vivid > 0.0f))
@@ -15,7 +15,7 @@ void applyVivid(float *output, const float *coverage, int width, float vivid, in
         if (!(c > 0.0f))
             continue;
         const float a = c / (vivid + c);
-        float *out = output + 4 * p;
+        float *out = colour + 4 * p;
         for (int channel = 0; channel < 3; ++channel)
             out[channel] = std::clamp((1.0f - a) * 255.0f + a * out[channel], 0.0f, 255.0f);
     }
