@@ -65,7 +65,10 @@ std::string formatLine(const std::string& head, const char* format, va_list argu
     return line;
 }
 
-std::string tagPrefix() { return std::string("[") + logTag() + "]: "; }
+void appendTaggedLine(const char* format, va_list arguments)
+{
+    appendToThunkLog(formatLine(std::string("[") + logTag() + "]: ", format, arguments));
+}
 
 }  // namespace
 
@@ -113,9 +116,8 @@ void thunkLog(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = formatLine(tagPrefix(), format, arguments);
+    appendTaggedLine(format, arguments);
     va_end(arguments);
-    appendToThunkLog(line);
 }
 
 void thunkLogDebug(const char* format, ...)
@@ -124,9 +126,8 @@ void thunkLogDebug(const char* format, ...)
         return;
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = formatLine(tagPrefix(), format, arguments);
+    appendTaggedLine(format, arguments);
     va_end(arguments);
-    appendToThunkLog(line);
 }
 
 void thunkLogError(const char* format, ...)
