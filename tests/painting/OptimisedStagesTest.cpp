@@ -2,11 +2,16 @@
 #include "TestFrames.h"
 
 #include "filter/BristleArrays.h"
+#include "filter/ChannelLayout.h"
+#include "filter/CompositeOverWhite.h"
 #include "filter/FilterCore.h"
 #include "filter/FilterSettings.h"
 #include "filter/FilterRandom.h"
 #include "filter/PaintBristles.h"
+#include "filter/ParallelRows.h"
+#include "filter/ReliefLighting.h"
 #include "filter/StrokeContext.h"
+#include "filter/VividWhitening.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +144,34 @@ TEST(OptimisedStagesTest, StrokeWorkersPaintTheSerialPicture)
         EXPECT_EQ(paintWithWorkers(frame, settings, 1), serial);
         EXPECT_EQ(paintWithWorkers(frame, settings, 5), serial);
     }
+}
+
+// Relief, whitening and compositing by blocks of rows at once give the bytes
+// of one pass over the whole frame.
+TEST(OptimisedStagesTest, RowBlocksFinishTheFrameLikeOnePass)
+{
+    FilterRandom setup(99);
+    const int width = 83, height = 151;
+    const Surface painted(width, height, setup);
+    std::vector<float> alpha;
+    for (int p = 0; p < width * height; ++p)
+        alpha.push_back((setup.uniform() + 1.0f) * 0.6f - 0.1f);
+    ChannelLayout layout;
+    const std::int32_t ids[] = {ChannelAlpha, ChannelRed, ChannelGreen, ChannelBlue};
+    buildChannelLayout(layout, ids, 4, -1);
+
+    const auto finish = [&](std::vector<float> colour, bool inBlocks) {
+        std::vector<std::uint8_t> dst(static_cast<std::size_t>(width) * height * 4, 7);
+        const auto rows = [&](int begin, int end) {
+            applyRelief(colour.data(), painted.coverage.data(), width, height, 0.1f, begin, end);
+            applyVivid(colour.data(), painted.coverage.data(), width, 25.0f, begin, end);
+            compositeOverWhite(colour.data(), alpha.data(), dst.data(), layout, width, begin, end);
+        };
+        if (inBlocks)
+            parallelRows(height, rows);
+        else
+            rows(0, height);
+        return dst;
+    };
+    EXPECT_EQ(finish(painted.canvas, true), finish(painted.canvas, false));
 }
