@@ -62,7 +62,10 @@ TEST_F(ThunkLogTest, ErrorsCarryTheProductHeaderAndRaiseTheAlert)
     setSelfBundlePathForTesting("");
 
     const std::string text = "[M] Product: \tPentimorVideoOFX\nVersion: \t\t1.2.88\n\nHandshake failed";
-    EXPECT_EQ(logText().substr(logText().find("[M] Product")), text + "\n");
+    EXPECT_NE(logText().find(text + "\n"), std::string::npos) << logText();
+    if (!rpcLogEnabled()) {
+        EXPECT_EQ(logText(), text + "\n");
+    }
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].first, "VRPC Error");
     EXPECT_EQ(alerts[0].second, text);
