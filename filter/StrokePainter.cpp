@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <system_error>
 
 namespace {
 
@@ -36,9 +37,8 @@ StrokePainter::StrokePainter(StrokeContext &context, int workers) : m_context(co
     try {
         for (int i = 0; i < workers; ++i)
             m_threads.emplace_back(&StrokePainter::work, this);
-    } catch (...) {
-        stopWorkers();
-        throw;
+    } catch (const std::system_error &) {
+        // Paints with the threads it got; with none, on the calling thread.
     }
 }
 
