@@ -15,7 +15,7 @@ constexpr const char* childAppInBundle = "Contents/Resources/PentimorVideoMain.a
 // The render application started by this plug-in. Connection set-up and
 // tear-down are serialised by the plug-ins; the mutex covers the host threads
 // that ask whether the child runs meanwhile.
-std::recursive_mutex childMutex;
+std::mutex childMutex;
 std::unique_ptr<ChildProcess>& thunkChild()
 {
     static std::unique_ptr<ChildProcess> child;
@@ -41,7 +41,7 @@ std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::v
 
 bool initChild()
 {
-    std::lock_guard<std::recursive_mutex> lock(childMutex);
+    std::lock_guard<std::mutex> lock(childMutex);
     std::unique_ptr<ChildProcess>& child = thunkChild();
     if (child)
         return child->isRunning();
@@ -61,14 +61,14 @@ bool initChild()
 
 bool childIsRunning()
 {
-    std::lock_guard<std::recursive_mutex> lock(childMutex);
+    std::lock_guard<std::mutex> lock(childMutex);
     const std::unique_ptr<ChildProcess>& child = thunkChild();
     return child && child->isRunning();
 }
 
 void doneChild()
 {
-    std::lock_guard<std::recursive_mutex> lock(childMutex);
+    std::lock_guard<std::mutex> lock(childMutex);
     std::unique_ptr<ChildProcess>& child = thunkChild();
     if (child && child->isRunning())
         thunkLogDebug("### doneChild: kill child process\n");
@@ -79,7 +79,7 @@ void doneChild()
 
 void setChildPID(std::int64_t pid)
 {
-    std::lock_guard<std::recursive_mutex> lock(childMutex);
+    std::lock_guard<std::mutex> lock(childMutex);
     std::unique_ptr<ChildProcess>& child = thunkChild();
     thunkLogDebug("setChildPID: old thunkChild = %016" PRIXPTR "\n", handleValue(child));
     const std::int64_t childPid = child ? child->processIdentifier() : 0;
