@@ -1,6 +1,7 @@
 #include "filter/ParallelRows.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -36,7 +37,13 @@ void parallelRows(int rows, const std::function<void(int, int)> &work)
     const auto blockBegin = [rows, blocks](int b) {
         return static_cast<int>(static_cast<long long>(rows) * b / blocks);
     };
-    for (int b = 1; b < blocks; ++b)
-        joiner.threads.emplace_back(work, blockBegin(b), blockBegin(b + 1));
+    for (int b = 1; b < blocks; ++b) {
+        try {
+            joiner.threads.emplace_back(work, blockBegin(b), blockBegin(b + 1));
+        } catch (const std::system_error &) {
+            // No thread to be had: this block runs here.
+            work(blockBegin(b), blockBegin(b + 1));
+        }
+    }
     work(0, blockBegin(1));
 }
