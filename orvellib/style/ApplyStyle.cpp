@@ -1,0 +1,40 @@
+#include "orvellib/style/ApplyStyle.h"
+
+#include "orvellib/app/OrvelApplication.h"
+#include "orvellib/style/FakeDisabled.h"
+#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/UIScale.h"
+#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/WidgetScaling.h"
+
+#include <QApplication>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QWidget>
+
+namespace Orvel::Style {
+
+void applyStyle(QStyle* style, double scale)
+{
+    scale = usableUIScale(scale);
+    QGuiApplication::setDesktopSettingsAware(false);
+    if (auto* orvelStyle = qobject_cast<OrvelStyle*>(style))
+        orvelStyle->setScale(scale);
+
+    for (QWidget* widget : QApplication::allWidgets()) {
+        widget->setProperty(WidgetProperty::fakeDisabled, QVariant());
+        resetFakePalette(widget, false);
+    }
+    QApplication::setPalette(style->standardPalette());
+    QPixmapCache::clear();
+    QApplication::setStyle(style);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        scaleWidget(window, true, scale);
+
+    if (auto* application = qobject_cast<OrvelApplication*>(QCoreApplication::instance())) {
+        application->setStyleScale(scale);
+        application->emitStyleChanged();
+    }
+}
+
+}  // namespace Orvel::Style
