@@ -36,7 +36,7 @@ std::optional<Bundle::InfoDictionary> readInfoPlist(const std::string& path)
     Bundle::InfoDictionary info;
     const std::string* pendingKey = nullptr;
     for (const auto& [tag, element] : *dict) {
-        if (tag.front() == '<')  // attributes and comments
+        if (tag.rfind('<', 0) == 0)  // attributes and comments
             continue;
         if (tag == "key") {
             pendingKey = &element.data();
