@@ -1,34 +1,32 @@
 #include "filter/OrientationField.h"
 
 #include "filter/FilterRandom.h"
+#include "filter/FloatLanes.h"
 #include "filter/MatrixDynamic.h"
-#include "filter/SmoothPyramid.h"
+#include "filter/MultigridFill.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 using Orvel::MatrixDynamic;
 
 namespace {
 
+// The structure tensor of a pixel in the lanes of one value: Jxx, Jxy, Jyy
+// (the fourth lane is unused). The three fields share their mask, so they are
+// filled together; every lane gets exactly the arithmetic of its own field.
+enum TensorLane { Xx = 0, Xy = 1, Yy = 2 };
+
 // Above this many pixels the fill runs on 3 x 3 blocks.
 constexpr std::int64_t fullSizeLimit = 2359297;
 constexpr int minReliablePixels = 20;
 
-struct StructureTensor
-{
-    StructureTensor(int width, int height) : xx(width, height), xy(width, height), yy(width, height) {}
-
-    MatrixDynamic<float> xx;
-    MatrixDynamic<float> xy;
-    MatrixDynamic<float> yy;
-};
-
 // Marks the strong pixels fixed and gives them the tensor sums of their 3 x 3
 // neighbourhood (cut at the frame's edges; every pixel of it counts). Sums
 // start from 0. Returns the number of strong pixels.
-int seedReliablePixels(StructureTensor &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
+int seedReliablePixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
                        const float *gy, float threshold)
 {
     const int width = mask.width();
@@ -53,16 +51,14 @@ int seedReliablePixels(StructureTensor &tensor, MatrixDynamic<unsigned char> &ma
                     syy += gy[q] * gy[q];
                 }
             }
-            tensor.xx.at(x, y) = sxx;
-            tensor.xy.at(x, y) = sxy;
-            tensor.yy.at(x, y) = syy;
+            tensor[p] = FloatLanes{sxx, sxy, syy, 0.0f};
         }
     }
     return reliable;
 }
 
 // Twenty fixed pixels at random places with the tensor of the angle -pi/4.
-void plantPixels(StructureTensor &tensor, MatrixDynamic<unsigned char> &mask, int reliable)
+void plantPixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, int reliable)
 {
     const int width = mask.width();
     const int height = mask.height();
@@ -71,9 +67,7 @@ void plantPixels(StructureTensor &tensor, MatrixDynamic<unsigned char> &mask, in
         const int x = random.draw15() % width;
         const int y = random.draw15() % height;
         mask.at(x, y) = 0;
-        tensor.xx.at(x, y) = 1.0f;
-        tensor.xy.at(x, y) = -1.0f;
-        tensor.yy.at(x, y) = 1.0f;
+        tensor[static_cast<std::size_t>(y) * width + x] = FloatLanes{1.0f, -1.0f, 1.0f, 0.0f};
     }
 }
 
@@ -81,32 +75,34 @@ void plantPixels(StructureTensor &tensor, MatrixDynamic<unsigned char> &mask, in
 // (a block with a fixed pixel is fixed at the mean of its fixed pixels), then
 // each free pixel mixes its block's value with the neighbouring block towards
 // which it lies.
-void fillByBlocks(MatrixDynamic<float> &m, const MatrixDynamic<unsigned char> &mask)
+void fillByBlocks(std::vector<FloatLanes> &tensor, const MatrixDynamic<unsigned char> &mask)
 {
-    const int width = m.width();
-    const int height = m.height();
+    const int width = mask.width();
+    const int height = mask.height();
     const int blocksX = (width + 2) / 3;
     const int blocksY = (height + 2) / 3;
-    MatrixDynamic<float> blocks(blocksX, blocksY);
+    std::vector<FloatLanes> blocks(static_cast<std::size_t>(blocksX) * blocksY);
     MatrixDynamic<unsigned char> blockMask(blocksX, blocksY);
     for (int by = 0; by < blocksY; ++by) {
         for (int bx = 0; bx < blocksX; ++bx) {
-            float sum = 0.0f;
+            FloatLanes sum{};
             int fixed = 0;
             for (int y = 3 * by; y < std::min(3 * by + 3, height); ++y) {
                 for (int x = 3 * bx; x < std::min(3 * bx + 3, width); ++x) {
                     if (mask.at(x, y) == 0) {
-                        sum += m.at(x, y);
+                        sum = sum + tensor[static_cast<std::size_t>(y) * width + x];
                         ++fixed;
                     }
                 }
             }
             blockMask.at(bx, by) = fixed == 0 ? 1 : 0;
-            blocks.at(bx, by) = fixed == 0 ? 0.0f : sum / static_cast<float>(fixed);
+            blocks[static_cast<std::size_t>(by) * blocksX + bx] =
+                fixed == 0 ? FloatLanes{} : sum / static_cast<float>(fixed);
         }
     }
-    smoothPyramid(blocks, blockMask);
+    MultigridFill<FloatLanes>(blockMask).smooth(blocks.data());
 
+    auto block = [&](int bx, int by) { return blocks[static_cast<std::size_t>(by) * blocksX + bx]; };
     for (int y = 0; y < height; ++y) {
         const int by = y / 3;
         const int ry = y - 3 * by;
@@ -116,22 +112,15 @@ void fillByBlocks(MatrixDynamic<float> &m, const MatrixDynamic<unsigned char> &m
                 continue;
             const int bx = x / 3;
             const int rx = x - 3 * bx;
+            FloatLanes &value = tensor[static_cast<std::size_t>(y) * width + x];
             if (rx == 1 && ry == 1) {
-                m.at(x, y) = blocks.at(bx, by);
+                value = block(bx, by);
             } else {
                 const int nx = std::clamp(bx + rx - 1, 0, blocksX - 1);
-                m.at(x, y) = (2.0f * blocks.at(bx, by) + blocks.at(nx, ny)) / 3.0f;
+                value = (2.0f * block(bx, by) + block(nx, ny)) / 3.0f;
             }
         }
     }
-}
-
-void fillFreeElements(MatrixDynamic<float> &m, const MatrixDynamic<unsigned char> &mask)
-{
-    if (static_cast<std::int64_t>(m.width()) * m.height() < fullSizeLimit)
-        smoothPyramid(m, mask);
-    else
-        fillByBlocks(m, mask);
 }
 
 } // namespace
@@ -142,7 +131,8 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
     const int height = rect[3] - rect[1];
     if (width <= 0 || height <= 0)
         return;
-    StructureTensor tensor(width, height);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<FloatLanes> tensor(count);
     MatrixDynamic<unsigned char> mask(width, height);
     mask.fill(1);
 
@@ -150,14 +140,13 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
     if (reliable < minReliablePixels)
         plantPixels(tensor, mask, reliable);
 
-    fillFreeElements(tensor.xx, mask);
-    fillFreeElements(tensor.xy, mask);
-    fillFreeElements(tensor.yy, mask);
+    if (static_cast<std::int64_t>(count) < fullSizeLimit)
+        MultigridFill<FloatLanes>(mask).smooth(tensor.data());
+    else
+        fillByBlocks(tensor, mask);
 
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    const float *xx = tensor.xx.data();
-    const float *xy = tensor.xy.data();
-    const float *yy = tensor.yy.data();
-    for (std::size_t p = 0; p < count; ++p)
-        theta[p] = 0.5f * std::atan2(xy[p] + xy[p], xx[p] - yy[p]);
+    for (std::size_t p = 0; p < count; ++p) {
+        const FloatLanes &j = tensor[p];
+        theta[p] = 0.5f * std::atan2(j[Xy] + j[Xy], j[Xx] - j[Yy]);
+    }
 }

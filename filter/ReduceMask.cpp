@@ -1,16 +1,19 @@
 #include "filter/ReduceMask.h"
 
-#include "filter/PyramidWindow.h"
+#include <algorithm>
 
 void reduceMask(Orvel::MatrixDynamic<unsigned char> &coarse, const Orvel::MatrixDynamic<unsigned char> &fine)
 {
-    coarse.resize(fine.width() / 2, fine.height() / 2);
+    const int width = fine.width();
+    const int height = fine.height();
+    coarse.resize(width / 2, height / 2);
     for (int k = 0; k < coarse.height(); ++k) {
+        const int y1 = std::min(2 * k + 2, height - 1);
         for (int j = 0; j < coarse.width(); ++j) {
-            const PyramidWindow window(j, k, fine.width(), fine.height());
+            const int x1 = std::min(2 * j + 2, width - 1);
             unsigned char allFree = 1;
-            for (int y = window.y0; y <= window.y1 && allFree; ++y) {
-                for (int x = window.x0; x <= window.x1; ++x) {
+            for (int y = 2 * k; y <= y1 && allFree; ++y) {
+                for (int x = 2 * j; x <= x1; ++x) {
                     if (fine.at(x, y) == 0) {
                         allFree = 0;
                         break;

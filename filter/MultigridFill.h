@@ -1,0 +1,49 @@
+#pragma once
+
+#include "filter/MatrixDynamic.h"
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+// The multigrid machinery behind smoothPyramid and relaxMultigrid for values
+// of type V (float, or FloatLanes to fill several fields over one mask at
+// once; each lane gets exactly the arithmetic of a single float). Built once
+// per mask: the pyramid of coarser masks and the buffers of every level are
+// made here and reused by every cycle.
+template <typename V>
+class MultigridFill
+{
+public:
+    // mask: 1 free, 0 fixed; it must outlive this object.
+    explicit MultigridFill(const Orvel::MatrixDynamic<unsigned char> &mask);
+
+    // smoothPyramid on width x height values laid out like the mask.
+    void smooth(V *values);
+
+    // relaxMultigrid with the right-hand side rhs (null means all zero).
+    void relax(V *values, const V *rhs);
+
+private:
+    struct Level
+    {
+        int width = 0;
+        int height = 0;
+        const unsigned char *mask = nullptr;
+        Orvel::MatrixDynamic<unsigned char> ownMask; // all levels but the finest
+        std::vector<V> residual;   // residual of this level, when a coarser one exists
+        std::vector<V> rhs;        // right-hand side handed down from the finer level
+        std::vector<V> correction; // correction computed for the finer level
+        std::vector<V> start;      // start values handed down by smooth()
+    };
+
+    void smoothLevel(std::size_t level, V *values);
+    void relaxLevel(std::size_t level, V *values, const V *rhs);
+
+    std::deque<Level> m_levels;
+    std::vector<V> m_zeroRow;
+};
+
+// One Gauss-Seidel sweep over width x height values for the right-hand side rhs.
+template <typename V>
+void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int width, int height);
