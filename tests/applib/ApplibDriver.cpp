@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,20 @@ void logMessages()
     std::thread([] { qCCritical(Orvel::kernelLogCategory) << "critical from worker"; }).join();
 }
 
+// Several threads logging at once, to show that their lines never interleave.
+void logBurst()
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i)
+                qCCritical(Orvel::kernelLogCategory, "burst %d.%d", t, i);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +53,7 @@ int main(int argc, char** argv)
     Orvel::initLogger();
     Orvel::initLogger();
     logMessages();
+    logBurst();
     Orvel::shutdownLogger();
     qCritical("after shutdown");
     return 0;

@@ -107,6 +107,19 @@ TEST_F(LoggerProcessTest, NestedMessageInsideTheHandlerGoesStraightToStandardErr
     EXPECT_TRUE(hasLine(read(logPath()), QStringLiteral("main"), QStringLiteral("[crt] [default] [reenter] triggers a nested message")));
 }
 
+TEST_F(LoggerProcessTest, LinesOfConcurrentThreadsStayWhole)
+{
+    runLogger(logPath());
+    const QRegularExpression burstLine(
+        linePattern.arg(QStringLiteral("[0-9a-f]+"), QStringLiteral(R"(\[crt\] \[lib\.kernel\] burst \d\.\d+)")),
+        QRegularExpression::MultilineOption);
+    int wholeLines = 0;
+    for (auto it = burstLine.globalMatch(read(logPath())); it.hasNext(); it.next())
+        ++wholeLines;
+    EXPECT_EQ(wholeLines, 200);
+    EXPECT_EQ(read(logPath()).count(QStringLiteral("burst")), 200);
+}
+
 TEST_F(LoggerProcessTest, RulesFromTheEnvironmentSwitchCategories)
 {
     environment.set("ORVEL_LOG_RULES", std::string("lib.*=debug;lib.gui=warning"));
