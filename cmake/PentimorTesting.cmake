@@ -2,13 +2,14 @@ include(GoogleTest)
 
 set(PENTIMOR_TSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/tsan.supp")
 
-# pentimor_add_test(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...])
+# pentimor_add_test(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...] [PROPERTIES <key> <value> ...])
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # QT links the offscreen QApplication main from tests/support instead of gtest_main.
 # Tests that touch files set their own temporary HOME and folders through
 # tests/support (ScopedTestEnvironment), so they can run in parallel.
+# PROPERTIES adds CTest properties to every test (for example a RESOURCE_LOCK).
 function(pentimor_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} pentimor_test_support GTest::gtest GTest::gmock)
   if(ARG_QT)
@@ -25,5 +26,5 @@ function(pentimor_add_test name)
     "UBSAN_OPTIONS=print_stacktrace=1")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${_env}" LABELS "${ARG_LABELS}" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "${_env}" LABELS "${ARG_LABELS}" TIMEOUT 600 ${ARG_PROPERTIES})
 endfunction()
