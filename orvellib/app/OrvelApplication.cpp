@@ -22,21 +22,23 @@ namespace {
 // The maker's internet domain, given to Qt as the organisation domain.
 constexpr char makerDomain[] = "orvel.com";
 
-void registerResources()
+}  // namespace
+
+// The compiled-in resource bundles; their init functions live at global scope,
+// so these must too.
+static void registerResources()
 {
     Q_INIT_RESOURCE(orvellib_app);
     Q_INIT_RESOURCE(orvellib_fonts);
     Q_INIT_RESOURCE(orvellib_translations);
 }
 
-void unregisterResources()
+static void unregisterResources()
 {
     Q_CLEANUP_RESOURCE(orvellib_translations);
     Q_CLEANUP_RESOURCE(orvellib_fonts);
     Q_CLEANUP_RESOURCE(orvellib_app);
 }
-
-}  // namespace
 
 using Orvel::kernelLogCategory;
 
