@@ -1,5 +1,6 @@
 #include "orvellib/settings/Locations.h"
 
+#include "VRPC/Bundle.h"
 #include "VRPC/PlatformFolders.h"
 #include "orvellib/app/ExecutablePath.h"
 #include "orvellib/app/ProductIdentity.h"
@@ -91,20 +92,15 @@ QString userLogDir()
 
 QString commonLogDir() { return joinPath(systemLibraryDir(), QStringLiteral("ORVEL/Logs")); }
 
-// The bundle holding the executable: the folder above "Contents" when the
-// executable sits in "<bundle>/Contents/<platform folder>", else the
-// executable's own folder.
+// The application's bundle: the one whose "Contents" folder holds the
+// executable, else the executable's own folder.
 QString mainBundleDir()
 {
     static const QString folder = [] {
         const QString executable = executablePath();
-        const QString executableDir = executable.isEmpty()
-            ? absoluteFallbackFolder()
-            : QFileInfo(executable).absolutePath();
-        QDir dir(executableDir);
-        if (dir.cdUp() && QFileInfo(dir.absolutePath()).fileName() == QLatin1String("Contents") && dir.cdUp())
-            return dir.absolutePath();
-        return executableDir;
+        if (const auto bundle = VRPC::Bundle::containing(executable.toStdString()))
+            return fromLocal(bundle->path());
+        return executable.isEmpty() ? absoluteFallbackFolder() : QFileInfo(executable).absolutePath();
     }();
     return folder;
 }
