@@ -21,6 +21,9 @@ void logMessages()
     qCDebug(Orvel::kernelLogCategory) << "kernel debug";
     qCWarning(Orvel::guiLogCategory) << "gui warning";
     qCInfo(Orvel::guiLogCategory) << "gui info";
+    const QLoggingCategory qtCategory("qt.applib");
+    qCInfo(qtCategory) << "qt info";
+    qCDebug(qtCategory) << "qt debug";
     QMessageLogger("source.cpp", 42, "sourceFunction", "lib.kernel").critical("with source");
     QMessageLogger(nullptr, 0, "onlyFunction", "lib.kernel").critical("with function");
     qCritical("ends with newline\n");

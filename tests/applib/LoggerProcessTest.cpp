@@ -83,6 +83,8 @@ TEST_F(LoggerProcessTest, WritesTheHeaderAndOneLinePerMessage)
     // The default rules let through only critical messages of the library's categories.
     EXPECT_FALSE(log.contains(QStringLiteral("kernel debug")));
     EXPECT_FALSE(log.contains(QStringLiteral("gui warning")));
+    EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[inf] [qt.applib] qt info")));
+    EXPECT_FALSE(log.contains(QStringLiteral("qt debug")));
     EXPECT_TRUE(log.contains(QStringLiteral("\n[") + pid + QStringLiteral("] [")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("[") + pid + QStringLiteral("] *** Logger shutdown ***\n")));
     EXPECT_FALSE(log.contains(QStringLiteral("after shutdown")));
