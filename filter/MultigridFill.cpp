@@ -35,6 +35,19 @@ struct Neighbours
         return s;
     }
 
+    // The same sum for an element with both a left and a right neighbour.
+    V innerSum(int x, V left, V right) const
+    {
+        V s{};
+        if constexpr (HasUp)
+            s = s + up[x];
+        s = s + left;
+        s = s + right;
+        if constexpr (HasDown)
+            s = s + down[x];
+        return s;
+    }
+
     static int count(const V *left, const V *right) { return vertical + (left ? 1 : 0) + (right ? 1 : 0); }
 };
 
@@ -78,45 +91,139 @@ void forEachRow(int height, F rowFunction)
     }
 }
 
-// One Gauss-Seidel sweep, rows top to bottom, each left to right; the value
-// just written to the left is carried along for the next element.
+// The rows of a matrix around row y, with the right-hand side row and the mask row.
+template <typename V>
+struct RowView
+{
+    RowView() = default;
+    RowView(V *values, const V *rhsValues, std::ptrdiff_t rhsStride, const unsigned char *mask, int width, int y)
+        : row(values + static_cast<std::ptrdiff_t>(y) * width), up(row - width), down(row + width),
+          rhs(rhsValues + y * rhsStride), free(mask + static_cast<std::ptrdiff_t>(y) * width)
+    {
+    }
+
+    V *row = nullptr;
+    const V *up = nullptr;
+    const V *down = nullptr;
+    const V *rhs = nullptr;
+    const unsigned char *free = nullptr;
+};
+
+// Relaxes element x of a row from the values in memory (the left neighbour
+// already updated), for the first and last columns and narrow matrices.
+template <typename V, bool HasUp, bool HasDown>
+void relaxElement(const RowView<V> &view, int x, int width)
+{
+    if (!view.free[x])
+        return;
+    const Neighbours<V, HasUp, HasDown> n{view.up, view.down};
+    const V *left = x > 0 ? view.row + x - 1 : nullptr;
+    const V *right = x + 1 < width ? view.row + x + 1 : nullptr;
+    view.row[x] = divideByCount(view.rhs[x] + n.sum(x, left, right), n.count(left, right), view.row[x]);
+}
+
+// Relaxes inner element x (it has a left and a right neighbour), the left
+// one's new value given in a register; leaves element x's value in left.
+template <typename V, bool HasUp, bool HasDown>
+inline void relaxInner(const RowView<V> &view, int x, V &left)
+{
+    using N = Neighbours<V, HasUp, HasDown>;
+    if (!view.free[x]) {
+        left = view.row[x];
+        return;
+    }
+    const V total = view.rhs[x] + N{view.up, view.down}.innerSum(x, left, view.row[x + 1]);
+    if constexpr (N::vertical == 2)
+        left = total * 0.25f;
+    else if constexpr (N::vertical == 1)
+        left = total / 3.0f;
+    else
+        left = total * 0.5f;
+    view.row[x] = left;
+}
+
+template <typename V, bool HasUp, bool HasDown>
+void sweepRow(const RowView<V> &view, int width)
+{
+    relaxElement<V, HasUp, HasDown>(view, 0, width);
+    if (width == 1)
+        return;
+    V left = view.row[0];
+    for (int x = 1; x < width - 1; ++x)
+        relaxInner<V, HasUp, HasDown>(view, x, left);
+    relaxElement<V, HasUp, HasDown>(view, width - 1, width);
+}
+
+// Sweeps BandRows inner rows (each with an up and a down neighbour) as a
+// wavefront: at step s row i updates column s - i. Row i then sees row i - 1
+// already updated at that column and row i + 1 not yet, exactly as in the
+// row-by-row order, while the rows' dependency chains overlap in time.
+// left[i] holds row i's newest value; within a step the rows go bottom to top
+// so that left[i - 1] is still row i - 1's value above row i's element.
+template <typename V, int BandRows>
+void sweepBand(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask, int width, int y)
+{
+    RowView<V> views[BandRows];
+    for (int i = 0; i < BandRows; ++i)
+        views[i] = RowView<V>(values, rhs, rhsStride, mask, width, y + i);
+    V left[BandRows] = {};
+    for (int s = 0; s < width + BandRows - 1; ++s) {
+        if (s >= BandRows && s <= width - 2) {
+#pragma GCC unroll 8
+            for (int i = BandRows - 1; i >= 0; --i) {
+                const RowView<V> &view = views[i];
+                const int x = s - i;
+                if (!view.free[x]) {
+                    left[i] = view.row[x];
+                    continue;
+                }
+                V sum{};
+                sum = sum + (i == 0 ? view.up[x] : left[i - 1]);
+                sum = sum + left[i];
+                sum = sum + view.row[x + 1];
+                sum = sum + view.down[x];
+                left[i] = (view.rhs[x] + sum) * 0.25f;
+                view.row[x] = left[i];
+            }
+            continue;
+        }
+        for (int i = 0; i < BandRows; ++i) {
+            const int x = s - i;
+            if (x < 0 || x >= width)
+                continue;
+            if (x == 0 || x == width - 1)
+                relaxElement<V, true, true>(views[i], x, width);
+            else
+                relaxInner<V, true, true>(views[i], x, left[i]);
+            left[i] = views[i].row[x];
+        }
+    }
+}
+
+// One Gauss-Seidel sweep, rows top to bottom, each left to right, updated
+// values used at once.
 template <typename V>
 void sweepRows(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask, int width,
                int height)
 {
     if (width <= 0)
         return;
-    forEachRow(height, [&](int y, auto hasUp, auto hasDown) {
-        using N = Neighbours<V, decltype(hasUp)::value, decltype(hasDown)::value>;
-        V *row = values + static_cast<std::ptrdiff_t>(y) * width;
-        const N n{row - width, row + width};
-        const V *r = rhs + y * rhsStride;
-        const unsigned char *free = mask + static_cast<std::ptrdiff_t>(y) * width;
-        const int last = width - 1;
-
-        if (free[0]) {
-            const V *right = last > 0 ? row + 1 : nullptr;
-            row[0] = divideByCount(r[0] + n.sum(0, nullptr, right), N::count(nullptr, right), row[0]);
-        }
-        if (last == 0)
-            return;
-        V left = row[0];
-        for (int x = 1; x < last; ++x) {
-            if (!free[x]) {
-                left = row[x];
-                continue;
+    constexpr int bandRows = 8;
+    int y = 0;
+    forEachRow(height, [&](int row, auto hasUp, auto hasDown) {
+        if (row < y)
+            return; // swept within a band
+        constexpr bool inner = decltype(hasUp)::value && decltype(hasDown)::value;
+        if constexpr (inner) {
+            if (width >= 3 && row + bandRows <= height - 1) {
+                sweepBand<V, bandRows>(values, rhs, rhsStride, mask, width, row);
+                y = row + bandRows;
+                return;
             }
-            const V total = r[x] + n.sum(x, &left, row + x + 1);
-            if constexpr (N::vertical == 2)
-                left = total * 0.25f;
-            else if constexpr (N::vertical == 1)
-                left = total / 3.0f;
-            else
-                left = total * 0.5f;
-            row[x] = left;
         }
-        if (free[last])
-            row[last] = divideByCount(r[last] + n.sum(last, &left, nullptr), N::count(&left, nullptr), row[last]);
+        sweepRow<V, decltype(hasUp)::value, decltype(hasDown)::value>(
+            RowView<V>(values, rhs, rhsStride, mask, width, row), width);
+        y = row + 1;
     });
 }
 
@@ -133,15 +240,19 @@ void computeResidual(V *residual, const V *values, const V *rhs, std::ptrdiff_t 
         const V *r = rhs + y * rhsStride;
         const unsigned char *free = mask + offset;
         V *out = residual + offset;
-        for (int x = 0; x < width; ++x) {
-            if (!free[x]) {
-                out[x] = V{};
-                continue;
-            }
-            const V *left = x > 0 ? row + x - 1 : nullptr;
-            const V *right = x + 1 < width ? row + x + 1 : nullptr;
-            out[x] = (r[x] + n.sum(x, left, right)) - static_cast<float>(N::count(left, right)) * row[x];
+        auto element = [&](int x, const V *left, const V *right) {
+            out[x] = free[x] ? (r[x] + n.sum(x, left, right)) - static_cast<float>(N::count(left, right)) * row[x]
+                             : V{};
+        };
+        if (width == 1) {
+            element(0, nullptr, nullptr);
+            return;
         }
+        element(0, nullptr, row + 1);
+        const float innerCount = static_cast<float>(N::vertical + 2);
+        for (int x = 1; x < width - 1; ++x)
+            out[x] = free[x] ? (r[x] + n.innerSum(x, row[x - 1], row[x + 1])) - innerCount * row[x] : V{};
+        element(width - 1, row + width - 2, nullptr);
     });
 }
 
@@ -182,9 +293,55 @@ V restrictWindow(const V *fine, int width, int height, int j, int k, const unsig
     return sum / weights;
 }
 
+// restrictWindow over a whole window that lies inside the matrix: the same
+// sum in the same order; its weights add up to exactly 1.
+template <typename V>
+inline V restrictInnerWindow(const V *top, std::ptrdiff_t width)
+{
+    constexpr float corner = 1.0f / 16.0f;
+    constexpr float edge = 1.0f / 8.0f;
+    constexpr float centre = 1.0f / 4.0f;
+    const V *middle = top + width;
+    const V *bottom = middle + width;
+    V sum{};
+    sum = sum + corner * top[0];
+    sum = sum + edge * top[1];
+    sum = sum + corner * top[2];
+    sum = sum + edge * middle[0];
+    sum = sum + centre * middle[1];
+    sum = sum + edge * middle[2];
+    sum = sum + corner * bottom[0];
+    sum = sum + edge * bottom[1];
+    sum = sum + corner * bottom[2];
+    return sum;
+}
+
+// Right-hand side of the coarse level: the restricted residual at free coarse
+// elements, 0 at fixed ones.
+template <typename V>
+void restrictResidual(const V *fine, int width, int height, V *coarse, const unsigned char *coarseMask,
+                      int coarseWidth, int coarseHeight)
+{
+    for (int k = 0; k < coarseHeight; ++k) {
+        const bool innerRow = 2 * k + 2 <= height - 1;
+        const V *top = fine + static_cast<std::ptrdiff_t>(2 * k) * width;
+        V *out = coarse + static_cast<std::ptrdiff_t>(k) * coarseWidth;
+        const unsigned char *free = coarseMask + static_cast<std::ptrdiff_t>(k) * coarseWidth;
+        for (int j = 0; j < coarseWidth; ++j) {
+            if (!free[j])
+                out[j] = V{};
+            else if (innerRow && 2 * j + 2 <= width - 1)
+                out[j] = restrictInnerWindow(top + 2 * j, width);
+            else
+                out[j] = restrictWindow(fine, width, height, j, k, static_cast<const unsigned char *>(nullptr));
+        }
+    }
+}
+
 // Adds coarse (j, k) x prolongation weight to every element of its window, the
 // coarse elements taken in row-major order (so each fine element receives its
 // contributions in that order). With freeOnly only free elements change.
+// Odd fine columns lie in one window, even ones in up to two (j - 1 and j).
 template <typename V>
 void prolongAdd(V *fine, int width, int height, const V *coarse, int coarseWidth, int coarseHeight,
                 const unsigned char *freeOnly)
@@ -204,20 +361,22 @@ void prolongAdd(V *fine, int width, int height, const V *coarse, int coarseWidth
         const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * width;
         V *out = fine + offset;
         const unsigned char *free = freeOnly ? freeOnly + offset : nullptr;
+        auto changes = [free](int x) { return !free || free[x] != 0; };
         const float oddWeight = prolongationWeight(1, y);
         const float evenWeight = prolongationWeight(0, y);
         for (int i = 0; i < rowCount; ++i) {
             const V *c = coarse + static_cast<std::ptrdiff_t>(rows[i]) * coarseWidth;
-            for (int x = 0; x < width; ++x) {
-                if (free && free[x] == 0)
-                    continue;
-                if (x % 2 == 1) {
-                    out[x] = out[x] + c[(x - 1) / 2] * oddWeight;
-                } else {
-                    if (x >= 2)
-                        out[x] = out[x] + c[x / 2 - 1] * evenWeight;
-                    if (x / 2 < coarseWidth)
-                        out[x] = out[x] + c[x / 2] * evenWeight;
+            if (changes(0))
+                out[0] = out[0] + c[0] * evenWeight;
+            for (int j = 0; 2 * j + 1 < width; ++j) {
+                const int odd = 2 * j + 1;
+                if (changes(odd))
+                    out[odd] = out[odd] + c[j] * oddWeight;
+                const int even = odd + 1;
+                if (even < width && changes(even)) {
+                    out[even] = out[even] + c[j] * evenWeight;
+                    if (j + 1 < coarseWidth)
+                        out[even] = out[even] + c[j + 1] * evenWeight;
                 }
             }
         }
@@ -311,15 +470,8 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
     if (level + 1 < m_levels.size()) {
         Level &coarse = m_levels[level + 1];
         computeResidual(fine.residual.data(), values, r, rStride, fine.mask, fine.width, fine.height);
-        for (int k = 0; k < coarse.height; ++k) {
-            for (int j = 0; j < coarse.width; ++j) {
-                const std::size_t q = static_cast<std::size_t>(k) * coarse.width + j;
-                coarse.rhs[q] = coarse.mask[q]
-                    ? restrictWindow(fine.residual.data(), fine.width, fine.height, j, k,
-                                     static_cast<const unsigned char *>(nullptr))
-                    : V{};
-            }
-        }
+        restrictResidual(fine.residual.data(), fine.width, fine.height, coarse.rhs.data(), coarse.mask,
+                         coarse.width, coarse.height);
         // A coarse element whose window holds a fixed element is fixed and
         // keeps its correction 0, so the fixed fine elements receive nothing.
         std::fill(coarse.correction.begin(), coarse.correction.end(), V{});
