@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Pentimor {
+
+// Main thread, every 20 ms: serves a pending GuiRequest by showing the About
+// box. The box closes by itself when the connection ends or the Master
+// process is gone, so that the process can still end.
+void runGuiRequests();
+
+// True while the connection is up and the Master process exists.
+bool connectionAlive();
+
+}  // namespace Pentimor

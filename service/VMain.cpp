@@ -1,0 +1,124 @@
+#include "service/VMain.h"
+
+#include "service/AboutBox.h"
+#include "service/ApplicationObject.h"
+#include "service/GuiRequest.h"
+#include "service/GuiRequests.h"
+#include "service/PresetList.h"
+#include "service/SlaveConnection.h"
+#include "service/SystemInformation.h"
+#include "orvellib/app/CommandLine.h"
+#include "orvellib/log/Logger.h"
+#include "VRPC/BrokerProcessState.h"
+#include "VRPC/ProcessQueries.h"
+#include "VRPC/ThunkLog.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace Pentimor {
+
+namespace VRPC = Orvel::VRPC;
+
+namespace {
+
+constexpr auto kLoopPeriod = std::chrono::milliseconds(20);
+// How long the end of a run waits for frames still being painted.
+constexpr auto kRenderThreadWait = std::chrono::seconds(5);
+constexpr int kStatusNoArguments = 1;
+constexpr int kStatusNoBroker = 2;
+
+struct Arguments {
+    std::string sharedName;
+    std::string thunkLog;
+    std::string appLog;
+};
+
+// Creates, in this order, the objects whose destruction at process exit must
+// run in the reverse order: the preset list, then the GUI request hand-over.
+void registerExitCleanUp()
+{
+    presetList();
+    guiRequest();
+}
+
+void writeStartLines()
+{
+    VRPC::thunkLogDebug("System info:\n\t%s\n", systemInformationLine().c_str());
+    VRPC::thunkLogDebug("[VMain] Start\n");
+}
+
+void serveUntilConnectionEnds()
+{
+    while (!VRPC::isShutdown()) {
+        if (!VRPC::processExists(VRPC::watchedProcessId()))
+            break;
+        runGuiRequests();
+        std::this_thread::sleep_for(kLoopPeriod);
+    }
+    releasePendingGuiRequest(guiRequest());
+}
+
+// Ends the process while render threads still run: the exit-time destructors
+// would destroy what they use, so none run. Every log line is written already.
+[[noreturn]] void endUnderRunningRenders(int status)
+{
+    VRPC::thunkLog("[VMain] render threads still running at the end\n");
+    VRPC::thunkLogDebug("[VMain] Finish\n");
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+int runConnection(const Arguments& arguments)
+{
+    VRPC::setLogPaths(arguments.thunkLog, arguments.appLog);
+    Orvel::setLogFileName(arguments.appLog.c_str());
+    Orvel::initLogger();
+    writeStartLines();
+
+    createApplication();
+    registerExitCleanUp();
+
+    std::unique_ptr<SlaveConnection> connection;
+    try {
+        connection = std::make_unique<SlaveConnection>(arguments.sharedName);
+    } catch (const std::exception& error) {
+        VRPC::thunkLog("[VMain] cannot connect on %s: %s\n", arguments.sharedName.c_str(), error.what());
+    }
+    if (connection) {
+        serveUntilConnectionEnds();
+        if (!connection->close(kRenderThreadWait))
+            endUnderRunningRenders(EXIT_SUCCESS);
+    } else {
+        releasePendingGuiRequest(guiRequest());
+    }
+    destroyApplication();
+    VRPC::thunkLogDebug("[VMain] Finish\n");
+    return connection ? EXIT_SUCCESS : kStatusNoBroker;
+}
+
+int showAboutOnly()
+{
+    createApplication();
+    showAboutBox();
+    destroyApplication();
+    return kStatusNoArguments;
+}
+
+}  // namespace
+
+int VMain(int argc, char** argv)
+{
+    if (Orvel::handleCommandLine(&argc, &argv))
+        return EXIT_SUCCESS;
+    if (argc < 4)
+        return showAboutOnly();
+    return runConnection({argv[1], argv[2], argv[3]});
+}
+
+}  // namespace Pentimor
