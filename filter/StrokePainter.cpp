@@ -113,7 +113,7 @@ void StrokePainter::paint(const TracedStroke &stroke)
     job.dx = stroke.dx;
     job.dy = stroke.dy;
     job.rngState = rngState;
-    job.area = strokeArea(stroke);
+    markStrokeArea(stroke, job.area);
 
     lock.lock();
     job.state = JobState::Queued;
@@ -142,42 +142,43 @@ void StrokePainter::stopWorkers()
     m_threads.clear();
 }
 
-StrokePainter::Area StrokePainter::strokeArea(const TracedStroke &stroke) const
+void StrokePainter::markStrokeArea(const TracedStroke &stroke, StrokeFootprint &area) const
 {
     const StrokeContext &context = m_context;
-    const Area frame{0, 0, context.width - 1, context.height - 1};
     const BristleArrays &bristles = context.bristles;
-    float xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
-    const float backX = stroke.dx * -stroke.backwardReach;
-    const float backY = stroke.dy * -stroke.backwardReach;
-    const float foreX = stroke.dx * stroke.forwardReach;
-    const float foreY = stroke.dy * stroke.forwardReach;
+    area.reset(context.width, context.height);
+    // Every disc centre lies within the spread of the bristles' start points
+    // around their mean, plus the bend, of the stroke's axis.
+    float sumX = 0.0f, sumY = 0.0f;
+    int active = 0;
     for (int i = 0; i < stroke.bristleCount; ++i) {
         if (bristles.side[i] == 0)
             continue;
-        xMin = std::min(xMin, bristles.x[i] + std::min(backX, foreX));
-        xMax = std::max(xMax, bristles.x[i] + std::max(backX, foreX));
-        yMin = std::min(yMin, bristles.y[i] + std::min(backY, foreY));
-        yMax = std::max(yMax, bristles.y[i] + std::max(backY, foreY));
+        sumX += bristles.x[i];
+        sumY += bristles.y[i];
+        ++active;
     }
-    // Bend (the random factors are at most 1), the largest disc radius, and a
-    // pixel more on each side for rounding.
+    const float meanX = sumX / static_cast<float>(active);
+    const float meanY = sumY / static_cast<float>(active);
+    float spread = 0.0f;
+    for (int i = 0; i < stroke.bristleCount; ++i) {
+        if (bristles.side[i] == 0)
+            continue;
+        const float ex = bristles.x[i] - meanX, ey = bristles.y[i] - meanY;
+        spread = std::max(spread, std::sqrt(ex * ex + ey * ey));
+    }
+    // The bend moves a centre by up to |k D| along each axis (random factors
+    // at most 1), so by up to sqrt(2) |k D|; a disc reaches 1.25 hL further;
+    // two pixels more cover rounding.
     const float bendLength = (0.15f * (stroke.forwardReach + stroke.backwardReach)) * stroke.length;
-    const float margin = largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
+    const float radius = spread
+        + 1.4143f * largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
             * std::fabs(bendLength) * 1.01f
         + 1.25f * context.scaled.hair * 1.01f + 2.0f;
-    xMin -= margin;
-    yMin -= margin;
-    xMax += margin;
-    yMax += margin;
-    if (!(std::isfinite(xMin) && std::isfinite(xMax) && std::isfinite(yMin)
-          && std::isfinite(yMax)))
-        return frame;
-    const auto toPixel = [](float v, int last) {
-        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(last)));
-    };
-    return Area{toPixel(std::floor(xMin), frame.x1), toPixel(std::floor(yMin), frame.y1),
-                toPixel(std::ceil(xMax), frame.x1), toPixel(std::ceil(yMax), frame.y1)};
+    area.markCapsule(meanX - stroke.dx * stroke.backwardReach,
+                     meanY - stroke.dy * stroke.backwardReach,
+                     meanX + stroke.dx * stroke.forwardReach,
+                     meanY + stroke.dy * stroke.forwardReach, radius);
 }
 
 bool StrokePainter::isReady(std::uint64_t sequence)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filter/BristleArrays.h"
+#include "filter/StrokeFootprint.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -39,23 +40,12 @@ public:
     void finish();
 
 private:
-    // Inclusive pixel rectangle that a stroke may change.
-    struct Area
-    {
-        int x0, y0, x1, y1;
-        bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-        bool overlaps(const Area &o) const
-        {
-            return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
-        }
-    };
-
     enum class JobState { Free, Queued, Running, Done };
 
     struct Job
     {
         JobState state = JobState::Free;
-        Area area{};
+        StrokeFootprint area;
         BristleArrays bristles;
         int bristleCount = 0;
         float forwardReach = 0, backwardReach = 0, length = 0, dx = 0, dy = 0;
@@ -63,7 +53,7 @@ private:
     };
 
     Job &slot(std::uint64_t sequence) { return m_jobs[sequence % m_jobs.size()]; }
-    Area strokeArea(const TracedStroke &stroke) const;
+    void markStrokeArea(const TracedStroke &stroke, StrokeFootprint &area) const;
     bool isReady(std::uint64_t sequence);
     void paintJob(Job &job, std::int64_t &updates);
     void work();
