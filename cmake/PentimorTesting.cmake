@@ -1,6 +1,7 @@
 include(GoogleTest)
 
 set(PENTIMOR_TSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/tsan.supp")
+set(PENTIMOR_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 
 # pentimor_add_test(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...] [PROPERTIES <key> <value> ...])
 # Builds one GoogleTest executable and registers each of its tests with CTest.
@@ -23,6 +24,7 @@ function(pentimor_add_test name)
     "PENTIMOR_BINARY_DIR=${CMAKE_BINARY_DIR}"
     "TSAN_OPTIONS=suppressions=${PENTIMOR_TSAN_SUPPRESSIONS} second_deadlock_stack=1"
     "ASAN_OPTIONS=detect_leaks=1"
+    "LSAN_OPTIONS=suppressions=${PENTIMOR_LSAN_SUPPRESSIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
