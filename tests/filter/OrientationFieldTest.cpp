@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -54,31 +55,89 @@ TEST(OrientationField, VerticalEdgeGivesZeroAngle)
         EXPECT_EQ(t, 0.0f);
 }
 
+// The structure tensor sums of pixel (x, y) over its 3 x 3 neighbourhood.
+struct TensorSums
+{
+    float xx = 0, xy = 0, yy = 0;
+};
+
+TensorSums tensorSums(int width, int height, const std::vector<float> &gx, const std::vector<float> &gy, int x,
+                      int y)
+{
+    TensorSums sums;
+    for (int wy = std::max(y - 1, 0); wy <= std::min(y + 1, height - 1); ++wy)
+        for (int wx = std::max(x - 1, 0); wx <= std::min(x + 1, width - 1); ++wx) {
+            const int q = wy * width + wx;
+            sums.xx += gx[q] * gx[q];
+            sums.xy += gx[q] * gy[q];
+            sums.yy += gy[q] * gy[q];
+        }
+    return sums;
+}
+
+struct RandomGradients
+{
+    RandomGradients(int width, int height, unsigned seed) : gx(width * height), gy(width * height)
+    {
+        std::mt19937 engine(seed);
+        std::uniform_real_distribution<float> value(-40.0f, 40.0f);
+        for (int p = 0; p < width * height; ++p) {
+            gx[p] = value(engine);
+            gy[p] = value(engine);
+        }
+    }
+    std::vector<float> gx, gy;
+};
+
 TEST(OrientationField, StrongPixelsKeepTheirOwnTensor)
 {
     const int width = 20, height = 20;
-    std::vector<float> gx(width * height, 0.0f), gy(width * height, 0.0f);
-    std::mt19937 engine(11);
-    std::uniform_real_distribution<float> value(-40.0f, 40.0f);
-    for (int p = 0; p < width * height; ++p) {
-        gx[p] = value(engine);
-        gy[p] = value(engine);
-    }
+    const RandomGradients g(width, height, 11);
     // With threshold 0 every pixel with a gradient is strong: the angle comes
     // from the 3 x 3 sums alone.
-    const std::vector<float> theta = orientationOf(width, height, gx, gy, 0.0f);
+    const std::vector<float> theta = orientationOf(width, height, g.gx, g.gy, 0.0f);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            float xx = 0, xy = 0, yy = 0;
-            for (int wy = std::max(y - 1, 0); wy <= std::min(y + 1, height - 1); ++wy)
-                for (int wx = std::max(x - 1, 0); wx <= std::min(x + 1, width - 1); ++wx) {
-                    const int q = wy * width + wx;
-                    xx += gx[q] * gx[q];
-                    xy += gx[q] * gy[q];
-                    yy += gy[q] * gy[q];
-                }
-            EXPECT_EQ(theta[y * width + x], 0.5f * std::atan2(xy + xy, xx - yy));
+            const TensorSums j = tensorSums(width, height, g.gx, g.gy, x, y);
+            EXPECT_EQ(theta[y * width + x], 0.5f * std::atan2(j.xy + j.xy, j.xx - j.yy));
         }
+}
+
+// The three tensor fields are filled together; each must come out exactly as
+// filling it alone with smoothPyramid.
+TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
+{
+    const struct { int width, height; float threshold; } cases[] = {{61, 47, 45.0f}, {33, 90, 52.0f}};
+    for (const auto &c : cases) {
+        const RandomGradients g(c.width, c.height, 5);
+        MatrixDynamic<float> xx(c.width, c.height), xy(c.width, c.height), yy(c.width, c.height);
+        MatrixDynamic<unsigned char> mask(c.width, c.height);
+        mask.fill(1);
+        int reliable = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int p = y * c.width + x;
+                if (!(g.gy[p] * g.gy[p] + g.gx[p] * g.gx[p] > c.threshold * c.threshold))
+                    continue;
+                const TensorSums j = tensorSums(c.width, c.height, g.gx, g.gy, x, y);
+                xx.at(x, y) = j.xx;
+                xy.at(x, y) = j.xy;
+                yy.at(x, y) = j.yy;
+                mask.at(x, y) = 0;
+                ++reliable;
+            }
+        ASSERT_GE(reliable, 20);
+        ASSERT_LT(reliable, c.width * c.height / 2);
+        smoothPyramid(xx, mask);
+        smoothPyramid(xy, mask);
+        smoothPyramid(yy, mask);
+
+        const std::vector<float> theta = orientationOf(c.width, c.height, g.gx, g.gy, c.threshold);
+        for (int p = 0; p < c.width * c.height; ++p) {
+            const float expected = 0.5f * std::atan2(xy.data()[p] + xy.data()[p], xx.data()[p] - yy.data()[p]);
+            ASSERT_EQ(theta[p], expected) << p;
+        }
+    }
 }
 
 struct MultigridFixture
@@ -118,6 +177,60 @@ TEST(RelaxMultigrid, FixedElementsStayAndNegationIsSymmetric)
             }
             EXPECT_EQ(negated.m.data()[p], -plain.m.data()[p]); // by value: -0 equals +0
         }
+    }
+}
+
+// Row by row, element by element, straight from the definition.
+void referenceSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
+{
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x) {
+            if (mask.at(x, y) == 0)
+                continue;
+            float sum = 0.0f;
+            int k = 0;
+            if (y > 0) {
+                sum += m.at(x, y - 1);
+                ++k;
+            }
+            if (x > 0) {
+                sum += m.at(x - 1, y);
+                ++k;
+            }
+            if (x + 1 < m.width()) {
+                sum += m.at(x + 1, y);
+                ++k;
+            }
+            if (y + 1 < m.height()) {
+                sum += m.at(x, y + 1);
+                ++k;
+            }
+            const float total = r.at(x, y) + sum;
+            if (k == 4)
+                m.at(x, y) = total * 0.25f;
+            else if (k == 3)
+                m.at(x, y) = total / 3.0f;
+            else if (k == 2)
+                m.at(x, y) = total * 0.5f;
+            else if (k == 1)
+                m.at(x, y) = total;
+        }
+}
+
+TEST(RelaxSweep, EqualsElementByElementSweep)
+{
+    const struct { int width, height, fixedPercent; } cases[] = {
+        {37, 29, 10}, {3, 12, 20}, {12, 3, 0}, {1, 9, 0}, {9, 1, 30}, {2, 2, 0}, {50, 11, 50}, {5, 10, 5},
+    };
+    for (const auto &c : cases) {
+        MultigridFixture swept(c.width, c.height, 3, c.fixedPercent);
+        MultigridFixture reference(c.width, c.height, 3, c.fixedPercent);
+        for (int i = 0; i < 3; ++i) {
+            relaxSweep(swept.m, swept.r, swept.mask);
+            referenceSweep(reference.m, reference.r, reference.mask);
+        }
+        for (int p = 0; p < c.width * c.height; ++p)
+            ASSERT_EQ(swept.m.data()[p], reference.m.data()[p]) << c.width << "x" << c.height << " at " << p;
     }
 }
 
