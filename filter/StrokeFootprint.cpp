@@ -1,5 +1,9 @@
 #include "filter/StrokeFootprint.h"
 
+#include "filter/BristleArrays.h"
+#include "filter/StrokeContext.h"
+#include "filter/TracedStroke.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -27,6 +31,16 @@ int tileIndex(float coordinate, int tiles)
 {
     const float tile = std::floor(coordinate / kTileSize);
     return static_cast<int>(std::clamp(tile, 0.0f, static_cast<float>(tiles - 1)));
+}
+
+// Largest |t - t^3| for |t| <= reach: the bend factor of a disc centre.
+float largestBend(float reach)
+{
+    constexpr float kTurningPoint = 0.57735027f; // 1 / sqrt(3)
+    constexpr float kTurningBend = 0.38490018f;  // its t - t^3
+    if (reach < kTurningPoint)
+        return reach - reach * reach * reach;
+    return std::max(kTurningBend, reach * reach * reach - reach);
 }
 
 } // namespace
@@ -114,4 +128,43 @@ bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
                 return true;
     }
     return false;
+}
+
+void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
+                         StrokeFootprint &area)
+{
+    const BristleArrays &bristles = context.bristles;
+    area.reset(context.width, context.height);
+    // Every disc centre lies within the spread of the bristles' start points
+    // around their mean, plus the bend, of the stroke's axis.
+    float sumX = 0.0f, sumY = 0.0f;
+    int active = 0;
+    for (int i = 0; i < stroke.bristleCount; ++i) {
+        if (bristles.side[i] == 0)
+            continue;
+        sumX += bristles.x[i];
+        sumY += bristles.y[i];
+        ++active;
+    }
+    const float meanX = sumX / static_cast<float>(active);
+    const float meanY = sumY / static_cast<float>(active);
+    float spread = 0.0f;
+    for (int i = 0; i < stroke.bristleCount; ++i) {
+        if (bristles.side[i] == 0)
+            continue;
+        const float ex = bristles.x[i] - meanX, ey = bristles.y[i] - meanY;
+        spread = std::max(spread, std::sqrt(ex * ex + ey * ey));
+    }
+    // The bend moves a centre by up to |k D| along each axis (random factors
+    // at most 1), so by up to sqrt(2) |k D|; a disc reaches 1.25 hL further;
+    // two pixels more cover rounding.
+    const float bendLength = (0.15f * (stroke.forwardReach + stroke.backwardReach)) * stroke.length;
+    const float radius = spread
+        + 1.4143f * largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
+            * std::fabs(bendLength) * 1.01f
+        + 1.25f * context.scaled.hair * 1.01f + 2.0f;
+    area.markCapsule(meanX - stroke.dx * stroke.backwardReach,
+                     meanY - stroke.dy * stroke.backwardReach,
+                     meanX + stroke.dx * stroke.forwardReach,
+                     meanY + stroke.dy * stroke.forwardReach, radius);
 }

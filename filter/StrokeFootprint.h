@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+struct StrokeContext;
+struct TracedStroke;
+
 // The part of the frame that one stroke may paint, kept as a set of 32 x 32
 // pixel tiles: tiles of the frame are marked when they come near a capsule
 // (a segment widened by a radius) that holds every pixel the stroke changes.
@@ -31,3 +34,9 @@ private:
     int m_lastRow = -1;
     std::vector<std::uint64_t> m_words;
 };
+
+// Marks the tiles that the stroke laid out in the context's bristle arrays may
+// paint, after emptying the footprint. The stroke has at least one active
+// bristle.
+void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
+                         StrokeFootprint &area);

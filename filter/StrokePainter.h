@@ -53,7 +53,6 @@ private:
     };
 
     Job &slot(std::uint64_t sequence) { return m_jobs[sequence % m_jobs.size()]; }
-    void markStrokeArea(const TracedStroke &stroke, StrokeFootprint &area) const;
     bool isReady(std::uint64_t sequence);
     void paintJob(Job &job, std::int64_t &updates);
     void work();
