@@ -14,6 +14,9 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest's discovery) needs no application object.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
 
     Pentimor::Test::ScopedTestEnvironment environment;
     environment.set("LANGUAGE", std::string("de_DE"));
