@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MasterValues.h"
+#include "RenderMaster.h"
+
+#include <string>
+
+// What an OpenFX host does before it renders: the handshake, the parameter
+// description for host code 3, and the values of a preset chosen by name.
+class RenderSession {
+public:
+    // Connects and takes the description's values ("Default").
+    explicit RenderSession(const RenderMasterOptions& options);
+
+    // Selects a preset on the preset selector and applies the values of the
+    // application's answer. Throws std::runtime_error for an unknown name.
+    void selectPreset(const std::string& presetName);
+
+    FrameImage render(const FrameImage& frame) { return master_.render(frame, values_.tree()); }
+
+    RenderMaster& master() { return master_; }
+    const MasterValues& values() const { return values_; }
+    std::int64_t reportedPid() const { return reportedPid_; }
+
+private:
+    RenderMaster master_;
+    std::int64_t reportedPid_ = 0;
+    MasterValues values_;
+};

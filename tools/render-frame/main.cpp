@@ -1,0 +1,82 @@
+// render-frame [--preset <name>] [--app <PentimorVideoMain.app>] <input> <output.png> [<input> <output.png>]...
+// Paints picture files through the render application, as a host does: it
+// starts the application, shakes hands, asks for the parameter description,
+// optionally selects a preset by name, sends every picture as one frame and
+// writes the painted frame as PNG.
+
+#include "RenderSession.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct CommandLine {
+    std::string preset;
+    std::string appBundle = PENTIMOR_RENDER_APP_BUNDLE;
+    std::vector<std::pair<std::string, std::string>> pictures;
+};
+
+bool parseCommandLine(int argc, char** argv, CommandLine& line)
+{
+    int index = 1;
+    for (; index + 1 < argc && argv[index][0] == '-'; index += 2) {
+        if (std::strcmp(argv[index], "--preset") == 0)
+            line.preset = argv[index + 1];
+        else if (std::strcmp(argv[index], "--app") == 0)
+            line.appBundle = argv[index + 1];
+        else
+            return false;
+    }
+    if (index >= argc || (argc - index) % 2 != 0)
+        return false;
+    for (; index < argc; index += 2)
+        line.pictures.emplace_back(argv[index], argv[index + 1]);
+    return true;
+}
+
+void paint(RenderSession& session, const std::string& input, const std::string& output)
+{
+    const FrameImage frame = loadFrameImage(QString::fromLocal8Bit(input.c_str()));
+    if (frame.pixels.empty())
+        throw std::runtime_error("cannot read " + input);
+    if (!saveFrameImage(session.render(frame), QString::fromLocal8Bit(output.c_str())))
+        throw std::runtime_error("cannot write " + output);
+    std::printf("%s\n", output.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line;
+    if (!parseCommandLine(argc, argv, line)) {
+        std::fprintf(stderr,
+                     "usage: %s [--preset <name>] [--app <PentimorVideoMain.app>] <input> <output.png> "
+                     "[<input> <output.png>]...\n",
+                     argv[0]);
+        return 2;
+    }
+    try {
+        RenderSession session(RenderMasterOptions{line.appBundle, {}, {}, {}});
+        if (!line.preset.empty())
+            session.selectPreset(line.preset);
+        for (const auto& [input, output] : line.pictures)
+            paint(session, input, output);
+        const int status = session.master().quit(std::chrono::seconds(10));
+        if (status != 0) {
+            std::fprintf(stderr, "the render application ended with status %d\n", status);
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "render-frame: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
