@@ -197,9 +197,13 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
     {
         StrokePainter painter(context, strokeWorkers);
         placeStrokes(context, painter);
-        painter.finish();
+    }
 
-        qWarning("FO.5\n");
+    qWarning("FO.5\n");
+    {
+        // Each finishing stroke usually covers the pixels scanned next, so
+        // the next one waits for it anyway: they are painted here.
+        StrokePainter painter(context, 0);
         finishStrokes(context, painter);
     }
 

@@ -48,7 +48,7 @@ void StrokePainter::waitForPixel(int x, int y)
     if (!covered)
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [&] {
+    helpUntil(lock, [&] {
         for (std::uint64_t s = m_oldest; s < m_next; ++s) {
             const Job &job = slot(s);
             if (job.state != JobState::Done && job.area.contains(x, y))
@@ -85,7 +85,7 @@ void StrokePainter::paint(const TracedStroke &stroke)
         return;
 
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_next - m_oldest < m_jobs.size(); });
+    helpUntil(lock, [&] { return m_next - m_oldest < m_jobs.size(); });
     Job &job = slot(m_next);
     lock.unlock();
 
@@ -115,7 +115,7 @@ void StrokePainter::paint(const TracedStroke &stroke)
 void StrokePainter::finish()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_oldest == m_next; });
+    helpUntil(lock, [&] { return m_oldest == m_next; });
     m_context.counts.paintUpdates += m_paintUpdates;
     m_paintUpdates = 0;
 }
@@ -155,35 +155,42 @@ void StrokePainter::paintJob(Job &job, std::int64_t &updates)
                              context.canvas);
 }
 
+std::uint64_t StrokePainter::firstReadyJob()
+{
+    for (std::uint64_t s = m_oldest; s < m_next; ++s)
+        if (isReady(s))
+            return s;
+    return m_next;
+}
+
+void StrokePainter::runJob(std::unique_lock<std::mutex> &lock, std::uint64_t sequence)
+{
+    Job &job = slot(sequence);
+    job.state = JobState::Running;
+    lock.unlock();
+    std::int64_t updates = 0;
+    paintJob(job, updates);
+    lock.lock();
+    job.state = JobState::Done;
+    m_paintUpdates += updates;
+    std::uint64_t oldest = m_oldest.load(std::memory_order_relaxed);
+    while (oldest < m_next && slot(oldest).state == JobState::Done)
+        ++oldest;
+    m_oldest.store(oldest, std::memory_order_release);
+    m_changed.notify_all();
+}
+
 void StrokePainter::work()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        std::uint64_t ready = m_next;
-        for (std::uint64_t s = m_oldest; s < m_next; ++s) {
-            if (isReady(s)) {
-                ready = s;
-                break;
-            }
-        }
-        if (ready == m_next) {
-            if (m_stopping)
-                return;
+        const std::uint64_t ready = firstReadyJob();
+        if (ready != m_next) {
+            runJob(lock, ready);
+        } else if (m_stopping) {
+            return;
+        } else {
             m_changed.wait(lock);
-            continue;
         }
-        Job &job = slot(ready);
-        job.state = JobState::Running;
-        lock.unlock();
-        std::int64_t updates = 0;
-        paintJob(job, updates);
-        lock.lock();
-        job.state = JobState::Done;
-        m_paintUpdates += updates;
-        std::uint64_t oldest = m_oldest.load(std::memory_order_relaxed);
-        while (oldest < m_next && slot(oldest).state == JobState::Done)
-            ++oldest;
-        m_oldest.store(oldest, std::memory_order_release);
-        m_changed.notify_all();
     }
 }

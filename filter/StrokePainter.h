@@ -54,8 +54,24 @@ private:
 
     Job &slot(std::uint64_t sequence) { return m_jobs[sequence % m_jobs.size()]; }
     bool isReady(std::uint64_t sequence);
+    std::uint64_t firstReadyJob();
+    void runJob(std::unique_lock<std::mutex> &lock, std::uint64_t sequence);
     void paintJob(Job &job, std::int64_t &updates);
     void work();
+
+    // Paints ready strokes on the calling thread, or waits, until done()
+    // holds; lock holds the mutex.
+    template <typename Done>
+    void helpUntil(std::unique_lock<std::mutex> &lock, const Done &done)
+    {
+        while (!done()) {
+            const std::uint64_t ready = firstReadyJob();
+            if (ready != m_next)
+                runJob(lock, ready);
+            else
+                m_changed.wait(lock);
+        }
+    }
     void stopWorkers();
 
     StrokeContext &m_context;
