@@ -26,7 +26,15 @@ function(pentimor_add_test name)
     "ASAN_OPTIONS=detect_leaks=1"
     "LSAN_OPTIONS=suppressions=${PENTIMOR_LSAN_SUPPRESSIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1")
+  # Test discovery cannot carry a list-valued ENVIRONMENT property (it arrives
+  # flattened, shifting every later property), so the tests and their
+  # discovery run under "cmake -E env" instead.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND}" -E env ${_env})
+  set(_properties TIMEOUT 600)
+  if(ARG_LABELS)
+    list(APPEND _properties LABELS "${ARG_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${_env}" LABELS "${ARG_LABELS}" TIMEOUT 600 ${ARG_PROPERTIES})
+    PROPERTIES ${_properties} ${ARG_PROPERTIES})
 endfunction()
