@@ -1,6 +1,7 @@
 #include "filter/DeformImage.h"
 
 #include "filter/FilterRandom.h"
+#include "filter/ParallelRows.h"
 #include "filter/SampleControlGrid.h"
 
 #include <algorithm>
@@ -84,15 +85,18 @@ void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2], cons
     for (int c = 0; c < 4; ++c) {
         for (std::size_t p = 0; p < pixels; ++p)
             channel[p] = plane[p * 4 + c];
-        for (int k = 0; k < rh; ++k) {
-            float *out = plane + static_cast<std::size_t>(k) * static_cast<std::size_t>(rw) * 4 + c;
-            for (int i = 0; i < rw; ++i, out += 4) {
-                const float ox = sampleControlGrid(e, gridX.data(), columnWeights[i], rowWeights[k]);
-                const float oy = sampleControlGrid(e, gridY.data(), columnWeights[i], rowWeights[k]);
-                const float px = limitSample(ox + static_cast<float>(i), rw);
-                const float py = limitSample(oy + static_cast<float>(k), rh);
-                *out = bilinear(channel.data(), rw, rh, px, py);
+        // Every pixel reads the untouched copy only, so rows can be done apart.
+        parallelRows(rh, [&](int rowBegin, int rowEnd) {
+            for (int k = rowBegin; k < rowEnd; ++k) {
+                float *out = plane + static_cast<std::size_t>(k) * static_cast<std::size_t>(rw) * 4 + c;
+                for (int i = 0; i < rw; ++i, out += 4) {
+                    const float ox = sampleControlGrid(e, gridX.data(), columnWeights[i], rowWeights[k]);
+                    const float oy = sampleControlGrid(e, gridY.data(), columnWeights[i], rowWeights[k]);
+                    const float px = limitSample(ox + static_cast<float>(i), rw);
+                    const float py = limitSample(oy + static_cast<float>(k), rh);
+                    *out = bilinear(channel.data(), rw, rh, px, py);
+                }
             }
-        }
+        });
     }
 }

@@ -1,6 +1,7 @@
 #include "filter/MedianFilter.h"
 
 #include "filter/ChannelLayout.h"
+#include "filter/ParallelRows.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,18 +11,12 @@ namespace {
 
 // A 256-bin histogram of the current window with its median and the number of
 // window values below the median. Values enter and leave in pairs as the
-// window slides; rebalance() then moves the median to its new place.
+// window slides; rebalance() then moves the median to its new place. Used as
+// a local object so that the median and the count stay in registers.
 class SlidingMedian
 {
 public:
     explicit SlidingMedian(int rank) : m_rank(rank) {}
-
-    void reset()
-    {
-        std::fill(std::begin(m_bins), std::end(m_bins), 0);
-        m_median = 0;
-        m_below = 0;
-    }
 
     void add(std::uint8_t value) { ++m_bins[value]; }
 
@@ -42,28 +37,29 @@ public:
         if (leaving == entering)
             return;
         --m_bins[leaving];
-        if (leaving < m_median)
-            --m_below;
         ++m_bins[entering];
-        if (entering < m_median)
-            ++m_below;
+        m_below += (entering < m_median) - (leaving < m_median);
     }
 
     void rebalance()
     {
-        while (m_below >= m_rank)
-            m_below -= m_bins[--m_median];
-        while (m_below + m_bins[m_median] < m_rank)
-            m_below += m_bins[m_median++];
+        int median = m_median;
+        int below = m_below;
+        while (below >= m_rank)
+            below -= m_bins[--median];
+        while (below + m_bins[median] < m_rank)
+            below += m_bins[median++];
+        m_median = median;
+        m_below = below;
     }
 
     int median() const { return m_median; }
 
 private:
-    int m_bins[256];
     int m_rank;
     int m_median = 0;
     int m_below = 0;
+    int m_bins[256] = {};
 };
 
 // One channel of the frame with its edges replicated outward by the radii.
@@ -111,18 +107,19 @@ private:
     std::vector<std::uint8_t> m_values;
 };
 
-// Medians of one padded channel, window by window in serpentine order: row 0
-// left to right, one step down, row 1 right to left, and so on. Each move
-// swaps the leaving column or row for the entering one, so a pixel costs
-// histogram updates in proportion to the window's side, not its area.
-void medianOfChannel(const PaddedChannel &padded, int width, int height, int radiusX, int radiusY,
-                     float *plane, int planeChannel)
+// Medians of the rows rowBegin..rowEnd - 1 of one padded channel, window by
+// window in serpentine order: the first row left to right, one step down, the
+// next right to left, and so on. Each move swaps the leaving column or row for
+// the entering one, so a pixel costs histogram updates in proportion to the
+// window's side, not its area. A median depends on its window only, so blocks
+// of rows can be done apart.
+void medianOfRows(const PaddedChannel &padded, int width, int rowBegin, int rowEnd, int radiusX, int radiusY,
+                  float *plane, int planeChannel)
 {
     const int sideX = 2 * radiusX + 1;
     const int sideY = 2 * radiusY + 1;
     SlidingMedian window((sideY * sideX + 1) / 2);
-    window.reset();
-    for (int y = 0; y < sideY; ++y) {
+    for (int y = rowBegin; y < rowBegin + sideY; ++y) {
         const std::uint8_t *row = padded.rowData(y);
         for (int x = 0; x < sideX; ++x)
             window.add(row[x]);
@@ -143,16 +140,17 @@ void medianOfChannel(const PaddedChannel &padded, int width, int height, int rad
         window.rebalance();
     };
 
-    for (int y = 0; y < height; ++y) {
-        if (y > 0) {
-            const int x = (y % 2 == 1) ? width - 1 : 0;
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const bool leftToRight = (y - rowBegin) % 2 == 0;
+        if (y > rowBegin) {
+            const int x = leftToRight ? 0 : width - 1;
             const std::uint8_t *leaving = padded.rowData(y - 1) + x;
             const std::uint8_t *entering = padded.rowData(y - 1 + sideY) + x;
             for (int k = 0; k < sideX; ++k)
                 window.replace(leaving[k], entering[k]);
             window.rebalance();
         }
-        if (y % 2 == 0) {
+        if (leftToRight) {
             store(0, y);
             for (int x = 1; x < width; ++x) {
                 moveColumn(y, x - 1, x - 1 + sideX);
@@ -179,6 +177,8 @@ void medianFilter(int width, int height, int radiusX, int radiusY, const Channel
     PaddedChannel padded(width, height, radiusX, radiusY);
     for (int c = 0; c < 3; ++c) {
         padded.load(src, layout.count, layout.map[colourIds[c]]);
-        medianOfChannel(padded, width, height, radiusX, radiusY, plane, c);
+        parallelRows(height, [&](int rowBegin, int rowEnd) {
+            medianOfRows(padded, width, rowBegin, rowEnd, radiusX, radiusY, plane, c);
+        });
     }
 }

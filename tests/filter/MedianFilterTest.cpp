@@ -49,7 +49,7 @@ TEST(MedianFilter, EqualsSortedWindowsOnRandomFrames)
     const struct { int width, height, rx, ry, levels; } cases[] = {
         {1, 1, 0, 0, 256}, {1, 1, 2, 2, 256}, {7, 5, 1, 1, 256}, {13, 9, 2, 2, 256},
         {16, 11, 3, 1, 4},  {5, 17, 1, 4, 256}, {9, 8, 5, 5, 3},   {20, 3, 6, 6, 256},
-        {12, 12, 0, 2, 256}, {31, 7, 15, 15, 256},
+        {12, 12, 0, 2, 256}, {31, 7, 15, 15, 256}, {9, 50, 2, 3, 256}, {23, 70, 1, 2, 16},
     };
     std::mt19937 engine(7);
     for (const auto &c : cases) {
