@@ -3,6 +3,7 @@
 
 #include "orvellib/app/OrvelApplication.h"
 #include "orvellib/gui/FileOptionsDialog.h"
+#include "orvellib/gui/RobotoFont.h"
 #include "orvellib/style/StyleSelection.h"
 
 #include <QComboBox>
@@ -170,6 +171,14 @@ TEST(OrvelApplication, ShowDialogOnTheGuiThreadStoresTheButton)
     int result = -5;
     app().show_dialog(QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::Ok, QMessageBox::NoIcon, &result);
     EXPECT_EQ(result, int(QMessageBox::Ok));
+}
+
+TEST(OrvelApplication, RobotoComesFromTheResources)
+{
+    const QFont first = Orvel::GUI::getRobotoFont();
+    EXPECT_EQ(first.family(), QStringLiteral("Roboto"));
+    EXPECT_EQ(Orvel::GUI::getRobotoFont().family(), first.family());
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/Roboto-Regular.ttf")));
 }
 
 TEST(OrvelApplication, QuitAnnouncesItself)

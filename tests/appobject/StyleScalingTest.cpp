@@ -1,5 +1,6 @@
 #include "orvellib/style/ApplyStyle.h"
 #include "orvellib/style/FakeDisabled.h"
+#include "orvellib/style/FontSizeScaled.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/StyleQueries.h"
 #include "orvellib/style/StyleSelection.h"
@@ -154,6 +155,31 @@ TEST(WidgetScaling, GridRowsAreRecordedAndKeptWhenTheGridChanged)
     EXPECT_EQ(grid->rowMinimumHeight(0), 15);
     EXPECT_EQ(grid->rowMinimumHeight(2), 7);
     EXPECT_EQ(grid->horizontalSpacing(), 8);
+}
+
+TEST(WidgetScaling, FollowsTheInstalledStylesScale)
+{
+    applyStyle(createStyle(QStringLiteral("ModernStyle")), 1.0);
+    auto* style = qobject_cast<OrvelStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    style->setScale(2.0);
+
+    QWidget widget;
+    widget.setMinimumSize(10, 12);
+    scaleWidgetToStyle(&widget, true);
+    EXPECT_EQ(widget.minimumSize(), QSize(20, 24));
+
+    QObject application;
+    applyFontSizeScaled(&application);
+    EXPECT_EQ(application.property("FontSizeScaled").toInt(), 12);
+    EXPECT_EQ(QApplication::font().pixelSize(), 24);
+    application.setProperty("FontSizeScaled", 10);
+    style->setScale(1.5);
+    applyFontSizeScaled(&application);
+    EXPECT_EQ(QApplication::font().pixelSize(), 15);
+
+    style->setScale(1.0);
+    applyFontSizeScaled(&application);
 }
 
 TEST(FakeDisabled, MarkedSubtreeIsDrawnEnabledUnlessDisabledOnItsOwn)
