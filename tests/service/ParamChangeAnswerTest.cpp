@@ -87,7 +87,7 @@ struct ChangeCase {
     std::string expected;
 };
 
-TEST(ParamChangeAnswer, AnswersEdits)
+TEST(ServiceParamChangeAnswer, AnswersEdits)
 {
     const ParamSettings& crazy = presetSettings("Crazy Colors");
     const ParamSettings& glass = presetSettings("Glass");
@@ -116,7 +116,7 @@ TEST(ParamChangeAnswer, AnswersEdits)
     }
 }
 
-TEST(ParamChangeAnswer, DeformationAmountThatIsNotAnIntegerCountsAsOn)
+TEST(ServiceParamChangeAnswer, DeformationAmountThatIsNotAnIntegerCountsAsOn)
 {
     const std::pair<const char*, std::string> cases[] = {
         {"0", kDeformationOff}, {"7", kDeformationOn}, {"0.0", kDeformationOn}, {"x", kDeformationOn}};
@@ -129,14 +129,14 @@ TEST(ParamChangeAnswer, DeformationAmountThatIsNotAnIntegerCountsAsOn)
     EXPECT_EQ(compact(answerUpdateUI(ptree())), kDeformationOn);
 }
 
-TEST(ParamChangeAnswer, PayloadShorterThanItsHeaderGetsAnEmptyAnswer)
+TEST(ServiceParamChangeAnswer, PayloadShorterThanItsHeaderGetsAnEmptyAnswer)
 {
     const char payload[12] = {};
     for (std::size_t size : {0, 8, 11})
         EXPECT_TRUE(answerParamChangedPayload(payload, size, presetList()).empty()) << size;
 }
 
-TEST(ParamChangeAnswer, PayloadCarriesTheChangedIdAndTheValuesText)
+TEST(ServiceParamChangeAnswer, PayloadCarriesTheChangedIdAndTheValuesText)
 {
     const std::int32_t header[3] = {27, 640, 480};
     std::string payload(reinterpret_cast<const char*>(header), sizeof header);

@@ -277,12 +277,12 @@ param
 }
 )INFO";
 
-TEST(ParameterDescription, MatchesTheGoldenText)
+TEST(ServiceParameterDescription, MatchesTheGoldenText)
 {
     EXPECT_EQ("\n" + Orvel::VRPC::serialize(describeParameters(presetList())), kDescriptionGolden);
 }
 
-TEST(ParameterDescription, WritersAppendAndWriteFlagKeysInTheirOrder)
+TEST(ServiceParameterDescription, WritersAppendAndWriteFlagKeysInTheirOrder)
 {
     boost::property_tree::ptree tree;
     addEndGroup(tree, 10);
@@ -326,7 +326,7 @@ param
 )INFO");
 }
 
-TEST(ParameterDescription, NamesOfParameters)
+TEST(ServiceParameterDescription, NamesOfParameters)
 {
     const std::pair<int, const char*> cases[] = {
         {27, "Preset"}, {1, "Image"}, {3, "Gradient level"}, {19, "Abstract"}, {25, "Deformation random"},

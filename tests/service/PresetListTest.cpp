@@ -19,7 +19,7 @@ namespace {
 using Pentimor::Test::kBuiltinPresetTable;
 using Pentimor::Test::ScopedTestEnvironment;
 
-TEST(PresetList, DefaultFirstThenTheBuiltinTableInNameOrder)
+TEST(ServicePresetList, DefaultFirstThenTheBuiltinTableInNameOrder)
 {
     const PresetVector& presets = presetList();
     ASSERT_EQ(presets.size(), kBuiltinPresetTable.size() + 1);
@@ -35,7 +35,7 @@ TEST(PresetList, DefaultFirstThenTheBuiltinTableInNameOrder)
     EXPECT_EQ(&presetList(), &presets);
 }
 
-TEST(PresetList, NoTwoPresetsAreEqualUnderPresetMatching)
+TEST(ServicePresetList, NoTwoPresetsAreEqualUnderPresetMatching)
 {
     const PresetVector& presets = presetList();
     for (std::size_t i = 0; i < presets.size(); ++i) {
@@ -44,7 +44,7 @@ TEST(PresetList, NoTwoPresetsAreEqualUnderPresetMatching)
     }
 }
 
-TEST(PresetList, ComboItemsAreCustomDefaultAndTheNames)
+TEST(ServicePresetList, ComboItemsAreCustomDefaultAndTheNames)
 {
     const std::string items = presetComboItems(presetList());
     const QStringList parts = QString::fromStdString(items).split('|');
@@ -63,7 +63,7 @@ struct SameSettingsCase {
     bool equal;
 };
 
-TEST(SameSettings, ComparesDeformationDetailOnlyWhenDeformationIsOn)
+TEST(ServiceSameSettings, ComparesDeformationDetailOnlyWhenDeformationIsOn)
 {
     const SameSettingsCase cases[] = {
         {"detail, deformation off", SlotDeformationDetail, 0, true},
@@ -86,7 +86,7 @@ TEST(SameSettings, ComparesDeformationDetailOnlyWhenDeformationIsOn)
     }
 }
 
-class PresetFile : public ::testing::Test {
+class ServicePresetFile : public ::testing::Test {
 protected:
     static void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
@@ -118,7 +118,7 @@ protected:
     static inline QStringList criticalLines;
 };
 
-TEST_F(PresetFile, SyntaxErrorKeepsThePresetsBeforeItSortedWithOneCriticalLine)
+TEST_F(ServicePresetFile, SyntaxErrorKeepsThePresetsBeforeItSortedWithOneCriticalLine)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PresetList>\n";
     for (int i = 9; i >= 1; --i)
@@ -136,7 +136,7 @@ TEST_F(PresetFile, SyntaxErrorKeepsThePresetsBeforeItSortedWithOneCriticalLine)
         << criticalLines[0].toStdString();
 }
 
-TEST_F(PresetFile, ValuesAreRoundedAndMissingOrForeignValuesKeepTheDefaults)
+TEST_F(ServicePresetFile, ValuesAreRoundedAndMissingOrForeignValuesKeepTheDefaults)
 {
     const std::string params = "<Param Id=\"1\" CT=\"11\" Name=\"Image\"/>"
                                "<Param Id=\"2\" CT=\"8\" Value=\"4.5\"/>"
@@ -156,7 +156,7 @@ TEST_F(PresetFile, ValuesAreRoundedAndMissingOrForeignValuesKeepTheDefaults)
     EXPECT_TRUE(criticalLines.isEmpty());
 }
 
-TEST_F(PresetFile, NamesSortByUtf8BytesAndACutOffPresetIsDropped)
+TEST_F(ServicePresetFile, NamesSortByUtf8BytesAndACutOffPresetIsDropped)
 {
     const std::string xml = "<PresetList>" + presetXml("\xC3\x89t\xC3\xA9", "") + presetXml("Zoo", "")
                             + presetXml("Z", "") + "<Preset Name=\"Cut\" P=\"x\"><Param Id=\"2\" Value=\"3\"/>";
@@ -168,7 +168,7 @@ TEST_F(PresetFile, NamesSortByUtf8BytesAndACutOffPresetIsDropped)
     EXPECT_EQ(criticalLines.size(), 1);
 }
 
-TEST_F(PresetFile, AMissingFileGivesOnlyDefaultWithoutALogLine)
+TEST_F(ServicePresetFile, AMissingFileGivesOnlyDefaultWithoutALogLine)
 {
     EXPECT_TRUE(load_presets(QString::fromStdString(env.path("absent.xml"))).empty());
     const PresetVector presets = buildPresetList(QString::fromStdString(env.path("absent.xml")));

@@ -57,7 +57,7 @@ std::vector<char> render(const std::string& payload, int hostCode = 0)
 
 const std::string kValues = "param\n{\n    id 2\n    value 3\n}\n";
 
-TEST(RenderReply, SmallFrameComesBackUnchanged)
+TEST(ServiceRenderReply, SmallFrameComesBackUnchanged)
 {
     const std::string rows = frameRows(9, 9, 200);
     const std::vector<char> reply = render(requestPayload(headerFor(9, 9, int(kValues.size())), kValues, rows));
@@ -66,7 +66,7 @@ TEST(RenderReply, SmallFrameComesBackUnchanged)
     EXPECT_EQ(std::string(reply.data() + 8, reply.size() - 8), rows);
 }
 
-TEST(RenderReply, EmptyFramesAreValid)
+TEST(ServiceRenderReply, EmptyFramesAreValid)
 {
     for (const auto& [width, height] : {std::pair{0, 0}, std::pair{0, 7}, std::pair{INT_MAX, 0}}) {
         const std::vector<char> reply = render(requestPayload(headerFor(width, height, 0), "", ""));
@@ -75,7 +75,7 @@ TEST(RenderReply, EmptyFramesAreValid)
     }
 }
 
-TEST(RenderReply, TransparentFrameComesBackWhite)
+TEST(ServiceRenderReply, TransparentFrameComesBackWhite)
 {
     const std::string rows = frameRows(12, 11, 0);
     const std::vector<char> reply = render(requestPayload(headerFor(12, 11, 0), "", rows));
@@ -87,7 +87,7 @@ TEST(RenderReply, TransparentFrameComesBackWhite)
     }
 }
 
-TEST(RenderReply, MalformedRequestsAreRefusedWithoutRows)
+TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
 {
     const std::string rows = frameRows(3, 2, 255);
     const auto with = [](RenderRequestHeader header, auto change) {
@@ -118,7 +118,7 @@ TEST(RenderReply, MalformedRequestsAreRefusedWithoutRows)
     EXPECT_EQ(statusOf(render(goodPayload)), 0);
 }
 
-TEST(RenderReply, HostCodeFourPaintsTheSelectedPreset)
+TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
 {
     ParamSettings sliders = kDefaultParamSettings;
     sliders[SlotRegion] = 9;

@@ -26,7 +26,7 @@ ptree valuesWith(std::initializer_list<std::pair<const char*, const char*>> entr
     return tree;
 }
 
-class ValuesTree : public ::testing::Test {
+class ServiceValuesTree : public ::testing::Test {
 protected:
     void SetUp() override { Orvel::VRPC::setLogPaths(env.path("thunk.log"), env.path("app.log")); }
     void TearDown() override { Orvel::VRPC::setLogPaths("", ""); }
@@ -42,7 +42,7 @@ protected:
     Pentimor::Test::ScopedTestEnvironment env;
 };
 
-TEST_F(ValuesTree, GetValueRoundsHalvesAwayFromZeroAndReadsUnreadableAsZero)
+TEST_F(ServiceValuesTree, GetValueRoundsHalvesAwayFromZeroAndReadsUnreadableAsZero)
 {
     const std::pair<const char*, float> cases[] = {
         {"12.5", 13.0f}, {"-0.5", -1.0f}, {"12.4", 12.0f}, {"7", 7.0f},   {"-2.5", -3.0f},
@@ -54,21 +54,21 @@ TEST_F(ValuesTree, GetValueRoundsHalvesAwayFromZeroAndReadsUnreadableAsZero)
     EXPECT_EQ(logText(), "");
 }
 
-TEST_F(ValuesTree, FirstMatchingChildWinsAndABadIdCountsAsMinusOne)
+TEST_F(ServiceValuesTree, FirstMatchingChildWinsAndABadIdCountsAsMinusOne)
 {
     const ptree values = valuesWith({{"x", "4"}, {"9", "1"}, {"9", "2"}});
     EXPECT_EQ(getValue(values, 9), 1.0f);
     EXPECT_EQ(getValue(values, -1), 4.0f);
 }
 
-TEST_F(ValuesTree, AMissingParameterIsZeroWithOneLogLine)
+TEST_F(ServiceValuesTree, AMissingParameterIsZeroWithOneLogLine)
 {
     EXPECT_EQ(getValue(valuesWith({{"8", "3"}}), 9), 0.0f);
     EXPECT_EQ(getIntValue(valuesWith({{"8", "3"}})), 0);
     EXPECT_EQ(logText(), "[S]: getValue() -- not found id 9\n[S]: getIntValue() -- not found id 27\n");
 }
 
-TEST_F(ValuesTree, SelectorValueIsReadAsAnInteger)
+TEST_F(ServiceValuesTree, SelectorValueIsReadAsAnInteger)
 {
     const std::pair<const char*, int> cases[] = {
         {"3", 3}, {"-7", -7}, {"3.5", 0}, {"x", 0}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
@@ -80,7 +80,7 @@ TEST_F(ValuesTree, SelectorValueIsReadAsAnInteger)
     EXPECT_EQ(logText(), "");
 }
 
-TEST_F(ValuesTree, ReadParamSettingsOverwritesEverySlotAndSaturates)
+TEST_F(ServiceValuesTree, ReadParamSettingsOverwritesEverySlotAndSaturates)
 {
     ParamSettings settings = kDefaultParamSettings;
     readParamSettings(settings, valuesWith({{"2", "9"}, {"9", "1e30"}, {"12", "-1e30"}, {"25", "12.5"}}));

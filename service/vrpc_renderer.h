@@ -1,0 +1,18 @@
+#pragma once
+
+#include "VRPC/Message.h"
+
+#include <memory>
+
+namespace Pentimor {
+
+// The body of one render thread: paints the frame of an M2S_Render request and
+// answers it with S2M_Rendered on the current broker. Owns the request. No
+// exception leaves it: a frame that cannot be painted is answered with the
+// failure status and no rows.
+void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept;
+
+// Answers a render request that will not be painted (failure status, no rows).
+void answerRenderFailed(std::uint64_t replyTo) noexcept;
+
+}  // namespace Pentimor

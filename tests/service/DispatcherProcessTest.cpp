@@ -1,0 +1,171 @@
+#include "ScopedTestEnvironment.h"
+#include "service/DescriptionTree.h"
+#include "service/PresetList.h"
+#include "service/RenderReply.h"
+#include "VRPC/Broker.h"
+#include "VRPC/ChildProcess.h"
+#include "VRPC/PayloadLayouts.h"
+#include "VRPC/PropertyTreeText.h"
+#include "VRPC/SharedName.h"
+#include "VRPC/ThunkLog.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace Pentimor {
+namespace {
+
+namespace VRPC = Orvel::VRPC;
+
+// Bounds every wait, so that a broken Slave fails the test instead of hanging it.
+constexpr int kReplySeconds = 60;
+
+// The shared name is picked once per process, in the folder of the first
+// test's environment, so the tests of this suite share one environment.
+class ServiceDispatcherProcess : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { environment = std::make_unique<Pentimor::Test::ScopedTestEnvironment>(); }
+    static void TearDownTestSuite() { environment.reset(); }
+
+    void SetUp() override
+    {
+        const auto& env = *environment;
+        VRPC::setLogTag('M');
+        VRPC::setLogPaths(env.path("master.log"), env.path("app.log"));
+        const std::string name = VRPC::sharedName();
+        VRPC::createBroker(&master, name, true, [](VRPC::Message& message) {
+            if (message.type == VRPC::S2M_Exiting)
+                exitingSeen = true;
+        });
+        slave = VRPC::ChildProcess::spawn(SERVICE_SLAVE_PATH, {name, env.path("slave.log"),
+                                                               env.path("app.log")});
+        ASSERT_TRUE(slave);
+    }
+
+    void TearDown() override
+    {
+        VRPC::destroyBroker(&master);
+        if (slave)
+            slave->stop(std::chrono::seconds(5));
+    }
+
+    VRPC::Message request(std::int32_t type, const std::string& payload)
+    {
+        VRPC::Message reply;
+        VRPC::send_message_sync(&master, type, 0, payload.data(), std::int32_t(payload.size()), reply,
+                                kReplySeconds);
+        return reply;
+    }
+
+    void handshake()
+    {
+        const std::int32_t ownPid = ::getpid();
+        const VRPC::Message reply = request(VRPC::M2S_Handshake, std::string(reinterpret_cast<const char*>(&ownPid), 4));
+        ASSERT_EQ(reply.type, VRPC::S2M_Started);
+        ASSERT_EQ(reply.payload.size(), 8u);
+        std::uint64_t slavePid = 0;
+        std::memcpy(&slavePid, reply.payload.data(), 8);
+        EXPECT_EQ(slavePid, std::uint64_t(slave->processIdentifier()));
+    }
+
+    // Waits until the Slave has ended and returns its wait status.
+    int slaveExit()
+    {
+        for (int i = 0; i < kReplySeconds * 50 && slave->isRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return slave->exitStatus().value_or(-1);
+    }
+
+    static std::string text(const VRPC::Message& reply) { return std::string(reply.payload.begin(), reply.payload.end()); }
+
+    static inline std::unique_ptr<Pentimor::Test::ScopedTestEnvironment> environment;
+    VRPC::BrokerHolder master;
+    std::unique_ptr<VRPC::ChildProcess> slave;
+    static inline std::atomic<bool> exitingSeen{false};
+};
+
+std::string renderPayload(const std::string& values, const std::string& rows, int width, int height)
+{
+    VRPC::RenderRequestHeader header{};
+    header.width = width;
+    header.height = height;
+    header.textLength = std::int32_t(values.size());
+    header.bytesPerChannel = 1;
+    return std::string(reinterpret_cast<const char*>(&header), sizeof header) + values + rows;
+}
+
+TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
+{
+    handshake();
+
+    const std::int32_t hostCode = 3;
+    const VRPC::Message description = request(VRPC::M2S_ParamsSetup, std::string(reinterpret_cast<const char*>(&hostCode), 4));
+    EXPECT_EQ(description.type, VRPC::S2M_ParamStr);
+    EXPECT_EQ(text(description), VRPC::serialize(describeParameters(presetList())));
+
+    const std::string values = "param\n{\n    id 2\n    value 5\n}\n";
+    std::string rows(9 * 9 * 4, '\0');
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = char(i * 7);
+    const VRPC::Message painted = request(VRPC::M2S_Render, renderPayload(values, rows, 9, 9));
+    ASSERT_EQ(painted.type, VRPC::S2M_Rendered);
+    ASSERT_EQ(painted.payload.size(), 8 + rows.size());
+    EXPECT_EQ(text(painted), std::string(8, '\0') + rows);
+
+    const VRPC::Message refused = request(VRPC::M2S_Render, renderPayload(values, rows, 9, 10));
+    ASSERT_EQ(refused.type, VRPC::S2M_Rendered);
+    ASSERT_EQ(refused.payload.size(), 8u);
+    std::int32_t status = 0;
+    std::memcpy(&status, refused.payload.data(), 4);
+    EXPECT_EQ(status, kRenderFailedStatus);
+
+    const std::int32_t changedHeader[3] = {2, 0, 0};
+    const std::string selector = "param\n{\n    id 27\n    value 4\n}\n";
+    const VRPC::Message changes = request(
+        VRPC::M2S_ParamChanged, std::string(reinterpret_cast<const char*>(changedHeader), 12) + selector);
+    EXPECT_EQ(changes.type, VRPC::S2M_ParamChanges);
+    EXPECT_EQ(text(changes), "param\n{\n    id 27\n    value 1\n}\n");
+
+    const VRPC::Message shortChange = request(VRPC::M2S_ParamChanged, std::string(8, '\0'));
+    EXPECT_EQ(shortChange.type, VRPC::S2M_ParamChanges);
+    EXPECT_TRUE(shortChange.payload.empty());
+
+    VRPC::send_message_async(&master, VRPC::M2S_Quit, 0, nullptr, 0);
+    const int exit = slaveExit();
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
+}
+
+TEST_F(ServiceDispatcherProcess, UnexpectedMessageEndsTheConnectionAndTheSlaveExitsNormally)
+{
+    handshake();
+    VRPC::send_message_async(&master, 8, 0, nullptr, 0);
+    const int exit = slaveExit();
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
+}
+
+TEST_F(ServiceDispatcherProcess, AHandshakeWithoutAProcessIdKeepsWatchingTheMaster)
+{
+    const VRPC::Message reply = request(VRPC::M2S_Handshake, std::string(reinterpret_cast<const char*>("\0\0\0"), 3));
+    EXPECT_EQ(reply.type, VRPC::S2M_Started);
+    const std::int32_t noPid = -5;
+    EXPECT_EQ(request(VRPC::M2S_Handshake, std::string(reinterpret_cast<const char*>(&noPid), 4)).type,
+              VRPC::S2M_Started);
+    // The Slave still takes this process for its Master: it answers after the
+    // 20 ms loop had every chance to see a bad watched id.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(slave->isRunning());
+    const std::int32_t hostCode = 4;
+    EXPECT_EQ(request(VRPC::M2S_ParamsSetup, std::string(reinterpret_cast<const char*>(&hostCode), 4)).type,
+              VRPC::S2M_ParamStr);
+}
+
+}  // namespace
+}  // namespace Pentimor
