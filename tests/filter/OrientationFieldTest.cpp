@@ -234,6 +234,72 @@ TEST(RelaxSweep, EqualsElementByElementSweep)
     }
 }
 
+// One V-cycle written out plainly from the public sweep and mask reduction,
+// with matrices made afresh on every level.
+void referenceCycle(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
+{
+    const int w = m.width(), h = m.height();
+    referenceSweep(m, r, mask);
+    if (w >= 7 && h >= 7) {
+        MatrixDynamic<float> e(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (mask.at(x, y) == 0)
+                    continue;
+                float sum = 0.0f;
+                int k = 0;
+                const int nx[4] = {x, x - 1, x + 1, x}, ny[4] = {y - 1, y, y, y + 1};
+                for (int i = 0; i < 4; ++i)
+                    if (nx[i] >= 0 && nx[i] < w && ny[i] >= 0 && ny[i] < h) {
+                        sum += m.at(nx[i], ny[i]);
+                        ++k;
+                    }
+                e.at(x, y) = (r.at(x, y) + sum) - static_cast<float>(k) * m.at(x, y);
+            }
+        MatrixDynamic<unsigned char> coarseMask;
+        reduceMask(coarseMask, mask);
+        const int cw = coarseMask.width(), ch = coarseMask.height();
+        const float restriction[2][2] = {{1.0f / 16, 1.0f / 8}, {1.0f / 8, 1.0f / 4}};
+        const float prolongation[2][2] = {{0.25f, 0.5f}, {0.5f, 1.0f}};
+        MatrixDynamic<float> coarseRhs(cw, ch), correction(cw, ch);
+        for (int k = 0; k < ch; ++k)
+            for (int j = 0; j < cw; ++j) {
+                if (coarseMask.at(j, k) == 0)
+                    continue;
+                float sum = 0.0f, weights = 0.0f;
+                for (int y = 2 * k; y <= std::min(2 * k + 2, h - 1); ++y)
+                    for (int x = 2 * j; x <= std::min(2 * j + 2, w - 1); ++x) {
+                        sum += restriction[y & 1][x & 1] * e.at(x, y);
+                        weights += restriction[y & 1][x & 1];
+                    }
+                coarseRhs.at(j, k) = sum / weights;
+            }
+        referenceCycle(correction, coarseRhs, coarseMask);
+        for (int k = 0; k < ch; ++k)
+            for (int j = 0; j < cw; ++j)
+                for (int y = 2 * k; y <= std::min(2 * k + 2, h - 1); ++y)
+                    for (int x = 2 * j; x <= std::min(2 * j + 2, w - 1); ++x)
+                        m.at(x, y) += correction.at(j, k) * prolongation[y & 1][x & 1];
+    }
+    for (int i = 0; i < 4; ++i)
+        referenceSweep(m, r, mask);
+}
+
+TEST(RelaxMultigrid, EqualsPlainVCycle)
+{
+    const struct { int width, height, fixedPercent; } cases[] = {
+        {37, 29, 10}, {64, 64, 2}, {7, 7, 0}, {50, 15, 30}, {15, 50, 1}, {6, 40, 5},
+    };
+    for (const auto &c : cases) {
+        MultigridFixture cycled(c.width, c.height, 9, c.fixedPercent);
+        MultigridFixture reference(c.width, c.height, 9, c.fixedPercent);
+        relaxMultigrid(cycled.m, cycled.r, cycled.mask);
+        referenceCycle(reference.m, reference.r, reference.mask);
+        for (int p = 0; p < c.width * c.height; ++p)
+            ASSERT_EQ(cycled.m.data()[p], reference.m.data()[p]) << c.width << "x" << c.height << " at " << p;
+    }
+}
+
 TEST(RelaxSweep, UsesUpdatedValuesAtOnce)
 {
     // One row: fixed 8, two free elements, fixed 0. The second free element
