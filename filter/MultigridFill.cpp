@@ -200,31 +200,76 @@ void sweepBand(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned
     }
 }
 
-// One Gauss-Seidel sweep, rows top to bottom, each left to right, updated
-// values used at once.
+// Runs `count` Gauss-Seidel sweeps, each rows top to bottom and each row left
+// to right with updated values used at once. The rows are taken in units (the
+// first row, bands of inner rows, then single rows) and the sweeps are
+// pipelined over the units: sweep n + 1 works on a unit right after sweep n
+// has finished the unit below it. Every element therefore sees exactly the
+// neighbour values of running the sweeps one after another, while the rows in
+// work stay in the cache.
 template <typename V>
-void sweepRows(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask, int width,
-               int height)
+class SweepSchedule
 {
-    if (width <= 0)
-        return;
-    constexpr int bandRows = 8;
-    int y = 0;
-    forEachRow(height, [&](int row, auto hasUp, auto hasDown) {
-        if (row < y)
-            return; // swept within a band
-        constexpr bool inner = decltype(hasUp)::value && decltype(hasDown)::value;
-        if constexpr (inner) {
-            if (width >= 3 && row + bandRows <= height - 1) {
-                sweepBand<V, bandRows>(values, rhs, rhsStride, mask, width, row);
-                y = row + bandRows;
-                return;
+public:
+    static constexpr int bandRows = 8;
+
+    SweepSchedule(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask, int width,
+                  int height)
+        : m_values(values), m_rhs(rhs), m_rhsStride(rhsStride), m_mask(mask), m_width(width), m_height(height),
+          m_bands(width >= 3 && height >= 2 ? (height - 2) / bandRows : 0),
+          m_units(height <= 1 ? height : height - bandRows * m_bands + m_bands)
+    {
+    }
+
+    void run(int count)
+    {
+        if (m_width <= 0)
+            return;
+        for (int step = 0; step < m_units + count - 1; ++step) {
+            for (int sweep = 0; sweep < count; ++sweep) {
+                const int unit = step - sweep;
+                if (unit >= 0 && unit < m_units)
+                    sweepUnit(unit);
             }
         }
-        sweepRow<V, decltype(hasUp)::value, decltype(hasDown)::value>(
-            RowView<V>(values, rhs, rhsStride, mask, width, row), width);
-        y = row + 1;
-    });
+    }
+
+private:
+    void sweepUnit(int unit)
+    {
+        if (unit >= 1 && unit <= m_bands) {
+            sweepBand<V, bandRows>(m_values, m_rhs, m_rhsStride, m_mask, m_width, 1 + bandRows * (unit - 1));
+            return;
+        }
+        const int row = unit == 0 ? 0 : 1 + bandRows * m_bands + (unit - 1 - m_bands);
+        const RowView<V> view(m_values, m_rhs, m_rhsStride, m_mask, m_width, row);
+        const bool up = row > 0;
+        const bool down = row + 1 < m_height;
+        if (up && down)
+            sweepRow<V, true, true>(view, m_width);
+        else if (up)
+            sweepRow<V, true, false>(view, m_width);
+        else if (down)
+            sweepRow<V, false, true>(view, m_width);
+        else
+            sweepRow<V, false, false>(view, m_width);
+    }
+
+    V *m_values;
+    const V *m_rhs;
+    std::ptrdiff_t m_rhsStride;
+    const unsigned char *m_mask;
+    int m_width;
+    int m_height;
+    int m_bands; // bands of inner rows, from row 1
+    int m_units;
+};
+
+template <typename V>
+void sweepRepeatedly(int count, V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
+                     int width, int height)
+{
+    SweepSchedule<V>(values, rhs, rhsStride, mask, width, height).run(count);
 }
 
 // E = (R + neighbour sum) - k * M at free elements, 0 at fixed ones.
@@ -466,7 +511,7 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
     const V *r = rhs ? rhs : m_zeroRow.data();
     const std::ptrdiff_t rStride = rhs ? fine.width : 0;
 
-    sweepRows(values, r, rStride, fine.mask, fine.width, fine.height);
+    sweepRepeatedly(1, values, r, rStride, fine.mask, fine.width, fine.height);
     if (level + 1 < m_levels.size()) {
         Level &coarse = m_levels[level + 1];
         computeResidual(fine.residual.data(), values, r, rStride, fine.mask, fine.width, fine.height);
@@ -479,14 +524,13 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
         prolongAdd(values, fine.width, fine.height, coarse.correction.data(), coarse.width, coarse.height,
                    static_cast<const unsigned char *>(nullptr));
     }
-    for (int i = 0; i < sweepsAfterCorrection; ++i)
-        sweepRows(values, r, rStride, fine.mask, fine.width, fine.height);
+    sweepRepeatedly(sweepsAfterCorrection, values, r, rStride, fine.mask, fine.width, fine.height);
 }
 
 template <typename V>
 void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int width, int height)
 {
-    sweepRows(values, rhs, width, mask, width, height);
+    sweepRepeatedly(1, values, rhs, width, mask, width, height);
 }
 
 template class MultigridFill<float>;
