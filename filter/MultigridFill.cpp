@@ -91,14 +91,17 @@ void forEachRow(int height, F rowFunction)
     }
 }
 
-// The rows of a matrix around row y, with the right-hand side row and the mask row.
+// The rows of a matrix around row y (up and down null where absent), with the
+// right-hand side row and the mask row.
 template <typename V>
 struct RowView
 {
     RowView() = default;
-    RowView(V *values, const V *rhsValues, std::ptrdiff_t rhsStride, const unsigned char *mask, int width, int y)
-        : row(values + static_cast<std::ptrdiff_t>(y) * width), up(row - width), down(row + width),
-          rhs(rhsValues + y * rhsStride), free(mask + static_cast<std::ptrdiff_t>(y) * width)
+    RowView(V *values, const V *rhsValues, std::ptrdiff_t rhsStride, const unsigned char *mask, int width,
+            int height, int y)
+        : row(values + static_cast<std::ptrdiff_t>(y) * width), up(y > 0 ? row - width : nullptr),
+          down(y + 1 < height ? row + width : nullptr), rhs(rhsValues + y * rhsStride),
+          free(mask + static_cast<std::ptrdiff_t>(y) * width)
     {
     }
 
@@ -161,11 +164,12 @@ void sweepRow(const RowView<V> &view, int width)
 // left[i] holds row i's newest value; within a step the rows go bottom to top
 // so that left[i - 1] is still row i - 1's value above row i's element.
 template <typename V, int BandRows>
-void sweepBand(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask, int width, int y)
+void sweepBand(V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask, int width, int height,
+               int y)
 {
     RowView<V> views[BandRows];
     for (int i = 0; i < BandRows; ++i)
-        views[i] = RowView<V>(values, rhs, rhsStride, mask, width, y + i);
+        views[i] = RowView<V>(values, rhs, rhsStride, mask, width, height, y + i);
     V left[BandRows] = {};
     for (int s = 0; s < width + BandRows - 1; ++s) {
         if (s >= BandRows && s <= width - 2) {
@@ -238,13 +242,14 @@ private:
     void sweepUnit(int unit)
     {
         if (unit >= 1 && unit <= m_bands) {
-            sweepBand<V, bandRows>(m_values, m_rhs, m_rhsStride, m_mask, m_width, 1 + bandRows * (unit - 1));
+            sweepBand<V, bandRows>(m_values, m_rhs, m_rhsStride, m_mask, m_width, m_height,
+                                   1 + bandRows * (unit - 1));
             return;
         }
         const int row = unit == 0 ? 0 : 1 + bandRows * m_bands + (unit - 1 - m_bands);
-        const RowView<V> view(m_values, m_rhs, m_rhsStride, m_mask, m_width, row);
-        const bool up = row > 0;
-        const bool down = row + 1 < m_height;
+        const RowView<V> view(m_values, m_rhs, m_rhsStride, m_mask, m_width, m_height, row);
+        const bool up = view.up != nullptr;
+        const bool down = view.down != nullptr;
         if (up && down)
             sweepRow<V, true, true>(view, m_width);
         else if (up)
@@ -281,7 +286,7 @@ void computeResidual(V *residual, const V *values, const V *rhs, std::ptrdiff_t 
         using N = Neighbours<V, decltype(hasUp)::value, decltype(hasDown)::value>;
         const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * width;
         const V *row = values + offset;
-        const N n{row - width, row + width};
+        const N n{y > 0 ? row - width : nullptr, y + 1 < height ? row + width : nullptr};
         const V *r = rhs + y * rhsStride;
         const unsigned char *free = mask + offset;
         V *out = residual + offset;
