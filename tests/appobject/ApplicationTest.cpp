@@ -23,6 +23,26 @@ OrvelApplication& app() { return *qobject_cast<OrvelApplication*>(QCoreApplicati
 
 QString translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
+TEST(OrvelApplication, MetaObjectListsSignalsAndSlotsInOrder)
+{
+    const QMetaObject& meta = OrvelApplication::staticMetaObject;
+    EXPECT_STREQ(meta.className(), "OrvelApplication");
+    const char* signatures[] = {
+        "languageChanged(QString)", "styleScaleChanged(double)", "styleChanged()", "quitting()", "networkReady()",
+        "switchLanguage(QString)", "setStyleScale(double)", "quit()",
+        "show_dialog(QString,QString,QMessageBox::StandardButtons,QMessageBox::Icon,int*)",
+        "show_dialog(QString,QString,QMessageBox::StandardButtons,QMessageBox::Icon)",
+        "show_dialog(QString,QString,QMessageBox::StandardButtons)", "show_dialog(QString,QString)",
+        "do_in_gui_thread(std::function<void()>)", "translateUi()", "find_dialog_parent()", "OnNetInit()",
+        "do_in_gui_thread_internal()",
+    };
+    const int offset = meta.methodOffset();
+    ASSERT_EQ(meta.methodCount() - offset, int(std::size(signatures)));
+    for (int i = 0; i < int(std::size(signatures)); ++i)
+        EXPECT_EQ(meta.method(offset + i).methodSignature(), QByteArray(signatures[i])) << i;
+    EXPECT_EQ(meta.method(offset + 15).access(), QMetaMethod::Private);
+}
+
 TEST(OrvelApplication, StartsWithTheSystemLanguageStyleAndIcon)
 {
     EXPECT_TRUE(app().commandLineArguments().isEmpty());
