@@ -75,14 +75,14 @@ void OrvelOldStyle::drawSlider(const QStyleOptionSlider* slider, QPainter* paint
     const bool horizontal = slider->orientation == Qt::Horizontal;
     QPixmap image;
     if ((slider->subControls & SC_SliderGroove) && groove.isValid() && horizontal) {
-        // Both groove parts are measured from the groove's left edge: the
-        // blue part up to the handle, the grey part from the handle to the
-        // groove's right end.
+        // Both groove parts lie in the groove's own rows: the blue part from
+        // the groove's left edge up to the handle, the grey part from the
+        // handle to the groove's right end.
         if (loadPixmap(leftGrooveImage, image))
             painter->drawPixmap(QRect(groove.left(), groove.top(), handle.left() - groove.left(), groove.height()),
                                 image);
         if (loadPixmap(rightGrooveImage, image))
-            painter->drawPixmap(QRect(handle.left(), handle.top(), groove.right() + 1 - handle.left(),
+            painter->drawPixmap(QRect(handle.left(), groove.top(), groove.right() + 1 - handle.left(),
                                       groove.height()),
                                 image);
         if (loadPixmap(leftCapImage, image))

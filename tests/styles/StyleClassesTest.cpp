@@ -1,0 +1,201 @@
+// The style classes: identity, palettes and named colours, skin images,
+// standard icons and the style queries.
+#include "InstalledStyle.h"
+#include "MessageCapture.h"
+
+#include "orvellib/style/DarkStyle.h"
+#include "orvellib/style/ExtendedColor.h"
+#include "orvellib/style/ExtendedColorId.h"
+#include "orvellib/style/MidStyle.h"
+#include "orvellib/style/ModernDarkShadow.h"
+#include "orvellib/style/ModernGray.h"
+#include "orvellib/style/ModernLightShadow.h"
+#include "orvellib/style/ModernMidShadow.h"
+#include "orvellib/style/ModernStyle.h"
+#include "orvellib/style/OrvelOldStyle.h"
+#include "orvellib/style/StyleQueries.h"
+#include "orvellib/style/WidgetProperties.h"
+
+#include <QPushButton>
+#include <QStyleOption>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+using namespace Orvel::Style;
+
+namespace {
+
+struct StyleCase {
+    const char* name;
+    std::function<OrvelStyle*()> create;
+    bool modern;
+    bool darkShadowLevel;
+};
+
+class StyleIdentityTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(StyleIdentityTest, ReportsItsOwnNameFolderAndLevel)
+{
+    const StyleCase& c = GetParam();
+    std::unique_ptr<QStyle> style(c.create());
+    EXPECT_EQ(style->objectName(), QLatin1String(c.name));
+    EXPECT_EQ(style->property("ResourcePath").toString(), QStringLiteral(":/Styles/%1/").arg(QLatin1String(c.name)));
+    auto* family = qobject_cast<OrvelStyle*>(style.get());
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->resourcePath(), style->property("ResourcePath").toString());
+    EXPECT_EQ(family->isModern(), c.modern);
+    EXPECT_EQ(qobject_cast<ModernStyle*>(style.get()) != nullptr, c.modern);
+    EXPECT_EQ(qobject_cast<ModernDarkShadow*>(style.get()) != nullptr, c.darkShadowLevel);
+    EXPECT_NE(dynamic_cast<BaseStyle*>(style.get()), nullptr);
+    EXPECT_EQ(family->scale(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Family, StyleIdentityTest,
+    ::testing::Values(StyleCase{"OrvelStyle", [] { return new OrvelStyle; }, false, false},
+                      StyleCase{"DarkStyle", [] { return new DarkStyle; }, false, false},
+                      StyleCase{"MidStyle", [] { return new MidStyle; }, false, false},
+                      StyleCase{"ModernStyle", [] { return new ModernStyle; }, true, false},
+                      StyleCase{"ModernGray", [] { return new ModernGray; }, true, false},
+                      StyleCase{"ModernDarkShadow", [] { return new ModernDarkShadow; }, true, true},
+                      StyleCase{"ModernLightShadow", [] { return new ModernLightShadow; }, true, true},
+                      StyleCase{"ModernMidShadow", [] { return new ModernMidShadow; }, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StyleIdentity, BaseStyleIsAbstractAndTheOldStyleStandsApart)
+{
+    EXPECT_TRUE(std::is_abstract_v<BaseStyle>);
+    OrvelOldStyle old;
+    EXPECT_EQ(old.objectName(), QStringLiteral("OrvelOldStyle"));
+    EXPECT_EQ(old.resourcePath(), QStringLiteral(":/OldStyle/"));
+    QStyle* asStyle = &old;
+    EXPECT_EQ(qobject_cast<OrvelStyle*>(asStyle), nullptr);
+    EXPECT_EQ(dynamic_cast<BaseStyle*>(asStyle), nullptr);
+    EXPECT_EQ(old.styleHint(QStyle::SH_Slider_AbsoluteSetButtons, nullptr, nullptr, nullptr), int(Qt::LeftButton));
+}
+
+// A style whose folder holds no files.
+class FolderlessStyle : public OrvelStyle {
+public:
+    FolderlessStyle() { setIdentity("NoSuchStyle"); }
+};
+
+TEST(StylePalettes, AreReadOnceAndAMissingFileIsReportedOnce)
+{
+    FolderlessStyle style;
+    MessageCapture capture;
+    const QPalette first = style.standardPalette();
+    const QPalette second = style.standardPalette();
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(style.extendedPalette()->isEmpty());
+    EXPECT_EQ(style.extendedPalette(), style.extendedPalette());
+    EXPECT_EQ(capture.messages(),
+              QStringList({QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Standard.palette\""),
+                           QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Extended.palette\"")}));
+}
+
+TEST(StylePalettes, ComeFromTheStylesFolder)
+{
+    ModernLightShadow style;
+    EXPECT_EQ(style.standardPalette().color(QPalette::Active, QPalette::Window), QColor(199, 199, 199));
+    EXPECT_EQ(lookupExtendedColor(*style.extendedPalette(), ShadowEffectColor, Qt::red), QColor(199, 199, 199, 128));
+    EXPECT_EQ(lookupExtendedColor(*style.extendedPalette(), PicturePresetComboBackSelectColor, Qt::red), QColor(Qt::red));
+}
+
+TEST(ExtendedColor, LooksUpTheApplicationStyleOrFallsBack)
+{
+    installStyle<ModernLightShadow>();
+    EXPECT_EQ(extendedColor(WindowBorder, Qt::red), QColor(109, 109, 109));
+    EXPECT_EQ(extendedColor(PicturePresetComboBackSelectColor, Qt::red), QColor(Qt::red));
+    installQtStyle();
+    EXPECT_EQ(extendedColor(WindowBorder, Qt::red), QColor(Qt::red));
+}
+
+TEST(StyleQueries, FollowTheApplicationStyle)
+{
+    installQtStyle();
+    EXPECT_EQ(styleScale(), 1.0);
+    EXPECT_FALSE(isModernStyle());
+    installStyle<OrvelStyle>(1.5);
+    EXPECT_EQ(styleScale(), 1.5);
+    EXPECT_FALSE(isModernStyle());
+    installStyle<ModernDarkShadow>(2.0);
+    EXPECT_EQ(styleScale(), 2.0);
+    EXPECT_TRUE(isModernStyle());
+    // This product is not one of the dark products.
+    EXPECT_FALSE(isDarkProduct());
+    EXPECT_FALSE(isDarkShadowStyle());
+    installQtStyle();
+}
+
+// An image that only ":/Styles/DarkStyle/" holds (a test resource).
+constexpr char darkOnlyImage[] = "fixture/dark-only.png";
+
+TEST(LoadSkinPixmap, FallsBackToTheDarkAndTheClassicFolders)
+{
+    installStyle<ModernGray>();
+    ModernGray gray;
+    QPixmap pixmap;
+    ASSERT_TRUE(gray.loadSkinPixmap(darkOnlyImage, pixmap));
+    QPixmap cached;
+    EXPECT_TRUE(QPixmapCache::find(QStringLiteral(":/Styles/ModernGray/fixture/dark-only.png"), &cached));
+    EXPECT_TRUE(gray.loadSkinPixmap("skin/checkbox-normal.svg", pixmap));
+
+    installStyle<ModernLightShadow>();
+    ModernLightShadow light;
+    EXPECT_FALSE(light.loadSkinPixmap(darkOnlyImage, pixmap));
+    EXPECT_TRUE(pixmap.isNull());
+    EXPECT_TRUE(light.loadSkinPixmap("skin/statusbar-resizeico.png", pixmap));
+    EXPECT_EQ(pixmap.size(), QSize(16, 21));
+    installQtStyle();
+}
+
+TEST(LoadSkinPixmap, RendersAtTheApplicationStylesScale)
+{
+    installStyle<OrvelStyle>(2.0);
+    OrvelStyle style;
+    QPixmap pixmap;
+    ASSERT_TRUE(style.loadSkinPixmap("skin/checkbox-normal.svg", pixmap));
+    EXPECT_EQ(pixmap.size(), QSize(28, 28));
+    installQtStyle();
+}
+
+TEST(StandardIcon, UsesTheStylesIconAndRemembersItsName)
+{
+    installStyle<ModernLightShadow>();
+    QStyle* style = QApplication::style();
+    QPushButton button;
+    const QIcon warning = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &button);
+    EXPECT_FALSE(warning.isNull());
+    EXPECT_EQ(button.property(WidgetProperty::icon).toString(), QStringLiteral("std/MessageBoxWarning"));
+
+    QPushButton other;
+    const QIcon trash = style->standardIcon(QStyle::SP_TrashIcon, nullptr, &other);
+    EXPECT_FALSE(other.property(WidgetProperty::icon).isValid());
+    Q_UNUSED(trash);
+    installQtStyle();
+}
+
+TEST(GeneratedIconPixmap, ActiveBecomesSelectedWhenDisabledTextLooksEnabled)
+{
+    OrvelStyle style;
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(QColor(200, 40, 40));
+    const QPixmap source = QPixmap::fromImage(image);
+    QStyleOption option;
+    option.palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    option.palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+    option.palette.setColor(QPalette::Highlight, Qt::blue);
+    const QImage same = style.generatedIconPixmap(QIcon::Active, source, &option).toImage();
+    const QImage selected = style.QCommonStyle::generatedIconPixmap(QIcon::Selected, source, &option).toImage();
+    EXPECT_EQ(same, selected);
+    option.palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+    const QImage active = style.generatedIconPixmap(QIcon::Active, source, &option).toImage();
+    EXPECT_EQ(active, style.QCommonStyle::generatedIconPixmap(QIcon::Active, source, &option).toImage());
+}
+
+}  // namespace
