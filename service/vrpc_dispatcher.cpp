@@ -9,6 +9,7 @@
 #include "service/RenderThreads.h"
 #include "service/vrpc_renderer.h"
 #include "VRPC/BrokerProcessState.h"
+#include "VRPC/MessageNames.h"
 #include "VRPC/ProcessQueries.h"
 #include "VRPC/PropertyTreeText.h"
 #include "VRPC/ThunkLog.h"
@@ -111,29 +112,31 @@ void unexpected(const Message& request)
     shutdownCurrentBroker();
 }
 
+bool isRequest(std::int32_t type)
+{
+    return type >= VRPC::M2S_Handshake && type <= VRPC::M2S_UpdateUI;
+}
+
 void dispatch(Message& message)
 {
+    if (isRequest(message.type)) {
+        const VRPC::MessageName name = VRPC::messageName(message.type);
+        VRPC::thunkLogDebug("%.*s\n", name.length, name.text);
+    }
     switch (message.type) {
     case VRPC::M2S_Handshake:
-        VRPC::thunkLogDebug("M2S_Handshake\n");
         return handshake(message);
     case VRPC::M2S_Quit:
-        VRPC::thunkLogDebug("M2S_Quit\n");
         return quit(message);
     case VRPC::M2S_ParamsSetup:
-        VRPC::thunkLogDebug("M2S_ParamsSetup\n");
         return paramsSetup(message);
     case VRPC::M2S_DoDialog:
-        VRPC::thunkLogDebug("M2S_DoDialog\n");
         return doDialog(message);
     case VRPC::M2S_Render:
-        VRPC::thunkLogDebug("M2S_Render\n");
         return render(message);
     case VRPC::M2S_ParamChanged:
-        VRPC::thunkLogDebug("M2S_ParamChanged\n");
         return paramChanged(message);
     case VRPC::M2S_UpdateUI:
-        VRPC::thunkLogDebug("M2S_UpdateUI\n");
         return updateUI(message);
     default:
         return unexpected(message);

@@ -143,6 +143,28 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
     EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
 }
 
+TEST_F(ServiceDispatcherProcess, RendersFromTwoHostThreadsReachTheirOwnWaiters)
+{
+    handshake();
+    const auto frame = [](char seed) {
+        std::string rows(9 * 9 * 4, seed);
+        return rows;
+    };
+    VRPC::Message replies[2];
+    std::thread hostThreads[2];
+    for (int i = 0; i < 2; ++i)
+        hostThreads[i] = std::thread([&, i] { replies[i] = request(VRPC::M2S_Render, renderPayload("", frame(char('a' + i)), 9, 9)); });
+    for (auto& thread : hostThreads)
+        thread.join();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(replies[i].type, VRPC::S2M_Rendered);
+        EXPECT_EQ(text(replies[i]), std::string(8, '\0') + frame(char('a' + i)));
+    }
+    VRPC::send_message_async(&master, VRPC::M2S_Quit, 0, nullptr, 0);
+    const int exit = slaveExit();
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
+}
+
 TEST_F(ServiceDispatcherProcess, UnexpectedMessageEndsTheConnectionAndTheSlaveExitsNormally)
 {
     handshake();
