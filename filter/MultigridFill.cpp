@@ -51,8 +51,9 @@ struct Neighbours
     static int count(const V *left, const V *right) { return vertical + (left ? 1 : 0) + (right ? 1 : 0); }
 };
 
-// (R + neighbour sum) / k: four and two neighbours multiply by 0.25 and 0.5,
-// three divide by 3. An element without neighbours keeps its value.
+// (R + neighbour sum) / k, the neighbour sum formed on its own before R is
+// added: four and two neighbours multiply by 0.25 and 0.5, three divide by 3.
+// An element without neighbours keeps its value.
 template <typename V>
 V divideByCount(V total, int count, V current)
 {
@@ -321,7 +322,8 @@ inline float prolongationWeight(int x, int y)
 }
 
 // Weighted mean of the fine values over the window of coarse element (j, k):
-// rows 2k..min(2k + 2, h - 1), columns 2j..min(2j + 2, w - 1), row by row.
+// rows 2k..min(2k + 2, h - 1), columns 2j..min(2j + 2, w - 1), summed row by
+// row from 0 (weight times value), then divided by the sum of the weights.
 // With fixedOnly only the fixed elements (mask 0) of the window count.
 template <typename V>
 V restrictWindow(const V *fine, int width, int height, int j, int k, const unsigned char *fixedOnly)
