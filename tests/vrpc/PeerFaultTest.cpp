@@ -1,0 +1,245 @@
+// Faults across processes, with tools/vrpc-peer as the other side: peers that
+// die, hostile channel contents, stray replies, shutdown during a send and
+// the Slave's watchdog racing the broker's destruction.
+#include "InProcessConnection.h"
+#include "PeerProcess.h"
+#include "VrpcTestFixture.h"
+
+#include "VRPC/Broker.h"
+#include "VRPC/BrokerProcessState.h"
+#include "VRPC/ChannelLayout.h"
+
+#include <atomic>
+#include <climits>
+#include <future>
+#include <thread>
+
+using namespace Orvel::VRPC;
+using Pentimor::Test::eventually;
+using Pentimor::Test::PeerProcess;
+
+namespace {
+
+constexpr auto kHangGuard = std::chrono::seconds(20);
+
+class PeerFaultTest : public Pentimor::Test::VrpcTestFixture {
+protected:
+    // A Master broker in the test process that records what is not a reply.
+    void createMaster()
+    {
+        createBroker(&master, basename(), true, [this](Message& message) {
+            std::lock_guard<std::mutex> lock(receivedMutex);
+            received.push_back(message.type);
+        });
+    }
+
+    std::vector<std::int32_t> receivedTypes()
+    {
+        std::lock_guard<std::mutex> lock(receivedMutex);
+        return received;
+    }
+
+    std::future<Message> sendInBackground(std::int32_t type, std::string text)
+    {
+        return std::async(std::launch::async, [this, type, text] {
+            Message reply;
+            send_message_sync(&master, type, 0, text.data(), static_cast<std::int32_t>(text.size()), reply, 0);
+            return reply;
+        });
+    }
+
+    Message send(std::int32_t type, const std::string& text)
+    {
+        return sendInBackground(type, text).get();
+    }
+
+    // Writes one message with any header into a channel file of the test's connection.
+    std::string writeHostile(const std::string& suffix, std::uint64_t replyTo, std::int64_t size, std::int32_t type,
+                             std::int64_t payloadBytes)
+    {
+        PeerProcess hostile({"hostile", basename() + suffix, std::to_string(replyTo), "0", std::to_string(size),
+                             std::to_string(type), std::to_string(payloadBytes)});
+        const std::string output = hostile.readRest();
+        hostile.wait();
+        return output;
+    }
+
+    BrokerHolder master;
+    std::mutex receivedMutex;
+    std::vector<std::int32_t> received;
+};
+
+std::string text(const Message& message)
+{
+    return std::string(message.payload.begin(), message.payload.end());
+}
+
+TEST_F(PeerFaultTest, SlaveEndsWhenItsMasterDiesMidMessage)
+{
+    struct Case {
+        std::vector<std::string> action;
+        bool reap;  // false leaves the dead Master a zombie
+    };
+    const Case cases[] = {
+        {{"sync", "5", "100000", "0"}, true},
+        {{"sync", "5", "100000", "0"}, false},
+        {{"partial"}, true},
+    };
+    for (const Case& c : cases) {
+        setWatchedProcessId(0);
+        std::vector<std::string> arguments {"master", basename()};
+        arguments.insert(arguments.end(), c.action.begin(), c.action.end());
+        PeerProcess peer(arguments);
+        ASSERT_TRUE(peer.waitForLine("ready"));
+        std::atomic<int> requests {0};
+        BrokerHolder slave;
+        createBroker(&slave, basename(), false, [&](Message&) { ++requests; });
+        EXPECT_EQ(watchedProcessId(), peer.pid());
+        if (c.action[0] == "sync") {
+            ASSERT_TRUE(eventually([&] { return requests == 1; }));
+        }
+
+        peer.kill();
+        if (c.reap)
+            peer.wait();
+        EXPECT_TRUE(eventually([&] { return slave->connectionEnded(); }));
+        EXPECT_TRUE(isShutdown());
+        destroyBroker(&slave);
+    }
+    EXPECT_NE(logText().find("BrokerBase dtor, basename = " + basename()), std::string::npos);
+}
+
+TEST_F(PeerFaultTest, SyncSendEndsWhenTheSlaveDies)
+{
+    for (const bool reap : {true, false}) {
+        createMaster();
+        PeerProcess slave({"slave", basename(), "silent"});
+        ASSERT_TRUE(slave.waitForLine("ready"));
+        auto sender = sendInBackground(M2S_Render, "frame");
+        ASSERT_TRUE(slave.waitForLine("request 5 5"));
+        slave.kill();
+        if (reap)
+            slave.wait();
+        ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
+        EXPECT_EQ(sender.get().type, Msg_None);
+        EXPECT_TRUE(master->connectionEnded());
+        EXPECT_EQ(send(M2S_DoDialog, "").type, Msg_None);
+        destroyBroker(&master);
+    }
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_NE(logText().find("is gone"), std::string::npos);
+}
+
+TEST_F(PeerFaultTest, HostileSizesEndTheConnectionWithoutReadingThem)
+{
+    for (const std::int64_t size : {std::int64_t(-1), std::int64_t(INT_MIN), std::int64_t(kLargestPayload) + 1,
+                                    std::int64_t(INT_MAX)}) {
+        createMaster();
+        EXPECT_EQ(writeHostile("_s2m", 0, size, S2M_Rendered, 64), "written\n");
+        EXPECT_TRUE(eventually([&] { return master->connectionEnded(); })) << size;
+        destroyBroker(&master);
+    }
+    EXPECT_TRUE(receivedTypes().empty());
+    EXPECT_NE(logText().find("invalid size -1 of message type 260, connection shut"), std::string::npos);
+}
+
+TEST_F(PeerFaultTest, MasterPassesUnknownTypesOnAndDropsStrayReplies)
+{
+    createMaster();
+    EXPECT_EQ(writeHostile("_s2m", 0, 64, 999, 64), "written\n");
+    EXPECT_EQ(writeHostile("_s2m", 987654321, 8, S2M_Rendered, 8), "written\n");
+    EXPECT_EQ(writeHostile("_s2m", 0, kLargestPayload, -5, 0), "written\n");
+    EXPECT_TRUE(eventually([&] { return receivedTypes().size() == 2; }));
+    EXPECT_EQ(receivedTypes(), (std::vector<std::int32_t> {999, -5}));
+    EXPECT_FALSE(master->connectionEnded());
+    EXPECT_NE(logText().find("reply 987654321 of type 260 has no waiter, dropped"), std::string::npos);
+}
+
+TEST_F(PeerFaultTest, SlaveEndsOnUnknownTypesAndHostileSizes)
+{
+    for (const std::int64_t size : {std::int64_t(0), std::int64_t(-7)}) {
+        createMaster();
+        PeerProcess slave({"slave", basename(), "echo"});
+        ASSERT_TRUE(slave.waitForLine("ready"));
+        EXPECT_EQ(send(M2S_ParamsSetup, "3").type, S2M_ParamStr);
+        EXPECT_EQ(writeHostile("_m2s", 0, size, 999, 0), "written\n");
+        EXPECT_TRUE(slave.waitForLine("ended"));
+        EXPECT_EQ(slave.wait(), 0);
+        EXPECT_TRUE(eventually([&] { return master->connectionEnded(); }));
+        destroyBroker(&master);
+    }
+}
+
+TEST_F(PeerFaultTest, DuplicateAndUnknownReplyTokensAreDropped)
+{
+    createMaster();
+    PeerProcess slave({"slave", basename(), "duplicate"});
+    ASSERT_TRUE(slave.waitForLine("ready"));
+    for (const std::string request : {"first", "second", "third"}) {
+        const Message reply = send(M2S_ParamChanged, request);
+        EXPECT_EQ(reply.type, S2M_ParamChanges);
+        EXPECT_EQ(text(reply), request);
+    }
+    EXPECT_FALSE(master->connectionEnded());
+    EXPECT_TRUE(receivedTypes().empty());
+    EXPECT_NE(logText().find("has no waiter, dropped"), std::string::npos);
+}
+
+TEST_F(PeerFaultTest, ShutdownDuringASyncSendEndsItWithoutAnAlert)
+{
+    // Ended here while waiting, and ended by the Slave on a request.
+    for (const std::string behaviour : {"silent", "quit"}) {
+        createMaster();
+        PeerProcess slave({"slave", basename(), behaviour});
+        ASSERT_TRUE(slave.waitForLine("ready"));
+        auto sender = sendInBackground(M2S_Render, "frame");
+        ASSERT_TRUE(slave.waitForLine("request 5 5"));
+        if (behaviour == "silent")
+            shutdownBroker(master.get());
+        ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
+        EXPECT_EQ(sender.get().type, Msg_None);
+        EXPECT_TRUE(slave.waitForLine("ended"));
+        EXPECT_EQ(slave.wait(), 0);
+        destroyBroker(&master);
+    }
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(PeerFaultTest, DestructionRacesTheWatchdog)
+{
+    // The watchdog finds the Master gone about 3 seconds after the Slave
+    // starts; the broker is destroyed around that moment.
+    for (const int delay : {2950, 3000, 3050}) {
+        setWatchedProcessId(0);
+        PeerProcess peer({"master", basename(), "wait"});
+        ASSERT_TRUE(peer.waitForLine("ready"));
+        BrokerHolder slave;
+        createBroker(&slave, basename(), false, [](Message&) {});
+        peer.kill();
+        peer.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        destroyBroker(&slave);
+        EXPECT_FALSE(slave);
+    }
+}
+
+TEST_F(PeerFaultTest, EchoingSlaveProcessAnswersEveryRequest)
+{
+    createMaster();
+    PeerProcess slave({"slave", basename(), "echo"});
+    ASSERT_TRUE(slave.waitForLine("ready"));
+    const std::int32_t pid = static_cast<std::int32_t>(::getpid());
+    const Message started = send(M2S_Handshake, std::string(reinterpret_cast<const char*>(&pid), sizeof pid));
+    EXPECT_EQ(started.type, S2M_Started);
+    ASSERT_EQ(started.size, 8);
+    std::uint64_t slavePid = 0;
+    std::memcpy(&slavePid, started.payload.data(), sizeof slavePid);
+    EXPECT_EQ(slavePid, static_cast<std::uint64_t>(slave.pid()));
+    EXPECT_EQ(master->incomingPump().writerPid(), slave.pid());
+
+    send_message_async(&master, M2S_Quit, 0, nullptr, 0);
+    EXPECT_TRUE(slave.waitForLine("ended"));
+    EXPECT_EQ(slave.wait(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Runs a Slave broker on `basename` until its connection ends or the Master's
+// process is gone, answering requests after `behaviour`:
+//   echo      answers every request as the render application would (a
+//             render with its own rows, others with their payload); an
+//             unknown message ends the connection
+//   silent    never answers
+//   duplicate answers every request twice and once more with a token that no
+//             sender waits for
+//   quit      ends the connection when a request arrives
+// Prints "ready", "request <type> <size>" per request and "ended".
+int runPeerSlave(const std::string& basename, const std::string& behaviour);

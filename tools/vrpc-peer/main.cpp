@@ -1,0 +1,76 @@
+// vrpc-peer: one end of a VRPC connection for the cross-process tests and the
+// benchmark. See PeerSlave.h, PeerMaster.h and HostileWriter.h for the modes.
+//
+//   vrpc-peer [--log <file>] name
+//   vrpc-peer [--log <file>] slave <basename> echo|silent|duplicate|quit
+//   vrpc-peer [--log <file>] master <basename> wait|partial|sync <type> <bytes> <seconds>
+//   vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<payload bytes>]
+#include "HostileWriter.h"
+#include "PeerMaster.h"
+#include "PeerOutput.h"
+#include "PeerSlave.h"
+
+#include "VRPC/SharedName.h"
+#include "VRPC/ThunkLog.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int printName()
+{
+    // The second call must give the same name without making another file.
+    Orvel::VRPC::sharedName();
+    say(Orvel::VRPC::sharedName());
+    return 0;
+}
+
+int hostile(const std::vector<std::string>& args)
+{
+    if (args.size() < 6)
+        throw std::invalid_argument("usage: hostile <channel file> <replyTo> <waiter> <size> <type> [<bytes>]");
+    HostileMessage message;
+    message.replyTo = std::stoull(args[2]);
+    message.waiter = std::stoull(args[3]);
+    message.size = std::stoi(args[4]);
+    message.type = std::stoi(args[5]);
+    message.payloadBytes = args.size() > 6 ? std::stoll(args[6]) : 0;
+    return writeHostileMessage(args[1], message);
+}
+
+int run(std::vector<std::string> args)
+{
+    if (args.size() >= 2 && args[0] == "--log") {
+        Orvel::VRPC::setLogPaths(args[1], "");
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty())
+        throw std::invalid_argument("missing mode");
+    const std::string& mode = args[0];
+    if (mode == "name")
+        return printName();
+    if (mode == "hostile")
+        return hostile(args);
+    if (args.size() < 3)
+        throw std::invalid_argument("usage: " + mode + " <basename> <behaviour or action>");
+    if (mode == "slave")
+        return runPeerSlave(args[1], args[2]);
+    if (mode == "master")
+        return runPeerMaster(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    throw std::invalid_argument("unknown mode: " + mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << "vrpc-peer: " << error.what() << std::endl;
+        return 2;
+    }
+}
