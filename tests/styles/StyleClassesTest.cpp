@@ -78,15 +78,15 @@ TEST(StyleIdentity, BaseStyleIsAbstractAndTheOldStyleStandsApart)
     EXPECT_EQ(old.styleHint(QStyle::SH_Slider_AbsoluteSetButtons, nullptr, nullptr, nullptr), int(Qt::LeftButton));
 }
 
-// A style whose folder holds no files.
-class FolderlessStyle : public OrvelStyle {
+// A style of the family with a folder of the test's choice.
+class TestFolderStyle : public OrvelStyle {
 public:
-    FolderlessStyle() { setIdentity("NoSuchStyle"); }
+    explicit TestFolderStyle(const char* folder) { setIdentity(folder); }
 };
 
 TEST(StylePalettes, AreReadOnceAndAMissingFileIsReportedOnce)
 {
-    FolderlessStyle style;
+    TestFolderStyle style("NoSuchStyle");
     MessageCapture capture;
     const QPalette first = style.standardPalette();
     const QPalette second = style.standardPalette();
@@ -96,6 +96,17 @@ TEST(StylePalettes, AreReadOnceAndAMissingFileIsReportedOnce)
     EXPECT_EQ(capture.messages(),
               QStringList({QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Standard.palette\""),
                            QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Extended.palette\"")}));
+}
+
+TEST(StylePalettes, OfAnotherDocumentTypeLeaveTheDefaults)
+{
+    TestFolderStyle style("WrongTypeStyle");
+    MessageCapture capture;
+    EXPECT_EQ(style.standardPalette(), QPalette());
+    EXPECT_TRUE(style.extendedPalette()->isEmpty());
+    EXPECT_EQ(capture.messages(),
+              QStringList({QStringLiteral("Can not parse standard palette file: \":/Styles/WrongTypeStyle/Standard.palette\""),
+                           QStringLiteral("Can not parse standard palette file: \":/Styles/WrongTypeStyle/Extended.palette\"")}));
 }
 
 TEST(StylePalettes, ComeFromTheStylesFolder)

@@ -220,6 +220,18 @@ TEST(RoundedMaskRegion, CutsTheCornersByTheStyleScale)
     EXPECT_TRUE(roundedMaskRegion(QRect(0, 0, 100, 60)).contains(QPoint(4, 4)));
 }
 
+TEST(CachedPixmap, PreloadsImagesUnderTheirPaths)
+{
+    OrvelStyle style;  // makes the style resources available
+    QPixmapCache::clear();
+    const QString arrow = QStringLiteral(":/Styles/ModernLightShadow/topbar/arrow_down-normal.svg");
+    EXPECT_TRUE(cachedPixmap(arrow));
+    QPixmap cached;
+    EXPECT_TRUE(QPixmapCache::find(arrow, &cached));
+    EXPECT_FALSE(cachedPixmap(QStringLiteral(":/Styles/ModernLightShadow/components/arrow_down-normal.svg")));
+    EXPECT_EQ(widgetWindowHandle(nullptr), nullptr);
+}
+
 TEST(DrawLightenedPixmap, CentresTheImageAndLightensIt)
 {
     OrvelStyle style;  // makes the style resources available
