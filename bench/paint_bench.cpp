@@ -4,6 +4,7 @@
 // painted at once.
 //
 // paint_bench [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...]
+//             [--stroke-workers N]
 
 #include "FrameImage.h"
 
@@ -74,6 +75,7 @@ struct Options
     QString photo = QStringLiteral(PENTIMOR_DATA_DIR "/coffee.png");
     QString out = QStringLiteral("paint_bench.png");
     std::vector<int> atOnce = {1, 4, 8};
+    int strokeWorkers = -1; // FilterCore's own choice
 };
 
 // Time stamps of the filter's log lines during one call.
@@ -106,6 +108,8 @@ bool parseOptions(int argc, char *argv[], Options &options)
             options.photo = QString::fromLocal8Bit(value);
         } else if (name == "--out") {
             options.out = QString::fromLocal8Bit(value);
+        } else if (name == "--stroke-workers") {
+            options.strokeWorkers = std::atoi(value);
         } else if (name == "--at-once") {
             options.atOnce.clear();
             for (const QString &part : QString::fromLocal8Bit(value).split(',', Qt::SkipEmptyParts))
@@ -128,11 +132,12 @@ double cpuSeconds()
 }
 
 void paintInto(const FrameImage &frame, std::vector<std::uint8_t> &dst,
-               const FilterSettings &settings, StrokeCounts &counts)
+               const FilterSettings &settings, int strokeWorkers, StrokeCounts &counts)
 {
     const std::int32_t dims[2] = {frame.width, frame.height};
-    FilterCoreCounted(dims, frame.pixels.data(), dst.data(), &settings, counts,
-                      defaultStrokeWorkers(frame.width, frame.height));
+    if (strokeWorkers < 0)
+        strokeWorkers = defaultStrokeWorkers(frame.width, frame.height);
+    FilterCoreCounted(dims, frame.pixels.data(), dst.data(), &settings, counts, strokeWorkers);
 }
 
 void printStageTimes(Clock::time_point start, Clock::time_point end)
@@ -180,7 +185,7 @@ void measureOneFrame(const FrameImage &frame, const FilterSettings &settings,
     g_peakBytes = baseline;
     const double cpuStart = cpuSeconds();
     const Clock::time_point start = Clock::now();
-    paintInto(frame, dst, settings, counts);
+    paintInto(frame, dst, settings, options.strokeWorkers, counts);
     const Clock::time_point end = Clock::now();
     const double cpu = cpuSeconds() - cpuStart;
     const std::int64_t peak = g_peakBytes.load() - baseline;
@@ -209,7 +214,8 @@ void measureOneFrame(const FrameImage &frame, const FilterSettings &settings,
         std::printf("cannot write %s\n", qPrintable(options.out));
 }
 
-void measureThroughput(const FrameImage &frame, const FilterSettings &settings, int atOnce)
+void measureThroughput(const FrameImage &frame, const FilterSettings &settings, int atOnce,
+                       int strokeWorkers)
 {
     std::vector<std::vector<std::uint8_t>> outputs(static_cast<std::size_t>(atOnce),
                                                    std::vector<std::uint8_t>(frame.pixels.size()));
@@ -218,7 +224,7 @@ void measureThroughput(const FrameImage &frame, const FilterSettings &settings, 
     for (int i = 0; i < atOnce; ++i) {
         threads.emplace_back([&, i] {
             StrokeCounts counts;
-            paintInto(frame, outputs[static_cast<std::size_t>(i)], settings, counts);
+            paintInto(frame, outputs[static_cast<std::size_t>(i)], settings, strokeWorkers, counts);
         });
     }
     for (std::thread &thread : threads)
@@ -238,7 +244,8 @@ int main(int argc, char *argv[])
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...]\n",
+                     "usage: %s [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...] "
+                     "[--stroke-workers N]\n",
                      argv[0]);
         return 2;
     }
@@ -256,7 +263,7 @@ int main(int argc, char *argv[])
     measureOneFrame(frame, settings, options);
     for (int atOnce : options.atOnce)
         if (atOnce > 0)
-            measureThroughput(frame, settings, atOnce);
+            measureThroughput(frame, settings, atOnce, options.strokeWorkers);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("process peak resident memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);

@@ -22,6 +22,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -33,6 +34,9 @@ constexpr int kMinFrameSide = 10;
 constexpr float kGradientSigma = 0.85f;
 // Below this many pixels strokes are painted without further threads.
 constexpr std::size_t kMinPixelsForStrokeWorkers = 256 * 256;
+// Most strokes wait for one of the few strokes before them (their start
+// candidates lie in its area), so more painting threads than this only wait.
+constexpr int kMaxStrokeWorkers = 3;
 
 std::size_t pixelCount(int width, int height)
 {
@@ -230,7 +234,7 @@ int defaultStrokeWorkers(int width, int height)
 {
     if (pixelCount(width, height) < kMinPixelsForStrokeWorkers)
         return 0;
-    return static_cast<int>(std::thread::hardware_concurrency()) - 1;
+    return std::min(kMaxStrokeWorkers, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 }
 
 bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,

@@ -108,8 +108,9 @@ void StrokePainter::paint(const TracedStroke &stroke)
     lock.lock();
     job.state = JobState::Queued;
     ++m_next;
+    ++m_queuedJobs;
     lock.unlock();
-    m_changed.notify_all();
+    m_workQueued.notify_one();
 }
 
 void StrokePainter::finish()
@@ -126,7 +127,7 @@ void StrokePainter::stopWorkers()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_workQueued.notify_all();
     for (std::thread &thread : m_threads)
         thread.join();
     m_threads.clear();
@@ -167,6 +168,9 @@ void StrokePainter::runJob(std::unique_lock<std::mutex> &lock, std::uint64_t seq
 {
     Job &job = slot(sequence);
     job.state = JobState::Running;
+    // Another stroke may be ready too: one more worker looks.
+    if (--m_queuedJobs > 0)
+        m_workQueued.notify_one();
     lock.unlock();
     std::int64_t updates = 0;
     paintJob(job, updates);
@@ -177,7 +181,9 @@ void StrokePainter::runJob(std::unique_lock<std::mutex> &lock, std::uint64_t seq
     while (oldest < m_next && slot(oldest).state == JobState::Done)
         ++oldest;
     m_oldest.store(oldest, std::memory_order_release);
-    m_changed.notify_all();
+    m_jobDone.notify_all();
+    if (m_queuedJobs > 0)
+        m_workQueued.notify_one();
 }
 
 void StrokePainter::work()
@@ -190,7 +196,7 @@ void StrokePainter::work()
         } else if (m_stopping) {
             return;
         } else {
-            m_changed.wait(lock);
+            m_workQueued.wait(lock);
         }
     }
 }

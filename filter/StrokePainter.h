@@ -69,7 +69,7 @@ private:
             if (ready != m_next)
                 runJob(lock, ready);
             else
-                m_changed.wait(lock);
+                m_jobDone.wait(lock);
         }
     }
     void stopWorkers();
@@ -77,7 +77,9 @@ private:
     StrokeContext &m_context;
     std::vector<Job> m_jobs;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_workQueued; // workers wait here for a stroke to paint
+    std::condition_variable m_jobDone;    // the caller waits here for strokes to finish
+    int m_queuedJobs = 0;                 // handed over, not yet started
     // First job not yet done. Changed under the mutex; the caller's thread
     // also reads it without the mutex to skip waiting when no stroke in
     // flight covers a pixel.
