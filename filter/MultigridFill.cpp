@@ -1,6 +1,7 @@
 #include "filter/MultigridFill.h"
 
 #include "filter/FloatLanes.h"
+#include "filter/ParallelRows.h"
 #include "filter/ReduceMask.h"
 
 #include <algorithm>
@@ -71,14 +72,15 @@ V divideByCount(V total, int count, V current)
     }
 }
 
-// Calls rowFunction(y, hasUp, hasDown) for every row, the flags as types so
-// that the per-row work is compiled for each border case.
+// Calls rowFunction(y, hasUp, hasDown) for the rows rowBegin..rowEnd - 1 of a
+// matrix of the given height, the flags as types so that the per-row work is
+// compiled for each border case.
 template <typename F>
-void forEachRow(int height, F rowFunction)
+void forEachRow(int rowBegin, int rowEnd, int height, F rowFunction)
 {
     using Yes = std::true_type;
     using No = std::false_type;
-    for (int y = 0; y < height; ++y) {
+    for (int y = rowBegin; y < rowEnd; ++y) {
         const bool up = y > 0;
         const bool down = y + 1 < height;
         if (up && down)
@@ -281,9 +283,9 @@ void sweepRepeatedly(int count, V *values, const V *rhs, std::ptrdiff_t rhsStrid
 // E = (R + neighbour sum) - k * M at free elements, 0 at fixed ones.
 template <typename V>
 void computeResidual(V *residual, const V *values, const V *rhs, std::ptrdiff_t rhsStride,
-                     const unsigned char *mask, int width, int height)
+                     const unsigned char *mask, int width, int height, int rowBegin, int rowEnd)
 {
-    forEachRow(height, [&](int y, auto hasUp, auto hasDown) {
+    forEachRow(rowBegin, rowEnd, height, [&](int y, auto hasUp, auto hasDown) {
         using N = Neighbours<V, decltype(hasUp)::value, decltype(hasDown)::value>;
         const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * width;
         const V *row = values + offset;
@@ -372,9 +374,9 @@ inline V restrictInnerWindow(const V *top, std::ptrdiff_t width)
 // elements, 0 at fixed ones.
 template <typename V>
 void restrictResidual(const V *fine, int width, int height, V *coarse, const unsigned char *coarseMask,
-                      int coarseWidth, int coarseHeight)
+                      int coarseWidth, int coarseRowBegin, int coarseRowEnd)
 {
-    for (int k = 0; k < coarseHeight; ++k) {
+    for (int k = coarseRowBegin; k < coarseRowEnd; ++k) {
         const bool innerRow = 2 * k + 2 <= height - 1;
         const V *top = fine + static_cast<std::ptrdiff_t>(2 * k) * width;
         V *out = coarse + static_cast<std::ptrdiff_t>(k) * coarseWidth;
@@ -395,10 +397,10 @@ void restrictResidual(const V *fine, int width, int height, V *coarse, const uns
 // contributions in that order). With freeOnly only free elements change.
 // Odd fine columns lie in one window, even ones in up to two (j - 1 and j).
 template <typename V>
-void prolongAdd(V *fine, int width, int height, const V *coarse, int coarseWidth, int coarseHeight,
+void prolongAdd(V *fine, int width, int rowBegin, int rowEnd, const V *coarse, int coarseWidth, int coarseHeight,
                 const unsigned char *freeOnly)
 {
-    for (int y = 0; y < height; ++y) {
+    for (int y = rowBegin; y < rowEnd; ++y) {
         // The coarse rows whose windows hold fine row y, in ascending order.
         int rows[2];
         int rowCount = 0;
@@ -433,6 +435,21 @@ void prolongAdd(V *fine, int width, int height, const V *coarse, int coarseWidth
             }
         }
     }
+}
+
+// Levels of at least this many elements spread their row-wise steps (those
+// whose rows do not depend on each other) over several threads.
+constexpr std::size_t parallelLevelSize = std::size_t{1} << 17;
+
+// Runs work(rowBegin, rowEnd) over all rows, in blocks on several threads for
+// a large level.
+template <typename F>
+void inRowBlocks(int rows, std::size_t levelSize, F work)
+{
+    if (levelSize >= parallelLevelSize)
+        parallelRows(rows, work);
+    else
+        work(0, rows);
 }
 
 constexpr int smoothingCycles = 7;
@@ -504,7 +521,10 @@ void MultigridFill<V>::smoothLevel(std::size_t level, V *values)
             if (fine.mask[p] != 0)
                 values[p] = V{};
         }
-        prolongAdd(values, fine.width, fine.height, coarse.start.data(), coarse.width, coarse.height, fine.mask);
+        inRowBlocks(fine.height, size, [&](int rowBegin, int rowEnd) {
+            prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.start.data(), coarse.width, coarse.height,
+                       fine.mask);
+        });
     }
     for (int i = 0; i < smoothingCycles; ++i)
         relaxLevel(level, values, nullptr);
@@ -521,15 +541,23 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
     sweepRepeatedly(1, values, r, rStride, fine.mask, fine.width, fine.height);
     if (level + 1 < m_levels.size()) {
         Level &coarse = m_levels[level + 1];
-        computeResidual(fine.residual.data(), values, r, rStride, fine.mask, fine.width, fine.height);
-        restrictResidual(fine.residual.data(), fine.width, fine.height, coarse.rhs.data(), coarse.mask,
-                         coarse.width, coarse.height);
+        const std::size_t size = static_cast<std::size_t>(fine.width) * fine.height;
+        inRowBlocks(fine.height, size, [&](int rowBegin, int rowEnd) {
+            computeResidual(fine.residual.data(), values, r, rStride, fine.mask, fine.width, fine.height, rowBegin,
+                            rowEnd);
+        });
+        inRowBlocks(coarse.height, size, [&](int rowBegin, int rowEnd) {
+            restrictResidual(fine.residual.data(), fine.width, fine.height, coarse.rhs.data(), coarse.mask,
+                             coarse.width, rowBegin, rowEnd);
+        });
         // A coarse element whose window holds a fixed element is fixed and
         // keeps its correction 0, so the fixed fine elements receive nothing.
         std::fill(coarse.correction.begin(), coarse.correction.end(), V{});
         relaxLevel(level + 1, coarse.correction.data(), coarse.rhs.data());
-        prolongAdd(values, fine.width, fine.height, coarse.correction.data(), coarse.width, coarse.height,
-                   static_cast<const unsigned char *>(nullptr));
+        inRowBlocks(fine.height, size, [&](int rowBegin, int rowEnd) {
+            prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.correction.data(), coarse.width, coarse.height,
+                       static_cast<const unsigned char *>(nullptr));
+        });
     }
     sweepRepeatedly(sweepsAfterCorrection, values, r, rStride, fine.mask, fine.width, fine.height);
 }

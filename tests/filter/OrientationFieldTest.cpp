@@ -107,7 +107,8 @@ TEST(OrientationField, StrongPixelsKeepTheirOwnTensor)
 // filling it alone with smoothPyramid.
 TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
 {
-    const struct { int width, height; float threshold; } cases[] = {{61, 47, 45.0f}, {33, 90, 52.0f}};
+    // The last case is large enough for the row steps to run on several threads.
+    const struct { int width, height; float threshold; } cases[] = {{61, 47, 45.0f}, {33, 90, 52.0f}, {520, 260, 50.0f}};
     for (const auto &c : cases) {
         const RandomGradients g(c.width, c.height, 5);
         MatrixDynamic<float> xx(c.width, c.height), xy(c.width, c.height), yy(c.width, c.height);
