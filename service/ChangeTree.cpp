@@ -43,13 +43,7 @@ void setParamEnabled(ptree& tree, int id, bool enabled)
 bool deformationEnabled(const ptree& values)
 {
     const ptree* amount = findParam(values, ParamDeformationAmount);
-    if (!amount)
-        return true;
-    const auto value = amount->get_child_optional("value");
-    if (!value)
-        return true;
-    const auto number = Orvel::VRPC::classicNumber<int>(value->data());
-    return !number || *number != 0;
+    return !amount || intValueOf(*amount).value_or(1) != 0;
 }
 
 }  // namespace Pentimor

@@ -36,6 +36,11 @@ const ptree* findParam(const ptree& tree, int id)
     return nullptr;
 }
 
+std::optional<int> intValueOf(const ptree& param)
+{
+    return readChildNumber<int>(param, "value");
+}
+
 float getValue(const ptree& tree, int id)
 {
     const ptree* param = findParam(tree, id);
@@ -53,7 +58,7 @@ int getIntValue(const ptree& tree)
         Orvel::VRPC::thunkLog("getIntValue() -- not found id %d\n", int(ParamPreset));
         return 0;
     }
-    return readChildNumber<int>(*param, "value").value_or(0);
+    return intValueOf(*param).value_or(0);
 }
 
 void readParamSettings(ParamSettings& settings, const ptree& tree)

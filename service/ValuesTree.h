@@ -4,6 +4,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <optional>
+
 namespace Pentimor {
 
 // Readers of a parameter values tree: the root holds one child per parameter
@@ -14,6 +16,9 @@ int paramIdOf(const boost::property_tree::ptree& child);
 
 // The first child of the root whose id is `id`; nullptr when there is none.
 const boost::property_tree::ptree* findParam(const boost::property_tree::ptree& tree, int id);
+
+// A parameter's "value" read as an integer; nullopt when missing or not an integer.
+std::optional<int> intValueOf(const boost::property_tree::ptree& param);
 
 // The "value" of parameter `id` read as a float and rounded to the nearest
 // integer, halves away from zero; 0 when the value is missing or unreadable.
