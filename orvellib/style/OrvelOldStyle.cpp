@@ -105,7 +105,8 @@ QSize OrvelOldStyle::skinImageSize(const char* name) const
     return image.isNull() ? QSize(0, 0) : image.size();
 }
 
-int OrvelOldStyle::sliderMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+std::optional<int> OrvelOldStyle::sliderMetric(PixelMetric metric, const QStyleOption* option,
+                                               const QWidget* widget) const
 {
     switch (metric) {
     case PM_SliderThickness:
@@ -126,14 +127,14 @@ int OrvelOldStyle::sliderMetric(PixelMetric metric, const QStyleOption* option, 
                                                      : r.bottom() - (r.top() + handle.width()) + 1;
     }
     default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return std::nullopt;
     }
 }
 
 int OrvelOldStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    const int value = sliderMetric(metric, option, widget);
-    return value == -1 ? QProxyStyle::pixelMetric(metric, option, widget) : value;
+    const std::optional<int> value = sliderMetric(metric, option, widget);
+    return value && *value != -1 ? *value : QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QSize OrvelOldStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,

@@ -6,6 +6,8 @@
 #include <QStyleOption>
 #include <QString>
 
+#include <optional>
+
 namespace Orvel::Style {
 
 // The legacy style: the platform's default style with horizontal sliders drawn
@@ -36,7 +38,8 @@ private:
     // The size of a skin image read straight from the folder, not through
     // the cache; 0 × 0 when it is missing.
     QSize skinImageSize(const char* name) const;
-    int sliderMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const;
+    // The slider metrics the skin images define; nothing for other metrics.
+    std::optional<int> sliderMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const;
 
     mutable bool paletteLoaded = false;
     mutable QPalette palette;
