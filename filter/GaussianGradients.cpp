@@ -1,6 +1,7 @@
 #include "filter/GaussianGradients.h"
 
 #include "filter/GaussianTaps.h"
+#include "filter/ParallelRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,11 @@ void deriveRow(const float *in, float *out, int width, const GaussianTaps &taps)
 
 // The vertical passes run row by row over whole rows; every pixel still sums
 // its taps in ascending order, as the horizontal passes do.
-void smoothColumns(const float *in, float *out, int width, int height, const GaussianTaps &taps)
+void smoothColumns(const float *in, float *out, int width, int height, int rowBegin, int rowEnd,
+                   const GaussianTaps &taps)
 {
     const std::size_t w = static_cast<std::size_t>(width);
-    for (int y = 0; y < height; ++y) {
+    for (int y = rowBegin; y < rowEnd; ++y) {
         float *row = out + y * w;
         const float *centre = in + y * w;
         for (std::size_t x = 0; x < w; ++x)
@@ -51,10 +53,11 @@ void smoothColumns(const float *in, float *out, int width, int height, const Gau
     }
 }
 
-void deriveColumns(const float *in, float *out, int width, int height, const GaussianTaps &taps)
+void deriveColumns(const float *in, float *out, int width, int height, int rowBegin, int rowEnd,
+                   const GaussianTaps &taps)
 {
     const std::size_t w = static_cast<std::size_t>(width);
-    for (int y = 0; y < height; ++y) {
+    for (int y = rowBegin; y < rowEnd; ++y) {
         float *row = out + y * w;
         std::fill(row, row + w, 0.0f);
         for (int m = 1; m < taps.count; ++m) {
@@ -79,16 +82,23 @@ void gaussianGradients(int width, int height, const float *luminance, float *gx,
     const std::size_t pixels = w * static_cast<std::size_t>(height);
     std::vector<float> smoothed(pixels);
 
-    for (int y = 0; y < height; ++y)
-        smoothRow(luminance + y * w, smoothed.data() + y * w, width, taps);
-    for (int y = 0; y < height; ++y)
-        deriveRow(smoothed.data() + y * w, gx + y * w, width, taps);
-
-    smoothColumns(luminance, smoothed.data(), width, height, taps);
-    deriveColumns(smoothed.data(), gy, width, height, taps);
-
-    if (magnitude) {
-        for (std::size_t p = 0; p < pixels; ++p)
-            magnitude[p] = std::sqrt(gy[p] * gy[p] + gx[p] * gx[p]);
-    }
+    // Every output row depends on input rows only, so blocks of rows run apart.
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y)
+            smoothRow(luminance + y * w, smoothed.data() + y * w, width, taps);
+    });
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y)
+            deriveRow(smoothed.data() + y * w, gx + y * w, width, taps);
+    });
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        smoothColumns(luminance, smoothed.data(), width, height, rowBegin, rowEnd, taps);
+    });
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        deriveColumns(smoothed.data(), gy, width, height, rowBegin, rowEnd, taps);
+        if (magnitude) {
+            for (std::size_t p = rowBegin * w; p < rowEnd * w; ++p)
+                magnitude[p] = std::sqrt(gy[p] * gy[p] + gx[p] * gx[p]);
+        }
+    });
 }

@@ -4,8 +4,10 @@
 #include "filter/FloatLanes.h"
 #include "filter/MatrixDynamic.h"
 #include "filter/MultigridFill.h"
+#include "filter/ParallelRows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -23,17 +25,18 @@ enum TensorLane { Xx = 0, Xy = 1, Yy = 2 };
 constexpr std::int64_t fullSizeLimit = 2359297;
 constexpr int minReliablePixels = 20;
 
-// Marks the strong pixels fixed and gives them the tensor sums of their 3 x 3
-// neighbourhood (cut at the frame's edges; every pixel of it counts). Sums
-// start from 0. Returns the number of strong pixels.
+// Marks the strong pixels of rows rowBegin..rowEnd - 1 fixed and gives them
+// the tensor sums of their 3 x 3 neighbourhood (cut at the frame's edges;
+// every pixel of it counts). Sums start from 0. Returns the number of strong
+// pixels in those rows.
 int seedReliablePixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
-                       const float *gy, float threshold)
+                       const float *gy, float threshold, int rowBegin, int rowEnd)
 {
     const int width = mask.width();
     const int height = mask.height();
     const float limit = threshold * threshold;
     int reliable = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = rowBegin; y < rowEnd; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::size_t p = static_cast<std::size_t>(y) * width + x;
             if (!(gy[p] * gy[p] + gx[p] * gx[p] > limit))
@@ -136,7 +139,13 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
     MatrixDynamic<unsigned char> mask(width, height);
     mask.fill(1);
 
-    const int reliable = seedReliablePixels(tensor, mask, gx, gy, threshold);
+    // Each pixel reads the gradients and writes only its own elements, so
+    // blocks of rows run apart.
+    std::atomic<int> reliableCount{0};
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        reliableCount += seedReliablePixels(tensor, mask, gx, gy, threshold, rowBegin, rowEnd);
+    });
+    const int reliable = reliableCount.load();
     if (reliable < minReliablePixels)
         plantPixels(tensor, mask, reliable);
 
@@ -145,8 +154,11 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
     else
         fillByBlocks(tensor, mask);
 
-    for (std::size_t p = 0; p < count; ++p) {
-        const FloatLanes &j = tensor[p];
-        theta[p] = 0.5f * std::atan2(j[Xy] + j[Xy], j[Xx] - j[Yy]);
-    }
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        const std::size_t end = static_cast<std::size_t>(rowEnd) * static_cast<std::size_t>(width);
+        for (std::size_t p = static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(width); p < end; ++p) {
+            const FloatLanes &j = tensor[p];
+            theta[p] = 0.5f * std::atan2(j[Xy] + j[Xy], j[Xx] - j[Yy]);
+        }
+    });
 }
