@@ -41,10 +41,7 @@ protected:
         VRPC::setLogTag('M');
         VRPC::setLogPaths(env.path("master.log"), env.path("app.log"));
         const std::string name = VRPC::sharedName();
-        VRPC::createBroker(&master, name, true, [](VRPC::Message& message) {
-            if (message.type == VRPC::S2M_Exiting)
-                exitingSeen = true;
-        });
+        VRPC::createBroker(&master, name, true, [](VRPC::Message&) {});
         slave = VRPC::ChildProcess::spawn(SERVICE_SLAVE_PATH, {name, env.path("slave.log"),
                                                                env.path("app.log")});
         ASSERT_TRUE(slave);
@@ -89,7 +86,6 @@ protected:
     static inline std::unique_ptr<Pentimor::Test::ScopedTestEnvironment> environment;
     VRPC::BrokerHolder master;
     std::unique_ptr<VRPC::ChildProcess> slave;
-    static inline std::atomic<bool> exitingSeen{false};
 };
 
 std::string renderPayload(const std::string& values, const std::string& rows, int width, int height)
@@ -137,6 +133,13 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
     const VRPC::Message shortChange = request(VRPC::M2S_ParamChanged, std::string(8, '\0'));
     EXPECT_EQ(shortChange.type, VRPC::S2M_ParamChanges);
     EXPECT_TRUE(shortChange.payload.empty());
+
+    const VRPC::Message updated = request(VRPC::M2S_UpdateUI, "param\n{\n    id 23\n    value 0\n}\n");
+    EXPECT_EQ(updated.type, VRPC::S2M_ParamChanges);
+    EXPECT_EQ(text(updated), "param\n{\n    id 24\n    hidden true\n    disabled true\n    supervise true\n}\n"
+                             "param\n{\n    id 25\n    hidden true\n    disabled true\n    supervise true\n}\n");
+
+    EXPECT_EQ(request(VRPC::M2S_DoDialog, "").type, VRPC::S2M_Ok);
 
     VRPC::send_message_async(&master, VRPC::M2S_Quit, 0, nullptr, 0);
     const int exit = slaveExit();

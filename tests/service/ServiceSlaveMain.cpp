@@ -1,6 +1,7 @@
 // A render service without its application object: a Slave broker on the
 // shared name of argument 1 with vrpc_dispatcher as its handler, running until
-// the connection ends or the Master is gone. Arguments 2 and 3 are the plug-in
+// the connection ends or the Master is gone; a dialog request is served
+// without showing anything. Arguments 2 and 3 are the plug-in
 // log and application log paths.
 #include "service/CurrentBroker.h"
 #include "service/GuiRequest.h"
@@ -36,8 +37,11 @@ int main(int argc, char** argv)
         return 3;
     }
 
-    while (!isShutdown() && processExists(watchedProcessId()))
+    // The main loop serves GUI requests; this program has no About box to show.
+    while (!isShutdown() && processExists(watchedProcessId())) {
+        Pentimor::serveGuiRequest(Pentimor::guiRequest(), [] {});
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 
     Pentimor::releasePendingGuiRequest(Pentimor::guiRequest());
     Pentimor::takeCurrentBroker();
