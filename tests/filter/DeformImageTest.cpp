@@ -88,6 +88,7 @@ TEST(DeformImage, MatchesPixelByPixelEvaluation)
 {
     const struct { int width, height, detail, seed; float strength; } cases[] = {
         {23, 17, 4, 1, 5.0f}, {40, 12, 2, 9999, 12.0f}, {16, 16, 25, 77, 3.0f}, {11, 30, 7, 123, 40.0f},
+        {20, 70, 6, 31, 9.0f}, // tall enough for several blocks of rows
     };
     for (const auto &c : cases) {
         const std::vector<float> in = randomPlane(c.width, c.height, c.seed);
