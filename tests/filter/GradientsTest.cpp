@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -82,6 +84,58 @@ TEST(GaussianGradients, RampsGiveSignedDerivatives)
         EXPECT_EQ(v.gx[p], 0.0f);
         EXPECT_GT(v.gy[p], 0.0f);
         EXPECT_EQ(v.magnitude[p], -9.0f); // no magnitude asked for
+    }
+}
+
+// Pixel by pixel from the definition, coordinates clamped at the edges.
+Gradients referenceGradients(int width, int height, const std::vector<float> &luminance, const GaussianTaps &taps)
+{
+    auto at = [&](const std::vector<float> &plane, int x, int y) {
+        return plane[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
+    };
+    std::vector<float> sh(width * height), sv(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float h = taps.smooth[0] * at(luminance, x, y);
+            float v = taps.smooth[0] * at(luminance, x, y);
+            for (int m = 1; m < taps.count; ++m) {
+                h += taps.smooth[m] * (at(luminance, x - m, y) + at(luminance, x + m, y));
+                v += taps.smooth[m] * (at(luminance, x, y - m) + at(luminance, x, y + m));
+            }
+            sh[y * width + x] = h;
+            sv[y * width + x] = v;
+        }
+    Gradients g(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float gx = 0.0f, gy = 0.0f;
+            for (int m = 1; m < taps.count; ++m) {
+                gx += taps.derivative[m] * (at(sh, x - m, y) - at(sh, x + m, y));
+                gy += taps.derivative[m] * (at(sv, x, y - m) - at(sv, x, y + m));
+            }
+            const int p = y * width + x;
+            g.gx[p] = gx;
+            g.gy[p] = gy;
+            g.magnitude[p] = std::sqrt(gy * gy + gx * gx);
+        }
+    return g;
+}
+
+TEST(GaussianGradients, EqualsPixelByPixelDefinition)
+{
+    const struct { int width, height; } sizes[] = {{3, 2}, {17, 9}, {40, 75}};
+    std::mt19937 engine(4);
+    for (const auto &size : sizes) {
+        std::vector<float> luminance(size.width * size.height);
+        for (float &v : luminance)
+            v = std::uniform_real_distribution<float>(0.0f, 255.0f)(engine);
+        Gradients g(size.width, size.height);
+        gaussianGradients(size.width, size.height, luminance.data(), g.gx.data(), g.gy.data(), g.magnitude.data(),
+                          0.85f);
+        const Gradients expected = referenceGradients(size.width, size.height, luminance, GaussianTaps(0.85f));
+        EXPECT_EQ(g.gx, expected.gx) << size.width << "x" << size.height;
+        EXPECT_EQ(g.gy, expected.gy) << size.width << "x" << size.height;
+        EXPECT_EQ(g.magnitude, expected.magnitude) << size.width << "x" << size.height;
     }
 }
 
