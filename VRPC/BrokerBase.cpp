@@ -3,6 +3,7 @@
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/MessageNames.h"
 #include "VRPC/ProcessQueries.h"
+#include "VRPC/ThreadSanitizerAnnotations.h"
 #include "VRPC/ThunkLog.h"
 
 #include <algorithm>
@@ -150,7 +151,11 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
             endConnection();
         }
         if (result == ChannelSemaphore::WaitResult::Taken && !shutdown_) {
+            // The writers of this process take turns on the channel; the peer
+            // gives each turn back after reading the previous message.
+            annotateAcquire(&outgoing_);
             outgoing_.writeMessage(replyTo, waiterToken, type, data, length);
+            annotateRelease(&outgoing_);
             outgoing_.fullSemaphore().post();
             return true;
         }

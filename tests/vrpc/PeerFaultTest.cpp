@@ -64,9 +64,10 @@ protected:
         return output;
     }
 
-    BrokerHolder master;
     std::mutex receivedMutex;
     std::vector<std::int32_t> received;
+    // Last, so that its receiver thread has ended before the record goes away.
+    BrokerHolder master;
 };
 
 std::string text(const Message& message)
