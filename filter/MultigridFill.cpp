@@ -280,19 +280,19 @@ void sweepRepeatedly(int count, V *values, const V *rhs, std::ptrdiff_t rhsStrid
     SweepSchedule<V>(values, rhs, rhsStride, mask, width, height).run(count);
 }
 
-// E = (R + neighbour sum) - k * M at free elements, 0 at fixed ones.
+// Row y of the residual E = (R + neighbour sum) - k * M: at free elements,
+// 0 at fixed ones.
 template <typename V>
-void computeResidual(V *residual, const V *values, const V *rhs, std::ptrdiff_t rhsStride,
-                     const unsigned char *mask, int width, int height, int rowBegin, int rowEnd)
+void residualRow(V *out, const V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
+                 int width, int height, int y)
 {
-    forEachRow(rowBegin, rowEnd, height, [&](int y, auto hasUp, auto hasDown) {
+    forEachRow(y, y + 1, height, [&](int, auto hasUp, auto hasDown) {
         using N = Neighbours<V, decltype(hasUp)::value, decltype(hasDown)::value>;
         const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * width;
         const V *row = values + offset;
         const N n{y > 0 ? row - width : nullptr, y + 1 < height ? row + width : nullptr};
         const V *r = rhs + y * rhsStride;
         const unsigned char *free = mask + offset;
-        V *out = residual + offset;
         auto element = [&](int x, const V *left, const V *right) {
             out[x] = free[x] ? (r[x] + n.sum(x, left, right)) - static_cast<float>(N::count(left, right)) * row[x]
                              : V{};
@@ -323,40 +323,49 @@ inline float prolongationWeight(int x, int y)
     return weights[y & 1][x & 1];
 }
 
-// Weighted mean of the fine values over the window of coarse element (j, k):
-// rows 2k..min(2k + 2, h - 1), columns 2j..min(2j + 2, w - 1), summed row by
-// row from 0 (weight times value), then divided by the sum of the weights.
-// With fixedOnly only the fixed elements (mask 0) of the window count.
+// The fine rows of the windows of one coarse row k: rows 2k to
+// min(2k + 2, h - 1); the first one is even.
 template <typename V>
-V restrictWindow(const V *fine, int width, int height, int j, int k, const unsigned char *fixedOnly)
+struct WindowRows
+{
+    const V *rows[3];
+    const unsigned char *masks[3];
+    int count;
+};
+
+// Weighted mean of the fine values over the window of coarse column j:
+// columns 2j..min(2j + 2, w - 1) of the window rows, summed row by row from 0
+// (weight times value), then divided by the sum of the weights. With
+// fixedOnly only the fixed elements (mask 0) of the window count.
+template <typename V>
+V restrictWindow(const WindowRows<V> &window, int width, int j, bool fixedOnly)
 {
     const int x1 = std::min(2 * j + 2, width - 1);
-    const int y1 = std::min(2 * k + 2, height - 1);
     V sum{};
     float weights = 0.0f;
-    for (int y = 2 * k; y <= y1; ++y) {
-        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * width;
+    for (int i = 0; i < window.count; ++i) {
         for (int x = 2 * j; x <= x1; ++x) {
-            if (fixedOnly && fixedOnly[offset + x] != 0)
+            if (fixedOnly && window.masks[i][x] != 0)
                 continue;
-            const float w = restrictionWeight(x, y);
-            sum = sum + w * fine[offset + x];
+            const float w = restrictionWeight(x, i);
+            sum = sum + w * window.rows[i][x];
             weights += w;
         }
     }
     return sum / weights;
 }
 
-// restrictWindow over a whole window that lies inside the matrix: the same
-// sum in the same order; its weights add up to exactly 1.
+// restrictWindow over a whole 3 x 3 window: the same sum in the same order;
+// its weights add up to exactly 1.
 template <typename V>
-inline V restrictInnerWindow(const V *top, std::ptrdiff_t width)
+inline V restrictInnerWindow(const WindowRows<V> &window, int x)
 {
     constexpr float corner = 1.0f / 16.0f;
     constexpr float edge = 1.0f / 8.0f;
     constexpr float centre = 1.0f / 4.0f;
-    const V *middle = top + width;
-    const V *bottom = middle + width;
+    const V *top = window.rows[0] + x;
+    const V *middle = window.rows[1] + x;
+    const V *bottom = window.rows[2] + x;
     V sum{};
     sum = sum + corner * top[0];
     sum = sum + edge * top[1];
@@ -370,24 +379,38 @@ inline V restrictInnerWindow(const V *top, std::ptrdiff_t width)
     return sum;
 }
 
-// Right-hand side of the coarse level: the restricted residual at free coarse
-// elements, 0 at fixed ones.
+// Right-hand side of the coarse rows coarseRowBegin..coarseRowEnd - 1: the
+// restricted residual at free coarse elements, 0 at fixed ones. The residual
+// rows are made as the windows reach them and kept only while a window needs
+// them (three rows; consecutive windows share one).
 template <typename V>
-void restrictResidual(const V *fine, int width, int height, V *coarse, const unsigned char *coarseMask,
-                      int coarseWidth, int coarseRowBegin, int coarseRowEnd)
+void restrictResidual(const V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
+                      int width, int height, V *coarse, const unsigned char *coarseMask, int coarseWidth,
+                      int coarseRowBegin, int coarseRowEnd)
 {
+    std::vector<V> residualRows(3 * static_cast<std::size_t>(width));
+    auto slot = [&](int y) { return residualRows.data() + (y % 3) * static_cast<std::ptrdiff_t>(width); };
+    int made = 2 * coarseRowBegin - 1; // the last residual row made
     for (int k = coarseRowBegin; k < coarseRowEnd; ++k) {
-        const bool innerRow = 2 * k + 2 <= height - 1;
-        const V *top = fine + static_cast<std::ptrdiff_t>(2 * k) * width;
+        WindowRows<V> window{};
+        window.count = std::min(2 * k + 2, height - 1) - 2 * k + 1;
+        for (int i = 0; i < window.count; ++i) {
+            const int y = 2 * k + i;
+            if (y > made) {
+                residualRow(slot(y), values, rhs, rhsStride, mask, width, height, y);
+                made = y;
+            }
+            window.rows[i] = slot(y);
+        }
         V *out = coarse + static_cast<std::ptrdiff_t>(k) * coarseWidth;
         const unsigned char *free = coarseMask + static_cast<std::ptrdiff_t>(k) * coarseWidth;
         for (int j = 0; j < coarseWidth; ++j) {
             if (!free[j])
                 out[j] = V{};
-            else if (innerRow && 2 * j + 2 <= width - 1)
-                out[j] = restrictInnerWindow(top + 2 * j, width);
+            else if (window.count == 3 && 2 * j + 2 <= width - 1)
+                out[j] = restrictInnerWindow(window, 2 * j);
             else
-                out[j] = restrictWindow(fine, width, height, j, k, static_cast<const unsigned char *>(nullptr));
+                out[j] = restrictWindow(window, width, j, false);
         }
     }
 }
@@ -471,8 +494,6 @@ MultigridFill<V>::MultigridFill(const MatrixDynamic<unsigned char> &mask)
     finest.mask = mask.data();
     const MatrixDynamic<unsigned char> *fineMask = &mask;
     while (hasCoarserLevel(m_levels.back().width, m_levels.back().height)) {
-        Level &fine = m_levels.back();
-        fine.residual.resize(static_cast<std::size_t>(fine.width) * fine.height);
         Level &coarse = m_levels.emplace_back();
         reduceMask(coarse.ownMask, *fineMask);
         fineMask = &coarse.ownMask;
@@ -508,10 +529,15 @@ void MultigridFill<V>::smoothLevel(std::size_t level, V *values)
         // elements averages only those, so fixed values carry down the pyramid.
         Level &coarse = m_levels[level + 1];
         for (int k = 0; k < coarse.height; ++k) {
+            WindowRows<V> window{};
+            window.count = std::min(2 * k + 2, fine.height - 1) - 2 * k + 1;
+            for (int i = 0; i < window.count; ++i) {
+                window.rows[i] = values + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
+                window.masks[i] = fine.mask + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
+            }
             for (int j = 0; j < coarse.width; ++j) {
                 const std::size_t q = static_cast<std::size_t>(k) * coarse.width + j;
-                coarse.start[q] =
-                    restrictWindow(values, fine.width, fine.height, j, k, coarse.mask[q] ? nullptr : fine.mask);
+                coarse.start[q] = restrictWindow(window, fine.width, j, coarse.mask[q] == 0);
             }
         }
         smoothLevel(level + 1, coarse.start.data());
@@ -542,12 +568,8 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
     if (level + 1 < m_levels.size()) {
         Level &coarse = m_levels[level + 1];
         const std::size_t size = static_cast<std::size_t>(fine.width) * fine.height;
-        inRowBlocks(fine.height, size, [&](int rowBegin, int rowEnd) {
-            computeResidual(fine.residual.data(), values, r, rStride, fine.mask, fine.width, fine.height, rowBegin,
-                            rowEnd);
-        });
         inRowBlocks(coarse.height, size, [&](int rowBegin, int rowEnd) {
-            restrictResidual(fine.residual.data(), fine.width, fine.height, coarse.rhs.data(), coarse.mask,
+            restrictResidual(values, r, rStride, fine.mask, fine.width, fine.height, coarse.rhs.data(), coarse.mask,
                              coarse.width, rowBegin, rowEnd);
         });
         // A coarse element whose window holds a fixed element is fixed and

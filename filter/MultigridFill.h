@@ -31,7 +31,6 @@ private:
         int height = 0;
         const unsigned char *mask = nullptr;
         Orvel::MatrixDynamic<unsigned char> ownMask; // all levels but the finest
-        std::vector<V> residual;   // residual of this level, when a coarser one exists
         std::vector<V> rhs;        // right-hand side handed down from the finer level
         std::vector<V> correction; // correction computed for the finer level
         std::vector<V> start;      // start values handed down by smooth()
