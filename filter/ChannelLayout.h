@@ -32,6 +32,9 @@ struct ChannelLayout
     std::int32_t commonSize;              // size code shared by all entries, else 0
 };
 
+static_assert(sizeof(ChannelLayout) == 16 * 8 + 16 * 4 + 32 + 3 * 4,
+              "ChannelLayout is a fixed record: entries, offsets, map (padded to 32), count, stride, commonSize");
+
 // Fills the layout from n channel ids sharing one size code. Ids outside
 // 0..30, more than 16 ids or a size too large for a pixel are refused: the
 // layout is left empty (count 0) and false is returned.
