@@ -50,7 +50,7 @@ bool ChannelSemaphore::tryTake()
 ChannelSemaphore::WaitResult ChannelSemaphore::wait(Clock::time_point deadline,
                                                     const std::function<bool()>& cancelled)
 {
-    if (tryTake())
+    if (spinUntilTaken())
         return WaitResult::Taken;
     for (;;) {
         if (cancelled())
@@ -62,6 +62,22 @@ ChannelSemaphore::WaitResult ChannelSemaphore::wait(Clock::time_point deadline,
             return WaitResult::TimedOut;
         const std::chrono::nanoseconds sleep = std::min<Clock::duration>(deadline - now, kWaitSlice);
         futexWait(counter_, 0, sleep);
+    }
+}
+
+bool ChannelSemaphore::spinUntilTaken()
+{
+    // A busy connection answers within microseconds; a short spin saves the
+    // sleep and wake-up of the futex for it and costs nothing while idle.
+    const auto end = Clock::now() + kSpinBeforeSleep;
+    for (;;) {
+        for (int attempt = 0; attempt < kAttemptsPerClockRead; ++attempt) {
+            if (tryTake())
+                return true;
+            __builtin_ia32_pause();
+        }
+        if (Clock::now() >= end)
+            return false;
     }
 }
 

@@ -20,6 +20,9 @@ public:
     // and its cancel condition again.
     static constexpr std::chrono::milliseconds kWaitSlice {250};
 
+    // How long a waiter spins before it sleeps.
+    static constexpr std::chrono::microseconds kSpinBeforeSleep {50};
+
     explicit ChannelSemaphore(std::uint32_t* counter) : counter_(counter) {}
 
     // Sets the counter; only the creator of a channel does this.
@@ -41,6 +44,10 @@ public:
     void wakeAll();
 
 private:
+    static constexpr int kAttemptsPerClockRead = 16;
+
+    bool spinUntilTaken();
+
     std::uint32_t* counter_;
 };
 
