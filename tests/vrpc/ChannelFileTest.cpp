@@ -93,6 +93,16 @@ TEST_F(ChannelFileTest, SharedNameTakesItsFolderFromTheEnvironment)
     EXPECT_EQ(filesIn(dir).size(), 5u);
 }
 
+TEST_F(ChannelFileTest, SharedNameFailsWhenNoUniqueFileCanBeMade)
+{
+    PeerProcess peer({"name"}, {{"ORVEL_RPC_DIR", environment.path("missing-folder")}});
+    const std::string output = peer.readRest();
+    EXPECT_EQ(peer.wait(), 2);
+    EXPECT_NE(output.find("sharedName() : mkstemp failed for " + environment.path("missing-folder/orvel-XXXXXX")),
+              std::string::npos)
+        << output;
+}
+
 TEST_F(ChannelFileTest, CreatorMakesAPrivateFileWithTheInitialHeader)
 {
     const std::string path = basename() + "_m2s";
