@@ -1,0 +1,111 @@
+#include "AppProcess.h"
+
+#include "VRPC/Bundle.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace Pentimor::Test {
+
+namespace {
+
+constexpr auto kPollPeriod = std::chrono::milliseconds(20);
+
+int exitCodeOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+std::string appExecutable()
+{
+    const auto bundle = Orvel::VRPC::Bundle::open(VMAIN_APP_BUNDLE);
+    if (!bundle)
+        throw std::runtime_error("no application bundle at " VMAIN_APP_BUNDLE);
+    return bundle->executablePath();
+}
+
+RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment)
+{
+    environment.set("ORVEL_RPC_LOG", "1");
+    return {VMAIN_APP_BUNDLE, environment.path("rpc/orvel-test"), environment.path("OrvelRPC_1.log"),
+            environment.path("Orvel_1.log")};
+}
+
+int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile)
+{
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        throw std::runtime_error("cannot start " + path);
+    const std::optional<int> code = waitForExit(pid);
+    if (!code) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return *code;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return condition();
+        std::this_thread::sleep_for(kPollPeriod);
+    }
+    return true;
+}
+
+std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds deadline)
+{
+    std::optional<int> code;
+    waitUntil(
+        [&] {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) != pid)
+                return false;
+            code = exitCodeOf(status);
+            return true;
+        },
+        deadline);
+    return code;
+}
+
+}  // namespace Pentimor::Test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "RenderMaster.h"
+#include "ScopedTestEnvironment.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Pentimor::Test {
+
+// Generous bound for waits on other processes, so that a fault fails the
+// test instead of hanging it (sanitizer builds are slow).
+constexpr std::chrono::seconds kProcessDeadline(30);
+
+// The bundled render application's executable.
+std::string appExecutable();
+
+// Master options in the test's own folder, with debug lines in the plug-in log.
+RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment);
+
+// Runs a program to its end with standard output into a file; its exit code,
+// or -1 when it did not exit normally.
+int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile);
+
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// Polls until the condition holds or the deadline passes; its last answer.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = kProcessDeadline);
+
+// Waits for a child (or adopted orphan) to end; its exit code, -1 for an
+// abnormal end, none when it still runs at the deadline.
+std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds deadline = kProcessDeadline);
+
+}  // namespace Pentimor::Test
