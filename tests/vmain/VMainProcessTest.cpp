@@ -2,11 +2,15 @@
 // arguments, channels it cannot open and a message it does not know.
 
 #include "AppProcess.h"
+#include "RenderRequest.h"
 #include "RenderSession.h"
 
 #include "VRPC/ChildProcess.h"
+#include "VRPC/PropertyTreeText.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -138,6 +142,20 @@ TEST(VMainMessages, UnknownMessageEndsTheConnectionWithoutReply)
     EXPECT_TRUE(contains(appLog, "[crt] [default] vrpc_dispatcher() : unexpected message 8")) << appLog;
     EXPECT_EQ(session.master().close(kProcessDeadline), 0);
     EXPECT_EQ(session.master().unexpectedMessages(), 0);
+}
+
+TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
+{
+    ScopedTestEnvironment environment;
+    const RenderMasterOptions options = testMasterOptions(environment);
+    RenderSession session(options);
+    const FrameImage photo = loadFrameImage(QString::fromStdString(sourceDir() + "/../shared/data/coffee.png"));
+    session.master().post(Orvel::VRPC::M2S_Render, renderRequestPayload(photo, Orvel::VRPC::serialize(
+                                                                                     session.values().tree())));
+    ASSERT_TRUE(waitUntil([&] { return contains(readFile(options.thunkLog), "M2S_Render\n"); }));
+
+    EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
+    EXPECT_TRUE(endsWithFinish(readFile(options.thunkLog)));
 }
 
 }  // namespace
