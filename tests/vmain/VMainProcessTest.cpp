@@ -144,6 +144,21 @@ TEST(VMainMessages, UnknownMessageEndsTheConnectionWithoutReply)
     EXPECT_EQ(session.master().unexpectedMessages(), 0);
 }
 
+TEST(VMainMessages, AboutBoxClosesWhenTheMasterEndsTheConnection)
+{
+    ScopedTestEnvironment environment;
+    const RenderMasterOptions options = testMasterOptions(environment);
+    environment.set("ORVEL_LOG_RULES", "qt.widgets.painting=info");
+    RenderSession session(options);
+    session.master().post(Orvel::VRPC::M2S_DoDialog);
+    ASSERT_TRUE(waitUntil([&] { return contains(readFile(options.appLog), "OrvelMessageBox"); }));
+
+    // The channel is held by the open box, so the master cannot send M2S_Quit:
+    // it only ends its side of the connection.
+    EXPECT_EQ(session.master().close(kProcessDeadline), 0);
+    EXPECT_TRUE(endsWithFinish(readFile(options.thunkLog)));
+}
+
 TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
 {
     ScopedTestEnvironment environment;
