@@ -103,6 +103,7 @@ TEST(VMainOptions, WithoutArgumentsShowsTheAboutBoxAndExitsWithOne)
 struct BrokenChannelCase {
     const char* name;
     std::uintmax_t fileSize;  // 0: no channel files at all
+    bool consoleOptionFirst;  // the arguments follow an option that is consumed
 };
 
 class VMainBrokenChannels : public ::testing::TestWithParam<BrokenChannelCase> {};
@@ -117,16 +118,18 @@ TEST_P(VMainBrokenChannels, EndInOrderWithAFailureStatus)
             std::filesystem::resize_file(options.sharedName + suffix, GetParam().fileSize);
         }
     }
-    EXPECT_EQ(runToEnd(appExecutable(), {options.sharedName, options.thunkLog, options.appLog},
-                       environment.path("out.txt")),
-              2);
+    std::vector<std::string> arguments{options.sharedName, options.thunkLog, options.appLog};
+    if (GetParam().consoleOptionFirst)
+        arguments.insert(arguments.begin(), "--console");
+    EXPECT_EQ(runToEnd(appExecutable(), arguments, environment.path("out.txt")), 2);
     const std::string log = readFile(options.thunkLog);
     EXPECT_TRUE(contains(log, "[S]: [VMain] cannot connect on " + options.sharedName)) << log;
     EXPECT_TRUE(endsWithFinish(log)) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VMainBrokenChannels,
-                         ::testing::Values(BrokenChannelCase{"Missing", 0}, BrokenChannelCase{"TooSmall", 4096}),
+                         ::testing::Values(BrokenChannelCase{"Missing", 0, false}, BrokenChannelCase{"TooSmall", 4096, false},
+                                           BrokenChannelCase{"MissingAfterConsoleOption", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VMainMessages, UnknownMessageEndsTheConnectionWithoutReply)
