@@ -82,6 +82,9 @@ std::int64_t RenderMaster::handshake()
 {
     const std::int32_t ownPid = static_cast<std::int32_t>(VRPC::currentPid());
     const VRPC::Message reply = request(VRPC::M2S_Handshake, &ownPid, sizeof ownPid, kHandshakeSeconds);
+    if (reply.type != VRPC::S2M_Started && !application_->isRunning())
+        throw std::runtime_error("the render application ended before the handshake (its log: " +
+                                 VRPC::appLogPath() + ")");
     if (reply.type != VRPC::S2M_Started)
         throw std::runtime_error("the render application did not answer the handshake");
     std::uint64_t applicationPid = 0;
