@@ -39,9 +39,11 @@ struct Arguments {
     std::string appLog;
 };
 
-// Creates, in this order, the objects whose destruction at process exit must
-// run in the reverse order: the preset list, then the GUI request hand-over.
-void registerExitCleanUp()
+// Creates the process objects that are destroyed at exit, in the order that
+// makes their destruction run as it must: the GUI request hand-over first,
+// then the preset list. The list is built here, with the translations of the
+// application object installed.
+void createExitTimeObjects()
 {
     presetList();
     guiRequest();
@@ -82,7 +84,7 @@ int runConnection(const Arguments& arguments)
     writeStartLines();
 
     createApplication();
-    registerExitCleanUp();
+    createExitTimeObjects();
 
     std::unique_ptr<SlaveConnection> connection;
     try {
