@@ -258,4 +258,17 @@
         <translation>Breite Striche</translation>
     </message>
 </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>ORVEL %1
+Version %2</source>
+        <translation>ORVEL %1
+Version %2</translation>
+    </message>
+</context>
 </TS>

@@ -258,4 +258,17 @@
         <translation>Pennellate larghe</translation>
     </message>
 </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>ORVEL %1
+Version %2</source>
+        <translation>ORVEL %1
+Versione %2</translation>
+    </message>
+</context>
 </TS>

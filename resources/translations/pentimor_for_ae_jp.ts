@@ -258,4 +258,17 @@
         <translation>幅広いストローク</translation>
     </message>
 </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>ORVEL %1
+Version %2</source>
+        <translation>ORVEL %1
+バージョン %2</translation>
+    </message>
+</context>
 </TS>

@@ -88,6 +88,7 @@ TEST(OrvelApplication, GermanTranslatesQtLibraryAndProductTexts)
     EXPECT_EQ(translated("Preset", "Default"), QStringLiteral("Standard"));
     EXPECT_EQ(translated("CTX:PresetsPentimorVideo", "Oil Art"), QStringLiteral("Ölkunst"));
     EXPECT_EQ(translated("QDialogButtonBox", "OK"), QStringLiteral("OK"));
+    EXPECT_EQ(translated("AboutBox", "About %1"), QStringLiteral("Über %1"));
 }
 
 TEST(OrvelApplication, EveryProductLanguageHasItsCatalogues)
