@@ -71,7 +71,7 @@ OrvelApplication::OrvelApplication(int& argc, char** argv, const QString& settin
 
     qCDebug(kernelLogCategory, "OrvelApplication ctor: set lang\n");
     readLanguageList();
-    QString language = settings.value(QStringLiteral("LangNo"), QString()).toString();
+    QString language = settings.value(QLatin1String(languageKey), QString()).toString();
     if (language.isEmpty())
         language = QString::fromLatin1(systemLanguage());
     switchLanguage(language.toLower());

@@ -111,6 +111,8 @@ private:
     QNetworkAccessManager networkManager;
     bool noInternet = false;
 
+    // The settings key of the language last applied.
+    static constexpr char languageKey[] = "LangNo";
     static std::mutex guiCallMutex;
     static std::function<void()> parkedGuiCall;
 };

@@ -72,7 +72,7 @@ void OrvelApplication::switchLanguage(QString code)
 
     // A language forced for the whole system is not the user's own choice.
     if (forcedLanguage.isEmpty())
-        settings.setValue(QStringLiteral("LangNo"), language);
+        settings.setValue(QLatin1String(languageKey), language);
     currentLanguage = language;
     emit languageChanged(language);
 }
