@@ -1,0 +1,48 @@
+// The render-frame tool as a person runs it: picture files in, painted PNGs out.
+
+#include "AppProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+namespace Pentimor::Test {
+namespace {
+
+QString qPath(const std::string& path)
+{
+    return QString::fromStdString(path);
+}
+
+TEST(RenderFrameTool, PaintsJpegAndTiffPicturesWithAPresetIntoPngs)
+{
+    ScopedTestEnvironment environment;
+    const QImage photo = QImage(qPath(sourceDir() + "/../shared/data/coffee.png")).scaled(60, 40);
+    ASSERT_TRUE(photo.save(qPath(environment.path("in.jpg")), "JPEG"));
+    ASSERT_TRUE(photo.save(qPath(environment.path("in.tiff")), "TIFF"));
+
+    EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL,
+                       {"--preset", "Abstract", environment.path("in.jpg"), environment.path("jpg.png"),
+                        environment.path("in.tiff"), environment.path("tiff.png")},
+                       environment.path("out.txt")),
+              0);
+    for (const char* name : {"jpg.png", "tiff.png"}) {
+        const QImage painted(qPath(environment.path(name)));
+        EXPECT_EQ(painted.size(), photo.size()) << name;
+    }
+}
+
+TEST(RenderFrameTool, RefusesAnUnknownPreset)
+{
+    ScopedTestEnvironment environment;
+    EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL,
+                       {"--preset", "No Such Preset", sourceDir() + "/../shared/data/coffee.png",
+                        environment.path("out.png")},
+                       environment.path("out.txt")),
+              1);
+    EXPECT_FALSE(fileExists(environment.path("out.png")));
+}
+
+}  // namespace
+}  // namespace Pentimor::Test
