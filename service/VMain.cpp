@@ -76,6 +76,18 @@ void serveUntilConnectionEnds()
     std::_Exit(status);
 }
 
+// The Slave broker on the shared name; null, with a line in the plug-in log,
+// when its channels cannot be opened.
+std::unique_ptr<SlaveConnection> openConnection(const std::string& sharedName)
+{
+    try {
+        return std::make_unique<SlaveConnection>(sharedName);
+    } catch (const std::exception& error) {
+        VRPC::thunkLog("[VMain] cannot connect on %s: %s\n", sharedName.c_str(), error.what());
+        return nullptr;
+    }
+}
+
 int runConnection(const Arguments& arguments)
 {
     VRPC::setLogPaths(arguments.thunkLog, arguments.appLog);
@@ -86,18 +98,11 @@ int runConnection(const Arguments& arguments)
     createApplication();
     createExitTimeObjects();
 
-    std::unique_ptr<SlaveConnection> connection;
-    try {
-        connection = std::make_unique<SlaveConnection>(arguments.sharedName);
-    } catch (const std::exception& error) {
-        VRPC::thunkLog("[VMain] cannot connect on %s: %s\n", arguments.sharedName.c_str(), error.what());
-    }
+    const std::unique_ptr<SlaveConnection> connection = openConnection(arguments.sharedName);
     if (connection) {
         serveUntilConnectionEnds();
         if (!connection->close(kRenderThreadWait))
             endUnderRunningRenders(EXIT_SUCCESS);
-    } else {
-        releasePendingGuiRequest(guiRequest());
     }
     destroyApplication();
     VRPC::thunkLogDebug("[VMain] Finish\n");
