@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
 
@@ -132,8 +133,41 @@ TEST(ShadowDialog, CoversMarginsAroundTheDialogAndHidesWithIt)
     EXPECT_GT(darkest, 60);
     EXPECT_LE(darkest, 96);
 
+    dialog.resize(300, 150);
+    EXPECT_EQ(shadow->size(), QSize(300 + 14, 150 + 14));
+    EXPECT_EQ(shadow->grab().size(), QSize(300 + 14, 150 + 14));
+
     dialog.hide();
     EXPECT_FALSE(shadow->isVisible());
+}
+
+// Sends a mouse event with the left button to a widget at a local position.
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+TEST(ShadowDialog, DragsByTheBodyAndResizesFromTheEdges)
+{
+    FileOptionsDialog dialog(nullptr, DragMove | EdgeResize);
+    dialog.setMaximumWidth(340);
+    dialog.show();
+    dialog.setGeometry(100, 100, 300, 200);
+
+    sendMouse(&dialog, QEvent::MouseButtonPress, QPoint(150, 100));
+    sendMouse(&dialog, QEvent::MouseMove, QPoint(160, 110));
+    sendMouse(&dialog, QEvent::MouseButtonRelease, QPoint(160, 110));
+    EXPECT_EQ(dialog.geometry(), QRect(110, 110, 300, 200));
+
+    // The right edge follows the mouse up to the maximum width.
+    sendMouse(&dialog, QEvent::MouseButtonPress, QPoint(295, 100));
+    sendMouse(&dialog, QEvent::MouseMove, QPoint(315, 100));
+    EXPECT_EQ(dialog.geometry(), QRect(110, 110, 320, 200));
+    sendMouse(&dialog, QEvent::MouseMove, QPoint(395, 100));
+    EXPECT_EQ(dialog.geometry(), QRect(110, 110, 340, 200));
+    sendMouse(&dialog, QEvent::MouseButtonRelease, QPoint(395, 100));
 }
 
 TEST(ShadowDialog, DialogIsCentredOnTheLargestWindowOrTheScreen)
