@@ -9,7 +9,9 @@ struct StrokeCounts;
 // composited over white. Pixels are four bytes, alpha, red, green, blue, rows
 // packed without padding (the row-byte arguments and reserved are not
 // consulted). src and dst may be the same buffer. Frames narrower or lower than
-// 10 pixels are copied unchanged. Safe to call on several threads at once.
+// 10 pixels are copied unchanged, frames without pixels left alone. Settings
+// the filter cannot use safely are first brought to safe values
+// (guardFilterSettings). Safe to call on several threads at once.
 // Returns true; a failed allocation throws std::bad_alloc after every plane has
 // been released.
 bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_t srcRowBytes,
