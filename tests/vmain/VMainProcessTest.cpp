@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace Pentimor::Test {
 namespace {
@@ -37,6 +38,11 @@ struct KilledMasterCase {
     const char* name;
     bool aboutBoxOpen;
 };
+
+std::ostream& operator<<(std::ostream& out, const KilledMasterCase& testCase)
+{
+    return out << testCase.name;
+}
 
 class VMainKilledMaster : public ::testing::TestWithParam<KilledMasterCase> {};
 
@@ -105,6 +111,11 @@ struct BrokenChannelCase {
     std::uintmax_t fileSize;  // 0: no channel files at all
     bool consoleOptionFirst;  // the arguments follow an option that is consumed
 };
+
+std::ostream& operator<<(std::ostream& out, const BrokenChannelCase& testCase)
+{
+    return out << testCase.name;
+}
 
 class VMainBrokenChannels : public ::testing::TestWithParam<BrokenChannelCase> {};
 
