@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,12 @@ int exitCodeOf(int status)
 }
 
 }  // namespace
+
+std::string samplePhotoPath()
+{
+    const char* dataDir = std::getenv("PENTIMOR_DATA_DIR");
+    return (dataDir && *dataDir ? std::string(dataDir) : sourceDir() + "/../shared/data") + "/coffee.png";
+}
 
 std::string appExecutable()
 {

@@ -18,7 +18,9 @@ QString qPath(const std::string& path)
 TEST(RenderFrameTool, PaintsJpegAndTiffPicturesWithAPresetIntoPngs)
 {
     ScopedTestEnvironment environment;
-    const QImage photo = QImage(qPath(sourceDir() + "/../shared/data/coffee.png")).scaled(60, 40);
+    const QImage original(qPath(samplePhotoPath()));
+    ASSERT_FALSE(original.isNull()) << "no sample photograph at " << samplePhotoPath();
+    const QImage photo = original.scaled(60, 40);
     ASSERT_TRUE(photo.save(qPath(environment.path("in.jpg")), "JPEG"));
     ASSERT_TRUE(photo.save(qPath(environment.path("in.tiff")), "TIFF"));
 
@@ -37,7 +39,7 @@ TEST(RenderFrameTool, RefusesAnUnknownPreset)
 {
     ScopedTestEnvironment environment;
     EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL,
-                       {"--preset", "No Such Preset", sourceDir() + "/../shared/data/coffee.png",
+                       {"--preset", "No Such Preset", samplePhotoPath(),
                         environment.path("out.png")},
                        environment.path("out.txt")),
               1);

@@ -34,8 +34,8 @@ FrameImage noiseFrame(int width, int height)
 
 FrameImage samplePhoto()
 {
-    const FrameImage photo = loadFrameImage(QString::fromStdString(sourceDir() + "/../shared/data/coffee.png"));
-    return resampleFrame(photo, 96, 64);
+    const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
+    return photo.pixels.empty() ? photo : resampleFrame(photo, 96, 64);
 }
 
 // What FilterCore paints in this process for the values a master sends.
@@ -92,6 +92,7 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
 
     // A photograph is painted exactly as FilterCore paints it in this process.
     const FrameImage photo = samplePhoto();
+    ASSERT_FALSE(photo.pixels.empty()) << "no sample photograph at " << samplePhotoPath();
     const FrameImage painted = session.render(photo);
     EXPECT_NE(painted.pixels, photo.pixels);
     EXPECT_EQ(painted.pixels, paintInProcess(photo, session.values()).pixels);
