@@ -212,6 +212,8 @@ int main()
 
         send_message_async(&master, M2S_Quit, 0, nullptr, 0);
         destroyBroker(&master);
+        // The name's reservation file is of no use once this process ends.
+        std::remove(basename.c_str());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vrpc_bench: %s\n", error.what());
