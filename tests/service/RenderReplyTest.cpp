@@ -87,6 +87,16 @@ TEST(ServiceRenderReply, TransparentFrameComesBackWhite)
     }
 }
 
+TEST(ServiceRenderReply, MissingValuesPaintWithZeroSettings)
+{
+    const std::string rows = frameRows(16, 12, 255);
+    for (const std::string& values : {std::string(), std::string("param\n{\n"), kValues}) {
+        const std::vector<char> reply = render(requestPayload(headerFor(16, 12, int(values.size())), values, rows));
+        ASSERT_EQ(reply.size(), 8 + rows.size());
+        EXPECT_EQ(statusOf(reply), 0);
+    }
+}
+
 TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
 {
     const std::string rows = frameRows(3, 2, 255);
