@@ -30,6 +30,17 @@ void futexWake(std::uint32_t* word, int count)
     ::syscall(SYS_futex, word, FUTEX_WAKE, count, nullptr, nullptr, 0);
 }
 
+// Tells the processor that this thread is spinning, so that it yields its
+// pipeline to the other hardware thread of the core while it waits.
+inline void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    __asm__ __volatile__("yield");
+#endif
+}
+
 }  // namespace
 
 void ChannelSemaphore::reset(std::uint32_t value)
@@ -74,7 +85,7 @@ bool ChannelSemaphore::spinUntilTaken()
         for (int attempt = 0; attempt < kAttemptsPerClockRead; ++attempt) {
             if (tryTake())
                 return true;
-            __builtin_ia32_pause();
+            spinPause();
         }
         if (Clock::now() >= end)
             return false;
