@@ -28,6 +28,13 @@ namespace VRPC = Orvel::VRPC;
 // Bounds every wait, so that a broken Slave fails the test instead of hanging it.
 constexpr int kReplySeconds = 60;
 
+// The bytes of a value as a message payload, in this machine's byte order.
+template <typename T>
+std::string bytesOf(const T& value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 // The shared name is picked once per process, in the folder of the first
 // test's environment, so the tests of this suite share one environment.
 class ServiceDispatcherProcess : public ::testing::Test {
@@ -65,7 +72,7 @@ protected:
     void handshake()
     {
         const std::int32_t ownPid = ::getpid();
-        const VRPC::Message reply = request(VRPC::M2S_Handshake, std::string(reinterpret_cast<const char*>(&ownPid), 4));
+        const VRPC::Message reply = request(VRPC::M2S_Handshake, bytesOf(ownPid));
         ASSERT_EQ(reply.type, VRPC::S2M_Started);
         ASSERT_EQ(reply.payload.size(), 8u);
         std::uint64_t slavePid = 0;
@@ -95,7 +102,7 @@ std::string renderPayload(const std::string& values, const std::string& rows, in
     header.height = height;
     header.textLength = std::int32_t(values.size());
     header.bytesPerChannel = 1;
-    return std::string(reinterpret_cast<const char*>(&header), sizeof header) + values + rows;
+    return bytesOf(header) + values + rows;
 }
 
 TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
@@ -103,7 +110,7 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
     handshake();
 
     const std::int32_t hostCode = 3;
-    const VRPC::Message description = request(VRPC::M2S_ParamsSetup, std::string(reinterpret_cast<const char*>(&hostCode), 4));
+    const VRPC::Message description = request(VRPC::M2S_ParamsSetup, bytesOf(hostCode));
     EXPECT_EQ(description.type, VRPC::S2M_ParamStr);
     EXPECT_EQ(text(description), VRPC::serialize(describeParameters(presetList())));
 
@@ -126,7 +133,7 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
     const std::int32_t changedHeader[3] = {2, 0, 0};
     const std::string selector = "param\n{\n    id 27\n    value 4\n}\n";
     const VRPC::Message changes = request(
-        VRPC::M2S_ParamChanged, std::string(reinterpret_cast<const char*>(changedHeader), 12) + selector);
+        VRPC::M2S_ParamChanged, bytesOf(changedHeader) + selector);
     EXPECT_EQ(changes.type, VRPC::S2M_ParamChanges);
     EXPECT_EQ(text(changes), "param\n{\n    id 27\n    value 1\n}\n");
 
@@ -178,17 +185,17 @@ TEST_F(ServiceDispatcherProcess, UnexpectedMessageEndsTheConnectionAndTheSlaveEx
 
 TEST_F(ServiceDispatcherProcess, AHandshakeWithoutAProcessIdKeepsWatchingTheMaster)
 {
-    const VRPC::Message reply = request(VRPC::M2S_Handshake, std::string(reinterpret_cast<const char*>("\0\0\0"), 3));
+    const VRPC::Message reply = request(VRPC::M2S_Handshake, std::string(3, '\0'));
     EXPECT_EQ(reply.type, VRPC::S2M_Started);
     const std::int32_t noPid = -5;
-    EXPECT_EQ(request(VRPC::M2S_Handshake, std::string(reinterpret_cast<const char*>(&noPid), 4)).type,
+    EXPECT_EQ(request(VRPC::M2S_Handshake, bytesOf(noPid)).type,
               VRPC::S2M_Started);
     // The Slave still takes this process for its Master: it answers after the
     // 20 ms loop had every chance to see a bad watched id.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(slave->isRunning());
     const std::int32_t hostCode = 4;
-    EXPECT_EQ(request(VRPC::M2S_ParamsSetup, std::string(reinterpret_cast<const char*>(&hostCode), 4)).type,
+    EXPECT_EQ(request(VRPC::M2S_ParamsSetup, bytesOf(hostCode)).type,
               VRPC::S2M_ParamStr);
 }
 
