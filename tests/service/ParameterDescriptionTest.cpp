@@ -1,4 +1,5 @@
 #include "service/DescriptionTree.h"
+#include "service/ParamSettings.h"
 #include "service/ParameterTable.h"
 #include "service/PresetList.h"
 #include "VRPC/PropertyTreeText.h"
@@ -335,6 +336,29 @@ TEST(ServiceParameterDescription, NamesOfParameters)
     };
     for (const auto& [id, name] : cases)
         EXPECT_EQ(parameterName(id), name) << id;
+}
+
+// The slider value block and the parameter table describe the same sliders:
+// every slider has its own slot, the slot maps back to its id, and the block's
+// default is the one the plug-ins are told.
+TEST(ServiceParameterDescription, SliderSlotsAndDefaultsAgreeWithTheTable)
+{
+    std::size_t sliders = 0;
+    for (const ParameterInfo& info : parameterTable()) {
+        SCOPED_TRACE(info.id);
+        const int slot = slotOfParamId(info.id);
+        if (info.type != ParamType::Slider) {
+            EXPECT_EQ(slot, -1);
+            continue;
+        }
+        ASSERT_GE(slot, 0);
+        ASSERT_LT(std::size_t(slot), kParamSettingsCount);
+        EXPECT_EQ(std::size_t(slot), sliders);
+        EXPECT_EQ(paramIdOfSlot(std::size_t(slot)), info.id);
+        EXPECT_EQ(kDefaultParamSettings[std::size_t(slot)], info.def);
+        ++sliders;
+    }
+    EXPECT_EQ(sliders, kParamSettingsCount);
 }
 
 }  // namespace
