@@ -3,11 +3,8 @@
 #include "PixmapLoading.h"
 #include "StyleIconEngine.h"
 #include "StyleQueries.h"
-#include "WidgetProperties.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QStyle>
 #include <QSvgRenderer>
 
 #include <functional>
@@ -130,7 +127,7 @@ QString resourceFilePath(const QString& name)
 {
     if (isAbsoluteIconPrefix(name))
         return name;
-    return QApplication::style()->property(WidgetProperty::resourcePath).toString() + name;
+    return styleResourceFolder() + name;
 }
 
 QIcon iconByPrefix(const QString& prefix, const QSize& size)

@@ -2,18 +2,12 @@
 
 #include "IconByPrefix.h"
 #include "StyleQueries.h"
-#include "WidgetProperties.h"
 
 #include <QApplication>
 #include <QStyle>
 
 namespace Orvel::Style {
 namespace {
-
-QString applicationStyleFolder()
-{
-    return QApplication::style()->property(WidgetProperty::resourcePath).toString();
-}
 
 // Folders tried, in order, after the style's own folder, when an icon is
 // missing there: each style falls back to the folders of related styles and
@@ -36,7 +30,7 @@ QStringList fallbackStyles(const QString& styleName)
 
 QIcon loadIconForEngine(const QString& name, const QSize& size)
 {
-    QIcon icon = iconByPrefixAbs(applicationStyleFolder() + name, size, false);
+    QIcon icon = iconByPrefixAbs(styleResourceFolder() + name, size, false);
     const QStringList fallbacks = fallbackStyles(QApplication::style()->objectName());
     for (auto style = fallbacks.begin(); icon.isNull() && style != fallbacks.end(); ++style)
         icon = iconByPrefixAbs(QStringLiteral(":/Styles/%1/").arg(*style) + name, size, false);
@@ -46,7 +40,7 @@ QIcon loadIconForEngine(const QString& name, const QSize& size)
 }
 
 StyleIconEngine::StyleIconEngine(const QString& name, const QSize& size)
-    : styleResourcePath(applicationStyleFolder())
+    : styleResourcePath(styleResourceFolder())
     , name(name)
     , icon(loadIconForEngine(name, size))
     , scale(styleScale())
@@ -56,7 +50,7 @@ StyleIconEngine::StyleIconEngine(const QString& name, const QSize& size)
 
 void StyleIconEngine::reloadIfStyleChanged()
 {
-    const QString folder = applicationStyleFolder();
+    const QString folder = styleResourceFolder();
     const double currentScale = styleScale();
     if (folder == styleResourcePath && currentScale == scale)
         return;

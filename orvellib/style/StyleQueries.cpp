@@ -2,6 +2,7 @@
 
 #include "ModernDarkShadow.h"
 #include "OrvelStyle.h"
+#include "WidgetProperties.h"
 
 #include "orvellib/app/ProductIdentity.h"
 
@@ -43,6 +44,11 @@ bool isDarkProduct()
 {
     return std::find(std::begin(darkProductIds), std::end(darkProductIds), productId())
         != std::end(darkProductIds);
+}
+
+QString styleResourceFolder()
+{
+    return QApplication::style()->property(WidgetProperty::resourcePath).toString();
 }
 
 }  // namespace Orvel::Style

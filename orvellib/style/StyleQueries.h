@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Questions about the installed application style, asked across the library.
 namespace Orvel::Style {
 
@@ -12,5 +14,8 @@ bool isModernStyle();
 bool isDarkShadowStyle();
 // The product code is one of the maker's dark products (not this product).
 bool isDarkProduct();
+// The resource folder of the application style (its "ResourcePath" property),
+// where names of icons and skin images relative to the style are looked up.
+QString styleResourceFolder();
 
 }  // namespace Orvel::Style
