@@ -34,6 +34,15 @@ constexpr int titleButtonSide = 16;
 constexpr char preferencesClassName[] = "Orvel::Preferences";
 
 double currentScale() { return Style::styleScale(); }
+
+// Gives a title-bar button the icon family of iconPrefix at the buttons' size;
+// a dialog without that button (null) has nothing to set up.
+void setTitleBarIcon(QToolButton* button, const char* iconPrefix)
+{
+    if (!button)
+        return;
+    Style::setupShapedButton(button, iconPrefix, Style::Shape::None, QSize(titleButtonSide, titleButtonSide));
+}
 int scaledInt(double value) { return int(value * currentScale()); }
 
 // The colours of the body and the title bar.
@@ -114,7 +123,7 @@ QToolButton* FileOptionsDialog::addTitleBarButton(const char* iconPrefix)
 {
     auto* button = new QToolButton(this);
     button->setFocusPolicy(Qt::NoFocus);
-    Style::setupShapedButton(button, iconPrefix, Style::Shape::None, QSize(titleButtonSide, titleButtonSide));
+    setTitleBarIcon(button, iconPrefix);
     return button;
 }
 
@@ -206,16 +215,14 @@ void FileOptionsDialog::maximizeWindow()
             setGeometry(QRect(QPoint(area.left() + 3, area.top() + 3),
                               QPoint(area.right() + 20, area.bottom() + 20)));
         }
-        Style::setupShapedButton(maximizeButton, "skin/top-icon-restoresize", Style::Shape::None,
-                                 QSize(titleButtonSide, titleButtonSide));
+        setTitleBarIcon(maximizeButton, "skin/top-icon-restoresize");
         return;
     }
     maximized = false;
     if (!savedSize.isValid())
         return;
     setGeometry(savedSize.translated(savedPos));
-    Style::setupShapedButton(maximizeButton, "skin/top-icon-maxw", Style::Shape::None,
-                             QSize(titleButtonSide, titleButtonSide));
+    setTitleBarIcon(maximizeButton, "skin/top-icon-maxw");
 }
 
 void FileOptionsDialog::closeWindow() { close(); }

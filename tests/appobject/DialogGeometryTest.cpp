@@ -201,6 +201,17 @@ TEST(ShadowDialog, MaximiseAndRestore)
     EXPECT_EQ(dialog.geometry(), QRect(50, 60, 200, 100));
 }
 
+TEST(ShadowDialog, MaximisesThroughTheSlotWithoutAMaximiseButton)
+{
+    FileOptionsDialog dialog(nullptr, CloseButton);
+    dialog.setGeometry(50, 60, 200, 100);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "maximizeWindow"));
+    EXPECT_TRUE(dialog.isMaximized());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "maximizeWindow"));
+    EXPECT_FALSE(dialog.isMaximized());
+    EXPECT_EQ(dialog.geometry(), QRect(50, 60, 200, 100));
+}
+
 TEST(ShadowDialog, LongTitleEndsBeforeTheButtons)
 {
     Orvel::Style::applyStyle(Orvel::Style::createStyle(QStringLiteral("ModernLightShadow")), 1.0);
