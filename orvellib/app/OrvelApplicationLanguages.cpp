@@ -79,12 +79,12 @@ void OrvelApplication::switchLanguage(QString code)
 
 void OrvelApplication::loadQtTranslation(const QString& code)
 {
-    const QString resource = translationsFolder + QStringLiteral("qt_") + code + QStringLiteral(".qm");
+    const QString fileName = QStringLiteral("qt_") + code + QStringLiteral(".qm");
+    const QString resource = translationsFolder + fileName;
     if (qtTranslator.load(resource)) {
         logLoaded(resource);
         return;
     }
-    const QString fileName = QStringLiteral("qt_") + code + QStringLiteral(".qm");
     const bool loaded = qtTranslator.load(fileName, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     // English needs no translation of Qt's texts.
     if (loaded || code == QLatin1String("en"))
