@@ -16,6 +16,13 @@ namespace {
 // Loads the image of one state suffix; a null pixmap when it is missing.
 using StateLoader = std::function<QPixmap(const QString& suffix)>;
 
+// The image of one state suffix, or fallback when it is missing.
+QPixmap loadOr(const StateLoader& load, const QString& suffix, const QPixmap& fallback)
+{
+    const QPixmap image = load(suffix);
+    return image.isNull() ? fallback : image;
+}
+
 // Adds the images of one icon state (Off for "-normal", On for "-checked"):
 // base, then hovered, clicked and disabled, each falling back to the one
 // before. Without its own disabled image the state gets the base image at a
@@ -25,13 +32,9 @@ QPixmap addStateImages(QIcon& icon, const QPixmap& base, const QString& stem, QI
                        const StateLoader& load, bool generateDisabled)
 {
     icon.addPixmap(base, QIcon::Normal, state);
-    QPixmap hovered = load(stem + QLatin1String("-hovered"));
-    if (hovered.isNull())
-        hovered = base;
+    const QPixmap hovered = loadOr(load, stem + QLatin1String("-hovered"), base);
     icon.addPixmap(hovered, QIcon::Active, state);
-    QPixmap clicked = load(stem + QLatin1String("-clicked"));
-    if (clicked.isNull())
-        clicked = hovered;
+    const QPixmap clicked = loadOr(load, stem + QLatin1String("-clicked"), hovered);
     icon.addPixmap(clicked, QIcon::Selected, state);
     QPixmap disabled = load(stem + QLatin1String("-disabled"));
     if (disabled.isNull() && generateDisabled)
@@ -83,12 +86,8 @@ QIcon pngFamilyIcon(const QString& prefix, const QSize& size, double scale, bool
     QIcon icon;
     const QPixmap base = load(QString());
     if (!base.isNull()) {
-        QPixmap hover = load(QStringLiteral("-hover"));
-        if (hover.isNull())
-            hover = base;
-        QPixmap clicked = load(QStringLiteral("-clicked"));
-        if (clicked.isNull())
-            clicked = hover;
+        const QPixmap hover = loadOr(load, QStringLiteral("-hover"), base);
+        const QPixmap clicked = loadOr(load, QStringLiteral("-clicked"), hover);
         icon.addPixmap(base, QIcon::Normal, QIcon::Off);
         icon.addPixmap(hover, QIcon::Active, QIcon::Off);
         icon.addPixmap(clicked, QIcon::Active, QIcon::On);
