@@ -46,6 +46,19 @@ protected:
     Pentimor::Test::ScopedTestEnvironment environment;
 };
 
+// Sets the process's file creation mask and gives the previous one back at
+// the end of the scope, also when an assertion leaves the test early.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
 // The pid, time and thread fields of a line, for a regular expression.
 const QString linePattern = QStringLiteral(R"(^\[(\d+)\] \[\d\d:\d\d:\d\d\] \[%1\] %2$)");
 
@@ -175,7 +188,7 @@ TEST_F(LoggerProcessTest, YoungLogIsAppendedAfterThreeNewlinesAndOldLogTruncated
 
 TEST_F(LoggerProcessTest, NewFileIsCreatedReadableAndExistingPermissionsAreKept)
 {
-    const mode_t previousMask = ::umask(022);
+    const ScopedUmask mask(022);
     runLogger(logPath());
     EXPECT_EQ(QFileInfo(logPath()).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
             | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
@@ -188,7 +201,6 @@ TEST_F(LoggerProcessTest, NewFileIsCreatedReadableAndExistingPermissionsAreKept)
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(privateLog).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    ::umask(previousMask);
 }
 
 TEST_F(LoggerProcessTest, SymbolicLinkAsLogFileIsRefused)
