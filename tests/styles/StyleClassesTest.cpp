@@ -1,16 +1,14 @@
 // The style classes: identity, palettes and named colours, skin images,
 // standard icons and the style queries.
+#include "FamilyStyles.h"
 #include "InstalledStyle.h"
 #include "MessageCapture.h"
 
-#include "orvellib/style/DarkStyle.h"
 #include "orvellib/style/ExtendedColor.h"
 #include "orvellib/style/ExtendedColorId.h"
-#include "orvellib/style/MidStyle.h"
 #include "orvellib/style/ModernDarkShadow.h"
 #include "orvellib/style/ModernGray.h"
 #include "orvellib/style/ModernLightShadow.h"
-#include "orvellib/style/ModernMidShadow.h"
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelOldStyle.h"
 #include "orvellib/style/StyleQueries.h"
@@ -21,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -30,8 +27,7 @@ using namespace Orvel::Style;
 namespace {
 
 struct StyleCase {
-    const char* name;
-    std::function<OrvelStyle*()> create;
+    FamilyStyle style;
     bool modern;
     bool darkShadowLevel;
 };
@@ -41,9 +37,10 @@ class StyleIdentityTest : public ::testing::TestWithParam<StyleCase> {};
 TEST_P(StyleIdentityTest, ReportsItsOwnNameFolderAndLevel)
 {
     const StyleCase& c = GetParam();
-    std::unique_ptr<QStyle> style(c.create());
-    EXPECT_EQ(style->objectName(), QLatin1String(c.name));
-    EXPECT_EQ(style->property("ResourcePath").toString(), QStringLiteral(":/Styles/%1/").arg(QLatin1String(c.name)));
+    std::unique_ptr<QStyle> style(c.style.create());
+    EXPECT_EQ(style->objectName(), QLatin1String(c.style.name));
+    EXPECT_EQ(style->property("ResourcePath").toString(),
+              QStringLiteral(":/Styles/%1/").arg(QLatin1String(c.style.name)));
     auto* family = qobject_cast<OrvelStyle*>(style.get());
     ASSERT_NE(family, nullptr);
     EXPECT_EQ(family->resourcePath(), style->property("ResourcePath").toString());
@@ -56,15 +53,11 @@ TEST_P(StyleIdentityTest, ReportsItsOwnNameFolderAndLevel)
 
 INSTANTIATE_TEST_SUITE_P(
     Family, StyleIdentityTest,
-    ::testing::Values(StyleCase{"OrvelStyle", [] { return new OrvelStyle; }, false, false},
-                      StyleCase{"DarkStyle", [] { return new DarkStyle; }, false, false},
-                      StyleCase{"MidStyle", [] { return new MidStyle; }, false, false},
-                      StyleCase{"ModernStyle", [] { return new ModernStyle; }, true, false},
-                      StyleCase{"ModernGray", [] { return new ModernGray; }, true, false},
-                      StyleCase{"ModernDarkShadow", [] { return new ModernDarkShadow; }, true, true},
-                      StyleCase{"ModernLightShadow", [] { return new ModernLightShadow; }, true, true},
-                      StyleCase{"ModernMidShadow", [] { return new ModernMidShadow; }, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(StyleCase{familyStyles[0], false, false}, StyleCase{familyStyles[1], false, false},
+                      StyleCase{familyStyles[2], false, false}, StyleCase{familyStyles[3], true, false},
+                      StyleCase{familyStyles[4], true, false}, StyleCase{familyStyles[5], true, true},
+                      StyleCase{familyStyles[6], true, true}, StyleCase{familyStyles[7], true, true}),
+    [](const auto& info) { return std::string(info.param.style.name); });
 
 TEST(StyleIdentity, BaseStyleIsAbstractAndTheOldStyleStandsApart)
 {

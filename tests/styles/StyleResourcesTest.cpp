@@ -1,17 +1,11 @@
 // The compiled-in style resources: every palette file parses, every named
 // colour the library reads is defined in every style folder, and every image
 // the library asks for exists.
+#include "FamilyStyles.h"
 #include "InstalledStyle.h"
 
-#include "orvellib/style/DarkStyle.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/IconByPrefix.h"
-#include "orvellib/style/MidStyle.h"
-#include "orvellib/style/ModernDarkShadow.h"
-#include "orvellib/style/ModernGray.h"
-#include "orvellib/style/ModernLightShadow.h"
-#include "orvellib/style/ModernMidShadow.h"
-#include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelOldStyle.h"
 #include "orvellib/style/PaletteReader.h"
 
@@ -21,20 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace Orvel::Style;
 
 namespace {
-
-const char* const styleNames[] = {"OrvelStyle", "DarkStyle", "MidStyle", "ModernStyle", "ModernGray",
-                                  "ModernDarkShadow", "ModernLightShadow", "ModernMidShadow"};
-
-const std::function<OrvelStyle*()> styleFactories[] = {
-    [] { return new OrvelStyle; }, [] { return new DarkStyle; }, [] { return new MidStyle; },
-    [] { return new ModernStyle; }, [] { return new ModernGray; }, [] { return new ModernDarkShadow; },
-    [] { return new ModernLightShadow; }, [] { return new ModernMidShadow; }};
 
 // Named colours read by the drawing code, the dialogs and the tab widgets,
 // mostly with an invalid colour as fallback.
@@ -72,7 +58,7 @@ QString fileText(const QString& path)
 class StyleFolderTest : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() { OrvelStyle registersTheResources; }
-    const char* name() const { return styleNames[GetParam()]; }
+    const char* name() const { return familyStyles[GetParam()].name; }
 };
 
 TEST_P(StyleFolderTest, StandardPaletteNamesEveryRoleInEveryGroup)
@@ -112,7 +98,7 @@ TEST_P(StyleFolderTest, ExtendedPaletteDefinesEveryColourTheLibraryReads)
 TEST_P(StyleFolderTest, EveryImageTheLibraryAsksForIsFound)
 {
     QPixmapCache::clear();
-    QApplication::setStyle(styleFactories[GetParam()]());
+    QApplication::setStyle(familyStyles[GetParam()].create());
     auto* style = qobject_cast<OrvelStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
     const QString skins[] = {"checkbox-partial", "checkbox-checked", "checkbox-normal", "radiobutton-checked",
@@ -141,8 +127,8 @@ TEST_P(StyleFolderTest, EveryImageTheLibraryAsksForIsFound)
     installQtStyle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, StyleFolderTest, ::testing::Range(0, 8),
-                         [](const auto& info) { return std::string(styleNames[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Styles, StyleFolderTest, ::testing::Range(0, int(familyStyles.size())),
+                         [](const auto& info) { return std::string(familyStyles[info.param].name); });
 
 TEST(StyleResources, ToolBarHandlesAreIndexedImages)
 {
@@ -217,12 +203,13 @@ TEST(StyleResources, EveryStyleHasItsWindowBaseAndText)
         {qRgb(199, 199, 199), qRgb(243, 243, 243), qRgb(0, 0, 0)},
         {qRgb(65, 65, 65), qRgb(85, 85, 85), qRgb(255, 255, 255)},
     };
-    for (int i = 0; i < 8; ++i) {
-        std::unique_ptr<OrvelStyle> style(styleFactories[i]());
+    static_assert(std::size(expected) == familyStyles.size());
+    for (std::size_t i = 0; i < familyStyles.size(); ++i) {
+        std::unique_ptr<OrvelStyle> style(familyStyles[i].create());
         const QPalette palette = style->standardPalette();
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Window).rgb(), expected[i][0]) << styleNames[i];
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base).rgb(), expected[i][1]) << styleNames[i];
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text).rgb(), expected[i][2]) << styleNames[i];
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Window).rgb(), expected[i][0]) << familyStyles[i].name;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base).rgb(), expected[i][1]) << familyStyles[i].name;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text).rgb(), expected[i][2]) << familyStyles[i].name;
     }
 }
 
