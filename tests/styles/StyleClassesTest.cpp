@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <type_traits>
 
 using namespace Orvel::Style;
@@ -31,6 +32,8 @@ struct StyleCase {
     bool modern;
     bool darkShadowLevel;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.style.name; }
 
 class StyleIdentityTest : public ::testing::TestWithParam<StyleCase> {};
 
