@@ -46,9 +46,14 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
 PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const EnvironmentChanges& environment)
 {
     int toChild[2];
-    int fromChild[2];
-    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0)
+    if (::pipe2(toChild, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
+    int fromChild[2];
+    if (::pipe2(fromChild, O_CLOEXEC) != 0) {
+        ::close(toChild[0]);
+        ::close(toChild[1]);
+        throw std::runtime_error("pipe failed");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
@@ -67,8 +72,12 @@ PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const Enviro
     ::close(fromChild[1]);
     input_ = toChild[1];
     output_ = fromChild[0];
-    if (error != 0)
+    if (error != 0) {
+        // No destructor runs for an object whose constructor throws.
+        closeInput();
+        ::close(output_);
         throw std::runtime_error(std::string("cannot start vrpc-peer: ") + std::strerror(error));
+    }
 }
 
 PeerProcess::~PeerProcess()
