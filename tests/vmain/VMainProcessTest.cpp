@@ -179,7 +179,8 @@ TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
     const RenderMasterOptions options = testMasterOptions(environment);
     RenderSession session(options);
     const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
-    ASSERT_FALSE(photo.pixels.empty()) << "no sample photograph at " << samplePhotoPath();
+    if (photo.pixels.empty())
+        GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
     session.master().post(Orvel::VRPC::M2S_Render, renderRequestPayload(photo, Orvel::VRPC::serialize(
                                                                                      session.values().tree())));
     ASSERT_TRUE(waitUntil([&] { return contains(readFile(options.thunkLog), "M2S_Render\n"); }));
