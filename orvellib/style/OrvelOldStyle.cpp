@@ -101,8 +101,9 @@ void OrvelOldStyle::drawSlider(const QStyleOptionSlider* slider, QPainter* paint
 
 QSize OrvelOldStyle::skinImageSize(const char* name) const
 {
-    const QPixmap image(resourcePath() + QLatin1String(name));
-    return image.isNull() ? QSize(0, 0) : image.size();
+    // Through the pixmap cache: the metrics are asked for on every layout.
+    QPixmap image;
+    return loadPixmap(name, image) ? image.size() : QSize(0, 0);
 }
 
 std::optional<int> OrvelOldStyle::sliderMetric(PixelMetric metric, const QStyleOption* option,
