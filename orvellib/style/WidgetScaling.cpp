@@ -115,14 +115,21 @@ void scaleGridLines(QLayout* layout, const char* property, int count, const std:
         set(i, scaledLayoutValue(base[size_t(i)], scale));
 }
 
+// The vertical and horizontal spacing of a grid or form layout.
+template <typename TwoWayLayout>
+void scaleTwoWaySpacing(TwoWayLayout* layout, double scale)
+{
+    scaleSpacing(layout, vSpacingScaled, layout->verticalSpacing(), false,
+                 [layout](int v) { layout->setVerticalSpacing(v); }, scale);
+    scaleSpacing(layout, hSpacingScaled, layout->horizontalSpacing(), false,
+                 [layout](int v) { layout->setHorizontalSpacing(v); }, scale);
+}
+
 void scaleOwnLayoutValues(QLayout* layout, double scale)
 {
     scaleMargins(layout, scale);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-        scaleSpacing(grid, vSpacingScaled, grid->verticalSpacing(), false,
-                     [grid](int v) { grid->setVerticalSpacing(v); }, scale);
-        scaleSpacing(grid, hSpacingScaled, grid->horizontalSpacing(), false,
-                     [grid](int v) { grid->setHorizontalSpacing(v); }, scale);
+        scaleTwoWaySpacing(grid, scale);
         scaleGridLines(grid, minRowScaled, grid->rowCount(),
                        [grid](int i) { return grid->rowMinimumHeight(i); },
                        [grid](int i, int v) { grid->setRowMinimumHeight(i, v); }, scale);
@@ -130,10 +137,7 @@ void scaleOwnLayoutValues(QLayout* layout, double scale)
                        [grid](int i) { return grid->columnMinimumWidth(i); },
                        [grid](int i, int v) { grid->setColumnMinimumWidth(i, v); }, scale);
     } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
-        scaleSpacing(form, vSpacingScaled, form->verticalSpacing(), false,
-                     [form](int v) { form->setVerticalSpacing(v); }, scale);
-        scaleSpacing(form, hSpacingScaled, form->horizontalSpacing(), false,
-                     [form](int v) { form->setHorizontalSpacing(v); }, scale);
+        scaleTwoWaySpacing(form, scale);
     } else {
         scaleSpacing(layout, spacingScaled, layout->spacing(), true,
                      [layout](int v) { layout->setSpacing(v); }, scale);

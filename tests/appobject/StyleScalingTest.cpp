@@ -7,6 +7,7 @@
 #include "orvellib/style/WidgetScaling.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPixmapCache>
@@ -155,6 +156,25 @@ TEST(WidgetScaling, GridRowsAreRecordedAndKeptWhenTheGridChanged)
     EXPECT_EQ(grid->rowMinimumHeight(0), 15);
     EXPECT_EQ(grid->rowMinimumHeight(2), 7);
     EXPECT_EQ(grid->horizontalSpacing(), 8);
+}
+
+TEST(WidgetScaling, FormSpacingIsRecordedAndScaledFromTheRecord)
+{
+    QWidget window;
+    auto* form = new QFormLayout(&window);
+    form->setHorizontalSpacing(4);
+    form->setVerticalSpacing(0);
+
+    scaleLayout(form, 1.5);
+    EXPECT_EQ(form->property("HSpacingScaled").toInt(), 4);
+    EXPECT_EQ(form->property("VSpacingScaled").toInt(), 0);
+    EXPECT_EQ(form->horizontalSpacing(), 6);
+    EXPECT_EQ(form->verticalSpacing(), 0);
+
+    scaleLayout(form, 2.0);
+    EXPECT_EQ(form->horizontalSpacing(), 8);
+    scaleLayout(form, 1.0);
+    EXPECT_EQ(form->horizontalSpacing(), 4);
 }
 
 TEST(WidgetScaling, FollowsTheInstalledStylesScale)
