@@ -12,6 +12,21 @@
 #include <cmath>
 
 namespace Orvel::Style {
+namespace {
+
+// The image of a file from the global pixmap cache under its path, loaded (at
+// the style scale) and put there when missing; false when it cannot be loaded.
+bool findOrLoadCached(const QString& path, QPixmap& pixmap)
+{
+    if (QPixmapCache::find(path, &pixmap))
+        return true;
+    if (!pixmapFromFile(pixmap, path))
+        return false;
+    QPixmapCache::insert(path, pixmap);
+    return true;
+}
+
+}  // namespace
 
 QColor mixColors(const QColor& a, const QColor& b, int percent)
 {
@@ -53,22 +68,14 @@ QWindow* widgetWindowHandle(const QWidget* widget)
 bool cachedPixmap(const QString& path)
 {
     QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap))
-        return true;
-    if (!pixmapFromFile(pixmap, path))
-        return false;
-    QPixmapCache::insert(path, pixmap);
-    return true;
+    return findOrLoadCached(path, pixmap);
 }
 
 void drawLightenedPixmap(QPainter* painter, const QString& path, int factor, double x, double y)
 {
     QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        if (!pixmapFromFile(pixmap, path))
-            return;
-        QPixmapCache::insert(path, pixmap);
-    }
+    if (!findOrLoadCached(path, pixmap))
+        return;
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int row = 0; row < image.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
