@@ -24,6 +24,12 @@ enum MessageId : std::int32_t {
     S2M_ParamChanges = 262,
 };
 
+// True for the ids of the plug-in's requests, M2S_Handshake to M2S_UpdateUI.
+constexpr bool isRequestType(std::int32_t type)
+{
+    return type >= M2S_Handshake && type <= M2S_UpdateUI;
+}
+
 // One message as a handler receives it and a synchronous sender gets it back.
 // An empty record (tokens 0, size 0, Msg_None, no payload) stands for "no reply".
 struct Message {

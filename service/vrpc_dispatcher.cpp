@@ -112,14 +112,9 @@ void unexpected(const Message& request)
     shutdownCurrentBroker();
 }
 
-bool isRequest(std::int32_t type)
-{
-    return type >= VRPC::M2S_Handshake && type <= VRPC::M2S_UpdateUI;
-}
-
 void dispatch(Message& message)
 {
-    if (isRequest(message.type)) {
+    if (VRPC::isRequestType(message.type)) {
         const VRPC::MessageName name = VRPC::messageName(message.type);
         VRPC::thunkLogDebug("%.*s\n", name.length, name.text);
     }

@@ -33,11 +33,6 @@ void endConnection()
     shutdownBroker(broker.get());
 }
 
-bool isRequest(std::int32_t type)
-{
-    return type >= M2S_Handshake && type <= M2S_UpdateUI;
-}
-
 // The answer the render application gives to each request.
 std::int32_t answerTypeOf(std::int32_t request)
 {
@@ -89,7 +84,7 @@ void answerHandshake(const Message& request)
 
 void echo(Message& request)
 {
-    if (!isRequest(request.type)) {
+    if (!isRequestType(request.type)) {
         endConnection();
         return;
     }
