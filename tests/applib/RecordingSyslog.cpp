@@ -11,12 +11,15 @@
 
 extern "C" void syslog(int, const char* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    const char* text = va_arg(arguments, const char*);
-    va_end(arguments);
-    if (std::strcmp(format, "%s") != 0)
-        text = format;
+    // The logger passes its text through "%s"; any other format is recorded
+    // as it stands, and no argument is read that the caller did not pass.
+    const char* text = format;
+    if (std::strcmp(format, "%s") == 0) {
+        va_list arguments;
+        va_start(arguments, format);
+        text = va_arg(arguments, const char*);
+        va_end(arguments);
+    }
     if (const char* path = std::getenv("APPLIB_SYSLOG_FILE")) {
         if (std::FILE* file = std::fopen(path, "a")) {
             std::fputs(text, file);
