@@ -1,3 +1,4 @@
+#include "FileText.h"
 #include "ScopedTestEnvironment.h"
 #include "service/ValuesTree.h"
 #include "VRPC/ThunkLog.h"
@@ -5,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 namespace Pentimor {
 namespace {
@@ -33,10 +32,7 @@ protected:
 
     std::string logText() const
     {
-        std::ifstream in(env.path("thunk.log"));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return Pentimor::Test::readFile(env.path("thunk.log"));
     }
 
     Pentimor::Test::ScopedTestEnvironment env;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileText.h"
 #include "RenderMaster.h"
 #include "ScopedTestEnvironment.h"
 
@@ -31,7 +32,6 @@ RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment);
 // or -1 when it did not exit normally.
 int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile);
 
-std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
 
 // Polls until the condition holds or the deadline passes; its last answer.

@@ -1,12 +1,11 @@
 #include "VrpcTestFixture.h"
 
+#include "FileText.h"
 #include "PeerProcess.h"
 
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ThunkLog.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace Pentimor::Test {
 
@@ -34,10 +33,7 @@ std::string VrpcTestFixture::basename(const std::string& name) const
 
 std::string VrpcTestFixture::logText() const
 {
-    std::ifstream file(environment.path("thunk.log"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return Pentimor::Test::readFile(environment.path("thunk.log"));
 }
 
 std::vector<std::string> VrpcTestFixture::alerts() const

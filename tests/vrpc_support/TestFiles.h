@@ -1,12 +1,11 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <optional>
 #include <string>
 
 namespace Pentimor::Test {
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& text);
 
 // Waits (at most a minute, so a broken child cannot hang the suite) until the
 // file exists, and returns its text.
