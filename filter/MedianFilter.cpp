@@ -32,10 +32,9 @@ public:
         m_below = sum;
     }
 
+    // Without a branch: equal values leave the bins and the count as they were.
     void replace(std::uint8_t leaving, std::uint8_t entering)
     {
-        if (leaving == entering)
-            return;
         --m_bins[leaving];
         ++m_bins[entering];
         m_below += (entering < m_median) - (leaving < m_median);
