@@ -88,7 +88,7 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
     EXPECT_NE(startLog.find("[S]: [VMain] Start\n"), std::string::npos);
 
     // Description: the preset selector on "Default" and the sliders' defaults.
-    EXPECT_EQ(session.values().value(27), 2.0);
+    EXPECT_EQ(session.values().value(MasterValues::kPresetSelectorId), 2.0);
     EXPECT_EQ(session.values().value(2), 3.0);
     EXPECT_EQ(session.values().value(25), 1.0);
     EXPECT_EQ(session.values().presetIndex("Default"), 2);
@@ -105,7 +105,7 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
 
     // A preset chosen by name forces its values and changes the picture.
     session.selectPreset("Abstract");
-    EXPECT_EQ(session.values().value(27), double(*session.values().presetIndex("Abstract")));
+    EXPECT_EQ(session.values().value(MasterValues::kPresetSelectorId), double(*session.values().presetIndex("Abstract")));
     EXPECT_EQ(session.values().value(23), 10.0);
     const FrameImage abstract = session.render(photo);
     EXPECT_NE(abstract.pixels, painted.pixels);

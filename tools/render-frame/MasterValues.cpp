@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kPresetSelectorId = 27;
-
 template <typename T>
 std::optional<T> numberAt(const boost::property_tree::ptree& entry, const char* key)
 {

@@ -11,6 +11,9 @@
 // tree with "id" and "value" in ascending id.
 class MasterValues {
 public:
+    // The id of the preset selector in the parameter description.
+    static constexpr int kPresetSelectorId = 27;
+
     // The "value" of every description entry that has one.
     static MasterValues fromDescription(const boost::property_tree::ptree& description);
 

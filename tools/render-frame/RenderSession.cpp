@@ -5,7 +5,6 @@
 namespace {
 
 constexpr std::int32_t kOpenFxHostCode = 3;
-constexpr int kPresetSelectorId = 27;
 
 }  // namespace
 
@@ -21,6 +20,6 @@ void RenderSession::selectPreset(const std::string& presetName)
     const std::optional<int> index = values_.presetIndex(presetName);
     if (!index)
         throw std::runtime_error("no preset named \"" + presetName + "\"");
-    values_.set(kPresetSelectorId, *index);
-    values_.apply(master_.paramChanged(kPresetSelectorId, values_.tree()));
+    values_.set(MasterValues::kPresetSelectorId, *index);
+    values_.apply(master_.paramChanged(MasterValues::kPresetSelectorId, values_.tree()));
 }
