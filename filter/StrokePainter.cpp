@@ -92,10 +92,10 @@ void StrokePainter::paint(const TracedStroke &stroke)
 
     // The bend takes two draws, each active bristle two more.
     const std::uint32_t rngState = context.rng.state();
-    const int draws = 2 + (n > 0 ? 2 * active : 0);
+    const int draws = 2 + 2 * active;
     for (int i = 0; i < draws; ++i)
         context.rng.step();
-    if (n <= 0 || active == 0)
+    if (active == 0)
         return;
 
     std::unique_lock<std::mutex> lock(m_mutex);
