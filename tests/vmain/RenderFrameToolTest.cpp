@@ -47,5 +47,17 @@ TEST(RenderFrameTool, RefusesAnUnknownPreset)
     EXPECT_FALSE(fileExists(environment.path("out.png")));
 }
 
+// A frame wider than a Qt image can be is refused, not written through a
+// missing row.
+TEST(RenderFrameTool, FrameTooWideForAnImageIsNotWritten)
+{
+    ScopedTestEnvironment environment;
+    FrameImage frame;
+    frame.width = 1 << 30;
+    frame.height = 1;
+    EXPECT_FALSE(saveFrameImage(frame, qPath(environment.path("wide.png"))));
+    EXPECT_FALSE(fileExists(environment.path("wide.png")));
+}
+
 }  // namespace
 }  // namespace Pentimor::Test

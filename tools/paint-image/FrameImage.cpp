@@ -76,6 +76,9 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
 bool saveFrameImage(const FrameImage &frame, const QString &path)
 {
     QImage image(frame.width, frame.height, QImage::Format_ARGB32);
+    // Qt gives a null image, without rows, when it cannot hold the frame.
+    if (image.isNull())
+        return false;
     for (int y = 0; y < frame.height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < frame.width; ++x) {
