@@ -8,9 +8,11 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
