@@ -1,5 +1,6 @@
 #include "service/FilterSettingsMapping.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Pentimor {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 using Pentimor::kDefaultParamSettings;
 using Pentimor::mapFilterSettings;
