@@ -11,9 +11,10 @@
 namespace {
 
 constexpr int kTileShift = 5;
-constexpr float kTileSize = 32.0f;
-// Distance from a tile's centre to its corners.
+constexpr float kTileSize = static_cast<float>(1 << kTileShift);
+// Distance from a tile's centre to its corners: kTileSize / sqrt(2).
 constexpr float kTileHalfDiagonal = 22.627417f;
+static_assert(kTileSize == 32.0f, "kTileHalfDiagonal is worked out for 32-pixel tiles");
 
 // Distance from (px, py) to the segment (ax, ay)-(bx, by).
 float distanceToSegment(float px, float py, float ax, float ay, float bx, float by)
