@@ -79,6 +79,13 @@ bool fileExists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
+bool endsWithFinishLine(const std::string& thunkLog)
+{
+    const std::string finish = "[S]: [VMain] Finish\n";
+    return thunkLog.size() >= finish.size() &&
+           thunkLog.compare(thunkLog.size() - finish.size(), finish.size(), finish) == 0;
+}
+
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline)
 {
     const auto end = std::chrono::steady_clock::now() + deadline;

@@ -34,6 +34,9 @@ int runToEnd(const std::string& path, const std::vector<std::string>& arguments,
 
 bool fileExists(const std::string& path);
 
+// True when the plug-in log text ends with the application's "[VMain] Finish" line.
+bool endsWithFinishLine(const std::string& thunkLog);
+
 // Polls until the condition holds or the deadline passes; its last answer.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = kProcessDeadline);
 

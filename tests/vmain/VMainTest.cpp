@@ -58,11 +58,6 @@ FrameImage paintInProcess(const FrameImage& frame, const MasterValues& values)
     return painted;
 }
 
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(VMainBundle, CarriesItsExecutableAndInformation)
 {
     const auto bundle = Orvel::VRPC::Bundle::open(VMAIN_APP_BUNDLE);
@@ -112,7 +107,7 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
     EXPECT_EQ(abstract.pixels, paintInProcess(photo, session.values()).pixels);
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
-    EXPECT_TRUE(endsWith(readFile(options.thunkLog), "[S]: [VMain] Finish\n"));
+    EXPECT_TRUE(endsWithFinishLine(readFile(options.thunkLog)));
     EXPECT_FALSE(fileExists(options.sharedName + "_m2s"));
     EXPECT_FALSE(fileExists(options.sharedName + "_s2m"));
     EXPECT_EQ(session.master().unexpectedMessages(), 0);
