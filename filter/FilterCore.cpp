@@ -242,6 +242,10 @@ bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std:
 {
     const int width = dims[0];
     const int height = dims[1];
+    // The filter's log: this line, a numbered "FO.n" line before each stage and
+    // the exit line, all warnings of the default category, which the logger
+    // shows or drops by its rules. Their order is fixed; tools time the stages
+    // by them.
     qWarning("FilterCore(): dstRect = [(%d, %d),(%d x %d)]\n", 0, 0, width, height);
     if (width <= 0 || height <= 0)
         return true;
