@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <malloc.h>
 #include <mutex>
 #include <new>
@@ -220,16 +221,28 @@ void measureThroughput(const FrameImage &frame, const FilterSettings &settings, 
     std::vector<std::vector<std::uint8_t>> outputs(static_cast<std::size_t>(atOnce),
                                                    std::vector<std::uint8_t>(frame.pixels.size()));
     std::vector<std::thread> threads;
+    // A frame that fails (out of memory) is reported here, not by ending the
+    // process from its thread.
+    std::atomic<int> failed{0};
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < atOnce; ++i) {
         threads.emplace_back([&, i] {
             StrokeCounts counts;
-            paintInto(frame, outputs[static_cast<std::size_t>(i)], settings, strokeWorkers, counts);
+            try {
+                paintInto(frame, outputs[static_cast<std::size_t>(i)], settings, strokeWorkers,
+                          counts);
+            } catch (const std::exception &) {
+                ++failed;
+            }
         });
     }
     for (std::thread &thread : threads)
         thread.join();
     const double wall = seconds(Clock::now() - start);
+    if (failed > 0) {
+        std::printf("%d at once: %d frames failed\n", atOnce, failed.load());
+        return;
+    }
     bool same = true;
     for (const auto &out : outputs)
         same = same && out == outputs.front();
