@@ -47,6 +47,21 @@ TEST(RenderFrameTool, RefusesAnUnknownPreset)
     EXPECT_FALSE(fileExists(environment.path("out.png")));
 }
 
+TEST(RenderFrameTool, RefusesAnUnreadableInputBeforeStartingTheApplication)
+{
+    ScopedTestEnvironment environment;
+    writeFile(environment.path("not-a-picture.png"), "text");
+    for (const char* input : {"missing.png", "not-a-picture.png"}) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL, {environment.path(input), environment.path("out.png")},
+                           environment.path("out.txt")),
+                  1);
+        EXPECT_FALSE(fileExists(environment.path("out.png")));
+    }
+    // No connection was set up, so no plug-in log was started.
+    EXPECT_FALSE(fileExists(environment.path("home/.local/share/ORVEL/Logs/OrvelRPC_1.log")));
+}
+
 // A frame wider than a Qt image can be is refused, not written through a
 // missing row.
 TEST(RenderFrameTool, FrameTooWideForAnImageIsNotWritten)

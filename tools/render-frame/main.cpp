@@ -6,6 +6,7 @@
 
 #include "RenderSession.h"
 
+#include <QImageReader>
 #include <QString>
 
 #include <chrono>
@@ -43,6 +44,16 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
     return true;
 }
 
+// Refuses a picture Qt cannot read before the render application is started
+// for nothing; paint still reports a file that fails to load later.
+void checkInputsReadable(const CommandLine& line)
+{
+    for (const auto& picture : line.pictures) {
+        if (!QImageReader(QString::fromLocal8Bit(picture.first.c_str())).canRead())
+            throw std::runtime_error("cannot read " + picture.first);
+    }
+}
+
 void paint(RenderSession& session, const std::string& input, const std::string& output)
 {
     const FrameImage frame = loadFrameImage(QString::fromLocal8Bit(input.c_str()));
@@ -66,6 +77,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        checkInputsReadable(line);
         RenderSession session(RenderMasterOptions{line.appBundle, {}, {}, {}});
         if (!line.preset.empty())
             session.selectPreset(line.preset);
