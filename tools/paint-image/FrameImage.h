@@ -18,9 +18,9 @@ struct FrameImage
 // file cannot be read.
 FrameImage loadFrameImage(const QString &path);
 
-// The frame resampled to width x height by bilinear interpolation with pixel
-// centres aligned, in fixed-point integers so every run and machine sees the
-// same pixels.
+// The frame, which must hold pixels, resampled to width x height (both above
+// 0) by bilinear interpolation with pixel centres aligned, in fixed-point
+// integers so every run and machine sees the same pixels.
 FrameImage resampleFrame(const FrameImage &frame, int width, int height);
 
 // Writes the frame to a picture file; false when it cannot be written.
