@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-#include <QRunnable>
-#include <QThreadPool>
+#include <system_error>
 
 namespace {
 
@@ -20,29 +18,17 @@ constexpr std::size_t kQueueLength = 64;
 
 } // namespace
 
-class StrokePainter::Worker : public QRunnable
-{
-public:
-    explicit Worker(StrokePainter &painter) : m_painter(painter) {}
-    void run() override { m_painter.work(); }
-
-private:
-    StrokePainter &m_painter;
-};
-
 StrokePainter::StrokePainter(StrokeContext &context, int workers) : m_context(context)
 {
     if (workers <= 0)
         return;
     m_jobs.resize(kQueueLength);
-    m_workers.reserve(static_cast<std::size_t>(workers));
-    // Held while the tasks are handed over: a worker starts with the painter
-    // as made here.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    QThreadPool *pool = QThreadPool::globalInstance();
-    for (int i = 0; i < workers; ++i) {
-        m_workers.push_back(new Worker(*this));
-        pool->start(m_workers.back());
+    m_threads.reserve(static_cast<std::size_t>(workers));
+    try {
+        for (int i = 0; i < workers; ++i)
+            m_threads.emplace_back(&StrokePainter::work, this);
+    } catch (const std::system_error &) {
+        // Paints with the threads it got; with none, on the calling thread.
     }
 }
 
@@ -81,7 +67,7 @@ void StrokePainter::paint(const TracedStroke &stroke)
         active += context.bristles.side[i] != 0;
     context.counts.bristles += active;
 
-    if (m_workers.empty()) {
+    if (m_threads.empty()) {
         context.counts.paintUpdates +=
             paintBristles(context.rng, context.width, context.height, context.bristles, n,
                           stroke.forwardReach, stroke.backwardReach, stroke.length, stroke.dx,
@@ -137,21 +123,14 @@ void StrokePainter::finish()
 
 void StrokePainter::stopWorkers()
 {
-    // No worker returns before m_stopping is set, so every task is still
-    // alive here: those the pool has not started yet are taken back.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    int started = 0;
-    for (QRunnable *worker : m_workers) {
-        if (pool->tryTake(worker))
-            delete worker;
-        else
-            ++started;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
     }
-    m_workers.clear();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_stopping = true;
     m_workQueued.notify_all();
-    m_workerLeft.wait(lock, [&] { return m_workersLeft == started; });
+    for (std::thread &thread : m_threads)
+        thread.join();
+    m_threads.clear();
 }
 
 bool StrokePainter::isReady(std::uint64_t sequence)
@@ -215,8 +194,6 @@ void StrokePainter::work()
         if (ready != m_next) {
             runJob(lock, ready);
         } else if (m_stopping) {
-            ++m_workersLeft;
-            m_workerLeft.notify_one();
             return;
         } else {
             m_workQueued.wait(lock);

@@ -7,9 +7,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <vector>
 
-class QRunnable;
 struct StrokeContext;
 struct TracedStroke;
 
@@ -20,9 +20,7 @@ struct TracedStroke;
 // painting stroke after stroke gives. The caller, which picks and traces the
 // strokes, waits with waitForPixel before it reads a pixel of the canvas or
 // the coverage. Without workers every stroke is painted at once on the
-// calling thread. Workers run on Qt's global thread pool: when other frames
-// keep the pool busy, fewer of them start and the caller paints more strokes
-// itself.
+// calling thread.
 class StrokePainter
 {
 public:
@@ -60,7 +58,6 @@ private:
     void runJob(std::unique_lock<std::mutex> &lock, std::uint64_t sequence);
     void paintJob(Job &job, std::int64_t &updates);
     void work();
-    class Worker;
 
     // Paints ready strokes on the calling thread, or waits, until done()
     // holds; lock holds the mutex.
@@ -90,8 +87,5 @@ private:
     std::uint64_t m_next = 0; // sequence of the next job handed over
     std::int64_t m_paintUpdates = 0;
     bool m_stopping = false;
-    // Worker tasks handed to the pool; the pool deletes those it runs.
-    std::vector<QRunnable *> m_workers;
-    int m_workersLeft = 0; // workers that have started and returned
-    std::condition_variable m_workerLeft;
+    std::vector<std::thread> m_threads;
 };

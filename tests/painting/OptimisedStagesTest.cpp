@@ -13,14 +13,9 @@
 #include "filter/StrokeContext.h"
 #include "filter/VividWhitening.h"
 
-#include <QRunnable>
-#include <QThreadPool>
-
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 using namespace PaintingTest;
@@ -149,60 +144,6 @@ TEST(OptimisedStagesTest, StrokeWorkersPaintTheSerialPicture)
         EXPECT_EQ(paintWithWorkers(frame, settings, 1), serial);
         EXPECT_EQ(paintWithWorkers(frame, settings, 5), serial);
     }
-}
-
-namespace {
-
-// Keeps every thread of Qt's global pool busy until it goes out of scope, as
-// other frames painted at once do.
-class BusyPool
-{
-public:
-    BusyPool()
-    {
-        QThreadPool *pool = QThreadPool::globalInstance();
-        const int threads = pool->maxThreadCount();
-        for (int i = 0; i < threads; ++i) {
-            pool->start(QRunnable::create([this] {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                ++m_busy;
-                m_changed.notify_all();
-                m_changed.wait(lock, [this] { return m_released; });
-            }));
-        }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_busy == threads; });
-    }
-
-    ~BusyPool()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_released = true;
-        }
-        m_changed.notify_all();
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_busy = 0;
-    bool m_released = false;
-};
-
-} // namespace
-
-// With no pool thread to spare, the row blocks and the strokes run on the
-// calling thread alone and still give the same bytes.
-TEST(OptimisedStagesTest, BusyThreadPoolPaintsTheSamePicture)
-{
-    const FilterSettings settings = baseSettings();
-    const Frame frame = patternFrame(160, 120);
-    const std::vector<std::uint8_t> serial = paintWithWorkers(frame, settings, 0);
-    const BusyPool busy;
-    EXPECT_EQ(paintWithWorkers(frame, settings, 0), serial);
-    EXPECT_EQ(paintWithWorkers(frame, settings, 3), serial);
 }
 
 // Relief, whitening and compositing by blocks of rows at once give the bytes
