@@ -1,4 +1,4 @@
-#include "DarkStyle.h"
+#include "orvellib/style/DarkStyle.h"
 
 namespace Orvel::Style {
 

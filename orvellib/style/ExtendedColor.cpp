@@ -1,6 +1,6 @@
-#include "ExtendedColor.h"
+#include "orvellib/style/ExtendedColor.h"
 
-#include "OrvelStyle.h"
+#include "orvellib/style/OrvelStyle.h"
 
 #include <QApplication>
 

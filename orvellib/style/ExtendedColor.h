@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaletteReader.h"
+#include "orvellib/style/PaletteReader.h"
 
 #include <QColor>
 

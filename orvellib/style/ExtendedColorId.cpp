@@ -1,4 +1,4 @@
-#include "ExtendedColorId.h"
+#include "orvellib/style/ExtendedColorId.h"
 
 #include <QHash>
 

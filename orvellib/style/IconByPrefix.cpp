@@ -1,8 +1,8 @@
-#include "IconByPrefix.h"
+#include "orvellib/style/IconByPrefix.h"
 
-#include "PixmapLoading.h"
-#include "StyleIconEngine.h"
-#include "StyleQueries.h"
+#include "orvellib/style/PixmapLoading.h"
+#include "orvellib/style/StyleIconEngine.h"
+#include "orvellib/style/StyleQueries.h"
 
 #include <QFile>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "MidStyle.h"
+#include "orvellib/style/MidStyle.h"
 
 namespace Orvel::Style {
 

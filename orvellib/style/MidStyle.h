@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvelStyle.h"
+#include "orvellib/style/OrvelStyle.h"
 
 namespace Orvel::Style {
 

@@ -1,4 +1,4 @@
-#include "ModernDarkShadow.h"
+#include "orvellib/style/ModernDarkShadow.h"
 
 namespace Orvel::Style {
 

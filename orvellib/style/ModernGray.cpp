@@ -1,4 +1,4 @@
-#include "ModernGray.h"
+#include "orvellib/style/ModernGray.h"
 
 namespace Orvel::Style {
 

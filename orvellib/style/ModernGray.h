@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModernStyle.h"
+#include "orvellib/style/ModernStyle.h"
 
 namespace Orvel::Style {
 

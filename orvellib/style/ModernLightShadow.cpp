@@ -1,4 +1,4 @@
-#include "ModernLightShadow.h"
+#include "orvellib/style/ModernLightShadow.h"
 
 namespace Orvel::Style {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModernDarkShadow.h"
+#include "orvellib/style/ModernDarkShadow.h"
 
 namespace Orvel::Style {
 

@@ -1,4 +1,4 @@
-#include "ModernMidShadow.h"
+#include "orvellib/style/ModernMidShadow.h"
 
 namespace Orvel::Style {
 

@@ -1,4 +1,4 @@
-#include "ModernStyle.h"
+#include "orvellib/style/ModernStyle.h"
 
 namespace Orvel::Style {
 

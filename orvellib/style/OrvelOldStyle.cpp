@@ -1,8 +1,8 @@
-#include "OrvelOldStyle.h"
+#include "orvellib/style/OrvelOldStyle.h"
 
-#include "PaletteFile.h"
-#include "StyleResources.h"
-#include "WidgetProperties.h"
+#include "orvellib/style/PaletteFile.h"
+#include "orvellib/style/StyleResources.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QPainter>
 #include <QPixmapCache>

@@ -1,10 +1,10 @@
-#include "OrvelStyle.h"
+#include "orvellib/style/OrvelStyle.h"
 
-#include "IconByPrefix.h"
-#include "PaletteFile.h"
-#include "PixmapLoading.h"
-#include "StyleResources.h"
-#include "WidgetProperties.h"
+#include "orvellib/style/IconByPrefix.h"
+#include "orvellib/style/PaletteFile.h"
+#include "orvellib/style/PixmapLoading.h"
+#include "orvellib/style/StyleResources.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseStyle.h"
-#include "PaletteReader.h"
+#include "orvellib/style/BaseStyle.h"
+#include "orvellib/style/PaletteReader.h"
 
 #include <QPalette>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "PainterSaveCounter.h"
+#include "orvellib/style/PainterSaveCounter.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "PainterStateGuard.h"
+#include "orvellib/style/PainterStateGuard.h"
 
 #include <QPainter>
 

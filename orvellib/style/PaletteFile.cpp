@@ -1,4 +1,4 @@
-#include "PaletteFile.h"
+#include "orvellib/style/PaletteFile.h"
 
 #include <QDebug>
 #include <QFile>

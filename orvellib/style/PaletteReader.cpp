@@ -1,6 +1,6 @@
-#include "PaletteReader.h"
+#include "orvellib/style/PaletteReader.h"
 
-#include "ExtendedColorId.h"
+#include "orvellib/style/ExtendedColorId.h"
 
 #include <QColor>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "PixmapLoading.h"
+#include "orvellib/style/PixmapLoading.h"
 
-#include "StyleQueries.h"
+#include "orvellib/style/StyleQueries.h"
 
 #include <QImage>
 #include <QPainter>

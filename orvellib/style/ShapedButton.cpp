@@ -1,7 +1,7 @@
-#include "ShapedButton.h"
+#include "orvellib/style/ShapedButton.h"
 
-#include "IconByPrefix.h"
-#include "WidgetProperties.h"
+#include "orvellib/style/IconByPrefix.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QAbstractButton>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "StyleCursor.h"
+#include "orvellib/style/StyleCursor.h"
 
-#include "PixmapLoading.h"
+#include "orvellib/style/PixmapLoading.h"
 
 namespace Orvel::Style {
 

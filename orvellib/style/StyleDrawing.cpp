@@ -1,7 +1,7 @@
-#include "StyleDrawing.h"
+#include "orvellib/style/StyleDrawing.h"
 
-#include "PixmapLoading.h"
-#include "StyleQueries.h"
+#include "orvellib/style/PixmapLoading.h"
+#include "orvellib/style/StyleQueries.h"
 
 #include <QBitmap>
 #include <QImage>

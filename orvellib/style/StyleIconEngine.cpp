@@ -1,7 +1,7 @@
-#include "StyleIconEngine.h"
+#include "orvellib/style/StyleIconEngine.h"
 
-#include "IconByPrefix.h"
-#include "StyleQueries.h"
+#include "orvellib/style/IconByPrefix.h"
+#include "orvellib/style/StyleQueries.h"
 
 #include <QApplication>
 #include <QStyle>

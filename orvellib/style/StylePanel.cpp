@@ -1,6 +1,6 @@
-#include "StylePanel.h"
+#include "orvellib/style/StylePanel.h"
 
-#include "PainterSaveCounter.h"
+#include "orvellib/style/PainterSaveCounter.h"
 
 #include <QFrame>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
-#include "StyleQueries.h"
+#include "orvellib/style/StyleQueries.h"
 
-#include "ModernDarkShadow.h"
-#include "OrvelStyle.h"
-#include "WidgetProperties.h"
+#include "orvellib/style/ModernDarkShadow.h"
+#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include "orvellib/app/ProductIdentity.h"
 

@@ -1,4 +1,4 @@
-#include "StyleResources.h"
+#include "orvellib/style/StyleResources.h"
 
 #include <QtGlobal>
 
