@@ -75,7 +75,7 @@ TEST(ParamMappingTest, ColorsAreStoredAsAlphaRedGreenBlue)
     EXPECT_EQ(black.value.alpha, 0xFF);
     EXPECT_EQ(black.value.red + black.value.green + black.value.blue, 0);
 
-    const PF_ColorDef color = mapped("type color\ndef 4278190080\nvalue 2164392004").def.u.cd;  // 0x81020344
+    const PF_ColorDef color = mapped("type color\ndef 4278190080\nvalue 2164392772").def.u.cd;  // 0x81020344
     EXPECT_EQ(color.value.alpha, 0x81);
     EXPECT_EQ(color.value.red, 0x02);
     EXPECT_EQ(color.value.green, 0x03);

@@ -51,7 +51,7 @@ TEST_F(ParamValuesWriterTest, WritesEveryTypeInHostOrder)
     const std::string expected =
         "param\n{\n    id 101\n    name Angle\n    type angle\n    value 45.5\n}\n"
         "param\n{\n    id 102\n    name Box\n    type checkbox\n    value true\n}\n"
-        "param\n{\n    id 103\n    type color\n    value 2164392004\n}\n"
+        "param\n{\n    id 103\n    type color\n    value 2164392772\n}\n"
         "param\n{\n    id 104\n    name OnOff\n    type checkbox\n    value true\n}\n"
         "param\n{\n    id 105\n    name Combo\n    type combobox\n    value 3\n    values a|b|c\n}\n"
         "param\n{\n    id 106\n    name Slider\n    supervise true\n    disabled true\n    hidden true\n"
@@ -65,9 +65,11 @@ TEST_F(ParamValuesWriterTest, WritesEveryTypeInHostOrder)
 TEST_F(ParamValuesWriterTest, PopupCheckboxIsOffOnTheFirstChoice)
 {
     host[4].u.pd.value = 1;
-    for (const auto& child : written())
-        if (child.second.get<int>("id") == 104)
+    for (const auto& child : written()) {
+        if (child.second.get<int>("id") == 104) {
             EXPECT_EQ(child.second.get<std::string>("value"), "false");
+        }
+    }
 }
 
 TEST_F(ParamValuesWriterTest, AnUnexpectedTypeIsSkippedWithItsLine)
