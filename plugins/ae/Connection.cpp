@@ -2,21 +2,19 @@
 
 #include "plugins/ae/GlobalData.h"
 #include "plugins/ae/HostCode.h"
-#include "plugins/ae/MasterDispatch.h"
+
+#include "plugins/common/BundledApplication.h"
+#include "plugins/common/MasterConnection.h"
 
 #include "VRPC/Bundle.h"
 #include "VRPC/MacCommon.h"
 #include "VRPC/SharedName.h"
 
-#include <cstring>
 
 namespace Pentimor::AE {
 namespace {
 
 namespace VRPC = Orvel::VRPC;
-
-constexpr int kHandshakeSeconds = 30;
-constexpr int kUntilAnswered = 0;
 
 // Idle: nothing set up yet. Starting: a set-up began but cached nothing (it
 // threw); a broker may be held. SetUp: the result is cached. Ended: the
@@ -35,18 +33,12 @@ ConnectionState& connection()
     return state;
 }
 
-bool handshake()
+// The process's connection to its render application.
+Orvel::Plugins::MasterConnection& master()
 {
-    const auto ownPid = static_cast<std::int32_t>(VRPC::currentPid());
-    const VRPC::Message reply = masterBroker().sendSync(VRPC::M2S_Handshake, &ownPid, sizeof ownPid, kHandshakeSeconds);
-    if (reply.type != VRPC::S2M_Started)
-        return false;
-    std::uint64_t childPid = 0;
-    if (reply.payload.size() >= sizeof childPid)
-        std::memcpy(&childPid, reply.payload.data(), sizeof childPid);
-    if (childPid != 0)
-        VRPC::setChildPID(static_cast<std::int64_t>(childPid));
-    return true;
+    static Orvel::Plugins::BundledApplication application;
+    static Orvel::Plugins::MasterConnection connection(application);
+    return connection;
 }
 
 bool setUp(CommandContext& context)
@@ -58,17 +50,17 @@ bool setUp(CommandContext& context)
     VRPC::thunkLogDebug("*** AEPlugin::initConnection(): ***\n    app_name = %s\n    bundle_id = %s\n    child_name = %s\n",
                         "PentimorVideo", VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
                         "Contents/Resources/PentimorVideoMain.app");
-    masterBroker().create(VRPC::sharedName(), masterDispatch);
-    if (!VRPC::childIsRunning()) {
+    master().openBroker(VRPC::sharedName());
+    if (!master().child().isRunning()) {
         VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
-        if (!VRPC::initChild()) {
+        if (!master().child().start()) {
             VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
             current = ConnectionState{State::SetUp, false, false};
             return false;
         }
         VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");
     }
-    const bool ok = handshake();
+    const bool ok = master().handshake().has_value();
     if (!ok) {
         VRPC::thunkLogError("Handshake failed");
         doneConnection(context);
@@ -80,16 +72,14 @@ bool setUp(CommandContext& context)
 // The new render application knows nothing of the host yet.
 void tellHostCode(const CommandContext& context)
 {
-    const std::int32_t code = hostCode(context.in_data ? context.in_data->appl_id : 0);
-    masterBroker().sendSync(VRPC::M2S_ParamsSetup, &code, sizeof code, kUntilAnswered);
+    master().paramsSetup(hostCode(context.in_data ? context.in_data->appl_id : 0));
 }
 
 }  // namespace
 
 Orvel::Plugins::SharedBroker& masterBroker()
 {
-    static Orvel::Plugins::SharedBroker broker;
-    return broker;
+    return master().broker();
 }
 
 std::recursive_mutex& connectionMutex()
@@ -118,7 +108,7 @@ bool AEPlugin::initConnection(CommandContext& context)
     initGlobalData(context);
     std::lock_guard<std::recursive_mutex> lock(connectionMutex());
     const ConnectionState& current = connection();
-    if (current.state == State::SetUp && (!current.ok || VRPC::childIsRunning()))
+    if (current.state == State::SetUp && (!current.ok || master().child().isRunning()))
         return current.ok;
     const bool replacesDeadChild = current.state == State::SetUp;
     if (replacesDeadChild) {
@@ -139,11 +129,8 @@ void doneConnection(CommandContext& context)
         return;
     {
         LockedHandle globals(context.suites, globalDataHandle(context));
-        if (masterBroker().holdsBroker()) {
-            masterBroker().sendAsync(VRPC::M2S_Quit, nullptr, 0);
-            masterBroker().end();
-        }
-        VRPC::doneChild();
+        master().quit();
+        master().child().stop();
     }
     current = ConnectionState{State::Ended, false, false};
 }

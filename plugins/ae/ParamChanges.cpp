@@ -2,7 +2,6 @@
 
 #include "plugins/ae/ColorValue.h"
 #include "plugins/ae/FixedAngle.h"
-#include "plugins/ae/TreeValue.h"
 
 #include "VRPC/ThunkLog.h"
 
@@ -11,22 +10,22 @@
 namespace Pentimor::AE {
 namespace {
 
-using boost::property_tree::ptree;
+using Orvel::Plugins::ParamEntry;
 
 constexpr float kSmallestChange = 0.0001f;
 
 enum class Change { None, Applied, Refused };
 
-void logRefused(const PF_ParamDef& def, const ptree& entry)
+void logRefused(const PF_ParamDef& def, const ParamEntry& entry)
 {
     Orvel::VRPC::thunkLog("Change of parameter %d not applied: value [%s] does not fit the host parameter\n", def.id,
-                          entry.get<std::string>("value", "").c_str());
+                          entry.text("value").c_str());
 }
 
-Change changeAngle(const ptree& entry, bool force, PF_AngleDef& angle)
+Change changeAngle(const ParamEntry& entry, bool force, PF_AngleDef& angle)
 {
     const float current = static_cast<float>(angle.value) / kFixedOne;
-    const float wanted = treeValue<float>(entry, "value", current);
+    const float wanted = entry.value<float>("value", current);
     if (!force && !(std::fabs(wanted - current) > kSmallestChange))
         return std::isnan(wanted) ? Change::Refused : Change::None;
     const std::optional<std::int32_t> fixed = fixedFromDegrees(wanted);
@@ -36,30 +35,30 @@ Change changeAngle(const ptree& entry, bool force, PF_AngleDef& angle)
     return Change::Applied;
 }
 
-Change changeCheckbox(const ptree& entry, bool force, PF_CheckBoxDef& checkbox)
+Change changeCheckbox(const ParamEntry& entry, bool force, PF_CheckBoxDef& checkbox)
 {
     const bool current = checkbox.value != 0;
-    const bool wanted = treeValue<bool>(entry, "value", current);
+    const bool wanted = entry.value<bool>("value", current);
     if (!force && wanted == current)
         return Change::None;
     checkbox.value = wanted;
     return Change::Applied;
 }
 
-Change changeColor(const ptree& entry, bool force, PF_ColorDef& color)
+Change changeColor(const ParamEntry& entry, bool force, PF_ColorDef& color)
 {
     const std::uint32_t current = argbFromPixel(color.value);
-    const std::uint32_t wanted = treeValue<std::uint32_t>(entry, "value", current);
+    const std::uint32_t wanted = entry.value<std::uint32_t>("value", current);
     if (!force && wanted == current)
         return Change::None;
     color.value = pixelFromArgb(wanted);
     return Change::Applied;
 }
 
-Change changePopup(const ptree& entry, bool force, PF_PopupDef& popup)
+Change changePopup(const ParamEntry& entry, bool force, PF_PopupDef& popup)
 {
     const std::int32_t current = popup.value;
-    const std::int32_t wanted = treeValue<std::int32_t>(entry, "value", current);
+    const std::int32_t wanted = entry.value<std::int32_t>("value", current);
     if (!force && wanted == current)
         return Change::None;
     if (wanted < 1 || wanted > popup.num_choices)
@@ -68,10 +67,10 @@ Change changePopup(const ptree& entry, bool force, PF_PopupDef& popup)
     return Change::Applied;
 }
 
-Change changeSlider(const ptree& entry, bool force, PF_FloatSliderDef& slider)
+Change changeSlider(const ParamEntry& entry, bool force, PF_FloatSliderDef& slider)
 {
     const float current = static_cast<float>(slider.value);
-    const float wanted = treeValue<float>(entry, "value", current);
+    const float wanted = entry.value<float>("value", current);
     if (!std::isfinite(wanted))
         return Change::Refused;
     if (!force && !(std::fabs(wanted - current) > kSmallestChange))
@@ -80,7 +79,7 @@ Change changeSlider(const ptree& entry, bool force, PF_FloatSliderDef& slider)
     return Change::Applied;
 }
 
-Change changeValue(const ptree& entry, bool force, PF_ParamDef& def)
+Change changeValue(const ParamEntry& entry, bool force, PF_ParamDef& def)
 {
     switch (def.param_type) {
     case PF_Param_ANGLE:
@@ -100,9 +99,9 @@ Change changeValue(const ptree& entry, bool force, PF_ParamDef& def)
 
 }  // namespace
 
-bool applyChange(const ptree& entry, PF_ParamDef& def)
+bool applyChange(const ParamEntry& entry, PF_ParamDef& def)
 {
-    const bool force = treeValue<bool>(entry, "force", false);
+    const bool force = entry.value<bool>("force", false);
     const Change change = changeValue(entry, force, def);
     if (change == Change::Refused)
         logRefused(def, entry);
@@ -112,14 +111,14 @@ bool applyChange(const ptree& entry, PF_ParamDef& def)
     return true;
 }
 
-void applyChanges(const ptree& changes, const ParamTables& tables, PF_ParamDef* const* params, std::int32_t numParams)
+void applyChanges(const std::vector<ParamEntry>& changes, const ParamTables& tables, PF_ParamDef* const* params, std::int32_t numParams)
 {
     const int usable = params ? tables.usableCount(numParams) : 0;
-    for (const auto& child : changes) {
-        const int index = tables.hostIndexOf(treeValue<std::int32_t>(child.second, "id", -1));
+    for (const ParamEntry& change : changes) {
+        const int index = tables.hostIndexOf(change.id());
         if (index < 0 || index >= usable || !params[index])
             continue;
-        applyChange(child.second, *params[index]);
+        applyChange(change, *params[index]);
     }
 }
 

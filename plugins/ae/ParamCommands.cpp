@@ -8,11 +8,9 @@
 #include "plugins/ae/ParamTableStore.h"
 #include "plugins/ae/ParamUiFlags.h"
 #include "plugins/ae/ParamValuesWriter.h"
-#include "plugins/ae/TreeValue.h"
 
 #include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
-#include "VRPC/PropertyTreeText.h"
 #include "VRPC/ThunkLog.h"
 
 #include <cstring>
@@ -22,19 +20,25 @@ namespace Pentimor::AE {
 namespace {
 
 namespace VRPC = Orvel::VRPC;
-using boost::property_tree::ptree;
+using Orvel::Plugins::ParamEntry;
+using Orvel::Plugins::readParamEntries;
 
 constexpr int kUntilAnswered = 0;
 
-// The answer's payload as a tree, whatever its type; an empty answer gives an empty tree.
-ptree answerTree(const VRPC::Message& answer)
+std::string answerText(const VRPC::Message& answer)
 {
-    return VRPC::deserialize(std::string(answer.payload.begin(), answer.payload.end()));
+    return std::string(answer.payload.begin(), answer.payload.end());
 }
 
-ptree parameterDescription(std::int32_t code)
+// The entries of the answer's tree, whatever its type; an empty answer has none.
+std::vector<ParamEntry> answerEntries(const VRPC::Message& answer)
 {
-    return answerTree(masterBroker().sendSync(VRPC::M2S_ParamsSetup, &code, sizeof code, kUntilAnswered));
+    return readParamEntries(answerText(answer));
+}
+
+std::vector<ParamEntry> parameterDescription(std::int32_t code)
+{
+    return answerEntries(masterBroker().sendSync(VRPC::M2S_ParamsSetup, &code, sizeof code, kUntilAnswered));
 }
 
 // The leading table entries of host parameters that no description entry
@@ -54,7 +58,7 @@ int hostNumParams(const CommandContext& context)
 
 std::string valuesText(const ParamTables& tables, const CommandContext& context)
 {
-    return VRPC::serialize(paramValuesTree(tables, context.params, hostNumParams(context)));
+    return paramValuesText(tables, context.params, hostNumParams(context));
 }
 
 }  // namespace
@@ -62,7 +66,7 @@ std::string valuesText(const ParamTables& tables, const CommandContext& context)
 PF_Err CmdParamsSetup(CommandContext& context)
 {
     const std::int32_t code = hostCode(context.in_data->appl_id);
-    const ptree description = parameterDescription(code);
+    const std::vector<ParamEntry> description = parameterDescription(code);
     if (!context.in_data->add_param)
         throw HostError{PF_Err_BAD_CALLBACK_PARAM};
 
@@ -71,10 +75,10 @@ PF_Err CmdParamsSetup(CommandContext& context)
     tables.ids.push_back(0);
     PF_Err error = PF_Err_NONE;
     std::int32_t added = 0;
-    for (const auto& child : description) {
-        const std::optional<HostParam> param = hostParamFor(child.second, code);
+    for (const ParamEntry& entry : description) {
+        const std::optional<HostParam> param = hostParamFor(entry, code);
         if (!param) {
-            VRPC::thunkLog("Unexpected parameter type: [%s]\n", child.second.get<std::string>("type", "").c_str());
+            VRPC::thunkLog("Unexpected parameter type: [%s]\n", entry.text("type").c_str());
             error = PF_Err_BAD_CALLBACK_PARAM;
             break;
         }
@@ -99,14 +103,14 @@ PF_Err CmdParamsSetup(CommandContext& context)
 void ensureParamIds(CommandContext& context)
 {
     paramTableStore().ensure([&](const ParamTables& current) {
-        const ptree description = parameterDescription(hostCode(context.in_data->appl_id));
+        const std::vector<ParamEntry> description = parameterDescription(hostCode(context.in_data->appl_id));
         ParamTables tables = current;
         const std::int32_t leading =
             leadingEntries(current.hostParamCount, static_cast<std::int64_t>(description.size()),
                            hostNumParams(context));
         tables.ids.assign(static_cast<std::size_t>(leading), 0);
-        for (const auto& child : description)
-            tables.ids.push_back(treeValue<std::int32_t>(child.second, "id", -1));
+        for (const ParamEntry& entry : description)
+            tables.ids.push_back(entry.id());
         tables.hostParamCount = static_cast<std::int32_t>(tables.ids.size());
         return tables;
     });
@@ -129,7 +133,7 @@ void CmdParamChanged(CommandContext& context)
     std::memcpy(payload.data() + sizeof header, text.data(), text.size());
     const VRPC::Message answer =
         masterBroker().sendSync(VRPC::M2S_ParamChanged, payload.data(), payload.size(), kUntilAnswered);
-    applyChanges(answerTree(answer), tables, context.params, hostNumParams(context));
+    applyChanges(answerEntries(answer), tables, context.params, hostNumParams(context));
 }
 
 void CmdUserChangedParam(CommandContext& context)
@@ -137,15 +141,15 @@ void CmdUserChangedParam(CommandContext& context)
     const ParamTables tables = paramTableStore().snapshot();
     const std::string text = valuesText(tables, context);
     const VRPC::Message answer = masterBroker().sendSync(VRPC::M2S_UpdateUI, text.data(), text.size(), kUntilAnswered);
-    const std::string answerText(answer.payload.begin(), answer.payload.end());
-    VRPC::thunkLogDebug("CmdUserChangedParam() : chg_str = \n%s\n*** end of chg_str ***\n", answerText.c_str());
+    const std::string changes = answerText(answer);
+    VRPC::thunkLogDebug("CmdUserChangedParam() : chg_str = \n%s\n*** end of chg_str ***\n", changes.c_str());
     const int usable = context.params ? tables.usableCount(hostNumParams(context)) : 0;
-    for (const auto& child : VRPC::deserialize(answerText)) {
-        const int index = tables.hostIndexOf(treeValue<std::int32_t>(child.second, "id", -1));
+    for (const ParamEntry& change : readParamEntries(changes)) {
+        const int index = tables.hostIndexOf(change.id());
         if (index < 0 || index >= usable || !context.params[index])
             continue;
         PF_ParamDef def = *context.params[index];
-        const std::int32_t uiFlags = updatedUiFlags(def.ui_flags, child.second);
+        const std::int32_t uiFlags = updatedUiFlags(def.ui_flags, change);
         if (uiFlags == def.ui_flags)
             continue;
         def.ui_flags = uiFlags;

@@ -3,7 +3,6 @@
 #include "plugins/ae/ColorValue.h"
 #include "plugins/ae/FixedAngle.h"
 #include "plugins/ae/HostText.h"
-#include "plugins/ae/TreeValue.h"
 
 #include "VRPC/MacCommon.h"
 
@@ -13,16 +12,16 @@
 namespace Pentimor::AE {
 namespace {
 
-using boost::property_tree::ptree;
+using Orvel::Plugins::ParamEntry;
 
 constexpr std::int32_t kAngleLimit = 180 * kFixedOne;
 constexpr std::int32_t kPopupCheckboxHostCode = 4;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
-void mapAngle(const ptree& entry, HostParam& param)
+void mapAngle(const ParamEntry& entry, HostParam& param)
 {
-    const float def = treeValue<float>(entry, "def", 0.0f);
-    const float value = treeValue<float>(entry, "value", def);
+    const float def = entry.value<float>("def", 0.0f);
+    const float value = entry.value<float>("value", def);
     PF_AngleDef& angle = param.def.u.ad;
     angle.value = fixedFromDegrees(value).value_or(0);
     angle.default_value = fixedFromDegrees(def).value_or(0);
@@ -30,12 +29,12 @@ void mapAngle(const ptree& entry, HostParam& param)
     angle.valid_max = kAngleLimit;
 }
 
-void mapSlider(const ptree& entry, HostParam& param)
+void mapSlider(const ParamEntry& entry, HostParam& param)
 {
-    const int def = treeValue<int>(entry, "def", 0);
-    const int min = treeValue<int>(entry, "min", 0);
-    const int max = treeValue<int>(entry, "max", 100);
-    const int value = treeValue<int>(entry, "value", def);
+    const int def = entry.value<int>("def", 0);
+    const int min = entry.value<int>("min", 0);
+    const int max = entry.value<int>("max", 100);
+    const int value = entry.value<int>("value", def);
     PF_FloatSliderDef& slider = param.def.u.fs_d;
     slider.value = value;
     slider.valid_min = slider.slider_min = min;
@@ -43,17 +42,17 @@ void mapSlider(const ptree& entry, HostParam& param)
     slider.default_value = static_cast<float>(def);
 }
 
-void mapButton(const ptree& entry, HostParam& param)
+void mapButton(const ParamEntry& entry, HostParam& param)
 {
-    param.text = Orvel::VRPC::utf8ToHost(entry.get<std::string>("caption", ""));
+    param.text = Orvel::VRPC::utf8ToHost(entry.text("caption"));
     param.def.ui_flags |= PF_PUI_STD_CONTROL_ONLY;
     param.def.flags |= PF_ParamFlag_SUPERVISE;
 }
 
-void mapCheckbox(const ptree& entry, std::int32_t hostCode, HostParam& param)
+void mapCheckbox(const ParamEntry& entry, std::int32_t hostCode, HostParam& param)
 {
-    const bool def = treeValue<bool>(entry, "def", false);
-    const bool value = treeValue<bool>(entry, "value", def);
+    const bool def = entry.value<bool>("def", false);
+    const bool value = entry.value<bool>("value", def);
     if (hostCode == kPopupCheckboxHostCode) {
         param.def.param_type = PF_Param_POPUP;
         param.popupCheckbox = true;
@@ -68,22 +67,22 @@ void mapCheckbox(const ptree& entry, std::int32_t hostCode, HostParam& param)
     param.def.u.bd.default_value = def;
 }
 
-void mapColor(const ptree& entry, HostParam& param)
+void mapColor(const ParamEntry& entry, HostParam& param)
 {
-    const std::uint32_t def = treeValue<std::uint32_t>(entry, "def", kOpaqueBlack);
-    const std::uint32_t value = treeValue<std::uint32_t>(entry, "value", def);
+    const std::uint32_t def = entry.value<std::uint32_t>("def", kOpaqueBlack);
+    const std::uint32_t value = entry.value<std::uint32_t>("value", def);
     param.def.u.cd.value = pixelFromArgb(value);
     param.def.u.cd.default_value = pixelFromArgb(def);
 }
 
-void mapCombobox(const ptree& entry, HostParam& param)
+void mapCombobox(const ParamEntry& entry, HostParam& param)
 {
-    param.text = Orvel::VRPC::utf8ToHost(entry.get<std::string>("values", ""));
-    const int def = treeValue<int>(entry, "def", 1);
+    param.text = Orvel::VRPC::utf8ToHost(entry.text("values"));
+    const int def = entry.value<int>("def", 1);
     PF_PopupDef& popup = param.def.u.pd;
     popup.num_choices = static_cast<std::int16_t>(std::count(param.text.begin(), param.text.end(), '|') + 1);
     popup.default_value = static_cast<std::int16_t>(def);
-    popup.value = treeValue<int>(entry, "value", def);
+    popup.value = entry.value<int>("value", def);
 }
 
 struct TypeMapping {
@@ -97,7 +96,7 @@ constexpr TypeMapping typeMappings[] = {
     {"color", PF_Param_COLOR},          {"combobox", PF_Param_POPUP},
 };
 
-void mapValues(const ptree& entry, std::int32_t hostCode, HostParam& param)
+void mapValues(const ParamEntry& entry, std::int32_t hostCode, HostParam& param)
 {
     switch (param.def.param_type) {
     case PF_Param_ANGLE:
@@ -139,26 +138,26 @@ PF_ParamDef HostParam::definition() const
     return result;
 }
 
-std::optional<HostParam> hostParamFor(const ptree& entry, std::int32_t hostCode)
+std::optional<HostParam> hostParamFor(const ParamEntry& entry, std::int32_t hostCode)
 {
     HostParam param;
-    param.type = entry.get<std::string>("type", "");
+    param.type = entry.text("type");
     const auto mapping = std::find_if(std::begin(typeMappings), std::end(typeMappings),
                                       [&](const TypeMapping& known) { return param.type == known.type; });
     if (mapping == std::end(typeMappings))
         return std::nullopt;
 
-    param.id = treeValue<std::int32_t>(entry, "id", -1);
+    param.id = entry.id();
     param.def.id = param.id;
     param.def.param_type = mapping->paramType;
-    const std::string name = entry.get<std::string>("name", "");
+    const std::string name = entry.text("name");
     if (!name.empty())
         copyToField(param.def.name, sizeof param.def.name, Orvel::VRPC::utf8ToHost(name));
-    if (treeValue<bool>(entry, "supervise", false))
+    if (entry.flag("supervise"))
         param.def.flags |= PF_ParamFlag_SUPERVISE;
-    if (treeValue<bool>(entry, "disabled", false))
+    if (entry.flag("disabled"))
         param.def.ui_flags |= PF_PUI_DISABLED;
-    if (treeValue<bool>(entry, "hidden", false))
+    if (entry.flag("hidden"))
         param.def.ui_flags |= PF_PUI_INVISIBLE;
     mapValues(entry, hostCode, param);
     return param;

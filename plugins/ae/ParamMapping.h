@@ -2,7 +2,7 @@
 
 #include "hostapi/ae/ParamDef.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include "plugins/common/DescriptionReader.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +26,6 @@ struct HostParam {
 
 // The host parameter for a description entry and the host code; none when
 // the entry's type has no host parameter.
-std::optional<HostParam> hostParamFor(const boost::property_tree::ptree& entry, std::int32_t hostCode);
+std::optional<HostParam> hostParamFor(const Orvel::Plugins::ParamEntry& entry, std::int32_t hostCode);
 
 }  // namespace Pentimor::AE

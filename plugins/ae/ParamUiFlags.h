@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/property_tree/ptree.hpp>
+#include "plugins/common/DescriptionReader.h"
 
 #include <cstdint>
 
@@ -8,6 +8,6 @@ namespace Pentimor::AE {
 
 // The ui_flags a change answer's entry asks for: its "disabled" and "hidden"
 // set or clear the disabled and invisible bits; an absent key keeps its bit.
-std::int32_t updatedUiFlags(std::int32_t uiFlags, const boost::property_tree::ptree& entry);
+std::int32_t updatedUiFlags(std::int32_t uiFlags, const Orvel::Plugins::ParamEntry& entry);
 
 }  // namespace Pentimor::AE

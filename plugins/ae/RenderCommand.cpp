@@ -29,7 +29,7 @@ std::uint8_t* pixelBase(const CommandContext& context, PF_LayerDef* layer)
     return reinterpret_cast<std::uint8_t*>(pixels);
 }
 
-VRPC::RenderRequestHeader requestHeader(const PF_InData& in, const PF_LayerDef& input, std::size_t textLength)
+VRPC::RenderRequestHeader requestHeader(const PF_InData& in, const PF_LayerDef& input)
 {
     VRPC::RenderRequestHeader header{};
     header.width = input.width;
@@ -40,7 +40,6 @@ VRPC::RenderRequestHeader requestHeader(const PF_InData& in, const PF_LayerDef& 
     header.sampleYDenominator = in.downsample_y.den;
     header.time = in.current_time;
     header.timeStep = in.time_step;
-    header.textLength = static_cast<std::int32_t>(textLength);
     header.paramCount = static_cast<std::uint8_t>(in.num_params);
     header.bytesPerChannel = 1;
     return header;
@@ -50,8 +49,9 @@ VRPC::RenderRequestHeader requestHeader(const PF_InData& in, const PF_LayerDef& 
 
 PF_Err CmdRender(CommandContext& context)
 {
-    PF_InData& in = *context.in_data;
+    const PF_InData& in = *context.in_data;
     PF_LayerDef* input = context.params && context.params[0] ? &context.params[0]->u.ld : nullptr;
+    // The render application paints 8-bit rows only; nothing is sent for a deep layer.
     if (input && isDeep(*input))
         throw std::runtime_error("16-bit layers are not supported: render the composition in 8 bits per channel");
     ensureParamIds(context);
@@ -61,25 +61,25 @@ PF_Err CmdRender(CommandContext& context)
         VRPC::thunkLog("CmdRender(): %s, nothing rendered\n", problem.c_str());
         return PF_Err_INTERNAL_STRUCT_DAMAGED;
     }
-    const std::int64_t rowSize = std::int64_t(input->width) * kBytesPerPixel;
     VRPC::thunkLogDebug("CmdRender(): %dx%d (%d), sample (%d/%d,%d/%d), p_count = %d, time %d/%d\n", input->width,
                         input->height, 1, in.downsample_x.num, static_cast<int>(in.downsample_x.den),
                         in.downsample_y.num, static_cast<int>(in.downsample_y.den),
                         paramTableStore().snapshot().hostParamCount, in.current_time, in.time_step);
 
     const std::string text = writeParamValues(context);
-    const std::int64_t total = std::int64_t(sizeof(VRPC::RenderRequestHeader)) + std::int64_t(text.size()) +
-                               rowSize * input->height;
-    VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
-                        input->width, input->height, static_cast<int>(kBytesPerPixel), static_cast<long long>(total));
     VRPC::Message reply;
     {
-        const std::vector<char> request = renderRequest(requestHeader(in, *input, text.size()), text,
-                                                        HostRows{layers.inputBase, rowSize, input->row_bytes,
-                                                                 input->height});
-        reply = masterBroker().sendSync(VRPC::M2S_Render, request.data(), request.size(), kUntilAnswered);
+        const Orvel::Plugins::RenderRequestWriter request = renderRequest(
+            requestHeader(in, *input), text,
+            Orvel::Plugins::ConstRows{layers.inputBase, input->width, input->height, input->row_bytes});
+        VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
+                            input->width, input->height, static_cast<int>(kBytesPerPixel),
+                            static_cast<long long>(request.payload().size()));
+        reply = masterBroker().sendSync(VRPC::M2S_Render, request.payload().data(), request.payload().size(),
+                                        kUntilAnswered);
     }
-    return copyRenderedRows(reply, layers.outputBase, rowSize, context.output->row_bytes, input->height);
+    return copyRenderedRows(reply, Orvel::Plugins::Rows{layers.outputBase, input->width, input->height,
+                                                        context.output->row_bytes});
 }
 
 }  // namespace Pentimor::AE

@@ -34,6 +34,8 @@ AeHost::AeHost(AeHostOptions options, std::ostream& out, std::ostream& errors)
 {
     for (const std::string& name : options_.refusedSuites)
         suites_.refuse(name);
+    suites_.onParamUiUpdate(
+        [this](std::int32_t index, const PF_ParamDef& def) { parameters_.setUiFlags(index, def.ui_flags); });
 }
 
 AeHost::~AeHost() = default;

@@ -5,7 +5,7 @@
 #include "HostParameters.h"
 #include "PluginModule.h"
 
-#include "FrameImage.h"
+#include "tools/host-support/FrameImage.h"
 
 #include "hostapi/ae/Effect.h"
 

@@ -137,8 +137,12 @@ void FakeSuites::disposeHandle(PF_Handle handle)
 PF_Err FakeSuites::updateParamUI(PF_ProgPtr, std::int32_t index, const PF_ParamDef* def)
 {
     FakeSuites& host = active();
-    std::lock_guard<std::mutex> lock(host.mutex_);
-    host.paramUiUpdates_.push_back({index, def->ui_flags});
+    {
+        std::lock_guard<std::mutex> lock(host.mutex_);
+        host.paramUiUpdates_.push_back({index, def->ui_flags});
+    }
+    if (host.paramUiHandler_)
+        host.paramUiHandler_(index, *def);
     return PF_Err_NONE;
 }
 

@@ -3,6 +3,7 @@
 #include "hostapi/ae/Effect.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -28,6 +29,10 @@ public:
     FakeSuites& operator=(const FakeSuites&) = delete;
 
     SPBasicSuite* basicSuite() { return &basic_; }
+
+    // Called with every PF_UpdateParamUI (host index, new definition).
+    using ParamUiHandler = std::function<void(std::int32_t, const PF_ParamDef&)>;
+    void onParamUiUpdate(ParamUiHandler handler) { paramUiHandler_ = std::move(handler); }
 
     // The plug-in gets a refusal whenever it asks for a suite of this name.
     void refuse(const std::string& suiteName);
@@ -74,4 +79,5 @@ private:
     std::set<std::string> refused_;
     std::vector<ParamUiUpdate> paramUiUpdates_;
     std::vector<Registration> registrations_;
+    ParamUiHandler paramUiHandler_;
 };

@@ -114,6 +114,13 @@ std::string HostParameters::presetItems() const
     return list;
 }
 
+void HostParameters::setUiFlags(std::int32_t index, std::int32_t uiFlags)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (index >= 1 && static_cast<std::size_t>(index) <= stored_.size())
+        stored_[static_cast<std::size_t>(index - 1)].def.ui_flags = uiFlags;
+}
+
 void HostParameters::setPopupValue(std::int32_t index, std::int32_t choice)
 {
     std::lock_guard<std::mutex> lock(mutex_);

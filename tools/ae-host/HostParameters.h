@@ -44,6 +44,8 @@ public:
     // The items of the preset selector, for a message.
     std::string presetItems() const;
     void setPopupValue(std::int32_t index, std::int32_t choice);
+    // PF_UpdateParamUI: the host shows the parameter with these ui_flags.
+    void setUiFlags(std::int32_t index, std::int32_t uiFlags);
 
 private:
     struct Stored {

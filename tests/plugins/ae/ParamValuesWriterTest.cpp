@@ -40,7 +40,8 @@ protected:
         tables.popupCheckboxIds = {104};
     }
 
-    ptree written() { return paramValuesTree(tables, host.params(), host.count()); }
+    std::string text() { return paramValuesText(tables, host.params(), host.count()); }
+    ptree written() { return Orvel::VRPC::deserialize(text()); }
 
     HostParamArray host;
     ParamTables tables;
@@ -59,7 +60,7 @@ TEST_F(ParamValuesWriterTest, WritesEveryTypeInHostOrder)
         "param\n{\n    id 107\n    name Group\n    type startgroup\n}\n"
         "param\n{\n    id 108\n    type endgroup\n}\n"
         "param\n{\n    id 109\n    name Button\n    type button\n    caption Press\n}\n";
-    EXPECT_EQ(Orvel::VRPC::serialize(written()), expected);
+    EXPECT_EQ(text(), expected);
 }
 
 TEST_F(ParamValuesWriterTest, PopupCheckboxIsOffOnTheFirstChoice)
@@ -93,12 +94,12 @@ TEST_F(ParamValuesWriterTest, ReadsNoFurtherThanTheTablesAndTheHostArray)
         ParamTables cut = tables;
         cut.hostParamCount = limit.hostParamCount;
         cut.ids.resize(limit.tableLength);
-        EXPECT_EQ(paramValuesTree(cut, host.params(), limit.numParams).size(), limit.entries)
+        EXPECT_EQ(Orvel::VRPC::deserialize(paramValuesText(cut, host.params(), limit.numParams)).size(), limit.entries)
             << limit.hostParamCount << " " << limit.tableLength << " " << limit.numParams;
     }
     host.clear(2);
     EXPECT_EQ(written().size(), 8u);
-    EXPECT_TRUE(paramValuesTree(tables, nullptr, 10).empty());
+    EXPECT_EQ(paramValuesText(tables, nullptr, 10), "");
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(PluginFaultTest, AMissingApplicationIsReportedAndTriedAgain)
 
 TEST_F(PluginFaultTest, LongExceptionTextsAreCutToTheMessageField)
 {
-    const std::string bundle = bundleWithoutApplication(std::string(300, 'x'));
+    const std::string longFolder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+    const std::string bundle = bundleWithoutApplication(longFolder);
     AeHost host(options(bundle), out, errors);
     host.load();
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Interrupt_CANCEL);

@@ -95,9 +95,11 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
     const FrameImage picture = smallPicture();
     const FrameImage before = painted(host, picture);
     const std::string items = host.parameters().presetItems();
-    const std::size_t second = items.find(", \"");
-    ASSERT_NE(second, std::string::npos) << items;
-    const std::string preset = items.substr(second + 3, items.find('"', second + 3) - second - 3);
+    // The choices are "Custom", "Default" and the presets: take the first preset.
+    std::size_t third = items.find(", \"");
+    third = items.find(", \"", third + 1);
+    ASSERT_NE(third, std::string::npos) << items;
+    const std::string preset = items.substr(third + 3, items.find('"', third + 3) - third - 3);
     ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
     const FrameImage after = painted(host, picture);
     EXPECT_FALSE(before.pixels == after.pixels) << preset;
@@ -131,6 +133,7 @@ TEST_F(PluginSessionTest, AKilledApplicationIsReplacedByANewOne)
     const std::vector<pid_t> applications = runningChildren();
     ASSERT_EQ(applications.size(), 1u);
     ASSERT_EQ(kill(applications.front(), SIGKILL), 0);
+    waitUntilEnded(applications.front());
     EXPECT_TRUE(painted(host, picture).pixels == first.pixels);
     EXPECT_THAT(pluginLog(), HasSubstr("child is not running."));
     endEffect(host);

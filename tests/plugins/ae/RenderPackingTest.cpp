@@ -38,6 +38,9 @@ VRPC::Message renderedReply(std::int32_t status, std::size_t rowsSize)
     return reply;
 }
 
+using Orvel::Plugins::ConstRows;
+using Orvel::Plugins::Rows;
+
 TEST(RenderPackingTest, RequestHasHeaderTextAndRowsWithoutGaps)
 {
     for (const std::int64_t rowBytes : {12, 20}) {
@@ -45,29 +48,36 @@ TEST(RenderPackingTest, RequestHasHeaderTextAndRowsWithoutGaps)
         VRPC::RenderRequestHeader header{};
         header.width = 3;
         header.height = 2;
-        header.textLength = 4;
-        const std::vector<char> request = renderRequest(header, "text", HostRows{rows.data(), 12, rowBytes, 2});
+        header.sampleXNumerator = 1;
+        header.sampleXDenominator = 4;
+        header.bytesPerChannel = 1;
+        const std::vector<char> request = renderRequest(header, "text", ConstRows{rows.data(), 3, 2, rowBytes}).payload();
         ASSERT_EQ(request.size(), 40u + 4u + 24u) << rowBytes;
+        header.textLength = 4;
         EXPECT_EQ(std::memcmp(request.data(), &header, 40), 0);
         EXPECT_EQ(std::string(request.data() + 40, 4), "text");
         for (int byte = 0; byte < 24; ++byte)
-            EXPECT_EQ(std::uint8_t(request[44 + byte]), byte) << rowBytes;
+            EXPECT_EQ(std::uint8_t(request[44 + std::size_t(byte)]), byte) << rowBytes;
     }
 }
 
-TEST(RenderPackingTest, RequestsAboveThePayloadLimitAreRefusedBeforeAllocating)
+TEST(RenderPackingTest, RequestsAboveThePayloadLimitAreRefusedWithTheSendersText)
 {
     const std::uint8_t pixel[4] = {};
-    const std::int64_t fits = VRPC::kLargestPayload - 40;
+    VRPC::RenderRequestHeader header{};
+    header.bytesPerChannel = 1;
+    header.width = 65536;
+    header.height = 65536;
     // The rows are never read for a refused request, so one pixel stands for them.
-    EXPECT_THROW(renderRequest({}, "", HostRows{pixel, fits + 1, 0, 1}), std::runtime_error);
-    EXPECT_THROW(renderRequest({}, "", HostRows{pixel, 65536 * 4, 0, 65536}), std::runtime_error);
     try {
-        renderRequest({}, "x", HostRows{pixel, fits, 0, 1});
-        FAIL();
+        renderRequest(header, "", ConstRows{pixel, 65536, 65536, 0});
+        FAIL() << "a 16 GB request";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "send_message_sync -- too big data");
     }
+    header.width = (VRPC::kLargestPayload - 40) / 4;
+    header.height = 1;
+    EXPECT_THROW(renderRequest(header, "12345", ConstRows{pixel, header.width, 1, 0}), std::runtime_error);
 }
 
 TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
@@ -80,17 +90,16 @@ TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
         std::int32_t result;
     } cases[] = {
         {"complete", renderedReply(0, 24), PF_Err_NONE},
-        {"longer", renderedReply(0, 30), PF_Err_NONE},
         {"header only", renderedReply(0, 0), PF_Err_INTERNAL_STRUCT_DAMAGED},
         {"one byte short", renderedReply(0, 23), PF_Err_INTERNAL_STRUCT_DAMAGED},
-        {"failed without rows", renderedReply(512, 0), PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"failed without rows", renderedReply(512, 0), 512},
         {"failed with rows", renderedReply(7, 24), 7},
         {"no reply", VRPC::Message{}, PF_Err_INTERNAL_STRUCT_DAMAGED},
         {"other type", foreign, PF_Err_INTERNAL_STRUCT_DAMAGED},
     };
     for (const auto& check : cases) {
         std::vector<std::uint8_t> output(40, 0xAA);
-        EXPECT_EQ(copyRenderedRows(check.reply, output.data(), 12, 20, 2), check.result) << check.what;
+        EXPECT_EQ(copyRenderedRows(check.reply, Rows{output.data(), 3, 2, 20}), check.result) << check.what;
         if (check.result != PF_Err_NONE) {
             EXPECT_EQ(output, std::vector<std::uint8_t>(40, 0xAA)) << check.what;
             continue;

@@ -3,8 +3,10 @@
 #include "FileText.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +127,14 @@ int SessionFixture::channelFiles() const
         if (entry.is_regular_file() && entry.file_size() > 0)
             ++count;
     return count;
+}
+
+void SessionFixture::waitUntilEnded(pid_t pid)
+{
+    // Waits without reaping: the plug-in, which started the child, reaps it.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
 }
 
 std::vector<pid_t> SessionFixture::runningChildren()

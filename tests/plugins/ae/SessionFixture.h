@@ -42,6 +42,8 @@ protected:
     int channelFiles() const;
     // Render applications (children of this process) still running.
     static std::vector<pid_t> runningChildren();
+    // Returns once the child process has ended, leaving it to be reaped.
+    static void waitUntilEnded(pid_t pid);
 
     Pentimor::Test::ScopedTestEnvironment environment;
     std::ostringstream out;

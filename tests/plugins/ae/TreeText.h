@@ -1,13 +1,14 @@
 #pragma once
 
+#include "plugins/common/DescriptionReader.h"
+
 #include "VRPC/PropertyTreeText.h"
 
-#include <boost/property_tree/ptree.hpp>
-
 #include <string>
+#include <vector>
 
 // One parameter entry written as INFO text, e.g. entry("type slider\nid 3").
-inline boost::property_tree::ptree entry(const std::string& text)
+inline Orvel::Plugins::ParamEntry entry(const std::string& text)
 {
-    return Orvel::VRPC::deserialize(text);
+    return Orvel::Plugins::ParamEntry(Orvel::VRPC::deserialize(text));
 }
