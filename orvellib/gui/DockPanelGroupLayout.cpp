@@ -56,6 +56,12 @@ DockPanelGroupLayout::DockPanelGroupLayout(DockPanelGroup* group)
     , closeButton(headerToolButton(group, QStyle::SP_TitleBarCloseButton, false))
 {
     setContentsMargins(0, 0, 0, 0);
+    tabBar->setObjectName(QStringLiteral("tabBar"));
+    headerButton->setObjectName(QStringLiteral("headerButton"));
+    menuButton->setObjectName(QStringLiteral("menuButton"));
+    pinButton->setObjectName(QStringLiteral("pinButton"));
+    minimizeButton->setObjectName(QStringLiteral("minimizeButton"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     tabBar->setExpanding(false);
     tabBar->setMovable(true);
     tabBar->setDrawBase(false);
