@@ -99,7 +99,7 @@ TEST_F(AeHostToolTest, AnUnreadablePictureStopsBeforeThePlugInLoads)
 {
     Pentimor::Test::writeFile(environment.path("broken.png"), "not a picture");
     EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}), 2);
-    EXPECT_THAT(errors.str(), HasSubstr("cannot read the picture " + environment.path("broken.png")));
+    EXPECT_THAT(errors.str(), HasSubstr(environment.path("broken.png") + ": cannot read the picture"));
     EXPECT_FALSE(fs::exists(environment.path("out.png")));
 }
 
@@ -112,7 +112,7 @@ TEST_F(AeHostToolTest, FoldersThatAreNoPlugInBundleAreNamed)
         std::string binary;
         const char* message;
     } cases[] = {
-        {"no Info.plist", "", "", "Info.plist is missing"},
+        {"no Info.plist", "", "", "Info.plist is missing or not a property list"},
         {"no executable key", "<plist><dict></dict></plist>", "", "names no CFBundleExecutable"},
         {"no binary", fakeInfo, "", "Fake.so is missing"},
         {"binary that does not load", fakeInfo, environment.path("in.png"), "cannot load"},
@@ -124,6 +124,8 @@ TEST_F(AeHostToolTest, FoldersThatAreNoPlugInBundleAreNamed)
             << bundle.what;
         EXPECT_THAT(errors.str(), HasSubstr(bundle.message)) << bundle.what;
     }
+    EXPECT_EQ(run({environment.path("nowhere"), input, environment.path("out.png")}), 2);
+    EXPECT_THAT(errors.str(), HasSubstr("no bundle at " + environment.path("nowhere")));
 }
 
 TEST_F(AeHostToolTest, ABinaryWithoutTheEntryPointIsNamed)
@@ -132,7 +134,7 @@ TEST_F(AeHostToolTest, ABinaryWithoutTheEntryPointIsNamed)
     if (!fs::exists(library))
         GTEST_SKIP() << "no shared library at hand";
     EXPECT_EQ(run({bundleWith(fakeInfo, library), picture(), environment.path("out.png")}), 2);
-    EXPECT_THAT(errors.str(), HasSubstr("has no EntryPointFunc"));
+    EXPECT_THAT(errors.str(), HasSubstr("exports no symbol EntryPointFunc"));
 }
 
 }  // namespace

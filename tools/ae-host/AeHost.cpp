@@ -42,11 +42,14 @@ AeHost::~AeHost() = default;
 
 void AeHost::load()
 {
-    module_ = std::make_unique<PluginModule>(options_.bundle);
+    auto module = std::make_unique<LoadedBundle>(options_.bundle);
+    entry_ = reinterpret_cast<PF_EntryPointFunc>(module->symbol("EntryPointFunc"));
+    module_ = std::move(module);
 }
 
 void AeHost::unload()
 {
+    entry_ = nullptr;
     module_.reset();
 }
 
@@ -117,9 +120,9 @@ PF_Err AeHost::pixelData(PF_EffectWorld* world, void*, PF_Pixel8** pixels)
 PF_Err AeHost::call(std::int32_t cmd, PF_InData& in, PF_OutData& out, PF_ParamDef** params, PF_LayerDef* output,
                     void* extra)
 {
-    if (!module_)
+    if (!entry_)
         throw std::logic_error("no plug-in loaded");
-    const PF_Err error = module_->entry()(cmd, &in, &out, params, output, extra);
+    const PF_Err error = entry_(cmd, &in, &out, params, output, extra);
     if (cmd == PF_Cmd_GLOBAL_SETDOWN)
         globalData_ = nullptr;  // the plug-in disposed of it
     else if (!globalData_ && out.global_data)
@@ -283,9 +286,11 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
     }
     std::vector<FrameImage> pictures;
     for (const auto& [input, output] : options.pictures) {
-        FrameImage frame = loadFrameImage(QString::fromStdString(input));
-        if (frame.pixels.empty()) {
-            err << "ae-host: cannot read the picture " << input << "\n";
+        FrameImage frame;
+        try {
+            frame = loadFrameImage(QString::fromStdString(input));
+        } catch (const std::runtime_error& error) {
+            err << "ae-host: " << error.what() << "\n";
             return 2;
         }
         if (options.downsample > 1)

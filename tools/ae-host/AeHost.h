@@ -3,8 +3,8 @@
 #include "AeHostOptions.h"
 #include "FakeSuites.h"
 #include "HostParameters.h"
-#include "PluginModule.h"
 
+#include "tools/host-support/BundleLoader.h"
 #include "tools/host-support/FrameImage.h"
 
 #include "hostapi/ae/Effect.h"
@@ -27,7 +27,8 @@ public:
     AeHost(const AeHost&) = delete;
     AeHost& operator=(const AeHost&) = delete;
 
-    // Loads the bundle of the options. Throws std::runtime_error naming the problem.
+    // Loads the bundle of the options and finds its EntryPointFunc. Throws
+    // LoadedBundle::Error naming the problem.
     void load();
     void unload();
 
@@ -69,7 +70,8 @@ private:
     FakeSuites suites_;
     HostParameters parameters_;
     PF_UtilCallbacks utils_{&pixelData};
-    std::unique_ptr<PluginModule> module_;
+    std::unique_ptr<LoadedBundle> module_;
+    PF_EntryPointFunc entry_ = nullptr;
     PF_Handle globalData_ = nullptr;
     PF_OutData lastOut_{};
     std::int32_t frameIndex_ = 0;

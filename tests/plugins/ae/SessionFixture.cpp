@@ -84,8 +84,9 @@ std::string SessionFixture::scriptedBundle(const std::string& behaviour, const s
 
 FrameImage SessionFixture::smallPicture() const
 {
-    const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhoto()));
-    return photo.pixels.empty() ? noise() : resampleFrame(photo, kPictureWidth, kPictureHeight);
+    if (!fs::exists(samplePhoto()))
+        return noise();
+    return resampleFrame(loadFrameImage(QString::fromStdString(samplePhoto())), kPictureWidth, kPictureHeight);
 }
 
 AeHostOptions SessionFixture::options(const std::string& bundle) const
