@@ -187,8 +187,12 @@ bool headerArrow(const DrawContext& c)
 bool menuCheckMark(const DrawContext& c)
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(c.option);
-    if (!item)
-        return false;
+    if (!item) {
+        // Qt's common check mark leaves its pen behind.
+        const PainterStateGuard guard(c.painter, true);
+        c.style->QCommonStyle::drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, c.option, c.painter, c.widget);
+        return true;
+    }
     if (!item->checked)
         return true;
     const QRect& r = c.option->rect;

@@ -19,7 +19,7 @@ bool branch(const DrawContext& c);
 bool checkBoxSkin(const DrawContext& c);
 bool radioButtonSkin(const DrawContext& c);
 bool headerArrow(const DrawContext& c);
-// Menu-item options only; others go on.
+// Other options than menu items get Qt's check mark.
 bool menuCheckMark(const DrawContext& c);
 bool classicToolBarHandle(const DrawContext& c);
 bool classicToolBarSeparator(const DrawContext& c);
