@@ -2,9 +2,9 @@
 // process of their own: the command-line options, and the logger, which keeps
 // once-per-process state.
 //
-//   applib_driver <option>...             answers the informational options
-//   applib_driver <log file|->            logs a fixed set of messages and exits
-//   applib_driver <log file|-> repaint    shows a dialog, repaints it and exits
+//   orvellib_app_driver <option>...             answers the informational options
+//   orvellib_app_driver <log file|->            logs a fixed set of messages and exits
+//   orvellib_app_driver <log file|-> repaint    shows a dialog, repaints it and exits
 #include "orvellib/app/CommandLine.h"
 #include "orvellib/log/Logger.h"
 

@@ -1,6 +1,6 @@
 // A master that connects to the render application, shakes hands, writes the
 // application's process id into a file and then waits to be killed.
-//   vmain_killable_master <app bundle> <shared name> <thunk log> <app log> <pid file> [dialog]
+//   service_killable_master <app bundle> <shared name> <thunk log> <app log> <pid file> [dialog]
 // With "dialog" it first asks the application to show its About box.
 
 #include "RenderMaster.h"

@@ -37,7 +37,7 @@ TEST_F(CommandLineProcessTest, LocationsPrintEveryKindInsideTheBundle)
 {
     // A copy of the program in a bundle layout takes its resources folder from the bundle.
     const QString bundle = QString::fromStdString(environment.path("Test.app"));
-    const QString program = bundle + QStringLiteral("/Contents/Linux-x86-64/applib_driver");
+    const QString program = bundle + QStringLiteral("/Contents/Linux-x86-64/orvellib_app_driver");
     ASSERT_TRUE(QDir().mkpath(bundle + QStringLiteral("/Contents/Linux-x86-64")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(APPLIB_DRIVER), program));
 
