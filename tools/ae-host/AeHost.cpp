@@ -154,8 +154,8 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
     for (int row = 0; row < input.height; ++row)
         std::memcpy(inputPixels.data() + row * inputRowBytes, input.pixels.data() + row * rowSize,
                     static_cast<std::size_t>(rowSize));
-    PF_LayerDef inputLayer{0, static_cast<std::int32_t>(inputRowBytes), input.width, input.height,
-                           inputPixels.data()};
+    PF_LayerDef inputLayer{options_.deep ? PF_WorldFlag_DEEP : 0, static_cast<std::int32_t>(inputRowBytes),
+                           input.width, input.height, inputPixels.data()};
 
     const int width = std::max(0, input.width - options_.outputShrink);
     const int height = std::max(0, input.height - options_.outputShrink);
