@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -108,7 +109,10 @@ PF_InData AeHost::inData(const PF_LayerDef& layer, std::int32_t numParams)
 
 PF_Err AeHost::addParam(PF_ProgPtr effect, std::int32_t, const PF_ParamDef* def)
 {
-    return reinterpret_cast<AeHost*>(effect)->parameters_.add(*def);
+    AeHost& host = *reinterpret_cast<AeHost*>(effect);
+    if (const std::optional<std::int32_t> nested = std::exchange(host.nestedCommand_, std::nullopt))
+        host.command(*nested);
+    return host.parameters_.add(*def);
 }
 
 PF_Err AeHost::pixelData(PF_EffectWorld* world, void*, PF_Pixel8** pixels)

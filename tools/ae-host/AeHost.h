@@ -10,6 +10,7 @@
 #include "hostapi/ae/Effect.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     // (0, or 1 when a command failed).
     int runSession(const std::vector<FrameImage>& pictures);
 
+    // The next add_param callback first runs this command on the same thread,
+    // as a host that re-enters the plug-in from a callback does.
+    void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
+
     const PF_OutData& lastOutData() const { return lastOut_; }
     FakeSuites& suites() { return suites_; }
     HostParameters& parameters() { return parameters_; }
@@ -75,6 +80,7 @@ private:
     PF_Handle globalData_ = nullptr;
     PF_OutData lastOut_{};
     std::int32_t frameIndex_ = 0;
+    std::optional<std::int32_t> nestedCommand_;
 };
 
 // What main does: checks the options and the pictures, loads the plug-in,

@@ -138,6 +138,21 @@ TEST_F(PluginFaultTest, AnOutputLayerSmallerThanTheInputIsRefused)
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
 }
 
+TEST_F(PluginFaultTest, ANestedEntryOnOneThreadIsLoggedOnce)
+{
+    AeHost host(options(builtBundle()), out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    host.nestCommandInAddParam(PF_Cmd_ABOUT);
+    EXPECT_EQ(host.command(PF_Cmd_PARAMS_SETUP), PF_Err_NONE);
+    EXPECT_EQ(host.parameters().count(), 28);
+    const std::string log = pluginLog();
+    EXPECT_THAT(log, HasSubstr("[M]: PentimorVideo statemap: already has cmd 4 for thread "));
+    EXPECT_THAT(log, HasSubstr(", cmd = 0\n"));
+    EXPECT_THAT(log, Not(HasSubstr("but end")));
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+}
+
 TEST_F(PluginFaultTest, DeepLayersAreRefusedBeforeAnythingIsSent)
 {
     AeHostOptions deep = options(scriptedBundle("die-on-render"));
