@@ -167,10 +167,7 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
     std::vector<std::uint8_t> outputPixels(static_cast<std::size_t>(outputRowBytes * height), 0);
     PF_LayerDef outputLayer{0, static_cast<std::int32_t>(outputRowBytes), width, height, outputPixels.data()};
 
-    HostParameters::CommandParams params = parameters_.commandParams(inputLayer);
-    PF_InData in = inData(inputLayer, params.count());
-    PF_OutData out{};
-    const PF_Err error = call(PF_Cmd_RENDER, in, out, params.params(), &outputLayer, nullptr);
+    const PF_Err error = renderLayers(inputLayer, outputLayer);
     if (error != PF_Err_NONE)
         return error;
     painted.width = width;
@@ -180,6 +177,14 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
         std::memcpy(painted.pixels.data() + std::int64_t(row) * width * 4,
                     outputPixels.data() + row * outputRowBytes, static_cast<std::size_t>(width) * 4);
     return PF_Err_NONE;
+}
+
+PF_Err AeHost::renderLayers(PF_LayerDef& input, PF_LayerDef& output)
+{
+    HostParameters::CommandParams params = parameters_.commandParams(input);
+    PF_InData in = inData(input, params.count());
+    PF_OutData out{};
+    return call(PF_Cmd_RENDER, in, out, params.params(), &output, nullptr);
 }
 
 PF_Err AeHost::render(const FrameImage& input, FrameImage& painted)

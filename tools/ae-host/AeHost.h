@@ -41,6 +41,9 @@ public:
     // threads as the options ask, which must all paint the same bytes).
     PF_Err render(const FrameImage& input, FrameImage& painted);
 
+    // The render command alone on layers the caller holds.
+    PF_Err renderLayers(PF_LayerDef& input, PF_LayerDef& output);
+
     // Sets the preset selector to the preset of this name and tells the
     // plug-in, taking the values it changes, then updates the parameter UI.
     // Throws std::invalid_argument listing the choices for an unknown name.
