@@ -67,6 +67,9 @@ void operator delete[](void *block, std::size_t) noexcept { countedFree(block); 
 
 namespace {
 
+using Pentimor::Filter::FilterCoreCounted;
+using Pentimor::Filter::StrokeCounts;
+using Pentimor::Filter::defaultStrokeWorkers;
 using Clock = std::chrono::steady_clock;
 
 struct Options

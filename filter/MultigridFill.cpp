@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Pentimor::Filter {
+
 using Orvel::MatrixDynamic;
 
 namespace {
@@ -326,3 +328,5 @@ void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int wi
 template class MultigridFill<float>;
 template class MultigridFill<FloatLanes>;
 template void relaxSweepValues<float>(float *, const float *, const unsigned char *, int, int);
+
+} // namespace Pentimor::Filter
