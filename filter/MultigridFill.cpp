@@ -195,20 +195,10 @@ void prolongAdd(V *fine, int width, int rowBegin, int rowEnd, const V *coarse, i
     }
 }
 
-// Levels of at least this many elements spread their row-wise steps (those
-// whose rows do not depend on each other) over several threads.
+// Levels of at least this many elements run on several threads: the sweeps
+// as a wavefront, the row-wise steps (whose rows do not depend on each other)
+// in blocks of rows.
 constexpr std::size_t parallelLevelSize = std::size_t{1} << 17;
-
-// Runs work(rowBegin, rowEnd) over all rows, in blocks on several threads for
-// a large level.
-template <typename F>
-void inRowBlocks(int rows, std::size_t levelSize, F work)
-{
-    if (levelSize >= parallelLevelSize)
-        parallelRows(rows, work);
-    else
-        work(0, rows);
-}
 
 constexpr int smoothingCycles = 7;
 constexpr int sweepsAfterCorrection = 4;
@@ -221,7 +211,7 @@ bool hasCoarserLevel(int width, int height)
 } // namespace
 
 template <typename V>
-MultigridFill<V>::MultigridFill(const MatrixDynamic<unsigned char> &mask)
+MultigridFill<V>::MultigridFill(const MatrixDynamic<unsigned char> &mask, int threads) : m_threads(threads)
 {
     Level &finest = m_levels.emplace_back();
     finest.width = mask.width();
@@ -246,13 +236,31 @@ MultigridFill<V>::MultigridFill(const MatrixDynamic<unsigned char> &mask)
 template <typename V>
 void MultigridFill<V>::smooth(V *values)
 {
+    const CoreLease cores(m_threads > 0 ? 0 : usableCores() - 1);
+    m_levelThreads = m_threads > 0 ? m_threads : 1 + cores.count();
     smoothLevel(0, values);
 }
 
 template <typename V>
 void MultigridFill<V>::relax(V *values, const V *rhs)
 {
+    const CoreLease cores(m_threads > 0 ? 0 : usableCores() - 1);
+    m_levelThreads = m_threads > 0 ? m_threads : 1 + cores.count();
     relaxLevel(0, values, rhs);
+}
+
+template <typename V>
+int MultigridFill<V>::threadsFor(const Level &level) const
+{
+    const std::size_t size = static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
+    return size >= parallelLevelSize ? m_levelThreads : 1;
+}
+
+template <typename V>
+template <typename F>
+void MultigridFill<V>::inRowBlocks(int rows, const Level &level, F work) const
+{
+    parallelRows(rows, threadsFor(level), work);
 }
 
 template <typename V>
@@ -282,7 +290,7 @@ void MultigridFill<V>::smoothLevel(std::size_t level, V *values)
             if (fine.mask[p] != 0)
                 values[p] = V{};
         }
-        inRowBlocks(fine.height, size, [&](int rowBegin, int rowEnd) {
+        inRowBlocks(fine.height, fine, [&](int rowBegin, int rowEnd) {
             prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.start.data(), coarse.width, coarse.height,
                        fine.mask);
         });
@@ -299,11 +307,10 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
     const V *r = rhs ? rhs : m_zeroRow.data();
     const std::ptrdiff_t rStride = rhs ? fine.width : 0;
 
-    sweepRepeatedly(1, values, r, rStride, fine.mask, fine.width, fine.height);
+    gaussSeidelSweeps(1, values, r, rStride, fine.mask, fine.width, fine.height, threadsFor(fine));
     if (level + 1 < m_levels.size()) {
         Level &coarse = m_levels[level + 1];
-        const std::size_t size = static_cast<std::size_t>(fine.width) * fine.height;
-        inRowBlocks(coarse.height, size, [&](int rowBegin, int rowEnd) {
+        inRowBlocks(coarse.height, fine, [&](int rowBegin, int rowEnd) {
             restrictResidual(values, r, rStride, fine.mask, fine.width, fine.height, coarse.rhs.data(), coarse.mask,
                              coarse.width, rowBegin, rowEnd);
         });
@@ -311,22 +318,16 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
         // keeps its correction 0, so the fixed fine elements receive nothing.
         std::fill(coarse.correction.begin(), coarse.correction.end(), V{});
         relaxLevel(level + 1, coarse.correction.data(), coarse.rhs.data());
-        inRowBlocks(fine.height, size, [&](int rowBegin, int rowEnd) {
+        inRowBlocks(fine.height, fine, [&](int rowBegin, int rowEnd) {
             prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.correction.data(), coarse.width, coarse.height,
                        static_cast<const unsigned char *>(nullptr));
         });
     }
-    sweepRepeatedly(sweepsAfterCorrection, values, r, rStride, fine.mask, fine.width, fine.height);
-}
-
-template <typename V>
-void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int width, int height)
-{
-    sweepRepeatedly(1, values, rhs, width, mask, width, height);
+    gaussSeidelSweeps(sweepsAfterCorrection, values, r, rStride, fine.mask, fine.width, fine.height,
+                      threadsFor(fine));
 }
 
 template class MultigridFill<float>;
 template class MultigridFill<FloatLanes>;
-template void relaxSweepValues<float>(float *, const float *, const unsigned char *, int, int);
 
 } // namespace Pentimor::Filter
