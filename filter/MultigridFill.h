@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filter/MatrixDynamic.h"
+#include "filter/PlaneAllocator.h"
 
 #include <cstddef>
 #include <deque>
@@ -35,9 +36,9 @@ private:
         int height = 0;
         const unsigned char *mask = nullptr;
         Orvel::MatrixDynamic<unsigned char> ownMask; // all levels but the finest
-        std::vector<V> rhs;        // right-hand side handed down from the finer level
-        std::vector<V> correction; // correction computed for the finer level
-        std::vector<V> start;      // start values handed down by smooth()
+        PlaneVector<V> rhs;        // right-hand side handed down from the finer level
+        PlaneVector<V> correction; // correction computed for the finer level
+        PlaneVector<V> start;      // start values handed down by smooth()
     };
 
     void smoothLevel(std::size_t level, V *values);

@@ -5,6 +5,7 @@
 #include "filter/MatrixDynamic.h"
 #include "filter/MultigridFill.h"
 #include "filter/ParallelRows.h"
+#include "filter/PlaneAllocator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +32,7 @@ constexpr int minReliablePixels = 20;
 // the tensor sums of their 3 x 3 neighbourhood (cut at the frame's edges;
 // every pixel of it counts). Sums start from 0. Returns the number of strong
 // pixels in those rows.
-int seedReliablePixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
+int seedReliablePixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
                        const float *gy, float threshold, int rowBegin, int rowEnd)
 {
     const int width = mask.width();
@@ -63,7 +64,7 @@ int seedReliablePixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned c
 }
 
 // Twenty fixed pixels at random places with the tensor of the angle -pi/4.
-void plantPixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, int reliable)
+void plantPixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, int reliable)
 {
     const int width = mask.width();
     const int height = mask.height();
@@ -80,7 +81,7 @@ void plantPixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &
 // (a block with a fixed pixel is fixed at the mean of its fixed pixels), then
 // each free pixel mixes its block's value with the neighbouring block towards
 // which it lies.
-void fillByBlocks(std::vector<FloatLanes> &tensor, const MatrixDynamic<unsigned char> &mask)
+void fillByBlocks(PlaneVector<FloatLanes> &tensor, const MatrixDynamic<unsigned char> &mask)
 {
     const int width = mask.width();
     const int height = mask.height();
@@ -137,7 +138,7 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
     if (width <= 0 || height <= 0)
         return;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<FloatLanes> tensor(count);
+    PlaneVector<FloatLanes> tensor(count);
     MatrixDynamic<unsigned char> mask(width, height);
     mask.fill(1);
 
