@@ -271,26 +271,30 @@ void MultigridFill<V>::smoothLevel(std::size_t level, V *values)
         // A free coarse element averages its whole window; one touching fixed
         // elements averages only those, so fixed values carry down the pyramid.
         Level &coarse = m_levels[level + 1];
-        for (int k = 0; k < coarse.height; ++k) {
-            WindowRows<V> window{};
-            window.count = std::min(2 * k + 2, fine.height - 1) - 2 * k + 1;
-            for (int i = 0; i < window.count; ++i) {
-                window.rows[i] = values + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
-                window.masks[i] = fine.mask + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
+        inRowBlocks(coarse.height, fine, [&](int rowBegin, int rowEnd) {
+            for (int k = rowBegin; k < rowEnd; ++k) {
+                WindowRows<V> window{};
+                window.count = std::min(2 * k + 2, fine.height - 1) - 2 * k + 1;
+                for (int i = 0; i < window.count; ++i) {
+                    window.rows[i] = values + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
+                    window.masks[i] = fine.mask + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
+                }
+                for (int j = 0; j < coarse.width; ++j) {
+                    const std::size_t q = static_cast<std::size_t>(k) * coarse.width + j;
+                    coarse.start[q] = restrictWindow(window, fine.width, j, coarse.mask[q] == 0);
+                }
             }
-            for (int j = 0; j < coarse.width; ++j) {
-                const std::size_t q = static_cast<std::size_t>(k) * coarse.width + j;
-                coarse.start[q] = restrictWindow(window, fine.width, j, coarse.mask[q] == 0);
-            }
-        }
+        });
         smoothLevel(level + 1, coarse.start.data());
 
-        const std::size_t size = static_cast<std::size_t>(fine.width) * fine.height;
-        for (std::size_t p = 0; p < size; ++p) {
-            if (fine.mask[p] != 0)
-                values[p] = V{};
-        }
+        // The free elements start from 0 plus the prolonged coarse values.
         inRowBlocks(fine.height, fine, [&](int rowBegin, int rowEnd) {
+            const std::size_t end = static_cast<std::size_t>(rowEnd) * static_cast<std::size_t>(fine.width);
+            for (std::size_t p = static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(fine.width); p < end;
+                 ++p) {
+                if (fine.mask[p] != 0)
+                    values[p] = V{};
+            }
             prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.start.data(), coarse.width, coarse.height,
                        fine.mask);
         });

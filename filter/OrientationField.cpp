@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 namespace Pentimor::Filter {
 
@@ -87,46 +86,52 @@ void fillByBlocks(PlaneVector<FloatLanes> &tensor, const MatrixDynamic<unsigned 
     const int height = mask.height();
     const int blocksX = (width + 2) / 3;
     const int blocksY = (height + 2) / 3;
-    std::vector<FloatLanes> blocks(static_cast<std::size_t>(blocksX) * blocksY);
+    PlaneVector<FloatLanes> blocks(static_cast<std::size_t>(blocksX) * blocksY);
     MatrixDynamic<unsigned char> blockMask(blocksX, blocksY);
-    for (int by = 0; by < blocksY; ++by) {
-        for (int bx = 0; bx < blocksX; ++bx) {
-            FloatLanes sum{};
-            int fixed = 0;
-            for (int y = 3 * by; y < std::min(3 * by + 3, height); ++y) {
-                for (int x = 3 * bx; x < std::min(3 * bx + 3, width); ++x) {
-                    if (mask.at(x, y) == 0) {
-                        sum = sum + tensor[static_cast<std::size_t>(y) * width + x];
-                        ++fixed;
+    // Every block reads its own pixels and writes only itself, so block rows
+    // run apart; so do the pixel rows below.
+    parallelRows(blocksY, [&](int blockRowBegin, int blockRowEnd) {
+        for (int by = blockRowBegin; by < blockRowEnd; ++by) {
+            for (int bx = 0; bx < blocksX; ++bx) {
+                FloatLanes sum{};
+                int fixed = 0;
+                for (int y = 3 * by; y < std::min(3 * by + 3, height); ++y) {
+                    for (int x = 3 * bx; x < std::min(3 * bx + 3, width); ++x) {
+                        if (mask.at(x, y) == 0) {
+                            sum = sum + tensor[static_cast<std::size_t>(y) * width + x];
+                            ++fixed;
+                        }
                     }
                 }
+                blockMask.at(bx, by) = fixed == 0 ? 1 : 0;
+                blocks[static_cast<std::size_t>(by) * blocksX + bx] =
+                    fixed == 0 ? FloatLanes{} : sum / static_cast<float>(fixed);
             }
-            blockMask.at(bx, by) = fixed == 0 ? 1 : 0;
-            blocks[static_cast<std::size_t>(by) * blocksX + bx] =
-                fixed == 0 ? FloatLanes{} : sum / static_cast<float>(fixed);
         }
-    }
+    });
     MultigridFill<FloatLanes>(blockMask).smooth(blocks.data());
 
     auto block = [&](int bx, int by) { return blocks[static_cast<std::size_t>(by) * blocksX + bx]; };
-    for (int y = 0; y < height; ++y) {
-        const int by = y / 3;
-        const int ry = y - 3 * by;
-        const int ny = std::clamp(by + ry - 1, 0, blocksY - 1);
-        for (int x = 0; x < width; ++x) {
-            if (mask.at(x, y) == 0)
-                continue;
-            const int bx = x / 3;
-            const int rx = x - 3 * bx;
-            FloatLanes &value = tensor[static_cast<std::size_t>(y) * width + x];
-            if (rx == 1 && ry == 1) {
-                value = block(bx, by);
-            } else {
-                const int nx = std::clamp(bx + rx - 1, 0, blocksX - 1);
-                value = (2.0f * block(bx, by) + block(nx, ny)) / 3.0f;
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const int by = y / 3;
+            const int ry = y - 3 * by;
+            const int ny = std::clamp(by + ry - 1, 0, blocksY - 1);
+            for (int x = 0; x < width; ++x) {
+                if (mask.at(x, y) == 0)
+                    continue;
+                const int bx = x / 3;
+                const int rx = x - 3 * bx;
+                FloatLanes &value = tensor[static_cast<std::size_t>(y) * width + x];
+                if (rx == 1 && ry == 1) {
+                    value = block(bx, by);
+                } else {
+                    const int nx = std::clamp(bx + rx - 1, 0, blocksX - 1);
+                    value = (2.0f * block(bx, by) + block(nx, ny)) / 3.0f;
+                }
             }
         }
-    }
+    });
 }
 
 } // namespace

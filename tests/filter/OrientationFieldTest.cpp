@@ -1,5 +1,6 @@
 #include "ReferenceRelaxation.h"
 
+#include "filter/CoreBudget.h"
 #include "filter/MatrixDynamic.h"
 #include "filter/OrientationField.h"
 #include "filter/ReduceMask.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -143,6 +145,22 @@ TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
             const float expected = 0.5f * std::atan2(xy.data()[p] + xy.data()[p], xx.data()[p] - yy.data()[p]);
             ASSERT_EQ(theta[p], expected) << p;
         }
+    }
+}
+
+// The field is the same whether its stages find the cores free or every core
+// taken (then each runs on the calling thread alone): on the full-size path
+// and on the block path for large frames.
+TEST(OrientationField, SameWithFreeAndWithTakenCores)
+{
+    const struct { int width, height; } sizes[] = {{700, 400}, {1537, 1536}};
+    for (const auto &size : sizes) {
+        const RandomGradients g(size.width, size.height, 8);
+        const std::vector<float> free = orientationOf(size.width, size.height, g.gx, g.gy, 50.0f);
+        const CoreLease everyCore(usableCores());
+        const std::vector<float> alone = orientationOf(size.width, size.height, g.gx, g.gy, 50.0f);
+        ASSERT_EQ(std::memcmp(free.data(), alone.data(), free.size() * sizeof(float)), 0)
+            << size.width << "x" << size.height;
     }
 }
 
