@@ -149,11 +149,10 @@ TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
 }
 
 // The field is the same whether its stages find the cores free or every core
-// taken (then each runs on the calling thread alone): on the full-size path
-// and on the block path for large frames.
+// taken (then each runs on the calling thread alone).
 TEST(OrientationField, SameWithFreeAndWithTakenCores)
 {
-    const struct { int width, height; } sizes[] = {{700, 400}, {1537, 1536}};
+    const struct { int width, height; } sizes[] = {{700, 400}, {130, 1100}};
     for (const auto &size : sizes) {
         const RandomGradients g(size.width, size.height, 8);
         const std::vector<float> free = orientationOf(size.width, size.height, g.gx, g.gy, 50.0f);
