@@ -86,9 +86,9 @@ TEST_F(MasterConnectionTest, MasterHandlerTakesTheQuitAnswerAndReportsAnythingEl
     // a message of another type.
     slave.broker().send_message_async(VRPC::S2M_Exiting, 0, nullptr, 0);
     slave.broker().send_message_async(VRPC::S2M_Ok, 0, nullptr, 0);
-    // Messages reach the handler in order: once the second is reported, the
-    // first has been handled.
-    ASSERT_TRUE(waitUntil([&] { return connection.unexpectedMessages() > 0; }));
+    // Messages reach the handler in order, and the alert is the last thing
+    // it does for the second: once that is shown, both have been handled.
+    ASSERT_TRUE(waitUntil([&] { return !alerts().empty(); }));
 
     EXPECT_EQ(connection.unexpectedMessages(), 1);
     EXPECT_THAT(logText(), ::testing::HasSubstr("]: masterDispatch: S2M_Exiting\n"));
