@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace OfxTestHost {
+
+// The last line of the newest plug-in log ("OrvelRPC_<n>.log" in the user's
+// log folder); "" when there is none.
+std::string lastPluginLogLine();
+
+}  // namespace OfxTestHost
