@@ -6,7 +6,7 @@
 // paint_bench [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...]
 //             [--stroke-workers N]
 
-#include "FrameImage.h"
+#include "tools/host-support/FrameImage.h"
 
 #include "filter/FilterCore.h"
 #include "filter/StrokeContext.h"
@@ -67,6 +67,9 @@ void operator delete[](void *block, std::size_t) noexcept { countedFree(block); 
 
 namespace {
 
+using Pentimor::Filter::FilterCoreCounted;
+using Pentimor::Filter::StrokeCounts;
+using Pentimor::Filter::defaultStrokeWorkers;
 using Clock = std::chrono::steady_clock;
 
 struct Options

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 // The bristles of the stroke being made. Created once per FilterCore call and
 // resized for every stroke; a vector keeps its capacity when it shrinks, so the
 // arrays only allocate when a stroke has more bristles than any before.
@@ -24,3 +26,5 @@ struct BristleArrays
         paintColour.resize(3 * n);
     }
 };
+
+} // namespace Pentimor::Filter

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Bytes of one channel for a size code, or -1 when the code asks for a
@@ -84,3 +86,5 @@ bool buildChannelLayoutFromBits(ChannelLayout &layout, std::uint32_t mask, std::
 {
     return buildChannelLayoutFromMask(layout, mask, sizeCode);
 }
+
+} // namespace Pentimor::Filter

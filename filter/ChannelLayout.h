@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 // The channel ids this system builds layouts from.
 enum ChannelId : std::int32_t {
     ChannelRed = 2,
@@ -46,3 +48,5 @@ bool buildChannelLayoutFromMask(ChannelLayout &layout, std::uint32_t mask, std::
 
 // The second entry point of the mask builder; forwards to it.
 bool buildChannelLayoutFromBits(ChannelLayout &layout, std::uint32_t mask, std::int32_t sizeCode);
+
+} // namespace Pentimor::Filter

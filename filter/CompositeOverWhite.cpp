@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Qt's white: red, green, blue and alpha 255.
@@ -42,3 +44,5 @@ void compositeOverWhite(const float *colour, const float *alpha, std::uint8_t *d
         }
     }
 }
+
+} // namespace Pentimor::Filter

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 struct ChannelLayout;
 
 // Flattens the pixels of the rows [rowBegin, rowEnd), colour (four floats per
@@ -10,3 +12,5 @@ struct ChannelLayout;
 // layout's channel positions). Alpha bytes are not written.
 void compositeOverWhite(const float *colour, const float *alpha, std::uint8_t *dst,
                         const ChannelLayout &layout, int width, int rowBegin, int rowEnd);
+
+} // namespace Pentimor::Filter

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Sample coordinate along one axis: limited to size - 1.01 so that the
@@ -100,3 +102,5 @@ void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2], cons
         });
     }
 }
+
+} // namespace Pentimor::Filter

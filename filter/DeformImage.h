@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 // Moves the pixels of a four-channel float plane by a smooth random
 // displacement field, in place. dims is the frame's (width, height), which
 // sets the scale of the control grid; the plane holds the pixels of the
@@ -13,3 +15,5 @@
 // they are.
 void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2], const std::int32_t bottomRight[2],
                  std::int32_t detail, std::int32_t &seed, float *plane, float strength);
+
+} // namespace Pentimor::Filter

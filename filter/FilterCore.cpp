@@ -28,6 +28,8 @@
 #include <cstring>
 #include <thread>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr int kMinFrameSide = 10;
@@ -267,3 +269,5 @@ bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_
     return FilterCoreCounted(dims, src, dst, settings, counts,
                              defaultStrokeWorkers(dims[0], dims[1]));
 }
+
+} // namespace Pentimor::Filter

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 struct FilterSettings;
 struct StrokeCounts;
 
@@ -27,3 +29,8 @@ bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std:
 // The stroke painting threads FilterCore uses for a frame: none for small
 // frames, else a few, at most one per further core.
 int defaultStrokeWorkers(int width, int height);
+
+} // namespace Pentimor::Filter
+
+// Callers outside the filter name its entry point without the namespace.
+using Pentimor::Filter::FilterCore;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 // The filter's linear congruential generator. Every draw is one step followed by
 // one reading of the new state: the 15-bit draw, the signed uniform or the sign
 // bit. The picture depends on the exact order of draws, so callers keep it.
@@ -38,3 +40,5 @@ public:
 private:
     std::uint32_t m_state;
 };
+
+} // namespace Pentimor::Filter

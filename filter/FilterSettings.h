@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 // The settings record of the paint filter: 14 floats followed by 6 integers,
 // filled by the parameter mapping and only read by the filter. Fields marked
 // "scaled" are multiplied by the size scale factor before use (ScaledValues.h).
@@ -31,3 +33,8 @@ struct FilterSettings
 
 static_assert(sizeof(FilterSettings) == 14 * sizeof(float) + 6 * sizeof(std::int32_t),
               "FilterSettings is a fixed record of 14 floats and 6 int32");
+
+} // namespace Pentimor::Filter
+
+// Callers outside the filter name the settings record without the namespace.
+using Pentimor::Filter::FilterSettings;

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 void finishStrokes(StrokeContext &context, StrokePainter &painter)
 {
     const FilterSettings &settings = context.settings;
@@ -26,3 +28,5 @@ void finishStrokes(StrokeContext &context, StrokePainter &painter)
         }
     }
 }
+
+} // namespace Pentimor::Filter

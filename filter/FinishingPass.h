@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 class StrokePainter;
 struct StrokeContext;
 
@@ -8,3 +10,5 @@ struct StrokeContext;
 // is at or below the finishing threshold when the scan reaches it.
 // Strokes are handed to the painter, which paints them in order.
 void finishStrokes(StrokeContext &context, StrokePainter &painter);
+
+} // namespace Pentimor::Filter

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 // One working plane of the filter: single-precision floats, one entry (or one
 // group of four for the colour planes) per pixel in row-major order, index
 // p = y * width + x, zero-filled when created.
@@ -53,3 +55,5 @@ private:
     int m_channels = 1;
     std::vector<float> m_values;
 };
+
+} // namespace Pentimor::Filter

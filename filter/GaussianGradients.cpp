@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Horizontal smoothing of one row: out = sm0 * in + sum of sm[m] * (left + right).
@@ -102,3 +104,5 @@ void gaussianGradients(int width, int height, const float *luminance, float *gx,
         }
     });
 }
+
+} // namespace Pentimor::Filter

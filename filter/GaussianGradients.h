@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 // Derivative-of-Gaussian gradients of a luminance plane (one float per pixel,
 // row-major): gx is the horizontal derivative of the horizontally smoothed
 // luminance, gy the vertical derivative of the vertically smoothed one, both
@@ -8,3 +10,5 @@
 // outside the frame are clamped to the nearest edge.
 void gaussianGradients(int width, int height, const float *luminance, float *gx, float *gy, float *magnitude,
                        float sigma);
+
+} // namespace Pentimor::Filter

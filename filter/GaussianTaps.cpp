@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Pentimor::Filter {
+
 GaussianTaps::GaussianTaps(float sigma)
 {
     const float s2 = 2.0f * sigma * sigma;
@@ -19,3 +21,5 @@ GaussianTaps::GaussianTaps(float sigma)
         count = i + 1;
     }
 }
+
+} // namespace Pentimor::Filter

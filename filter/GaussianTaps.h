@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 // The smoothing and derivative taps of a sampled Gaussian of deviation sigma.
 // Taps are made until a smoothing tap falls below 1e-6 (that one is dropped)
 // or ten exist; they are not normalised.
@@ -13,3 +15,5 @@ struct GaussianTaps
     float smooth[MaxTaps] = {};
     float derivative[MaxTaps] = {};
 };
+
+} // namespace Pentimor::Filter

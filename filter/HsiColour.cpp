@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr double kTwoPi = 6.2831853071795862;
@@ -58,3 +60,5 @@ void hsiToRgb(float &r, float &g, float &b, float hue, float saturation, float i
         r = g = b = intensity;
     }
 }
+
+} // namespace Pentimor::Filter

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // A 256-bin histogram of the current window with its median and the number of
@@ -181,3 +183,5 @@ void medianFilter(int width, int height, int radiusX, int radiusY, const Channel
         });
     }
 }
+
+} // namespace Pentimor::Filter

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 struct ChannelLayout;
 
 // Replaces the red, green and blue channels of the frame by their medians over
@@ -12,3 +14,5 @@ struct ChannelLayout;
 // Radii must be 0 or more; 0 copies the channels.
 void medianFilter(int width, int height, int radiusX, int radiusY, const ChannelLayout &layout,
                   const std::uint8_t *src, float *plane);
+
+} // namespace Pentimor::Filter

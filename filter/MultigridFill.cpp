@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <type_traits>
 
+namespace Pentimor::Filter {
+
 using Orvel::MatrixDynamic;
 
 namespace {
@@ -593,3 +595,5 @@ void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int wi
 template class MultigridFill<float>;
 template class MultigridFill<FloatLanes>;
 template void relaxSweepValues<float>(float *, const float *, const unsigned char *, int, int);
+
+} // namespace Pentimor::Filter

@@ -6,6 +6,8 @@
 #include <deque>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 // The multigrid machinery behind smoothPyramid and relaxMultigrid for values
 // of type V (float, or FloatLanes to fill several fields over one mask at
 // once; each lane gets exactly the arithmetic of a single float). Built once
@@ -46,3 +48,5 @@ private:
 // One Gauss-Seidel sweep over width x height values for the right-hand side rhs.
 template <typename V>
 void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int width, int height);
+
+} // namespace Pentimor::Filter

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 using Orvel::MatrixDynamic;
 
 namespace {
@@ -162,3 +164,5 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
         }
     });
 }
+
+} // namespace Pentimor::Filter

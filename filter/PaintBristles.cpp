@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -177,3 +179,5 @@ std::int64_t paintBristles(FilterRandom &rng, int width, int height, const Brist
     }
     return updates;
 }
+
+} // namespace Pentimor::Filter

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 struct BristleArrays;
 class FilterRandom;
 
@@ -15,3 +17,5 @@ class FilterRandom;
 std::int64_t paintBristles(FilterRandom &rng, int width, int height, const BristleArrays &bristles,
                            int n, float f1, float f2, float len, float dx, float dy, float hL,
                            float spread, float *coverage, float *canvas);
+
+} // namespace Pentimor::Filter

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr int kMinRowsPerBlock = 16;
@@ -47,3 +49,5 @@ void parallelRows(int rows, const std::function<void(int, int)> &work)
     }
     work(0, blockBegin(1));
 }
+
+} // namespace Pentimor::Filter

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr double kTwoPi = 6.2831853071795862;
@@ -115,3 +117,5 @@ void prepareStroke(FilterRandom &rng, int width, int height, int n, const float 
         }
     }
 }
+
+} // namespace Pentimor::Filter

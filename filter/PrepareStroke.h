@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 struct BristleArrays;
 class FilterRandom;
 
@@ -14,3 +16,5 @@ class FilterRandom;
 void prepareStroke(FilterRandom &rng, int width, int height, int n, const float colour0[3],
                    const float *source, float T, float x0, float y0, float S, float C, float tol,
                    float satJitter, float lumJitter, float hueJitter, BristleArrays &bristles);
+
+} // namespace Pentimor::Filter

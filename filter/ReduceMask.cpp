@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Pentimor::Filter {
+
 void reduceMask(Orvel::MatrixDynamic<unsigned char> &coarse, const Orvel::MatrixDynamic<unsigned char> &fine)
 {
     const int width = fine.width();
@@ -24,3 +26,5 @@ void reduceMask(Orvel::MatrixDynamic<unsigned char> &coarse, const Orvel::Matrix
         }
     }
 }
+
+} // namespace Pentimor::Filter

@@ -2,6 +2,8 @@
 
 #include "filter/MultigridFill.h"
 
+namespace Pentimor::Filter {
+
 using Orvel::MatrixDynamic;
 
 void relaxSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
@@ -13,3 +15,5 @@ void relaxMultigrid(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, cons
 {
     MultigridFill<float>(mask).relax(m.data(), r.data());
 }
+
+} // namespace Pentimor::Filter

@@ -2,6 +2,8 @@
 
 #include "filter/MatrixDynamic.h"
 
+namespace Pentimor::Filter {
+
 // Relaxation of k * M(p) - (sum of the existing up, left, right and down
 // neighbours) = R(p) at the free elements of M (mask 1), k being the number of
 // those neighbours. Fixed elements (mask 0) keep their values.
@@ -15,3 +17,5 @@ void relaxSweep(Orvel::MatrixDynamic<float> &m, const Orvel::MatrixDynamic<float
 // (while both sides are at least 7), then four sweeps.
 void relaxMultigrid(Orvel::MatrixDynamic<float> &m, const Orvel::MatrixDynamic<float> &r,
                     const Orvel::MatrixDynamic<unsigned char> &mask);
+
+} // namespace Pentimor::Filter

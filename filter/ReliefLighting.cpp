@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Unit vector towards the light: 40 degrees above the canvas, from the upper left.
@@ -65,3 +67,5 @@ void applyRelief(float *colour, const float *coverage, int width, int height, fl
         }
     }
 }
+
+} // namespace Pentimor::Filter

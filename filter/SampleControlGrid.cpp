@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Pentimor::Filter {
+
 ControlGridWeights controlGridWeights(float position)
 {
     ControlGridWeights w;
@@ -45,3 +47,5 @@ float sampleControlGrid(int e, const float *grid, float gx, float gy)
 {
     return sampleControlGrid(e, grid, controlGridWeights(gx), controlGridWeights(gy));
 }
+
+} // namespace Pentimor::Filter

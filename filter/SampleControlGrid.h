@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 // Four-point Lagrange (cubic) interpolation on a square grid of e x e floats,
 // stored row by row (node (col, row) at row * e + col). Nodes at offsets -1, 0,
 // 1 and 2 from the integer part of the position take part.
@@ -17,3 +19,5 @@ ControlGridWeights controlGridWeights(float position);
 float sampleControlGrid(int e, const float *grid, const ControlGridWeights &wx, const ControlGridWeights &wy);
 
 float sampleControlGrid(int e, const float *grid, float gx, float gy);
+
+} // namespace Pentimor::Filter

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Pentimor::Filter {
+
 float sizeScaleFactor(int width, int height)
 {
     const int sum = width + height;
@@ -20,3 +22,5 @@ ScaledValues scaledValues(const FilterSettings &settings, float scale)
     values.relief = scale * settings.relief;
     return values;
 }
+
+} // namespace Pentimor::Filter

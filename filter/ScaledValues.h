@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 struct FilterSettings;
 
 // Size scale factor L = pow((width + height) * 0.0002, 0.7): the sum in 32-bit
@@ -17,3 +19,5 @@ struct ScaledValues
 };
 
 ScaledValues scaledValues(const FilterSettings &settings, float scale);
+
+} // namespace Pentimor::Filter

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Largest radius the median accepts; far above the mapped range of 1..15 and
@@ -57,3 +59,5 @@ FilterSettings guardFilterSettings(const FilterSettings &settings)
         safe.deformDetail = 2;
     return safe;
 }
+
+} // namespace Pentimor::Filter

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 struct FilterSettings;
 
 // The settings as the filter can use them safely. Only values that would crash,
@@ -11,3 +13,5 @@ struct FilterSettings;
 // - seed is kept where (int)(seed + 10) is defined;
 // - deformDetail below 2 becomes 2 while the deformation is on.
 FilterSettings guardFilterSettings(const FilterSettings &settings);
+
+} // namespace Pentimor::Filter

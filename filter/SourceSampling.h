@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Pentimor::Filter {
+
 // Reading the four-channel source plane at real positions, shared by the
 // bristle layout and the bristle walk.
 
@@ -41,3 +43,5 @@ inline float colourDifference(const float *c, const float *c0)
     return 0.299f * std::fabs(c[0] - c0[0])
         + (0.114f * std::fabs(c[2] - c0[2]) + 0.587f * std::fabs(c[1] - c0[1]));
 }
+
+} // namespace Pentimor::Filter

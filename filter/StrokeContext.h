@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::Filter {
+
 struct BristleArrays;
 struct FilterSettings;
 class FilterRandom;
@@ -38,3 +40,5 @@ struct StrokeContext
     BristleArrays &bristles;
     StrokeCounts &counts;
 };
+
+} // namespace Pentimor::Filter

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr int kTileShift = 5;
@@ -169,3 +171,5 @@ void markStrokeFootprint(const StrokeContext &context, const TracedStroke &strok
                      meanX + stroke.dx * stroke.forwardReach,
                      meanY + stroke.dy * stroke.forwardReach, radius);
 }
+
+} // namespace Pentimor::Filter

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 struct StrokeContext;
 struct TracedStroke;
 
@@ -40,3 +42,5 @@ private:
 // bristle.
 void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
                          StrokeFootprint &area);
+
+} // namespace Pentimor::Filter

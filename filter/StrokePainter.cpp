@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <system_error>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 // Strokes handed over but not yet painted, at most.
@@ -200,3 +202,5 @@ void StrokePainter::work()
         }
     }
 }
+
+} // namespace Pentimor::Filter

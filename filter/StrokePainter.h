@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace Pentimor::Filter {
+
 struct StrokeContext;
 struct TracedStroke;
 
@@ -89,3 +91,5 @@ private:
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
+
+} // namespace Pentimor::Filter

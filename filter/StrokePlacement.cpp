@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 namespace {
 
 constexpr int kCandidates = 80;
@@ -95,3 +97,5 @@ void placeStrokes(StrokeContext &context, StrokePainter &painter)
         }
     }
 }
+
+} // namespace Pentimor::Filter

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 class StrokePainter;
 struct StrokeContext;
 
@@ -9,3 +11,5 @@ struct StrokeContext;
 // strokes have been found too short.
 // Strokes are handed to the painter, which paints them in order.
 void placeStrokes(StrokeContext &context, StrokePainter &painter);
+
+} // namespace Pentimor::Filter

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 float traceToEdge(int width, int height, const float colour[3], const float *source, float len,
                   float dx, float dy, float tol, float x, float y)
 {
@@ -51,3 +53,5 @@ float traceBristles(float &f1, float &f2, int width, int height, int n,
         f2 = f2 / static_cast<float>(backward);
     return f2 + f1;
 }
+
+} // namespace Pentimor::Filter

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 struct BristleArrays;
 
 // The fraction of the vector (dx, dy) that a bristle of the given colour,
@@ -14,3 +16,5 @@ float traceToEdge(int width, int height, const float colour[3], const float *sou
 float traceBristles(float &f1, float &f2, int width, int height, int n,
                     const BristleArrays &bristles, float t, float len, float dx, float dy,
                     const float *source);
+
+} // namespace Pentimor::Filter

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 TracedStroke traceStroke(StrokeContext &context, int x, int y, int bristleCount, float thickness,
                          float length, float traceTolerance)
 {
@@ -40,3 +42,5 @@ TracedStroke traceStroke(StrokeContext &context, int x, int y, int bristleCount,
                   context.source);
     return stroke;
 }
+
+} // namespace Pentimor::Filter

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::Filter {
+
 struct StrokeContext;
 
 // One stroke laid out and traced, ready to be painted.
@@ -21,3 +23,5 @@ struct TracedStroke
 // direction with the given tolerance.
 TracedStroke traceStroke(StrokeContext &context, int x, int y, int bristleCount, float thickness,
                          float length, float traceTolerance);
+
+} // namespace Pentimor::Filter

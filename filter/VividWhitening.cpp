@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace Pentimor::Filter {
+
 void applyVivid(float *colour, const float *coverage, int width, float vivid, int rowBegin,
                 int rowEnd)
 {
@@ -20,3 +22,5 @@ void applyVivid(float *colour, const float *coverage, int width, float vivid, in
             out[channel] = std::clamp((1.0f - a) * 255.0f + a * out[channel], 0.0f, 255.0f);
     }
 }
+
+} // namespace Pentimor::Filter

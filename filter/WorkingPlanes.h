@@ -2,6 +2,8 @@
 
 #include "filter/FloatPlane.h"
 
+namespace Pentimor::Filter {
+
 // The planes that live through the stroke stages of one FilterCore call.
 // Colour planes (source, canvas) hold R, G, B, A per pixel; the others one
 // value per pixel.
@@ -15,3 +17,5 @@ struct WorkingPlanes
     FloatPlane directionX;   // sin(theta)
     FloatPlane directionY;   // -cos(theta)
 };
+
+} // namespace Pentimor::Filter

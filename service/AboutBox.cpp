@@ -1,6 +1,6 @@
 #include "service/AboutBox.h"
 
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/gui/OrvelMessageBox.h"
 
 #include <QCoreApplication>

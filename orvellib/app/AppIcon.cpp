@@ -1,6 +1,6 @@
 #include "orvellib/app/AppIcon.h"
 
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>

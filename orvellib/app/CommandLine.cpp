@@ -1,7 +1,7 @@
 #include "orvellib/app/CommandLine.h"
 
-#include "orvellib/app/ProductIdentity.h"
 #include "orvellib/app/ResourceListing.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/settings/Locations.h"
 
 #include <QLibraryInfo>

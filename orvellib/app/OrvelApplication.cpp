@@ -3,7 +3,7 @@
 #include "orvellib/app/AppIcon.h"
 #include "orvellib/app/LanguageCodes.h"
 #include "orvellib/app/NetworkWarmUp.h"
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/log/LogCategories.h"
 #include "orvellib/log/Logger.h"
 #include "orvellib/settings/Locations.h"

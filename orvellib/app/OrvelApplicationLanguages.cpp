@@ -2,8 +2,8 @@
 // offered, which one is used, and the translation files loaded for it.
 #include "orvellib/app/LanguageCodes.h"
 #include "orvellib/app/OrvelApplication.h"
-#include "orvellib/app/ProductIdentity.h"
 #include "orvellib/app/TranslationBaseName.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/log/LogCategories.h"
 #include "orvellib/settings/Locations.h"
 

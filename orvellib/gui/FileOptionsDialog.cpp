@@ -1,6 +1,6 @@
 #include "orvellib/gui/FileOptionsDialog.h"
 
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/gui/DialogEdges.h"
 #include "orvellib/gui/LargestVisibleWindow.h"
 #include "orvellib/gui/ShadowDialogWidget.h"

@@ -1,7 +1,7 @@
 #include "orvellib/log/LogHeader.h"
 
-#include "orvellib/app/ExecutablePath.h"
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ExecutablePath.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/log/SystemInfoLine.h"
 
 #include <QCoreApplication>

@@ -24,6 +24,13 @@ const LevelWord levelWords[] = {
     {"off", LogRule::Fatal},
 };
 
+const char qtCategoryPrefix[] = "qt";
+
+bool isQtCategory(const char* categoryName)
+{
+    return std::strncmp(categoryName, qtCategoryPrefix, sizeof(qtCategoryPrefix) - 1) == 0;
+}
+
 bool levelFromWord(const QByteArray& word, int& level)
 {
     for (const LevelWord& entry : levelWords) {
@@ -59,7 +66,7 @@ bool LogRule::parse(const char* text, std::size_t length)
 
 bool LogRule::covers(const LogRule& a, const LogRule& b)
 {
-    if (b.category.size() < a.category.size())
+    if (b.category.size() < a.category.size() || (b.namesQtCategories() && !a.namesQtCategories()))
         return false;
     if (a.match == Prefix)
         return b.category.startsWith(a.category);
@@ -68,10 +75,14 @@ bool LogRule::covers(const LogRule& a, const LogRule& b)
 
 bool LogRule::matches(const char* categoryName) const
 {
+    if (!namesQtCategories() && isQtCategory(categoryName))
+        return false;
     if (match == Prefix)
         return std::strncmp(categoryName, category.constData(), static_cast<std::size_t>(category.size())) == 0;
     return category == categoryName;
 }
+
+bool LogRule::namesQtCategories() const { return isQtCategory(category.constData()); }
 
 QByteArray LogRule::toText() const
 {
@@ -97,7 +108,7 @@ std::vector<LogRule> defaultLogRules()
 {
     return {
         LogRule {QByteArray(""), LogRule::Critical, LogRule::Prefix},
-        LogRule {QByteArray("qt"), LogRule::Info, LogRule::Prefix},
+        LogRule {QByteArray(qtCategoryPrefix), LogRule::Warning, LogRule::Prefix},
     };
 }
 

@@ -22,7 +22,11 @@ struct LogRule {
     bool parse(const char* text, std::size_t length);
     // True when rule a matches every category that rule b matches.
     static bool covers(const LogRule& a, const LogRule& b);
+    // Qt's own categories (names starting with "qt") are matched only by
+    // rules that name them: "*=debug" leaves them alone, "qt.widgets*=debug"
+    // does not. Some of them log every repaint at info level.
     bool matches(const char* categoryName) const;
+    bool namesQtCategories() const;
     // "<category>[*]=<level name>", as listed in the log header.
     QByteArray toText() const;
 };
@@ -30,7 +34,7 @@ struct LogRule {
 // "debug", "warning", "critical", "fatal", "info"; "<error>" for anything else.
 const char* logLevelName(int level);
 
-// The two rules every list starts with: "*=critical" and "qt*=info".
+// The two rules every list starts with: "*=critical" and "qt*=warning".
 std::vector<LogRule> defaultLogRules();
 
 // Appends the rules of one rule text (rules separated by ';' or newlines,

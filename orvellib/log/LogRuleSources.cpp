@@ -1,6 +1,6 @@
 #include "orvellib/log/LogRuleSources.h"
 
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/settings/Locations.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "VRPC/Bundle.h"
 #include "VRPC/PlatformFolders.h"
-#include "orvellib/app/ExecutablePath.h"
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ExecutablePath.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/settings/JoinPath.h"
 
 #include <QDir>

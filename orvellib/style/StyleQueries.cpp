@@ -4,7 +4,7 @@
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/WidgetProperties.h"
 
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 
 #include <QApplication>
 

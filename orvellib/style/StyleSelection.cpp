@@ -1,7 +1,7 @@
 #include "orvellib/style/StyleSelection.h"
 
 #include "orvellib/app/OrvelApplication.h"
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/style/DarkStyle.h"
 #include "orvellib/style/MidStyle.h"
 #include "orvellib/style/ModernDarkShadow.h"

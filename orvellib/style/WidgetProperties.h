@@ -54,6 +54,16 @@ inline constexpr char globalSliderModeDisable[] = "GlobalSliderModeDisable";
 inline constexpr char fakeDisabled[] = "FakeDisabled";
 inline constexpr char fakePalette[] = "FakePalette";
 inline constexpr char fontSizeScaled[] = "FontSizeScaled";
+// The unscaled sizes, margins and spacings that widget scaling remembers, so
+// that a later scale starts from them again.
+inline constexpr char minSizeScaled[] = "MinSizeScaled";
+inline constexpr char maxSizeScaled[] = "MaxSizeScaled";
+inline constexpr char marginsScaled[] = "MarginsScaled";
+inline constexpr char spacingScaled[] = "SpacingScaled";
+inline constexpr char vSpacingScaled[] = "VSpacingScaled";
+inline constexpr char hSpacingScaled[] = "HSpacingScaled";
+inline constexpr char minRowScaled[] = "MinRowScaled";
+inline constexpr char minColumnScaled[] = "MinColumnScaled";
 }  // namespace WidgetProperty
 
 // Values of the shape property.

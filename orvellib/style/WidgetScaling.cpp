@@ -19,15 +19,6 @@
 namespace Orvel::Style {
 namespace {
 
-constexpr char minSizeScaled[] = "MinSizeScaled";
-constexpr char maxSizeScaled[] = "MaxSizeScaled";
-constexpr char marginsScaled[] = "MarginsScaled";
-constexpr char spacingScaled[] = "SpacingScaled";
-constexpr char vSpacingScaled[] = "VSpacingScaled";
-constexpr char hSpacingScaled[] = "HSpacingScaled";
-constexpr char minRowScaled[] = "MinRowScaled";
-constexpr char minColumnScaled[] = "MinColumnScaled";
-
 constexpr int largestWidgetSize = QWIDGETSIZE_MAX;
 
 bool ignoresScale(const QObject* object)
@@ -72,7 +63,7 @@ void scaleSpacing(QLayout* layout, const char* property, int current, bool skipZ
 
 void scaleMargins(QLayout* layout, double scale)
 {
-    const QVariant stored = layout->property(marginsScaled);
+    const QVariant stored = layout->property(WidgetProperty::marginsScaled);
     QMargins base;
     if (stored.isValid()) {
         const QRect r = stored.toRect();
@@ -81,7 +72,8 @@ void scaleMargins(QLayout* layout, double scale)
         base = layout->contentsMargins();
         if (scale == 1.0 || base.isNull())
             return;
-        layout->setProperty(marginsScaled, QRect(base.left(), base.top(), base.right(), base.bottom()));
+        layout->setProperty(WidgetProperty::marginsScaled,
+                            QRect(base.left(), base.top(), base.right(), base.bottom()));
     }
     layout->setContentsMargins(scaledLayoutValue(base.left(), scale), scaledLayoutValue(base.top(), scale),
                                scaledLayoutValue(base.right(), scale),
@@ -119,9 +111,9 @@ void scaleGridLines(QLayout* layout, const char* property, int count, const std:
 template <typename TwoWayLayout>
 void scaleTwoWaySpacing(TwoWayLayout* layout, double scale)
 {
-    scaleSpacing(layout, vSpacingScaled, layout->verticalSpacing(), false,
+    scaleSpacing(layout, WidgetProperty::vSpacingScaled, layout->verticalSpacing(), false,
                  [layout](int v) { layout->setVerticalSpacing(v); }, scale);
-    scaleSpacing(layout, hSpacingScaled, layout->horizontalSpacing(), false,
+    scaleSpacing(layout, WidgetProperty::hSpacingScaled, layout->horizontalSpacing(), false,
                  [layout](int v) { layout->setHorizontalSpacing(v); }, scale);
 }
 
@@ -130,16 +122,16 @@ void scaleOwnLayoutValues(QLayout* layout, double scale)
     scaleMargins(layout, scale);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         scaleTwoWaySpacing(grid, scale);
-        scaleGridLines(grid, minRowScaled, grid->rowCount(),
+        scaleGridLines(grid, WidgetProperty::minRowScaled, grid->rowCount(),
                        [grid](int i) { return grid->rowMinimumHeight(i); },
                        [grid](int i, int v) { grid->setRowMinimumHeight(i, v); }, scale);
-        scaleGridLines(grid, minColumnScaled, grid->columnCount(),
+        scaleGridLines(grid, WidgetProperty::minColumnScaled, grid->columnCount(),
                        [grid](int i) { return grid->columnMinimumWidth(i); },
                        [grid](int i, int v) { grid->setColumnMinimumWidth(i, v); }, scale);
     } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
         scaleTwoWaySpacing(form, scale);
     } else {
-        scaleSpacing(layout, spacingScaled, layout->spacing(), true,
+        scaleSpacing(layout, WidgetProperty::spacingScaled, layout->spacing(), true,
                      [layout](int v) { layout->setSpacing(v); }, scale);
     }
 }
@@ -154,12 +146,12 @@ void scaleOwnWidgetSizes(QWidget* widget, double scale)
         constraint == QLayout::SetMaximumSize || constraint == QLayout::SetMinAndMaxSize;
     if (!layoutSetsMinimum) {
         const QSize minimum = widget->minimumSize();
-        scaleSizeLimit(widget, minSizeScaled, minimum, minimum == QSize(0, 0),
+        scaleSizeLimit(widget, WidgetProperty::minSizeScaled, minimum, minimum == QSize(0, 0),
                        [widget](const QSize& s) { widget->setMinimumSize(s); }, scale);
     }
     if (!layoutSetsMaximum) {
         const QSize maximum = widget->maximumSize();
-        scaleSizeLimit(widget, maxSizeScaled, maximum,
+        scaleSizeLimit(widget, WidgetProperty::maxSizeScaled, maximum,
                        maximum == QSize(largestWidgetSize, largestWidgetSize),
                        [widget](const QSize& s) { widget->setMaximumSize(s); }, scale);
     }

@@ -2,12 +2,18 @@
 // process of their own: the command-line options, and the logger, which keeps
 // once-per-process state.
 //
-//   applib_driver <option>...     answers the informational options
-//   applib_driver <log file|->    logs a fixed set of messages and exits
+//   applib_driver <option>...             answers the informational options
+//   applib_driver <log file|->            logs a fixed set of messages and exits
+//   applib_driver <log file|-> repaint    shows a dialog, repaints it and exits
 #include "orvellib/app/CommandLine.h"
 #include "orvellib/log/Logger.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMessageLogger>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cstring>
 #include <thread>
@@ -22,6 +28,7 @@ void logMessages()
     qCWarning(Orvel::guiLogCategory) << "gui warning";
     qCInfo(Orvel::guiLogCategory) << "gui info";
     const QLoggingCategory qtCategory("qt.applib");
+    qCWarning(qtCategory) << "qt warning";
     qCInfo(qtCategory) << "qt info";
     qCDebug(qtCategory) << "qt debug";
     QMessageLogger("source.cpp", 42, "sourceFunction", "lib.kernel").critical("with source");
@@ -45,6 +52,23 @@ void logBurst()
         thread.join();
 }
 
+// A small dialog shown and painted over and over, as an open window is.
+void repaintDialog(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Brush strokes")));
+    layout->addWidget(new QPushButton(QStringLiteral("Paint")));
+    dialog.show();
+    QApplication::processEvents();
+    for (int i = 0; i < 20; ++i) {
+        dialog.repaint();
+        QApplication::processEvents();
+    }
+    qCCritical(Orvel::kernelLogCategory) << "dialog repainted";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -55,8 +79,12 @@ int main(int argc, char** argv)
         Orvel::setLogFileName(argv[1]);
     Orvel::initLogger();
     Orvel::initLogger();
-    logMessages();
-    logBurst();
+    if (argc > 2 && std::strcmp(argv[2], "repaint") == 0) {
+        repaintDialog(argc, argv);
+    } else {
+        logMessages();
+        logBurst();
+    }
     Orvel::shutdownLogger();
     qCritical("after shutdown");
     return 0;

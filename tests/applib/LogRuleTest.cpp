@@ -82,7 +82,10 @@ TEST(LogRule, CoversWhatItMatches)
     };
     const Case cases[] = {
         {"*=debug", "lib.kernel=debug", true},
-        {"*=debug", "qt*=info", true},
+        {"*=debug", "qt*=info", false},
+        {"*=debug", "q*=info", true},
+        {"q*=debug", "qt.widgets=info", false},
+        {"qt*=debug", "qt.widgets*=info", true},
         {"lib.*=debug", "lib.kernel=debug", true},
         {"lib.*=debug", "lib.k*=debug", true},
         {"lib.kernel=debug", "lib.kernel=info", true},
@@ -93,6 +96,27 @@ TEST(LogRule, CoversWhatItMatches)
     };
     for (const Case& c : cases)
         EXPECT_EQ(LogRule::covers(rule(c.a), rule(c.b)), c.covers) << c.a << " covers " << c.b;
+}
+
+TEST(LogRule, QtCategoriesAnswerOnlyToRulesThatNameThem)
+{
+    struct Case {
+        const char* rule;
+        const char* category;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"*=debug", "lib.kernel", true},
+        {"*=debug", "qt.widgets.painting", false},
+        {"q*=debug", "qt.widgets.painting", false},
+        {"q*=debug", "quick", true},
+        {"qt*=info", "qt.widgets.painting", true},
+        {"qt.widgets*=info", "qt.widgets.painting", true},
+        {"qt.widgets.painting=info", "qt.widgets.painting", true},
+        {"qt.widgets=info", "qt.widgets.painting", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rule(c.rule).matches(c.category), c.matches) << c.rule << " on " << c.category;
 }
 
 TEST(LogRule, ParsingCollectsErrorsAndStopsAtComments)
@@ -113,11 +137,12 @@ TEST(LogRule, PruningDropsRulesThatChangeNothing)
         std::vector<QByteArray> pruned;
     };
     const std::vector<Case> cases = {
-        {"", {"*=critical", "qt*=info"}},
-        {"*=debug;lib.kernel=debug", {"*=debug"}},
-        {"lib.*=debug;lib.gui=warning", {"*=critical", "qt*=info", "lib.*=debug", "lib.gui=warning"}},
-        {"lib.kernel=debug;lib.kernel=info", {"*=critical", "qt*=info", "lib.kernel=info"}},
-        {"qt.widgets=info;lib.*=critical", {"*=critical", "qt*=info"}},
+        {"", {"*=critical", "qt*=warning"}},
+        {"*=debug;lib.kernel=debug", {"qt*=warning", "*=debug"}},
+        {"lib.*=debug;lib.gui=warning", {"*=critical", "qt*=warning", "lib.*=debug", "lib.gui=warning"}},
+        {"lib.kernel=debug;lib.kernel=info", {"*=critical", "qt*=warning", "lib.kernel=info"}},
+        {"qt.widgets=warning;lib.*=critical", {"*=critical", "qt*=warning"}},
+        {"qt*=info;*=off", {"qt*=info", "*=fatal"}},
     };
     for (const Case& c : cases) {
         QString errors;
@@ -159,7 +184,7 @@ TEST_F(LogRuleSourcesTest, NoSourcesLeaveTheDefaults)
     environment.set("ORVEL_LOG_RULES", std::nullopt);
     QString errors;
     const Orvel::LogRuleSources sources = Orvel::readLogRuleSources(errors);
-    EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)), (std::vector<QByteArray> {"*=critical", "qt*=info"}));
+    EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)), (std::vector<QByteArray> {"*=critical", "qt*=warning"}));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -181,7 +206,7 @@ TEST_F(LogRuleSourcesTest, FileSectionsOverrideTheEnvironmentInOrder)
     EXPECT_EQ(sources.common, QByteArray("lib.gui=warning;lib.kernel=info;"));
     EXPECT_EQ(sources.product, QByteArray("lib.kernel=critical ; default=debug;"));
     EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)),
-        (std::vector<QByteArray> {"*=critical", "qt*=info", "lib.mt=debug", "lib.gui=warning", "default=debug"}));
+        (std::vector<QByteArray> {"*=critical", "qt*=warning", "lib.mt=debug", "lib.gui=warning", "default=debug"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
 }
 
@@ -193,7 +218,7 @@ TEST_F(LogRuleSourcesTest, UnreadableFileIsReportedAndTheEnvironmentStillApplies
     const Orvel::LogRuleSources sources = Orvel::readLogRuleSources(errors);
     EXPECT_EQ(errors, QStringLiteral("Error opening \"%1\"\n").arg(rulesFilePath()));
     EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)),
-        (std::vector<QByteArray> {"*=critical", "qt*=info", "lib.*=debug"}));
+        (std::vector<QByteArray> {"*=critical", "qt*=warning", "lib.*=debug"}));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,7 +82,7 @@ TEST_F(LoggerProcessTest, WritesTheHeaderAndOneLinePerMessage)
     const QRegularExpression header(QStringLiteral(
         "^\\*{40}\nStarted  : \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\nProcess  : %1\n"
         "Version  : 1\\.2\\.88\\.30723 plugin\nOS       : .+\nCPU      : (.+)\nPID      : (\\d+)\n"
-        "Thread ID: [0-9a-f]+ - main\n\\*{40}\nActive Log Rules:\n\\*=critical\nqt\\*=info\n\\*{40}\n")
+        "Thread ID: [0-9a-f]+ - main\n\\*{40}\nActive Log Rules:\n\\*=critical\nqt\\*=warning\n\\*{40}\n")
                                         .arg(QRegularExpression::escape(QStringLiteral(APPLIB_DRIVER))));
     const QRegularExpressionMatch match = header.match(log);
     ASSERT_TRUE(match.hasMatch()) << log.toStdString();
@@ -96,7 +99,9 @@ TEST_F(LoggerProcessTest, WritesTheHeaderAndOneLinePerMessage)
     // The default rules let through only critical messages of the library's categories.
     EXPECT_FALSE(log.contains(QStringLiteral("kernel debug")));
     EXPECT_FALSE(log.contains(QStringLiteral("gui warning")));
-    EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[inf] [qt.applib] qt info")));
+    // Qt's own categories log warnings and above.
+    EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[wrn] [qt.applib] qt warning")));
+    EXPECT_FALSE(log.contains(QStringLiteral("qt info")));
     EXPECT_FALSE(log.contains(QStringLiteral("qt debug")));
     EXPECT_TRUE(log.contains(QStringLiteral("\n[") + pid + QStringLiteral("] [")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("[") + pid + QStringLiteral("] *** Logger shutdown ***\n")));
@@ -140,7 +145,7 @@ TEST_F(LoggerProcessTest, RulesFromTheEnvironmentSwitchCategories)
     environment.set("ORVEL_LOG_RULES", std::string("lib.*=debug;lib.gui=warning"));
     runLogger(logPath());
     const QString log = read(logPath());
-    EXPECT_TRUE(log.contains(QStringLiteral("Active Log Rules:\n*=critical\nqt*=info\nlib.*=debug\nlib.gui=warning\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Active Log Rules:\n*=critical\nqt*=warning\nlib.*=debug\nlib.gui=warning\n")));
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[dbg] [lib.kernel] kernel debug")));
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[wrn] [lib.gui] gui warning")));
     EXPECT_FALSE(log.contains(QStringLiteral("gui info")));
@@ -151,8 +156,40 @@ TEST_F(LoggerProcessTest, CoveredRulesArePrunedFromTheHeader)
     environment.set("ORVEL_LOG_RULES", std::string("*=debug;lib.kernel=debug"));
     runLogger(logPath());
     const QString log = read(logPath());
-    EXPECT_TRUE(log.contains(QStringLiteral("Active Log Rules:\n*=debug\n****")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Active Log Rules:\nqt*=warning\n*=debug\n****")));
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[inf] [lib.gui] gui info")));
+    // A rule for every category leaves Qt's own at warning.
+    EXPECT_FALSE(log.contains(QStringLiteral("qt info")));
+}
+
+TEST_F(LoggerProcessTest, RepaintsOfADialogAreLoggedOnlyWhenARuleNamesQtCategories)
+{
+    struct Case {
+        std::optional<std::string> rules;
+        bool paintingLogged;
+    };
+    const Case cases[] = {
+        {std::nullopt, false},
+        {std::string("*=debug"), false},
+        {std::string("qt.widgets.painting=info"), true},
+        {std::string("qt*=debug"), true},
+    };
+    const QRegularExpression qtBelowWarning(QStringLiteral(R"(^\[\d+\] \S+ \S+ \[(inf|dbg)\] \[qt)"),
+        QRegularExpression::MultilineOption);
+    int run = 0;
+    for (const Case& c : cases) {
+        const std::string label = c.rules.value_or("no rules");
+        environment.set("ORVEL_LOG_RULES", c.rules);
+        const QString log = path(("repaint" + std::to_string(++run) + ".log").c_str());
+        const DriverResult result = runDriver({log, QStringLiteral("repaint")});
+        ASSERT_EQ(result.exitCode, 0) << label << result.standardError.toStdString();
+        const QString text = read(log);
+        EXPECT_TRUE(hasLine(text, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] dialog repainted"))) << label;
+        EXPECT_EQ(text.contains(QStringLiteral("] [qt.widgets.painting] ")), c.paintingLogged) << label;
+        if (!c.paintingLogged) {
+            EXPECT_FALSE(qtBelowWarning.match(text).hasMatch()) << label << text.toStdString();
+        }
+    }
 }
 
 TEST_F(LoggerProcessTest, MalformedRulesAreReportedOnce)

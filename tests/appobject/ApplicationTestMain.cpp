@@ -2,8 +2,8 @@
 #include "ApplicationTestMain.h"
 
 #include "orvellib/app/OrvelApplication.h"
-#include "orvellib/app/ProductIdentity.h"
 #include "orvellib/app/TranslationBaseName.h"
+#include "orvellib/base/ProductIdentity.h"
 #include "orvellib/settings/Locations.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace Pentimor::Filter;
+
 namespace {
 
 void expectEmpty(const ChannelLayout &layout)

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+using namespace Pentimor::Filter;
+
 namespace {
 
 std::vector<float> randomPlane(int width, int height, unsigned seed)

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+using namespace Pentimor::Filter;
+
 namespace {
 
 TEST(GaussianTaps, FiveTapsAtTheFilterSigma)

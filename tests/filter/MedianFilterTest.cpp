@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+using namespace Pentimor::Filter;
+
 namespace {
 
 ChannelLayout argbLayout()

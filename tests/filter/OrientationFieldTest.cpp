@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+using namespace Pentimor::Filter;
+
 using Orvel::MatrixDynamic;
 
 namespace {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+using namespace Pentimor::Filter;
 using namespace PaintingTest;
 
 namespace {

@@ -12,6 +12,8 @@
 
 namespace PaintingTest {
 
+using namespace Pentimor::Filter;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;

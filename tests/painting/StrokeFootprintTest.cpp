@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+using namespace Pentimor::Filter;
 using namespace PaintingTest;
 
 // Every pixel a stroke paints lies in its footprint, for strokes of many

@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+using namespace Pentimor::Filter;
+
 namespace {
 
 std::uint32_t stateAfterSteps(std::uint32_t state, int steps)

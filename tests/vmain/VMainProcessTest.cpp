@@ -2,11 +2,10 @@
 // arguments, channels it cannot open and a message it does not know.
 
 #include "AppProcess.h"
-#include "RenderRequest.h"
+#include "FrameRequest.h"
 #include "RenderSession.h"
 
 #include "VRPC/ChildProcess.h"
-#include "VRPC/PropertyTreeText.h"
 
 #include <gtest/gtest.h>
 
@@ -175,8 +174,7 @@ TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
     const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
     if (photo.pixels.empty())
         GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
-    session.master().post(Orvel::VRPC::M2S_Render, renderRequestPayload(photo, Orvel::VRPC::serialize(
-                                                                                     session.values().tree())));
+    session.master().post(Orvel::VRPC::M2S_Render, frameRequest(photo, session.values().text()).payload());
     ASSERT_TRUE(waitUntil([&] { return contains(readFile(options.thunkLog), "M2S_Render\n"); }));
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);

@@ -7,8 +7,10 @@
 #include "filter/FilterCore.h"
 #include "filter/FilterSettings.h"
 #include "service/FilterSettingsMapping.h"
+#include "service/ParamId.h"
 #include "service/ValuesTree.h"
 #include "VRPC/Bundle.h"
+#include "VRPC/PropertyTreeText.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +48,10 @@ FrameImage samplePhoto()
 }
 
 // What FilterCore paints in this process for the values a master sends.
-FrameImage paintInProcess(const FrameImage& frame, const MasterValues& values)
+FrameImage paintInProcess(const FrameImage& frame, const Orvel::Plugins::MasterValues& values)
 {
     ParamSettings settings = kDefaultParamSettings;
-    readParamSettings(settings, values.tree());
+    readParamSettings(settings, Orvel::VRPC::deserialize(values.text()));
     const FilterSettings filterSettings = mapFilterSettings(settings);
     FrameImage painted = frame;
     const std::int32_t dims[2] = {frame.width, frame.height};
@@ -83,10 +85,10 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
     EXPECT_NE(startLog.find("[S]: [VMain] Start\n"), std::string::npos);
 
     // Description: the preset selector on "Default" and the sliders' defaults.
-    EXPECT_EQ(session.values().value(MasterValues::kPresetSelectorId), 2.0);
+    EXPECT_EQ(session.values().value(ParamPreset), 2.0);
     EXPECT_EQ(session.values().value(2), 3.0);
     EXPECT_EQ(session.values().value(25), 1.0);
-    EXPECT_EQ(session.values().presetIndex("Default"), 2);
+    EXPECT_EQ(session.presetIndex("Default"), 2);
 
     // Frames under 10 pixels come back unchanged.
     const FrameImage tiny = noiseFrame(9, 9);
@@ -100,7 +102,7 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
 
     // A preset chosen by name forces its values and changes the picture.
     session.selectPreset("Abstract");
-    EXPECT_EQ(session.values().value(MasterValues::kPresetSelectorId), double(*session.values().presetIndex("Abstract")));
+    EXPECT_EQ(session.values().value(ParamPreset), double(*session.presetIndex("Abstract")));
     EXPECT_EQ(session.values().value(23), 10.0);
     const FrameImage abstract = session.render(photo);
     EXPECT_NE(abstract.pixels, painted.pixels);

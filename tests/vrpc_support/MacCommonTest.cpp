@@ -4,8 +4,13 @@
 #include "VRPC/MacCommon.h"
 #include "VRPC/SharedName.h"
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -83,23 +88,67 @@ TEST_F(MacCommonTest, ChildStartsWithTheConnectionArgumentsAndIsStoppedAndReaped
     EXPECT_FALSE(childIsRunning());
 }
 
-TEST_F(MacCommonTest, ReportedIdOfAnotherProcessIsNotAdopted)
+// Ends a process on leaving the scope, so that a failed test leaves none
+// behind; terminate() ends it at once.
+class ProcessKiller {
+public:
+    explicit ProcessKiller(pid_t pid)
+        : pid_(pid)
+    {
+    }
+    ~ProcessKiller() { terminate(); }
+    ProcessKiller(const ProcessKiller&) = delete;
+    ProcessKiller& operator=(const ProcessKiller&) = delete;
+
+    // Signals the process once; after that its id may name another process.
+    bool terminate()
+    {
+        const bool sent = pid_ > 0 && ::kill(pid_, SIGTERM) == 0;
+        pid_ = 0;
+        return sent;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// A zombie keeps its /proc entry; a reaped process has none.
+bool reaped(pid_t pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::filesystem::exists("/proc/" + std::to_string(pid))) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+TEST_F(MacCommonTest, ReportedIdOfAnotherProcessLetsTheChildGoAndItIsReapedWhenItEnds)
 {
     installChild();
     ASSERT_TRUE(initChild());
     const std::vector<std::string> lines = childReportLines(reportPath());
     ASSERT_FALSE(lines.empty());
     ASSERT_EQ(lines.front().rfind("pid ", 0), 0u);
+    const pid_t childPid = static_cast<pid_t>(std::stoll(lines.front().substr(4)));
+    ProcessKiller killer(childPid);
 
-    setChildPID(std::stoll(lines.front().substr(4)));
+    setChildPID(childPid);
     EXPECT_TRUE(childIsRunning());
+    EXPECT_EQ(childProcessIdentifier(), childPid);
     EXPECT_EQ(logText().find("ASSERTION FAILED"), std::string::npos);
 
     setChildPID(currentPid());
     EXPECT_FALSE(childIsRunning());
+    EXPECT_EQ(childProcessIdentifier(), 0);
     EXPECT_NE(logText().find("[S]: ASSERTION FAILED: VRPC/MacCommon:140, processFromNumberMaster: false\n"),
               std::string::npos)
         << logText();
+    // The process the handle named is left running, and leaves no zombie once it ends.
+    EXPECT_TRUE(processExists(childPid));
+    ASSERT_TRUE(killer.terminate());
+    EXPECT_TRUE(reaped(childPid));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include "service/GuiRequests.h"
+#include "service/ConnectionAlive.h"
 
-#include "service/AboutBox.h"
 #include "service/CurrentBroker.h"
-#include "service/GuiRequest.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ProcessQueries.h"
 
@@ -31,11 +29,6 @@ bool connectionAlive()
 {
     return !Orvel::VRPC::isShutdown() && Orvel::VRPC::processExists(Orvel::VRPC::watchedProcessId()) &&
            !brokerEnded();
-}
-
-void runGuiRequests()
-{
-    serveGuiRequest(guiRequest(), [] { showAboutBox(&connectionAlive); });
 }
 
 }  // namespace Pentimor

@@ -1,4 +1,4 @@
-#include "orvellib/app/ExecutablePath.h"
+#include "orvellib/base/ExecutablePath.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "FrameImage.h"
+#include "tools/host-support/FrameImage.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "orvellib/app/ProductIdentity.h"
+#include "orvellib/base/ProductIdentity.h"
 
 namespace Orvel {
 namespace {

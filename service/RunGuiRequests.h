@@ -7,7 +7,4 @@ namespace Pentimor {
 // process is gone, so that the process can still end.
 void runGuiRequests();
 
-// True while the connection is up on both sides and the Master process exists.
-bool connectionAlive();
-
 }  // namespace Pentimor
