@@ -2,6 +2,7 @@
 
 #include "plugins/ofx/ChangeDecision.h"
 #include "plugins/ofx/Connection.h"
+#include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/ParamChanges.h"
 #include "plugins/ofx/PropertySet.h"
 

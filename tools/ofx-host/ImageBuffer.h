@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameImage.h"
+#include "tools/host-support/FrameImage.h"
 
 #include "hostapi/ofx/OfxCore.h"
 
