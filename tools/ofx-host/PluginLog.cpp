@@ -8,7 +8,7 @@
 
 namespace OfxTestHost {
 
-std::string lastPluginLogLine()
+std::string newestPluginLog()
 {
     namespace fs = std::filesystem;
     const std::regex logName("OrvelRPC_([0-9]+)\\.log");
@@ -24,7 +24,12 @@ std::string lastPluginLogLine()
             newest = entry->path();
         }
     }
-    std::ifstream log(newest);
+    return newest.string();
+}
+
+std::string lastPluginLogLine()
+{
+    std::ifstream log(newestPluginLog());
     std::string line, last;
     while (std::getline(log, line)) {
         if (!line.empty())
