@@ -4,6 +4,7 @@
 #include "plugins/common/MasterConnection.h"
 
 #include "VRPC/MacCommon.h"
+#include "VRPC/ProcessQueries.h"
 #include "VRPC/SharedName.h"
 #include "VRPC/ThunkLog.h"
 
@@ -51,6 +52,7 @@ private:
     }
 
     bool setUp();
+    bool applicationRuns();
     bool replace(const char* action);
 
     std::recursive_mutex mutex_;
@@ -116,6 +118,13 @@ void PluginConnection::close()
     connectionOk_ = false;
 }
 
+// A killed application turns into a zombie before it can be reaped; it no
+// longer counts as running then.
+bool PluginConnection::applicationRuns()
+{
+    return child_.isRunning() && VRPC::processExists(child_.processIdentifier());
+}
+
 bool PluginConnection::replace(const char* action)
 {
     VRPC::thunkLog("%s: the render application has ended; starting a new one\n", action);
@@ -151,7 +160,7 @@ bool PluginConnection::ready(const char* action)
         VRPC::thunkLog("%s: no connection to the render application\n", action);
         return false;
     }
-    return child_.isRunning() || replace(action);
+    return applicationRuns() || replace(action);
 }
 
 }  // namespace
