@@ -1,15 +1,65 @@
 #include "tools/host-support/FrameImage.h"
 
+#include "VRPC/ChannelLayout.h"
+#include "VRPC/PayloadLayouts.h"
+
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::uint64_t kBytesPerPixel = 4;
+// The most row bytes one render request can carry after its header.
+constexpr std::uint64_t kLargestRows =
+    std::uint64_t(Orvel::VRPC::kLargestPayload) - sizeof(Orvel::VRPC::RenderRequestHeader);
+
+std::runtime_error pictureError(const QString &path, const std::string &problem)
+{
+    return std::runtime_error(path.toStdString() + ": " + problem);
+}
+
+// Refuses a stated size whose rows one render message cannot carry.
+void checkStatedSize(const QString &path, const QSize &size)
+{
+    if (!size.isValid())
+        return;
+    const std::uint64_t rows = std::uint64_t(size.width()) * std::uint64_t(size.height()) * kBytesPerPixel;
+    if (rows > kLargestRows)
+        throw pictureError(path, "a picture of " + std::to_string(size.width()) + " x " +
+                                     std::to_string(size.height()) + " pixels needs " + std::to_string(rows) +
+                                     " bytes, more than the " + std::to_string(kLargestRows) +
+                                     " bytes of pixels one render message can carry");
+}
+
+} // namespace
+
+void checkPictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
+    checkStatedSize(path, reader.size());
+}
 
 FrameImage loadFrameImage(const QString &path)
 {
-    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QImageReader reader(path);
+    // Only the header is read here; a picture that states no size is
+    // checked once decoded.
+    checkStatedSize(path, reader.size());
+    QImage decoded = reader.read();
+    if (decoded.isNull())
+        throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
+    checkStatedSize(path, decoded.size());
+    const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
     FrameImage frame;
     if (image.isNull())
-        return frame;
+        throw pictureError(path, "not enough memory to convert the picture");
     frame.width = image.width();
     frame.height = image.height();
     frame.pixels.reserve(static_cast<std::size_t>(frame.width) * frame.height * 4);
