@@ -296,15 +296,26 @@ QList<QWidget*> DockPanelGroupLayout::headerWidgets() const
     return widgets;
 }
 
+QWidget* DockPanelGroupLayout::shownContent() const
+{
+    const DockPanel* panel = currentPanel();
+    return panel && !isMinimised() ? panel->contentWidget() : nullptr;
+}
+
 QSize DockPanelGroupLayout::sizeHint() const
 {
     int headerWidth = 0;
     for (const QWidget* widget : headerWidgets())
         headerWidth += widget->sizeHint().width();
+    // Asked of the widget itself: its item answers nothing while the widget
+    // is hidden, and it is hidden until the layout shows it.
     QSize content;
-    const QLayoutItem* current = currentIndex >= 0 ? visibleItems.value(currentIndex) : nullptr;
-    if (current && !isMinimised())
-        content = current->sizeHint();
+    if (const QWidget* widget = shownContent()) {
+        content = widget->sizeHint()
+                      .expandedTo(widget->minimumSizeHint())
+                      .boundedTo(widget->maximumSize())
+                      .expandedTo(widget->minimumSize());
+    }
     return QSize(std::max(headerWidth, content.width()) + 2 * frameWidth,
                  headerHeight() + std::max(content.height(), 0) + 2 * frameWidth);
 }
@@ -316,9 +327,8 @@ QSize DockPanelGroupLayout::minimumSize() const
          std::initializer_list<const QWidget*>{headerButton, closeButton, minimizeButton, pinButton})
         headerWidth += widget->minimumSizeHint().width();
     QSize content;
-    const QLayoutItem* current = currentIndex >= 0 ? visibleItems.value(currentIndex) : nullptr;
-    if (current && !isMinimised())
-        content = current->minimumSize();
+    if (const QWidget* widget = shownContent())
+        content = widget->minimumSizeHint().expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize());
     return QSize(std::max(headerWidth, content.width()) + 2 * frameWidth,
                  headerHeight() + std::max(content.height(), 0) + 2 * frameWidth);
 }
