@@ -47,7 +47,7 @@ void ProgressAnimation::objectGone(const QObject* object)
 void ProgressAnimation::prune()
 {
     bars_.erase(std::remove_if(bars_.begin(), bars_.end(),
-                               [](const QPointer<QProgressBar>& bar) { return bar.isNull(); }),
+                               [](const QPointer<QProgressBar>& bar) { return bar.isNull() || !bar->isVisible(); }),
                 bars_.end());
 }
 

@@ -13,9 +13,9 @@ namespace Orvel::Style {
 // animates the busy ones (minimum and maximum both 0). The timer belongs to
 // the owner object, whose timerEvent hands its ticks to tick().
 //
-// Entries are guarded pointers: a bar deleted without a Hide or Destroy
-// reaching the style (it was unpolished, or died with its parent) is pruned
-// on the next tick instead of being repainted.
+// Entries are guarded pointers: a bar deleted or hidden without a Hide or
+// Destroy reaching the style (it was unpolished, or died with its parent) is
+// pruned on the next tick instead of being repainted.
 class ProgressAnimation {
 public:
     explicit ProgressAnimation(QObject* owner);
