@@ -6,6 +6,7 @@
 
 class QObject;
 class QProgressBar;
+class QWidget;
 
 namespace Orvel::Style {
 
@@ -42,7 +43,9 @@ private:
     void stopTimerWhenEmpty();
 
     QObject* owner_;
-    QList<QPointer<QProgressBar>> bars_;
+    // Kept as widgets: a bar reports Destroy from QWidget's destructor, when it
+    // is no longer a QProgressBar.
+    QList<QPointer<QWidget>> bars_;
     int timerId_ = 0;
     QElapsedTimer clock_;
     // The step reached before the clock was last restarted, so the step never
