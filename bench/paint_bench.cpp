@@ -140,8 +140,6 @@ void paintInto(const FrameImage &frame, std::vector<std::uint8_t> &dst,
                const FilterSettings &settings, int strokeWorkers, StrokeCounts &counts)
 {
     const std::int32_t dims[2] = {frame.width, frame.height};
-    if (strokeWorkers < 0)
-        strokeWorkers = defaultStrokeWorkers(frame.width, frame.height);
     FilterCoreCounted(dims, frame.pixels.data(), dst.data(), &settings, counts, strokeWorkers);
 }
 

@@ -1,6 +1,7 @@
-// Reading picture files into frames: the pixels of a small picture, and the
-// refusal of a picture whose header states more pixels than one render
-// message can carry, decided before anything is decoded.
+// Reading picture files into frames: the pixels of a small picture, a frame
+// written and read back, and the refusal of a picture whose header states more
+// pixels than one render message can carry, decided before anything is
+// decoded.
 
 #include "tools/host-support/FrameImage.h"
 
@@ -88,6 +89,24 @@ TEST(PictureFile, SmallPictureBecomesARGBRows)
     EXPECT_EQ(frame.width, 2);
     EXPECT_EQ(frame.height, 1);
     EXPECT_EQ(frame.pixels, (std::vector<std::uint8_t> {255, 255, 0, 0, 128, 0, 0, 255}));
+}
+
+// Every channel keeps its own value and place through a written PNG file, also
+// where the alpha is neither 0 nor 255.
+TEST(PictureFile, WrittenFrameReadsBackTheSame)
+{
+    ScopedTestEnvironment environment;
+    const QString path = QString::fromStdString(environment.path("frame.png"));
+    FrameImage frame;
+    frame.width = 3;
+    frame.height = 2;
+    frame.pixels = {255, 10,  20,  30,  128, 40, 50, 60, 255, 255, 0,  1,
+                    200, 130, 140, 150, 255, 0,  0,  0,  64,  33,  66, 99};
+    ASSERT_TRUE(saveFrameImage(frame, path));
+    const FrameImage read = loadFrameImage(path);
+    EXPECT_EQ(read.width, frame.width);
+    EXPECT_EQ(read.height, frame.height);
+    EXPECT_EQ(read.pixels, frame.pixels);
 }
 
 struct RefusedPicture {

@@ -3,8 +3,11 @@
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/PayloadLayouts.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
@@ -62,20 +65,23 @@ FrameImage loadFrameImage(const QString &path)
         throw pictureError(path, "not enough memory to convert the picture");
     frame.width = image.width();
     frame.height = image.height();
-    frame.pixels.reserve(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    // A QRgb is 0xAARRGGBB; stored big-endian its bytes are alpha, red, green, blue.
     for (int y = 0; y < frame.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < frame.width; ++x) {
-            const QRgb c = row[x];
-            frame.pixels.insert(frame.pixels.end(),
-                                {static_cast<std::uint8_t>(qAlpha(c)), static_cast<std::uint8_t>(qRed(c)),
-                                 static_cast<std::uint8_t>(qGreen(c)), static_cast<std::uint8_t>(qBlue(c))});
-        }
+        std::uint8_t *out = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
+        for (int x = 0; x < frame.width; ++x)
+            qToBigEndian<quint32>(row[x], out + 4 * x);
     }
     return frame;
 }
 
 namespace {
+
+// Qt's PNG writer turns quality 80 into zlib level 1: the same pixels, a file
+// a few percent larger than at the default level, written several times
+// faster.
+constexpr int kPngQuality = 80;
 
 constexpr int kFractionBits = 16;
 constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
@@ -131,10 +137,12 @@ bool saveFrameImage(const FrameImage &frame, const QString &path)
         return false;
     for (int y = 0; y < frame.height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < frame.width; ++x) {
-            const std::uint8_t *p = &frame.pixels[(std::size_t(y) * frame.width + x) * 4];
-            row[x] = qRgba(p[1], p[2], p[3], p[0]);
-        }
+        const std::uint8_t *in = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
+        for (int x = 0; x < frame.width; ++x)
+            row[x] = qFromBigEndian<quint32>(in + 4 * x);
     }
-    return image.save(path);
+    QImageWriter writer(path);
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        writer.setQuality(kPngQuality);
+    return writer.write(image);
 }
