@@ -1,6 +1,7 @@
 // Primitive elements checked by their pixels, painted into small images.
 #include "support/StyleLevels.h"
 
+#include "orvellib/style/ExtendedColor.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/StylePanel.h"
@@ -241,6 +242,62 @@ TEST(PrimitiveIndicators, ToolBarHandleRepeatsTheImageAlongTheHandle)
     const QImage image = drawn(*style, QStyle::PE_IndicatorToolBarHandle, option);
     // The handle's own background covers the whole rectangle.
     EXPECT_EQ(paintedArea(image), QRect(0, 0, 9, 30));
+}
+
+}  // namespace
+
+namespace {
+
+// The colour a fill of the given colour leaves on the blank background.
+QColor filledOver(const QColor& color)
+{
+    QImage image = blank(QSize(1, 1));
+    QPainter(&image).fillRect(image.rect(), color);
+    return image.pixel(0, 0);
+}
+
+TEST(PrimitivePanels, ModernPushButtonTakesTheFirstMatchingState)
+{
+    using S = QStyle;
+    using Id = ExtendedColorId;
+    struct Row {
+        const char* what;
+        S::State state;
+        int brush;
+    };
+    const Row rows[] = {
+        {"hover wins over checked", S::State_Enabled | S::State_MouseOver | S::State_On, Id::ButtonHoveredColor},
+        {"checked wins over pressed", S::State_Enabled | S::State_On | S::State_Sunken, Id::ButtonCheckedColor},
+        {"pressed", S::State_Enabled | S::State_Sunken, Id::ButtonClickedColor},
+        {"normal", S::State_Enabled, Id::ButtonNormalColor},
+        {"disabled ignores hover", S::State_MouseOver, Id::ButtonNormalColor},
+    };
+    for (const Level level : {Level::Modern, Level::DarkShadow}) {
+        const OrvelStyle* style = installLevel(level, 1.0);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(levelName(level)) + " " + row.what);
+            QStyleOptionButton button;
+            button.rect = QRect(0, 0, 40, 24);
+            button.state = row.state;
+            const QColor brush = lookupExtendedColor(*style->extendedPalette(), row.brush, QColor());
+            const QImage image = drawn(*style, QStyle::PE_PanelButtonCommand, button);
+            EXPECT_EQ(QColor(image.pixel(20, 12)), filledOver(brush));
+        }
+    }
+}
+
+TEST(PrimitivePanels, DarkShadowIdleToolButtonFillUnlessNoBackground)
+{
+    const OrvelStyle* style = installLevel(Level::DarkShadow, 1.0);
+    QStyleOptionToolButton button;
+    button.rect = QRect(0, 0, 30, 20);
+    button.state = QStyle::State_Enabled;
+    QWidget widget;
+    const QColor background = lookupExtendedColor(*style->extendedPalette(), ExtendedColorId::ToolButtonBG, QColor());
+    EXPECT_EQ(QColor(drawn(*style, QStyle::PE_PanelButtonTool, button, &widget).pixel(15, 10)),
+              filledOver(background));
+    widget.setProperty(WidgetProperty::noBackground, true);
+    EXPECT_EQ(drawn(*style, QStyle::PE_PanelButtonTool, button, &widget), blank());
 }
 
 }  // namespace
