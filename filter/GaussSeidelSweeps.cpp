@@ -235,8 +235,17 @@ void sweepOnOneThread(const SweepGrid<V> &grid, int count)
     }
 }
 
-// Columns of one block of the wavefront.
-constexpr int kBlockColumns = 128;
+// Columns of one block of the wavefront: at most this many, and few enough
+// that a sweep has about two blocks per strip, so that the strips below do
+// not wait long for their first block.
+constexpr int kMaxBlockColumns = 128;
+constexpr int kMinBlockColumns = 32;
+
+int blockColumns(int width, int strips)
+{
+    const int perTwoStrips = (width / (2 * strips) + 15) / 16 * 16;
+    return std::clamp(perTwoStrips, kMinBlockColumns, kMaxBlockColumns);
+}
 // A strip holds at least this many bands.
 constexpr int kMinBandsPerStrip = 2;
 
@@ -252,14 +261,16 @@ template <typename V>
 class StripWavefront
 {
 public:
-    StripWavefront(const SweepGrid<V> &grid, int count)
-        : m_grid(grid), m_count(count), m_blocks((grid.width + kBlockColumns - 1) / kBlockColumns)
+    // Sweeps on the calling thread and up to threads - 1 more.
+    StripWavefront(const SweepGrid<V> &grid, int count, int threads)
+        : m_grid(grid), m_count(count), m_threads(threads), m_blockColumns(blockColumns(grid.width, threads)),
+          m_blocks((grid.width + m_blockColumns - 1) / m_blockColumns)
     {
     }
 
-    // Sweeps on the calling thread and up to threads - 1 more.
-    void run(int threads)
+    void run()
     {
+        const int threads = m_threads;
         std::vector<std::thread> helpers;
         helpers.reserve(static_cast<std::size_t>(threads - 1));
         for (int k = 1; k < threads; ++k) {
@@ -356,8 +367,8 @@ private:
                     waitFor(k - 1, sweep, block + 1);
                 if (k + 1 < m_stripCount && sweep > 0)
                     waitFor(k + 1, sweep - 1, block + 1);
-                const int x0 = block * kBlockColumns;
-                const int x1 = std::min(m_grid.width, x0 + kBlockColumns);
+                const int x0 = block * m_blockColumns;
+                const int x1 = std::min(m_grid.width, x0 + m_blockColumns);
                 for (const RowUnit unit : units)
                     sweepUnit(m_grid, unit, x0, x1);
                 publish(k, sweep, block + 1);
@@ -367,6 +378,8 @@ private:
 
     const SweepGrid<V> m_grid;
     const int m_count;
+    const int m_threads;
+    const int m_blockColumns;
     const int m_blocks;
     std::mutex m_startMutex;
     std::condition_variable m_start;
@@ -390,7 +403,7 @@ void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStr
         sweepOnOneThread(grid, count);
         return;
     }
-    StripWavefront<V>(grid, count).run(strips);
+    StripWavefront<V>(grid, count, strips).run();
 }
 
 template void gaussSeidelSweeps<float>(int, float *, const float *, std::ptrdiff_t, const unsigned char *, int, int,
