@@ -10,6 +10,7 @@
 #include "hostapi/ae/Effect.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // threads as the options ask, which must all paint the same bytes).
     PF_Err render(const FrameImage& input, FrameImage& painted);
 
+    // The render command alone on layers the caller holds.
+    PF_Err renderLayers(PF_LayerDef& input, PF_LayerDef& output);
+
     // Sets the preset selector to the preset of this name and tells the
     // plug-in, taking the values it changes, then updates the parameter UI.
     // Throws std::invalid_argument listing the choices for an unknown name.
@@ -48,6 +52,10 @@ public:
     // The whole session over the pictures of the options; the exit status
     // (0, or 1 when a command failed).
     int runSession(const std::vector<FrameImage>& pictures);
+
+    // The next add_param callback first runs this command on the same thread,
+    // as a host that re-enters the plug-in from a callback does.
+    void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
 
     const PF_OutData& lastOutData() const { return lastOut_; }
     FakeSuites& suites() { return suites_; }
@@ -75,6 +83,7 @@ private:
     PF_Handle globalData_ = nullptr;
     PF_OutData lastOut_{};
     std::int32_t frameIndex_ = 0;
+    std::optional<std::int32_t> nestedCommand_;
 };
 
 // What main does: checks the options and the pictures, loads the plug-in,
