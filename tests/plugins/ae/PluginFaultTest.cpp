@@ -93,8 +93,11 @@ TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
     AeHost host(options(scriptedBundle("echo")), out, errors);
     host.load();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    const std::string afterSetUp = transcript();
+    EXPECT_THAT(afterSetUp, HasSubstr("request 1 4\n"));
     for (const std::int32_t cmd : {2, 5, 6, 7, 8, 10, 12, 15, 40})
         EXPECT_EQ(host.command(cmd), PF_Err_NONE) << cmd;
+    EXPECT_EQ(transcript(), afterSetUp) << "nothing was sent";
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
     EXPECT_EQ(host.unbalancedCommands(), 0);
