@@ -88,6 +88,31 @@ TEST_F(PluginFaultTest, ARefusedSuiteIsReturnedWithoutALogLine)
     EXPECT_EQ(host.unbalancedCommands(), 0);
 }
 
+TEST_F(PluginFaultTest, AfterEffectsFromVersionThirteenRegistersWithAEGP)
+{
+    const struct {
+        const char* applId;
+        int specMajor;
+        bool registers;
+    } cases[] = {{"FXTC", 13, true}, {"FXTC", 14, true}, {"FXTC", 12, false}, {"PrMr", 13, false}};
+    const std::string bundle = scriptedBundle("echo");
+    for (const auto& host : cases) {
+        AeHostOptions identity = options(bundle);
+        identity.applId = host.applId;
+        identity.specMajor = host.specMajor;
+        AeHost ae(identity, out, errors);
+        ae.load();
+        EXPECT_EQ(ae.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << host.applId << host.specMajor;
+        const std::vector<FakeSuites::Registration> registrations = ae.suites().registrations();
+        ASSERT_EQ(registrations.size(), host.registers ? 1u : 0u) << host.applId << host.specMajor;
+        if (host.registers) {
+            EXPECT_EQ(registrations.front().name, "ORVEL Pentimor Video");
+            EXPECT_EQ(registrations.front().refcon, nullptr);
+        }
+        EXPECT_EQ(ae.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    }
+}
+
 TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
 {
     AeHost host(options(scriptedBundle("echo")), out, errors);
