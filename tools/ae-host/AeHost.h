@@ -92,7 +92,3 @@ private:
     int unbalancedCommands_ = 0;
     std::vector<std::int32_t> lastChanged_;
 };
-
-// What main does: checks the options and the pictures, loads the plug-in,
-// runs the session and writes the painted pictures. The exit status.
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

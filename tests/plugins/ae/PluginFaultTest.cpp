@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "FileText.h"
+#include "RunAeHost.h"
 
 #include <gmock/gmock.h>
 
