@@ -244,10 +244,6 @@ TEST(PrimitiveIndicators, ToolBarHandleRepeatsTheImageAlongTheHandle)
     EXPECT_EQ(paintedArea(image), QRect(0, 0, 9, 30));
 }
 
-}  // namespace
-
-namespace {
-
 // The colour a fill of the given colour leaves on the blank background.
 QColor filledOver(const QColor& color)
 {
