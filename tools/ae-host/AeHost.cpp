@@ -146,6 +146,8 @@ PF_Err AeHost::command(std::int32_t cmd, void* extra)
     const PF_Err error = call(cmd, in, out, params.params(), nullptr, extra);
     if (cmd == PF_Cmd_USER_CHANGED_PARAM)
         parameters_.takeChangedValues(params);
+    if (suites_.heldSuites() != 0 || suites_.lockBalance() != 0)
+        ++unbalancedCommands_;
     lastOut_ = out;
     return error;
 }

@@ -61,6 +61,9 @@ public:
     FakeSuites& suites() { return suites_; }
     HostParameters& parameters() { return parameters_; }
     bool holdsGlobalData() const { return globalData_ != nullptr; }
+    // Commands (render threads aside) after which a suite was still held or
+    // a handle still locked.
+    int unbalancedCommands() const { return unbalancedCommands_; }
     static std::string commandName(std::int32_t cmd);
 
 private:
@@ -84,6 +87,7 @@ private:
     PF_OutData lastOut_{};
     std::int32_t frameIndex_ = 0;
     std::optional<std::int32_t> nestedCommand_;
+    int unbalancedCommands_ = 0;
 };
 
 // What main does: checks the options and the pictures, loads the plug-in,

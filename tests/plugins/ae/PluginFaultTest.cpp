@@ -39,7 +39,7 @@ TEST_F(PluginFaultTest, AFailedHandshakeFailsEveryCommandWithOneAlert)
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
     EXPECT_EQ(host.suites().liveHandles(), 0);
-    EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
 }
@@ -85,8 +85,7 @@ TEST_F(PluginFaultTest, ARefusedSuiteIsReturnedWithoutALogLine)
     EXPECT_FALSE(host.holdsGlobalData());
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
-    EXPECT_EQ(host.suites().heldSuites(), 0);
-    EXPECT_EQ(host.suites().lockBalance(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
 }
 
 TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
@@ -98,8 +97,7 @@ TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
         EXPECT_EQ(host.command(cmd), PF_Err_NONE) << cmd;
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
-    EXPECT_EQ(host.suites().heldSuites(), 0);
-    EXPECT_EQ(host.suites().lockBalance(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_EQ(host.suites().liveHandles(), 0);
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Unexpected message from slave")));
 }

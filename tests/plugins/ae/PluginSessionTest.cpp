@@ -37,6 +37,7 @@ protected:
         EXPECT_EQ(host.suites().liveHandles(), 0);
         EXPECT_EQ(host.suites().lockBalance(), 0);
         EXPECT_EQ(host.suites().heldSuites(), 0);
+        EXPECT_EQ(host.unbalancedCommands(), 0);
         EXPECT_TRUE(runningChildren().empty());
         EXPECT_EQ(channelFiles(), 0);
     }
@@ -76,6 +77,7 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     EXPECT_EQ(host.suites().liveHandles(), 0);
     EXPECT_EQ(host.suites().lockBalance(), 0);
     EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
     const std::string log = pluginLog();
