@@ -194,6 +194,7 @@ TEST_F(PluginSessionTest, GlobalSetUpAndSetDownCycleThreeTimes)
     for (int cycle = 0; cycle < 3; ++cycle) {
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << cycle;
         EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Err_NONE) << cycle;
+        EXPECT_STREQ(host.lastOutData().return_msg, "ORVEL Pentimor Video\rv1.2.88.30723") << cycle;
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << cycle;
         EXPECT_TRUE(runningChildren().empty()) << cycle;
         EXPECT_EQ(channelFiles(), 0) << cycle;
