@@ -57,7 +57,12 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     ASSERT_TRUE(saveFrameImage(picture, QString::fromStdString(input)));
     const std::string expected = environment.path("render-frame.png");
     const std::string renderFrame = Pentimor::Test::binaryDir() + "/tools/render-frame/render-frame";
-    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string renderFrameErrors = environment.path("render-frame.txt");
+    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>'" +
+                           renderFrameErrors + "'")
+                              .c_str()),
+              0)
+        << Pentimor::Test::readFile(renderFrameErrors);
 
     AeHostOptions options = this->options(builtBundle());
     options.pictures = {{input, environment.path("ae.png")}};
