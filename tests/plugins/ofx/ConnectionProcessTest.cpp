@@ -3,23 +3,19 @@
 // the connection at unload and at process exit.
 #include "PluginSessionFixture.h"
 
-#include "FileText.h"
+#include "AppProcess.h"
 
 #include "VRPC/ChildProcess.h"
 
 #include <signal.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace Pentimor::Test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr auto kDeadline = std::chrono::seconds(30);
 
 // The process's state letter from /proc ('Z' for a zombie); ' ' when it is gone.
 char processState(int pid)
@@ -29,17 +25,6 @@ char processState(int pid)
     std::getline(stat, text);
     const std::string::size_type close = text.rfind(')');
     return close == std::string::npos || close + 2 >= text.size() ? ' ' : text[close + 2];
-}
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + kDeadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 std::vector<std::string> channelFiles(const std::string& folder)
@@ -53,15 +38,6 @@ std::vector<std::string> channelFiles(const std::string& folder)
             found.push_back(entry->path().string());
     }
     return found;
-}
-
-std::string lastLine(const std::string& text)
-{
-    std::string::size_type end = text.find_last_not_of('\n');
-    if (end == std::string::npos)
-        return {};
-    const std::string::size_type start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 OfxTestHost::RenderJob smallJob(OfxTime time)
@@ -79,7 +55,7 @@ void expectConnectionEnded(const std::string& root, const std::vector<int>& chil
     for (int pid : children)
         EXPECT_TRUE(waitUntil([pid] { return processState(pid) == ' '; })) << "application " << pid << " runs";
     EXPECT_EQ(channelFiles(root), std::vector<std::string>{});
-    EXPECT_NE(lastLine(pluginLogText()).find("[VMain] Finish"), std::string::npos) << lastLine(pluginLogText());
+    EXPECT_TRUE(endsWithFinishLine(pluginLogText()));
 }
 
 TEST_F(PluginSessionTest, AKilledApplicationIsReplacedBeforeTheNextRender)
