@@ -112,5 +112,18 @@ TEST_F(PluginSessionTest, AHostThatExitsWithoutUnloadingLeavesNothingBehind)
     expectConnectionEnded(environment_.root(), children);
 }
 
+TEST_F(PluginSessionTest, NothingIsSentWithoutAConnection)
+{
+    OfxTestHost::HostSession session(bundle_);
+    EXPECT_EQ(session.describe(), kOfxStatOK);
+    EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
+    EXPECT_EQ(session.createInstance(), kOfxStatOK);
+    EXPECT_EQ(session.render(smallJob(0)), kOfxStatFailed);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "no connection to the render application"), 2) << log;
+    EXPECT_EQ(countLines(log, "send_message_sync()"), 0);
+    EXPECT_EQ(session.liveImages(), 0);
+}
+
 }  // namespace
 }  // namespace Pentimor::Test

@@ -6,6 +6,8 @@
 //                an unknown type and an angle;
 //   edit answer: values the host parameters cannot hold or need not take, an
 //                unknown id, and the hidden checkbox enabled;
+//                (with OFX_FIXTURE_NO_DESCRIPTION set, the description request
+//                is answered with S2M_Ok instead);
 //   render:      the frame at time 0 comes back as sent (status 0); every other
 //                frame gets an 8-byte answer with status 0 and no rows.
 #include "VRPC/Broker.h"
@@ -15,6 +17,7 @@
 #include "VRPC/ThunkLog.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -78,7 +81,12 @@ void handle(Message& request)
         answer(request, S2M_Started, &self, sizeof self);
         break;
     }
-    case M2S_ParamsSetup: answer(request, S2M_ParamStr, kDescription, std::strlen(kDescription)); break;
+    case M2S_ParamsSetup:
+        if (std::getenv("OFX_FIXTURE_NO_DESCRIPTION"))
+            answer(request, S2M_Ok, nullptr, 0);
+        else
+            answer(request, S2M_ParamStr, kDescription, std::strlen(kDescription));
+        break;
     case M2S_ParamChanged: answer(request, S2M_ParamChanges, kEditAnswer, std::strlen(kEditAnswer)); break;
     case M2S_Render: answerRender(request); break;
     case M2S_DoDialog: answer(request, S2M_Ok, nullptr, 0); break;

@@ -89,5 +89,20 @@ TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
     }
 }
 
+// A description request answered with another type: describe in context
+// fails after its log line, and the next one asks again.
+TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)
+{
+    environment_.set("OFX_FIXTURE_NO_DESCRIPTION", "1");
+    OfxTestHost::HostSession session(bundle_);
+    ASSERT_EQ(session.load(), kOfxStatOK);
+    EXPECT_EQ(session.describe(), kOfxStatOK);
+    EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
+    EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "Reply on M2S_ParamsSetup: 259, expected S2M_ParamStr (261)"), 2);
+    EXPECT_EQ(countLines(log, "send_message_sync() : type = 3 [M2S_ParamsSetup]"), 2);
+}
+
 }  // namespace
 }  // namespace Pentimor::Test
