@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -108,7 +109,10 @@ PF_InData AeHost::inData(const PF_LayerDef& layer, std::int32_t numParams)
 
 PF_Err AeHost::addParam(PF_ProgPtr effect, std::int32_t, const PF_ParamDef* def)
 {
-    return reinterpret_cast<AeHost*>(effect)->parameters_.add(*def);
+    AeHost& host = *reinterpret_cast<AeHost*>(effect);
+    if (const std::optional<std::int32_t> nested = std::exchange(host.nestedCommand_, std::nullopt))
+        host.command(*nested);
+    return host.parameters_.add(*def);
 }
 
 PF_Err AeHost::pixelData(PF_EffectWorld* world, void*, PF_Pixel8** pixels)
@@ -142,6 +146,8 @@ PF_Err AeHost::command(std::int32_t cmd, void* extra)
     const PF_Err error = call(cmd, in, out, params.params(), nullptr, extra);
     if (cmd == PF_Cmd_USER_CHANGED_PARAM)
         parameters_.takeChangedValues(params);
+    if (suites_.heldSuites() != 0 || suites_.lockBalance() != 0)
+        ++unbalancedCommands_;
     lastOut_ = out;
     return error;
 }
@@ -154,8 +160,8 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
     for (int row = 0; row < input.height; ++row)
         std::memcpy(inputPixels.data() + row * inputRowBytes, input.pixels.data() + row * rowSize,
                     static_cast<std::size_t>(rowSize));
-    PF_LayerDef inputLayer{0, static_cast<std::int32_t>(inputRowBytes), input.width, input.height,
-                           inputPixels.data()};
+    PF_LayerDef inputLayer{options_.deep ? PF_WorldFlag_DEEP : 0, static_cast<std::int32_t>(inputRowBytes),
+                           input.width, input.height, inputPixels.data()};
 
     const int width = std::max(0, input.width - options_.outputShrink);
     const int height = std::max(0, input.height - options_.outputShrink);
@@ -163,10 +169,7 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
     std::vector<std::uint8_t> outputPixels(static_cast<std::size_t>(outputRowBytes * height), 0);
     PF_LayerDef outputLayer{0, static_cast<std::int32_t>(outputRowBytes), width, height, outputPixels.data()};
 
-    HostParameters::CommandParams params = parameters_.commandParams(inputLayer);
-    PF_InData in = inData(inputLayer, params.count());
-    PF_OutData out{};
-    const PF_Err error = call(PF_Cmd_RENDER, in, out, params.params(), &outputLayer, nullptr);
+    const PF_Err error = renderLayers(inputLayer, outputLayer);
     if (error != PF_Err_NONE)
         return error;
     painted.width = width;
@@ -176,6 +179,14 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
         std::memcpy(painted.pixels.data() + std::int64_t(row) * width * 4,
                     outputPixels.data() + row * outputRowBytes, static_cast<std::size_t>(width) * 4);
     return PF_Err_NONE;
+}
+
+PF_Err AeHost::renderLayers(PF_LayerDef& input, PF_LayerDef& output)
+{
+    HostParameters::CommandParams params = parameters_.commandParams(input);
+    PF_InData in = inData(input, params.count());
+    PF_OutData out{};
+    return call(PF_Cmd_RENDER, in, out, params.params(), &output, nullptr);
 }
 
 PF_Err AeHost::render(const FrameImage& input, FrameImage& painted)
