@@ -58,6 +58,8 @@ public:
     void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
 
     const PF_OutData& lastOutData() const { return lastOut_; }
+    // The host indices whose values the last USER_CHANGED_PARAM changed.
+    const std::vector<std::int32_t>& lastChangedParams() const { return lastChanged_; }
     FakeSuites& suites() { return suites_; }
     HostParameters& parameters() { return parameters_; }
     bool holdsGlobalData() const { return globalData_ != nullptr; }
@@ -88,8 +90,5 @@ private:
     std::int32_t frameIndex_ = 0;
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
+    std::vector<std::int32_t> lastChanged_;
 };
-
-// What main does: checks the options and the pictures, loads the plug-in,
-// runs the session and writes the painted pictures. The exit status.
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -103,6 +103,14 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
     ASSERT_NE(third, std::string::npos) << items;
     const std::string preset = items.substr(third + 3, items.find('"', third + 3) - third - 3);
     ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
+    // A preset sets every slider; the selector itself is the host's own change.
+    std::vector<std::int32_t> sliders;
+    HostParameters::CommandParams params = host.parameters().commandParams(PF_LayerDef{});
+    for (std::int32_t index = 1; index < params.count(); ++index)
+        if (params[std::size_t(index)].param_type == PF_Param_FLOAT_SLIDER)
+            sliders.push_back(index);
+    EXPECT_EQ(sliders.size(), 20u);
+    EXPECT_EQ(host.lastChangedParams(), sliders);
     const FrameImage after = painted(host, picture);
     EXPECT_FALSE(before.pixels == after.pixels) << preset;
     EXPECT_THROW(host.choosePreset("No Such Preset"), std::invalid_argument);
