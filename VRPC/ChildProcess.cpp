@@ -1,5 +1,7 @@
 #include "VRPC/ChildProcess.h"
 
+#include "VRPC/ChildReaper.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -105,6 +107,15 @@ void ChildProcess::stop(std::chrono::milliseconds grace)
         return;
     ::kill(pid_, SIGKILL);
     reapLocked(true);
+}
+
+void ChildProcess::release()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (reapLocked(false))
+        return;
+    ended_ = true;
+    reapWhenEnded(pid_);
 }
 
 std::optional<int> ChildProcess::exitStatus()

@@ -37,6 +37,11 @@ public:
     // to `grace` again, then SIGKILL; always reaps.
     void stop(std::chrono::milliseconds grace);
 
+    // Lets the child go without ending it: it keeps running, this object no
+    // longer signals or waits for it, and the child is reaped in the
+    // background once it ends (reapWhenEnded).
+    void release();
+
     // The wait status once reaped (none when another part of the process
     // reaped it).
     std::optional<int> exitStatus();

@@ -88,10 +88,21 @@ void setChildPID(std::int64_t pid)
         return;
     }
     thunkLogDebug("setChildPID( %d ), was %d\n", static_cast<int>(pid), static_cast<int>(childPid));
+    // The handle is dropped but the process it names may still serve the
+    // host: it keeps running and is reaped in the background when it ends.
+    if (child)
+        child->release();
     child.reset();
     // No task can be made from a process id that this process did not start.
     thunkLog("ASSERTION FAILED: %s:%d, %s: %s\n", "VRPC/MacCommon", 140, "processFromNumberMaster", "false");
     thunkLogDebug("setChildPID: processFromNumber() failed\n");
+}
+
+std::int64_t childProcessIdentifier()
+{
+    std::lock_guard<std::mutex> lock(childMutex);
+    const std::unique_ptr<ChildProcess>& child = thunkChild();
+    return child ? child->processIdentifier() : 0;
 }
 
 std::string childAppUrl()

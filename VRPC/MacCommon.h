@@ -31,7 +31,12 @@ bool childIsRunning();
 void doneChild();
 
 // Adopts the process id the render application reported in its handshake.
+// An id other than the started child's drops the child's handle without
+// ending that process; it is reaped in the background once it ends.
 void setChildPID(std::int64_t pid);
+
+// The process id of the started child; 0 without one.
+std::int64_t childProcessIdentifier();
 
 // Launches an executable with these arguments and logs the start.
 std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::vector<std::string>& arguments);

@@ -6,7 +6,7 @@
 // paint_bench [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...]
 //             [--stroke-workers N]
 
-#include "FrameImage.h"
+#include "tools/host-support/FrameImage.h"
 
 #include "filter/FilterCore.h"
 #include "filter/StrokeContext.h"

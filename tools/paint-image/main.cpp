@@ -2,7 +2,7 @@
 // Paints a picture with the "Default" sliders of the effect and writes the
 // result. With a size, the picture is first resampled to it.
 
-#include "FrameImage.h"
+#include "tools/host-support/FrameImage.h"
 
 #include "filter/FilterCore.h"
 #include "service/FilterSettingsMapping.h"

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "FrameImage.h"
+#include "LaunchedApplication.h"
 
-#include "VRPC/Broker.h"
-#include "VRPC/ChildProcess.h"
+#include "tools/host-support/FrameImage.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include "plugins/common/DescriptionReader.h"
+#include "plugins/common/MasterConnection.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +19,9 @@ struct RenderMasterOptions {
     std::string appLog;
 };
 
-// The Master side of one connection to the render application, as a host
-// plug-in holds it: the Master broker with both channel files, and the render
-// application started from its bundle as a child process.
+// A host's master side of one connection to the render application, over
+// the plug-ins' own connection code, with the render application started
+// from a bundle named on the command line and frames taken from pictures.
 class RenderMaster {
 public:
     // Sets up the logs, creates the Master broker and starts the application
@@ -35,22 +33,22 @@ public:
     RenderMaster(const RenderMaster&) = delete;
     RenderMaster& operator=(const RenderMaster&) = delete;
 
-    // M2S_Handshake with the own process id (30 s); the process id the
-    // application reported. Throws when the answer is not S2M_Started.
+    // The handshake; the process id the application reported. Throws when
+    // the answer is not S2M_Started.
     std::int64_t handshake();
 
-    // M2S_ParamsSetup with a host code; the parameter description tree.
-    // Throws when the answer is not S2M_ParamStr.
-    boost::property_tree::ptree paramsSetup(std::int32_t hostCode);
+    // M2S_ParamsSetup with a host code; the parameter description. Throws
+    // when the answer is not S2M_ParamStr.
+    std::vector<Orvel::Plugins::ParamEntry> paramsSetup(std::int32_t hostCode);
 
-    // M2S_ParamChanged for one parameter with the current values; the change
-    // answer (empty when none came).
-    boost::property_tree::ptree paramChanged(std::int32_t changedId, const boost::property_tree::ptree& values);
+    // M2S_ParamChanged for one parameter with the current values text; the
+    // change answer (empty when none came).
+    std::vector<Orvel::Plugins::ParamEntry> paramChanged(std::int32_t changedId, const std::string& valuesText);
 
     // M2S_Render of one frame with the current values; the painted frame.
     // Throws std::runtime_error when the frame is too large for one message or
     // the render failed.
-    FrameImage render(const FrameImage& frame, const boost::property_tree::ptree& values);
+    FrameImage render(const FrameImage& frame, const std::string& valuesText);
 
     // Sends a message without waiting for an answer.
     void post(std::int32_t type, const std::vector<char>& payload = {});
@@ -63,16 +61,13 @@ public:
     int close(std::chrono::milliseconds grace);
 
     const std::string& sharedName() const { return sharedName_; }
-    std::int64_t applicationPid() const;
+    std::int64_t applicationPid() { return application_.processIdentifier(); }
     // Messages from the application that answered no request of this master.
-    int unexpectedMessages() const { return unexpected_.load(); }
+    int unexpectedMessages() const { return connection_.unexpectedMessages(); }
 
 private:
-    Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length, int seconds);
-
     std::string sharedName_;
-    std::atomic<int> unexpected_{0};
-    Orvel::VRPC::BrokerHolder broker_;
-    std::unique_ptr<Orvel::VRPC::ChildProcess> application_;
+    LaunchedApplication application_;
+    Orvel::Plugins::MasterConnection connection_;
     int exitCode_ = -1;
 };

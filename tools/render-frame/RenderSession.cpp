@@ -1,5 +1,7 @@
 #include "RenderSession.h"
 
+#include "service/ParamId.h"
+
 #include <stdexcept>
 
 namespace {
@@ -9,17 +11,22 @@ constexpr std::int32_t kOpenFxHostCode = 3;
 }  // namespace
 
 RenderSession::RenderSession(const RenderMasterOptions& options)
-    : master_(options),
-      reportedPid_(master_.handshake()),
-      values_(MasterValues::fromDescription(master_.paramsSetup(kOpenFxHostCode)))
+    : master_(options)
+    , reportedPid_(master_.handshake())
+    , values_(Orvel::Plugins::MasterValues::fromDescription(master_.paramsSetup(kOpenFxHostCode)))
 {
+}
+
+std::optional<int> RenderSession::presetIndex(const std::string& presetName) const
+{
+    return values_.choiceIndex(Pentimor::ParamPreset, presetName);
 }
 
 void RenderSession::selectPreset(const std::string& presetName)
 {
-    const std::optional<int> index = values_.presetIndex(presetName);
+    const std::optional<int> index = presetIndex(presetName);
     if (!index)
         throw std::runtime_error("no preset named \"" + presetName + "\"");
-    values_.set(MasterValues::kPresetSelectorId, *index);
-    values_.apply(master_.paramChanged(MasterValues::kPresetSelectorId, values_.tree()));
+    values_.set(Pentimor::ParamPreset, *index);
+    values_.apply(master_.paramChanged(Pentimor::ParamPreset, values_.text()));
 }

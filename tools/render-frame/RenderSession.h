@@ -1,7 +1,8 @@
 #pragma once
 
-#include "MasterValues.h"
 #include "RenderMaster.h"
+
+#include "plugins/common/MasterValues.h"
 
 #include <string>
 
@@ -16,14 +17,17 @@ public:
     // application's answer. Throws std::runtime_error for an unknown name.
     void selectPreset(const std::string& presetName);
 
-    FrameImage render(const FrameImage& frame) { return master_.render(frame, values_.tree()); }
+    // The preset selector's value of a preset, by its name.
+    std::optional<int> presetIndex(const std::string& presetName) const;
+
+    FrameImage render(const FrameImage& frame) { return master_.render(frame, values_.text()); }
 
     RenderMaster& master() { return master_; }
-    const MasterValues& values() const { return values_; }
+    const Orvel::Plugins::MasterValues& values() const { return values_; }
     std::int64_t reportedPid() const { return reportedPid_; }
 
 private:
     RenderMaster master_;
     std::int64_t reportedPid_ = 0;
-    MasterValues values_;
+    Orvel::Plugins::MasterValues values_;
 };

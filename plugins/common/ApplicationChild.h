@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Orvel::Plugins {
+
+// The render application as the child process of a master: how it is started,
+// watched, adopted after the handshake and stopped.
+class ApplicationChild {
+public:
+    virtual ~ApplicationChild() = default;
+
+    // Starts the application with its three arguments unless it is already
+    // there; true when it runs. Throws std::runtime_error
+    // "Main module '<path>' not found!" when its executable is missing.
+    virtual bool start() = 0;
+
+    virtual bool isRunning() = 0;
+
+    // The process id of the started application; 0 without one.
+    virtual std::int64_t processIdentifier() = 0;
+
+    // Takes the process id the application reported in its handshake.
+    virtual void adopt(std::int64_t reportedPid) = 0;
+
+    // Stops the application (a grace period to end by itself, then SIGTERM,
+    // then SIGKILL; always reaped) and forgets it.
+    virtual void stop() = 0;
+
+protected:
+    ApplicationChild() = default;
+    ApplicationChild(const ApplicationChild&) = default;
+    ApplicationChild& operator=(const ApplicationChild&) = default;
+};
+
+}  // namespace Orvel::Plugins

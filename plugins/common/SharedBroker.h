@@ -1,0 +1,60 @@
+#pragma once
+
+#include "VRPC/BrokerBase.h"
+#include "VRPC/Message.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace Orvel::Plugins {
+
+// The Master broker of a plug-in process, shared by the host threads that send
+// through it while another thread may end the connection. Every send keeps the
+// broker it fetched alive until the send returns. end() takes the broker out,
+// ends its connection (a sender still waiting for a reply returns with the
+// empty reply) and returns once the last sender has let go and the broker,
+// with its channel files, is gone.
+class SharedBroker {
+public:
+    SharedBroker() = default;
+    // Ends the connection of a broker still held.
+    ~SharedBroker();
+    SharedBroker(const SharedBroker&) = delete;
+    SharedBroker& operator=(const SharedBroker&) = delete;
+
+    // Ends the broker held before (its files share the name), then creates a
+    // Master broker on these channel files. Throws what the broker's
+    // construction throws ("Pump: size mismatch" and others); nothing is held then.
+    void create(const std::string& basename, VRPC::MessageHandler handler);
+
+    bool holdsBroker() const;
+
+    // BrokerBase::send_message_sync on the held broker; the empty reply when
+    // the connection ended meanwhile. Throws std::runtime_error
+    // "send_message_sync() - p is NULL" when no broker is held, and the
+    // broker's own errors (a payload too large for one message).
+    VRPC::Message sendSync(std::int32_t type, const void* data, std::size_t length, int seconds);
+
+    // BrokerBase::send_message_async on the held broker, with the same errors.
+    void sendAsync(std::int32_t type, const void* data, std::size_t length);
+
+    // Ends the held broker's connection and destroys the broker once no send
+    // uses it any more. Never call it from the broker's message handler or
+    // while the calling thread is inside a send.
+    void end();
+
+private:
+    std::shared_ptr<VRPC::BrokerBase> heldBroker(const char* operation) const;
+    void brokerDestroyed();
+
+    mutable std::mutex mutex_;
+    std::condition_variable destroyed_;
+    std::shared_ptr<VRPC::BrokerBase> broker_;
+    int liveBrokers_ = 0;
+};
+
+}  // namespace Orvel::Plugins

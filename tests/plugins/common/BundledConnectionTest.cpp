@@ -1,0 +1,66 @@
+// Whole connections as a plug-in makes them: the render application started
+// from the plug-in's own bundle, the handshake, the parameter description,
+// then the quit, many times in a row in one host process.
+
+#include "MasterTestFixture.h"
+
+#include "plugins/common/BundledApplication.h"
+#include "plugins/common/MasterConnection.h"
+
+#include "VRPC/Bundle.h"
+#include "VRPC/SharedName.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Pentimor::Test {
+namespace {
+
+namespace VRPC = Orvel::VRPC;
+
+constexpr int kConnections = 10;
+constexpr std::int32_t kOpenFxHostCode = 3;
+
+// A plug-in bundle in the test's folder, holding the built render
+// application, that the plug-in's own-bundle lookup reports.
+class BundledConnection : public MasterTestFixture {
+protected:
+    BundledConnection()
+    {
+        const std::string resources = environment.path("PentimorVideoOFX.ofx.bundle/Contents/Resources");
+        std::filesystem::create_directories(resources);
+        std::filesystem::create_directory_symlink(PLUGIN_COMMON_APP_BUNDLE, resources + "/PentimorVideoMain.app");
+        VRPC::setSelfBundlePathForTesting(environment.path("PentimorVideoOFX.ofx.bundle"));
+    }
+    ~BundledConnection() override
+    {
+        application.stop();
+        VRPC::setSelfBundlePathForTesting("");
+    }
+
+    Orvel::Plugins::BundledApplication application;
+};
+
+TEST_F(BundledConnection, QuitsManyTimesInARowWithoutAnUnexpectedMessage)
+{
+    Orvel::Plugins::MasterConnection connection(application);
+    for (int round = 0; round < kConnections; ++round) {
+        SCOPED_TRACE(round);
+        connection.openBroker(VRPC::sharedName());
+        ASSERT_TRUE(application.start());
+        const std::optional<std::int64_t> reportedPid = connection.handshake();
+        ASSERT_TRUE(reportedPid);
+        EXPECT_EQ(*reportedPid, application.processIdentifier());
+        EXPECT_EQ(connection.paramsSetup(kOpenFxHostCode).type, VRPC::S2M_ParamStr);
+
+        connection.quit();
+        application.stop();
+        EXPECT_FALSE(application.isRunning());
+    }
+    EXPECT_EQ(connection.unexpectedMessages(), 0);
+    EXPECT_THAT(alerts(), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Pentimor::Test

@@ -1,0 +1,111 @@
+// The connection's steps against an in-process Slave: the handshake and the
+// adoption of the reported process id, and what the master handler does with
+// messages that answer no request.
+
+#include "MasterTestFixture.h"
+
+#include "plugins/common/MasterConnection.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace Pentimor::Test {
+namespace {
+
+using Orvel::Plugins::MasterConnection;
+namespace VRPC = Orvel::VRPC;
+
+// A child that is never started; it records the ids it is asked to adopt.
+class RecordingChild final : public Orvel::Plugins::ApplicationChild {
+public:
+    bool start() override { return true; }
+    bool isRunning() override { return true; }
+    std::int64_t processIdentifier() override { return 0; }
+    void adopt(std::int64_t reportedPid) override { adopted.push_back(reportedPid); }
+    void stop() override {}
+
+    std::vector<std::int64_t> adopted;
+};
+
+std::vector<char> pidPayload(std::uint64_t pid, std::size_t size)
+{
+    std::vector<char> payload(size);
+    std::memcpy(payload.data(), &pid, std::min(size, sizeof pid));
+    return payload;
+}
+
+struct HandshakeCase {
+    const char* name;
+    std::int32_t answerType;
+    std::vector<char> answerPayload;
+    std::optional<std::int64_t> result;
+    std::vector<std::int64_t> adopted;
+};
+
+std::ostream& operator<<(std::ostream& out, const HandshakeCase& testCase) { return out << testCase.name; }
+
+class MasterHandshake : public MasterTestFixture, public ::testing::WithParamInterface<HandshakeCase> {};
+
+TEST_P(MasterHandshake, AdoptsOnlyAReportedIdOfAStartedApplication)
+{
+    RecordingChild child;
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+    InProcessSlave slave(basename(), [](VRPC::BrokerBase& broker, const VRPC::Message& request) {
+        answer(broker, request, GetParam().answerType, GetParam().answerPayload);
+    });
+
+    EXPECT_EQ(connection.handshake(), GetParam().result);
+    EXPECT_EQ(child.adopted, GetParam().adopted);
+    connection.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MasterHandshake,
+    ::testing::Values(HandshakeCase {"ReportedId", VRPC::S2M_Started, pidPayload(4242, 8), 4242, {4242}},
+                      HandshakeCase {"ZeroId", VRPC::S2M_Started, pidPayload(0, 8), 0, {}},
+                      HandshakeCase {"ShortPayload", VRPC::S2M_Started, pidPayload(4242, 4), 0, {}},
+                      HandshakeCase {"OtherAnswer", VRPC::S2M_Ok, pidPayload(4242, 8), std::nullopt, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MasterTestFixture, MasterHandlerTakesTheQuitAnswerAndReportsAnythingElse)
+{
+    RecordingChild child;
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+    InProcessSlave slave(basename(), [](VRPC::BrokerBase&, const VRPC::Message&) {});
+
+    // Unasked, as the application sends them: the answer to M2S_Quit, then
+    // a message of another type.
+    slave.broker().send_message_async(VRPC::S2M_Exiting, 0, nullptr, 0);
+    slave.broker().send_message_async(VRPC::S2M_Ok, 0, nullptr, 0);
+    // Messages reach the handler in order: once the second is reported, the
+    // first has been handled.
+    ASSERT_TRUE(waitUntil([&] { return connection.unexpectedMessages() > 0; }));
+
+    EXPECT_EQ(connection.unexpectedMessages(), 1);
+    EXPECT_THAT(logText(), ::testing::HasSubstr("[M]: masterDispatch: S2M_Exiting\n"));
+    EXPECT_THAT(alerts(), ::testing::ElementsAre(::testing::EndsWith("Unexpected message from slave, id: 259")));
+    connection.quit();
+}
+
+TEST_F(MasterTestFixture, QuitEndsTheConnectionAndRemovesTheChannelFiles)
+{
+    RecordingChild child;
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+    EXPECT_TRUE(connection.broker().holdsBroker());
+
+    connection.quit();
+    EXPECT_FALSE(connection.broker().holdsBroker());
+    EXPECT_FALSE(std::filesystem::exists(basename() + "_m2s"));
+    EXPECT_FALSE(std::filesystem::exists(basename() + "_s2m"));
+    connection.quit();  // a second quit has nothing to end
+}
+
+}  // namespace
+}  // namespace Pentimor::Test

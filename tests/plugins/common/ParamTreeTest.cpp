@@ -1,0 +1,82 @@
+// The parameter trees a master writes and reads, whatever global locale the
+// host process has set.
+
+#include "plugins/common/DescriptionReader.h"
+#include "plugins/common/MasterValues.h"
+#include "plugins/common/ValuesTreeWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+
+namespace {
+
+using namespace Orvel::Plugins;
+
+// A global locale that writes a decimal comma and groups thousands, as a host
+// may set it.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+class ParamTree : public ::testing::Test {
+protected:
+    ParamTree()
+        : previous_(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers)))
+    {
+    }
+    ~ParamTree() override { std::locale::global(previous_); }
+
+private:
+    std::locale previous_;
+};
+
+TEST_F(ParamTree, ValuesAreWrittenInTheClassicLocaleInTheWritersOrder)
+{
+    ValuesTreeWriter writer;
+    writer.param(12345).put("name", "Relief").put("hidden", true).put("type", "slider").put("value", 1234.5);
+    writer.param(8).put("value", 0xFF102030u);
+    EXPECT_EQ(writer.text(),
+              "param\n{\n    id 12345\n    name Relief\n    hidden true\n    type slider\n    value 1234.5\n}\n"
+              "param\n{\n    id 8\n    value 4279246896\n}\n");
+}
+
+TEST_F(ParamTree, EntriesReadTheirKeysWithDefaults)
+{
+    const std::vector<ParamEntry> entries = readParamEntries(
+        "param\n{\n    id 27\n    type combobox\n    values \"Custom|Default|Oil Painting\"\n    def 2\n}\n"
+        "param\n{\n    type slider\n    def 2.5\n    hidden true\n    disabled false\n}\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id(), 27);
+    EXPECT_EQ(entries[0].text("values"), "Custom|Default|Oil Painting");
+    EXPECT_EQ(entries[0].value<int>("def"), 2);
+    EXPECT_FALSE(entries[0].flag("hidden"));
+    EXPECT_EQ(entries[1].id(), -1);
+    EXPECT_EQ(entries[1].value<double>("def", 0.0), 2.5);
+    EXPECT_EQ(entries[1].value<double>("min", 0.0), 0.0);
+    EXPECT_EQ(entries[1].value<int>("def"), std::nullopt);  // 2.5 is no integer
+    EXPECT_TRUE(entries[1].flag("hidden"));
+    EXPECT_FALSE(entries[1].flag("disabled"));
+    EXPECT_EQ(entries[1].text("caption"), "");
+    EXPECT_TRUE(readParamEntries("param { id").empty());
+}
+
+TEST_F(ParamTree, MasterValuesFollowTheDescriptionAndTheAnswers)
+{
+    MasterValues values = MasterValues::fromDescription(readParamEntries(
+        "param\n{\n    id 27\n    values \"Custom|Default|Oil Painting\"\n    value 2\n}\n"
+        "param\n{\n    id 3\n    value 1000.25\n}\n"
+        "param\n{\n    id 1\n    type startgroup\n}\n"));
+    EXPECT_EQ(values.choiceIndex(27, "Oil Painting"), 3);
+    EXPECT_EQ(values.choiceIndex(27, "Oil"), std::nullopt);
+    EXPECT_EQ(values.choiceIndex(3, "Default"), std::nullopt);
+
+    values.apply(readParamEntries("param\n{\n    id 3\n    value 7\n    force true\n}\n"));
+    EXPECT_EQ(values.value(3), 7.0);
+    EXPECT_EQ(values.value(1), std::nullopt);
+    EXPECT_EQ(values.text(), "param\n{\n    id 3\n    value 7\n}\nparam\n{\n    id 27\n    value 2\n}\n");
+}
+
+}  // namespace

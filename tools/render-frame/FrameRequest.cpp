@@ -1,0 +1,38 @@
+#include "FrameRequest.h"
+
+#include "plugins/common/RenderReplyReader.h"
+
+namespace {
+
+constexpr std::size_t kPixelBytes = 4;
+
+}  // namespace
+
+Orvel::Plugins::RenderRequestWriter frameRequest(const FrameImage& frame, const std::string& valuesText)
+{
+    Orvel::VRPC::RenderRequestHeader header {};
+    header.width = frame.width;
+    header.height = frame.height;
+    header.sampleXNumerator = 1;
+    header.sampleXDenominator = 1;
+    header.sampleYNumerator = 1;
+    header.sampleYDenominator = 1;
+    header.bytesPerChannel = 1;
+    Orvel::Plugins::RenderRequestWriter request(header, valuesText);
+    request.copyRowsFrom({frame.pixels.data(), frame.width, frame.height,
+                          static_cast<std::ptrdiff_t>(std::size_t(frame.width) * kPixelBytes)});
+    return request;
+}
+
+std::optional<FrameImage> paintedFrame(const Orvel::VRPC::Message& reply, int width, int height)
+{
+    const Orvel::Plugins::RenderReplyReader answer(reply, width, height, kPixelBytes);
+    if (!answer.painted())
+        return std::nullopt;
+    FrameImage frame;
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.resize(std::size_t(width) * std::size_t(height) * kPixelBytes);
+    answer.copyRowsTo({frame.pixels.data(), width, height, static_cast<std::ptrdiff_t>(std::size_t(width) * kPixelBytes)});
+    return frame;
+}

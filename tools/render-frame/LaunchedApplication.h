@@ -1,0 +1,37 @@
+#pragma once
+
+#include "plugins/common/ApplicationChild.h"
+
+#include "VRPC/ChildProcess.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The render application started from a bundle named on the command line
+// (not from a plug-in's own bundle), with the channel name and log paths the
+// master chose, and owned by this object.
+class LaunchedApplication final : public Orvel::Plugins::ApplicationChild {
+public:
+    // Throws std::runtime_error "Main module '<bundle>' not found!" when the
+    // bundle holds no executable.
+    LaunchedApplication(const std::string& appBundle, std::string sharedName);
+
+    bool start() override;
+    bool isRunning() override;
+    std::int64_t processIdentifier() override;
+    // An id other than the started process's lets that process go (it is
+    // reaped when it ends), as a plug-in does.
+    void adopt(std::int64_t reportedPid) override;
+    void stop() override;
+
+    // Waits up to `grace` for the application to end, then stops it; its
+    // exit code, or -1 when it did not exit by itself (or was let go).
+    int stop(std::chrono::milliseconds grace);
+
+private:
+    std::string executable_;
+    std::string sharedName_;
+    std::unique_ptr<Orvel::VRPC::ChildProcess> process_;
+};
