@@ -41,13 +41,19 @@ std::string homeFolder()
     return passwordDatabaseHome();
 }
 
+std::string temporaryFolder()
+{
+    const char* temporary = std::getenv("TMPDIR");
+    return isAbsolute(temporary) ? temporary : "/tmp";
+}
+
 std::string userApplicationSupportFolder()
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (isAbsolute(dataHome))
         return dataHome;
     const std::string home = homeFolder();
-    return home.empty() ? std::string() : home + "/.local/share";
+    return home.empty() ? temporaryFolder() : home + "/.local/share";
 }
 
 std::string systemFolderRoot()

@@ -11,8 +11,12 @@ namespace Orvel::Platform {
 // the password database. Never a relative path; empty only when neither exists.
 std::string homeFolder();
 
+// The temporary folder: TMPDIR when it is an absolute path, else "/tmp".
+std::string temporaryFolder();
+
 // The user's Application Support folder: XDG_DATA_HOME when it is an absolute
-// path, else "<home>/.local/share".
+// path, else "<home>/.local/share"; the temporary folder when there is no
+// home folder at all.
 std::string userApplicationSupportFolder();
 
 // The folder under which the system-wide folders ("Application Support",

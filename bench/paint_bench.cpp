@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -139,8 +140,6 @@ void paintInto(const FrameImage &frame, std::vector<std::uint8_t> &dst,
                const FilterSettings &settings, int strokeWorkers, StrokeCounts &counts)
 {
     const std::int32_t dims[2] = {frame.width, frame.height};
-    if (strokeWorkers < 0)
-        strokeWorkers = defaultStrokeWorkers(frame.width, frame.height);
     FilterCoreCounted(dims, frame.pixels.data(), dst.data(), &settings, counts, strokeWorkers);
 }
 
@@ -266,9 +265,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     qInstallMessageHandler(&recordLogLine);
-    const FrameImage photo = loadFrameImage(options.photo);
-    if (photo.pixels.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(options.photo));
+    FrameImage photo;
+    try {
+        photo = loadFrameImage(options.photo);
+    } catch (const std::runtime_error &error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     const FrameImage frame = resampleFrame(photo, options.width, options.height);

@@ -3,6 +3,7 @@
 #include "filter/BristleArrays.h"
 #include "filter/ChannelLayout.h"
 #include "filter/CompositeOverWhite.h"
+#include "filter/CoreBudget.h"
 #include "filter/DeformImage.h"
 #include "filter/FilterRandom.h"
 #include "filter/FilterSettings.h"
@@ -26,7 +27,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <thread>
 
 namespace Pentimor::Filter {
 
@@ -201,7 +201,9 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
                           bristles,
                           counts};
     {
-        StrokePainter painter(context, strokeWorkers);
+        // A negative count: the default count, as far as free cores allow.
+        const CoreLease strokeCores(strokeWorkers < 0 ? defaultStrokeWorkers(width, height) : 0);
+        StrokePainter painter(context, strokeWorkers < 0 ? strokeCores.count() : strokeWorkers);
         placeStrokes(context, painter);
     }
 
@@ -236,7 +238,7 @@ int defaultStrokeWorkers(int width, int height)
 {
     if (pixelCount(width, height) < kMinPixelsForStrokeWorkers)
         return 0;
-    return std::min(kMaxStrokeWorkers, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    return std::min(kMaxStrokeWorkers, usableCores() - 1);
 }
 
 bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,
@@ -256,6 +258,8 @@ bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std:
             std::memcpy(dst, src, 4 * pixelCount(width, height));
         return true;
     }
+    // This thread's core counts against the cores the stages' threads lease.
+    const CoreLease callerCore = CoreLease::forCallingThread();
     paintFrame(width, height, src, dst, guardFilterSettings(*settings), counts, strokeWorkers);
     qWarning("FilterCore(): exit\n");
     return true;
@@ -266,8 +270,7 @@ bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_
                 const FilterSettings *settings)
 {
     StrokeCounts counts;
-    return FilterCoreCounted(dims, src, dst, settings, counts,
-                             defaultStrokeWorkers(dims[0], dims[1]));
+    return FilterCoreCounted(dims, src, dst, settings, counts, -1);
 }
 
 } // namespace Pentimor::Filter

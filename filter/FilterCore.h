@@ -22,12 +22,13 @@ bool FilterCore(const std::int32_t dims[2], const std::uint8_t *src, std::int32_
 
 // FilterCore that also adds the work counters of its stroke stages to counts
 // and paints strokes on strokeWorkers threads besides its own (0: paints
-// every stroke itself; the picture is the same).
+// every stroke itself; negative: defaultStrokeWorkers, as far as the cores
+// other calls leave free allow; the picture is the same).
 bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,
                        const FilterSettings *settings, StrokeCounts &counts, int strokeWorkers);
 
-// The stroke painting threads FilterCore uses for a frame: none for small
-// frames, else a few, at most one per further core.
+// The stroke painting threads FilterCore uses for a frame when the cores are
+// free: none for small frames, else a few, at most one per further core.
 int defaultStrokeWorkers(int width, int height);
 
 } // namespace Pentimor::Filter

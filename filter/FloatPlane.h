@@ -1,7 +1,8 @@
 #pragma once
 
+#include "filter/PlaneAllocator.h"
+
 #include <cstddef>
-#include <vector>
 
 namespace Pentimor::Filter {
 
@@ -45,7 +46,7 @@ public:
     // Gives the memory back before the plane goes out of scope.
     void release()
     {
-        std::vector<float>().swap(m_values);
+        PlaneVector<float>().swap(m_values);
         m_width = m_height = 0;
     }
 
@@ -53,7 +54,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_channels = 1;
-    std::vector<float> m_values;
+    PlaneVector<float> m_values;
 };
 
 } // namespace Pentimor::Filter

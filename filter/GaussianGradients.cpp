@@ -2,11 +2,11 @@
 
 #include "filter/GaussianTaps.h"
 #include "filter/ParallelRows.h"
+#include "filter/PlaneAllocator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 namespace Pentimor::Filter {
 
@@ -82,7 +82,7 @@ void gaussianGradients(int width, int height, const float *luminance, float *gx,
     const GaussianTaps taps(sigma);
     const std::size_t w = static_cast<std::size_t>(width);
     const std::size_t pixels = w * static_cast<std::size_t>(height);
-    std::vector<float> smoothed(pixels);
+    PlaneVector<float> smoothed(pixels);
 
     // Every output row depends on input rows only, so blocks of rows run apart.
     parallelRows(height, [&](int rowBegin, int rowEnd) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filter/MatrixDynamic.h"
+#include "filter/PlaneAllocator.h"
 
 #include <cstddef>
 #include <deque>
@@ -17,8 +18,10 @@ template <typename V>
 class MultigridFill
 {
 public:
-    // mask: 1 free, 0 fixed; it must outlive this object.
-    explicit MultigridFill(const Orvel::MatrixDynamic<unsigned char> &mask);
+    // mask: 1 free, 0 fixed; it must outlive this object. Large levels run on
+    // threads threads; 0: on the calling thread and the cores free when
+    // smooth or relax starts. The values are the same on any number.
+    explicit MultigridFill(const Orvel::MatrixDynamic<unsigned char> &mask, int threads = 0);
 
     // smoothPyramid on width x height values laid out like the mask.
     void smooth(V *values);
@@ -33,20 +36,21 @@ private:
         int height = 0;
         const unsigned char *mask = nullptr;
         Orvel::MatrixDynamic<unsigned char> ownMask; // all levels but the finest
-        std::vector<V> rhs;        // right-hand side handed down from the finer level
-        std::vector<V> correction; // correction computed for the finer level
-        std::vector<V> start;      // start values handed down by smooth()
+        PlaneVector<V> rhs;        // right-hand side handed down from the finer level
+        PlaneVector<V> correction; // correction computed for the finer level
+        PlaneVector<V> start;      // start values handed down by smooth()
     };
 
     void smoothLevel(std::size_t level, V *values);
     void relaxLevel(std::size_t level, V *values, const V *rhs);
+    int threadsFor(const Level &level) const;
+    template <typename F>
+    void inRowBlocks(int rows, const Level &level, F work) const;
 
     std::deque<Level> m_levels;
     std::vector<V> m_zeroRow;
+    int m_threads;          // as given
+    int m_levelThreads = 1; // for the current smooth or relax
 };
-
-// One Gauss-Seidel sweep over width x height values for the right-hand side rhs.
-template <typename V>
-void relaxSweepValues(V *values, const V *rhs, const unsigned char *mask, int width, int height);
 
 } // namespace Pentimor::Filter

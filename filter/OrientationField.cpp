@@ -5,12 +5,12 @@
 #include "filter/MatrixDynamic.h"
 #include "filter/MultigridFill.h"
 #include "filter/ParallelRows.h"
+#include "filter/PlaneAllocator.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 namespace Pentimor::Filter {
 
@@ -31,7 +31,7 @@ constexpr int minReliablePixels = 20;
 // the tensor sums of their 3 x 3 neighbourhood (cut at the frame's edges;
 // every pixel of it counts). Sums start from 0. Returns the number of strong
 // pixels in those rows.
-int seedReliablePixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
+int seedReliablePixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
                        const float *gy, float threshold, int rowBegin, int rowEnd)
 {
     const int width = mask.width();
@@ -63,7 +63,7 @@ int seedReliablePixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned c
 }
 
 // Twenty fixed pixels at random places with the tensor of the angle -pi/4.
-void plantPixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, int reliable)
+void plantPixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, int reliable)
 {
     const int width = mask.width();
     const int height = mask.height();
@@ -80,52 +80,58 @@ void plantPixels(std::vector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &
 // (a block with a fixed pixel is fixed at the mean of its fixed pixels), then
 // each free pixel mixes its block's value with the neighbouring block towards
 // which it lies.
-void fillByBlocks(std::vector<FloatLanes> &tensor, const MatrixDynamic<unsigned char> &mask)
+void fillByBlocks(PlaneVector<FloatLanes> &tensor, const MatrixDynamic<unsigned char> &mask)
 {
     const int width = mask.width();
     const int height = mask.height();
     const int blocksX = (width + 2) / 3;
     const int blocksY = (height + 2) / 3;
-    std::vector<FloatLanes> blocks(static_cast<std::size_t>(blocksX) * blocksY);
+    PlaneVector<FloatLanes> blocks(static_cast<std::size_t>(blocksX) * blocksY);
     MatrixDynamic<unsigned char> blockMask(blocksX, blocksY);
-    for (int by = 0; by < blocksY; ++by) {
-        for (int bx = 0; bx < blocksX; ++bx) {
-            FloatLanes sum{};
-            int fixed = 0;
-            for (int y = 3 * by; y < std::min(3 * by + 3, height); ++y) {
-                for (int x = 3 * bx; x < std::min(3 * bx + 3, width); ++x) {
-                    if (mask.at(x, y) == 0) {
-                        sum = sum + tensor[static_cast<std::size_t>(y) * width + x];
-                        ++fixed;
+    // Every block reads its own pixels and writes only itself, so block rows
+    // run apart; so do the pixel rows below.
+    parallelRows(blocksY, [&](int blockRowBegin, int blockRowEnd) {
+        for (int by = blockRowBegin; by < blockRowEnd; ++by) {
+            for (int bx = 0; bx < blocksX; ++bx) {
+                FloatLanes sum{};
+                int fixed = 0;
+                for (int y = 3 * by; y < std::min(3 * by + 3, height); ++y) {
+                    for (int x = 3 * bx; x < std::min(3 * bx + 3, width); ++x) {
+                        if (mask.at(x, y) == 0) {
+                            sum = sum + tensor[static_cast<std::size_t>(y) * width + x];
+                            ++fixed;
+                        }
                     }
                 }
+                blockMask.at(bx, by) = fixed == 0 ? 1 : 0;
+                blocks[static_cast<std::size_t>(by) * blocksX + bx] =
+                    fixed == 0 ? FloatLanes{} : sum / static_cast<float>(fixed);
             }
-            blockMask.at(bx, by) = fixed == 0 ? 1 : 0;
-            blocks[static_cast<std::size_t>(by) * blocksX + bx] =
-                fixed == 0 ? FloatLanes{} : sum / static_cast<float>(fixed);
         }
-    }
+    });
     MultigridFill<FloatLanes>(blockMask).smooth(blocks.data());
 
     auto block = [&](int bx, int by) { return blocks[static_cast<std::size_t>(by) * blocksX + bx]; };
-    for (int y = 0; y < height; ++y) {
-        const int by = y / 3;
-        const int ry = y - 3 * by;
-        const int ny = std::clamp(by + ry - 1, 0, blocksY - 1);
-        for (int x = 0; x < width; ++x) {
-            if (mask.at(x, y) == 0)
-                continue;
-            const int bx = x / 3;
-            const int rx = x - 3 * bx;
-            FloatLanes &value = tensor[static_cast<std::size_t>(y) * width + x];
-            if (rx == 1 && ry == 1) {
-                value = block(bx, by);
-            } else {
-                const int nx = std::clamp(bx + rx - 1, 0, blocksX - 1);
-                value = (2.0f * block(bx, by) + block(nx, ny)) / 3.0f;
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const int by = y / 3;
+            const int ry = y - 3 * by;
+            const int ny = std::clamp(by + ry - 1, 0, blocksY - 1);
+            for (int x = 0; x < width; ++x) {
+                if (mask.at(x, y) == 0)
+                    continue;
+                const int bx = x / 3;
+                const int rx = x - 3 * bx;
+                FloatLanes &value = tensor[static_cast<std::size_t>(y) * width + x];
+                if (rx == 1 && ry == 1) {
+                    value = block(bx, by);
+                } else {
+                    const int nx = std::clamp(bx + rx - 1, 0, blocksX - 1);
+                    value = (2.0f * block(bx, by) + block(nx, ny)) / 3.0f;
+                }
             }
         }
-    }
+    });
 }
 
 } // namespace
@@ -137,7 +143,7 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
     if (width <= 0 || height <= 0)
         return;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<FloatLanes> tensor(count);
+    PlaneVector<FloatLanes> tensor(count);
     MatrixDynamic<unsigned char> mask(width, height);
     mask.fill(1);
 

@@ -1,5 +1,7 @@
 #include "filter/ParallelRows.h"
 
+#include "filter/CoreBudget.h"
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -26,10 +28,15 @@ struct ThreadJoiner
 
 void parallelRows(int rows, const std::function<void(int, int)> &work)
 {
+    const CoreLease cores(std::min(usableCores(), rows / kMinRowsPerBlock) - 1);
+    parallelRows(rows, 1 + cores.count(), work);
+}
+
+void parallelRows(int rows, int threads, const std::function<void(int, int)> &work)
+{
     if (rows <= 0)
         return;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int blocks = std::clamp(rows / kMinRowsPerBlock, 1, cores);
+    const int blocks = std::clamp(rows / kMinRowsPerBlock, 1, std::max(1, threads));
     if (blocks == 1) {
         work(0, rows);
         return;

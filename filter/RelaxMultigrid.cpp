@@ -1,5 +1,6 @@
 #include "filter/RelaxMultigrid.h"
 
+#include "filter/GaussSeidelSweeps.h"
 #include "filter/MultigridFill.h"
 
 namespace Pentimor::Filter {
@@ -8,7 +9,7 @@ using Orvel::MatrixDynamic;
 
 void relaxSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
 {
-    relaxSweepValues(m.data(), r.data(), mask.data(), m.width(), m.height());
+    gaussSeidelSweeps(1, m.data(), r.data(), m.width(), mask.data(), m.width(), m.height(), 1);
 }
 
 void relaxMultigrid(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)

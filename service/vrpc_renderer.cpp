@@ -4,16 +4,16 @@
 #include "service/HostCode.h"
 #include "service/PresetList.h"
 #include "service/RenderReply.h"
-#include "VRPC/PayloadLayouts.h"
 #include "VRPC/ThunkLog.h"
+
+#include <vector>
 
 namespace Pentimor {
 
 void answerRenderFailed(std::uint64_t replyTo) noexcept
 {
-    Orvel::VRPC::RenderReplyHeader header{};
-    header.status = kRenderFailedStatus;
-    sendToMaster(Orvel::VRPC::S2M_Rendered, replyTo, &header, sizeof header);
+    const std::vector<char> reply = renderFailedReply();
+    sendToMaster(Orvel::VRPC::S2M_Rendered, replyTo, reply.data(), reply.size());
 }
 
 void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept

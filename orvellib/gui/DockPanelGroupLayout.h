@@ -70,6 +70,8 @@ private slots:
 private:
     DockPanelGroup* group() const;
     DockPanel* currentPanel() const;
+    // The current panel's content while the group is not minimised.
+    QWidget* shownContent() const;
     // The removal of a tab; the content is hidden only when hideContent is
     // set (not for a widget that is being destroyed).
     void removeVisibleItem(QLayoutItem* item, bool hideContent);

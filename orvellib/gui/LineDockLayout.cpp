@@ -167,7 +167,13 @@ void LineDockLayout::setGeometry(const QRect& rect)
         int height = item->sizeHint().height();
         if (item == shown.last())
             height = std::min(height + spare, std::max(height, item->maximumSize().height()));
-        item->setGeometry(QRect(rect.left(), y, rect.width() - barWidth, height));
+        const QRect place(rect.left(), y, rect.width() - barWidth, height);
+        // Groups scrolled above the top go there: a widget item would clip
+        // them at the parent's edge.
+        if (QWidget* widget = item->widget())
+            widget->setGeometry(place);
+        else
+            item->setGeometry(place);
         y += height;
     }
 

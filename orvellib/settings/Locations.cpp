@@ -60,18 +60,11 @@ QString fromLocal(const std::string& path) { return QString::fromStdString(path)
 
 // A folder that stands in when no absolute home folder can be found, so that
 // no folder is ever relative to the working directory.
-QString absoluteFallbackFolder()
-{
-    const QString temp = QDir::tempPath();
-    return QDir::isAbsolutePath(temp) ? temp : QStringLiteral("/tmp");
-}
+// The plug-in logs fall back to the same folder.
+QString absoluteFallbackFolder() { return fromLocal(Platform::temporaryFolder()); }
 
 // The user's Application Support folder (macOS "~/Library/Application Support").
-QString userLibraryDir()
-{
-    const QString path = fromLocal(Platform::userApplicationSupportFolder());
-    return path.isEmpty() ? absoluteFallbackFolder() : path;
-}
+QString userLibraryDir() { return fromLocal(Platform::userApplicationSupportFolder()); }
 
 // The system-wide Application Support folder (macOS "/Library/Application Support").
 QString systemLibraryDir()

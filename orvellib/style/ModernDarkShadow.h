@@ -11,6 +11,19 @@ class ModernDarkShadow : public ModernStyle {
 
 public:
     ModernDarkShadow();
+
+    using ModernStyle::polish;
+    using ModernStyle::unpolish;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    void polish(QApplication* application) override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace Orvel::Style

@@ -5,6 +5,7 @@
 #include "orvellib/style/PixmapLoading.h"
 #include "orvellib/style/StyleResources.h"
 #include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/polish/ProgressAnimation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,6 +59,7 @@ bool loadAndCache(const QString& path, const QString& key, QPixmap& out)
 }  // namespace
 
 OrvelStyle::OrvelStyle()
+    : progress_(std::make_unique<ProgressAnimation>(this))
 {
     setIdentity("OrvelStyle");
     registerStyleResources();

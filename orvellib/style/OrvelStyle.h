@@ -9,7 +9,11 @@
 
 #include <memory>
 
+class QProgressBar;
+
 namespace Orvel::Style {
+
+class ProgressAnimation;
 
 // The classic style and the base of every style of the family. It holds the
 // state all of them share: the palettes read from its resource folder and the
@@ -37,6 +41,35 @@ public:
                       Qt::Orientation orientation, const QStyleOption* option,
                       const QWidget* widget) const override;
 
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    void polish(QApplication* application) override;
+    void unpolish(QApplication* application) override;
+    void polish(QPalette& palette) override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+
+    // Watches progress bars (busy animation) and carries the drag-to-step
+    // mode of spin boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The busy progress-bar animation: the step advances every 40 ms while a
+    // progress bar is shown; the timer id is 0 when no timer runs.
+    int animationStep() const;
+    int animationTimerId() const;
+    int listedProgressBarCount() const;
+    // Test and gallery seam: pins the step to a value.
+    void setAnimationStepForTesting(int step);
+
     bool isModern() const override;
     // The named colours of "Extended.palette", read on the first call.
     virtual const ExtendedColorMap* extendedPalette() const;
@@ -49,6 +82,7 @@ public:
     virtual QPixmap emptyPattern(int cell) const;
 
 protected:
+    void timerEvent(QTimerEvent* event) override;
     // Sets the object name and the resource folder ":/Styles/<name>/".
     void setIdentity(const char* name);
 
@@ -56,6 +90,7 @@ private:
     mutable std::unique_ptr<QPalette> standardPalette_;
     mutable std::unique_ptr<ExtendedColorMap> extendedColors_;
     double scale_ = 1.0;
+    std::unique_ptr<ProgressAnimation> progress_;
 };
 
 }  // namespace Orvel::Style

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Pentimor {
 namespace {
@@ -197,6 +198,41 @@ TEST_F(ServiceDispatcherProcess, AHandshakeWithoutAProcessIdKeepsWatchingTheMast
     const std::int32_t hostCode = 4;
     EXPECT_EQ(request(VRPC::M2S_ParamsSetup, bytesOf(hostCode)).type,
               VRPC::S2M_ParamStr);
+}
+
+TEST_F(ServiceDispatcherProcess, HostCodeFourPaintsWithTheSelectedPresetUntilAnotherCodeComes)
+{
+    handshake();
+    // The preset selector on the second built-in preset, the sliders far from it.
+    const std::string values = "param\n{\n    id 27\n    value 3\n}\nparam\n{\n    id 2\n    value 9\n}\n";
+    std::string rows(24 * 16 * 4, '\0');
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = char((i * 37) ^ (i >> 5));
+    const std::string frame = renderPayload(values, rows, 24, 16);
+    const auto paintedFor = [&](int hostCode) {
+        const std::vector<char> reply = renderReplyPayload(frame.data(), frame.size(), hostCode, presetList());
+        return std::string(reply.begin(), reply.end());
+    };
+    const std::string withPreset = paintedFor(4);
+    const std::string withSliders = paintedFor(3);
+    ASSERT_NE(withPreset, withSliders);
+
+    const auto setUpFor = [&](const std::string& payload) {
+        EXPECT_EQ(request(VRPC::M2S_ParamsSetup, payload).type, VRPC::S2M_ParamStr);
+    };
+    const auto render = [&] { return text(request(VRPC::M2S_Render, frame)); };
+    const std::int32_t presetHost = 4;  // renders follow the preset selector
+    const std::int32_t openFx = 3;
+    setUpFor(bytesOf(presetHost));
+    EXPECT_EQ(render(), withPreset);
+    setUpFor("");  // no host code: the last one stays
+    EXPECT_EQ(render(), withPreset);
+    setUpFor(bytesOf(openFx));
+    EXPECT_EQ(render(), withSliders);
+
+    VRPC::send_message_async(&master, VRPC::M2S_Quit, 0, nullptr, 0);
+    const int exit = slaveExit();
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
 }
 
 }  // namespace

@@ -39,12 +39,11 @@ FrameImage noiseFrame(int width, int height)
 // noise frame of the same size, so the comparison with FilterCore still runs.
 FrameImage samplePhoto()
 {
-    const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
-    if (photo.pixels.empty()) {
+    if (!fileExists(samplePhotoPath())) {
         std::cerr << "no sample photograph at " << samplePhotoPath() << "; painting a noise frame\n";
         return noiseFrame(96, 64);
     }
-    return resampleFrame(photo, 96, 64);
+    return resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), 96, 64);
 }
 
 // What FilterCore paints in this process for the values a master sends.

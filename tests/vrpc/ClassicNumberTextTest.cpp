@@ -1,3 +1,5 @@
+#include "ScopedCommaLocale.h"
+
 #include "VRPC/ClassicNumberText.h"
 
 #include <gtest/gtest.h>
@@ -8,24 +10,10 @@ namespace {
 
 using namespace Orvel::VRPC;
 
-// A global locale that writes a decimal comma and groups thousands, as a host
-// in many countries may set.
-struct CommaNumbers : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
+// Numbers under a global locale with a decimal comma.
 class ClassicNumberTextTest : public ::testing::Test {
-protected:
-    ClassicNumberTextTest()
-        : previous_(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers)))
-    {
-    }
-    ~ClassicNumberTextTest() override { std::locale::global(previous_); }
-
 private:
-    std::locale previous_;
+    Pentimor::Test::ScopedCommaLocale commaLocale_;
 };
 
 TEST_F(ClassicNumberTextTest, NumbersUseThePointWhateverTheGlobalLocale)

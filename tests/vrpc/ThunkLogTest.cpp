@@ -4,7 +4,13 @@
 #include "VRPC/FourCharCode.h"
 #include "VRPC/UserAlert.h"
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +94,49 @@ TEST_F(ThunkLogTest, InitSetsUpNumberedPathsOnceAndWritesTheBannerEachTime)
     EXPECT_FALSE(std::filesystem::exists(folder + "/OrvelRPC_2.log"));
     const std::string once = "\n* * *\nThunk log: " + thunkLogPath() + "\nAppLog: " + appLogPath() + "\n* * *\n";
     EXPECT_EQ(banner, once + once);
+}
+
+// A user id that the password database does not know.
+constexpr uid_t kUnknownUser = 54321;
+
+// The log folder as a process sees it that has no home folder at all: no
+// HOME, no XDG_DATA_HOME and a user id without a password database entry.
+// Asked in a child process, since this one cannot give its user id back.
+std::optional<std::string> logFolderWithoutHome()
+{
+    int fds[2];
+    if (::getpwuid(kUnknownUser) || ::pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        if (::setuid(kUnknownUser) != 0)
+            ::_exit(1);
+        const std::string folder = logFolder();
+        const bool written = ::write(fds[1], folder.data(), folder.size()) == ssize_t(folder.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string folder;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        folder.append(buffer, std::size_t(count));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return folder;
+}
+
+TEST_F(ThunkLogTest, WithoutAnyHomeFolderTheLogsGoToTheTemporaryFolder)
+{
+    const std::optional<std::string> folder = logFolderWithoutHome();
+    if (!folder)
+        GTEST_SKIP() << "this process cannot take a user id without a home folder";
+    EXPECT_EQ(*folder, environment.path("tmp") + "/ORVEL/Logs");
 }
 
 TEST_F(ThunkLogTest, PathsFromTheMasterAreCutToTheBuffer)

@@ -1,31 +1,87 @@
 #include "tools/host-support/FrameImage.h"
 
+#include "VRPC/ChannelLayout.h"
+#include "VRPC/PayloadLayouts.h"
+
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::uint64_t kBytesPerPixel = 4;
+// The most row bytes one render request can carry after its header.
+constexpr std::uint64_t kLargestRows =
+    std::uint64_t(Orvel::VRPC::kLargestPayload) - sizeof(Orvel::VRPC::RenderRequestHeader);
+
+std::runtime_error pictureError(const QString &path, const std::string &problem)
+{
+    return std::runtime_error(path.toStdString() + ": " + problem);
+}
+
+// Refuses a stated size whose rows one render message cannot carry.
+void checkStatedSize(const QString &path, const QSize &size)
+{
+    if (!size.isValid())
+        return;
+    const std::uint64_t rows = std::uint64_t(size.width()) * std::uint64_t(size.height()) * kBytesPerPixel;
+    if (rows > kLargestRows)
+        throw pictureError(path, "a picture of " + std::to_string(size.width()) + " x " +
+                                     std::to_string(size.height()) + " pixels needs " + std::to_string(rows) +
+                                     " bytes, more than the " + std::to_string(kLargestRows) +
+                                     " bytes of pixels one render message can carry");
+}
+
+} // namespace
+
+void checkPictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
+    checkStatedSize(path, reader.size());
+}
 
 FrameImage loadFrameImage(const QString &path)
 {
-    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QImageReader reader(path);
+    // Only the header is read here; a picture that states no size is
+    // checked once decoded.
+    checkStatedSize(path, reader.size());
+    QImage decoded = reader.read();
+    if (decoded.isNull())
+        throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
+    checkStatedSize(path, decoded.size());
+    const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
     FrameImage frame;
     if (image.isNull())
-        return frame;
+        throw pictureError(path, "not enough memory to convert the picture");
     frame.width = image.width();
     frame.height = image.height();
-    frame.pixels.reserve(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    // A QRgb is 0xAARRGGBB; stored big-endian its bytes are alpha, red, green, blue.
     for (int y = 0; y < frame.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < frame.width; ++x) {
-            const QRgb c = row[x];
-            frame.pixels.insert(frame.pixels.end(),
-                                {static_cast<std::uint8_t>(qAlpha(c)), static_cast<std::uint8_t>(qRed(c)),
-                                 static_cast<std::uint8_t>(qGreen(c)), static_cast<std::uint8_t>(qBlue(c))});
-        }
+        std::uint8_t *out = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
+        for (int x = 0; x < frame.width; ++x)
+            qToBigEndian<quint32>(row[x], out + 4 * x);
     }
     return frame;
 }
 
 namespace {
+
+// Qt's PNG writer turns quality 80 into zlib level 1: the same pixels, a file
+// a few percent larger than at the default level, written several times
+// faster.
+constexpr int kPngQuality = 80;
 
 constexpr int kFractionBits = 16;
 constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
@@ -81,10 +137,12 @@ bool saveFrameImage(const FrameImage &frame, const QString &path)
         return false;
     for (int y = 0; y < frame.height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < frame.width; ++x) {
-            const std::uint8_t *p = &frame.pixels[(std::size_t(y) * frame.width + x) * 4];
-            row[x] = qRgba(p[1], p[2], p[3], p[0]);
-        }
+        const std::uint8_t *in = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
+        for (int x = 0; x < frame.width; ++x)
+            row[x] = qFromBigEndian<quint32>(in + 4 * x);
     }
-    return image.save(path);
+    QImageWriter writer(path);
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        writer.setQuality(kPngQuality);
+    return writer.write(image);
 }

@@ -14,9 +14,15 @@ struct FrameImage
     std::vector<std::uint8_t> pixels;
 };
 
-// Reads a picture file (PNG, JPEG, TIFF) into a frame; an empty frame when the
-// file cannot be read.
+// Reads a picture file (PNG, JPEG, TIFF) into a frame. The size its header
+// states is checked before the picture is decoded: a picture with more pixels
+// than one render message can carry is refused without allocating for it.
+// Throws std::runtime_error naming the file and, for a refused size, the
+// picture's size and the limit; also when the file cannot be read.
 FrameImage loadFrameImage(const QString &path);
+
+// The same check of the stated size alone, without decoding the picture.
+void checkPictureSize(const QString &path);
 
 // The frame, which must hold pixels, resampled to width x height (both above
 // 0) by bilinear interpolation with pixel centres aligned, in fixed-point

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -41,9 +42,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     qInstallMessageHandler(&silenceFilterLog);
-    FrameImage frame = loadFrameImage(QString::fromLocal8Bit(argv[1]));
-    if (frame.pixels.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    FrameImage frame;
+    try {
+        frame = loadFrameImage(QString::fromLocal8Bit(argv[1]));
+    } catch (const std::runtime_error &error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     const int width = argc == 5 ? frameSide(argv[3]) : frame.width;

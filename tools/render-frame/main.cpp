@@ -6,7 +6,6 @@
 
 #include "RenderSession.h"
 
-#include <QImageReader>
 #include <QString>
 
 #include <chrono>
@@ -44,21 +43,18 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
     return true;
 }
 
-// Refuses a picture Qt cannot read before the render application is started
-// for nothing; paint still reports a file that fails to load later.
-void checkInputsReadable(const CommandLine& line)
+// Refuses a picture that cannot be read, or that is too large for one render
+// message, before the render application is started for nothing; paint still
+// reports a file that fails to load later.
+void checkInputs(const CommandLine& line)
 {
-    for (const auto& picture : line.pictures) {
-        if (!QImageReader(QString::fromLocal8Bit(picture.first.c_str())).canRead())
-            throw std::runtime_error("cannot read " + picture.first);
-    }
+    for (const auto& picture : line.pictures)
+        checkPictureSize(QString::fromLocal8Bit(picture.first.c_str()));
 }
 
 void paint(RenderSession& session, const std::string& input, const std::string& output)
 {
     const FrameImage frame = loadFrameImage(QString::fromLocal8Bit(input.c_str()));
-    if (frame.pixels.empty())
-        throw std::runtime_error("cannot read " + input);
     if (!saveFrameImage(session.render(frame), QString::fromLocal8Bit(output.c_str())))
         throw std::runtime_error("cannot write " + output);
     std::printf("%s\n", output.c_str());
@@ -77,7 +73,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        checkInputsReadable(line);
+        checkInputs(line);
         RenderSession session(RenderMasterOptions{line.appBundle, {}, {}, {}});
         if (!line.preset.empty())
             session.selectPreset(line.preset);

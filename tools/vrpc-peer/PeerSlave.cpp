@@ -8,6 +8,7 @@
 #include "VRPC/ProcessQueries.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,7 @@ using namespace Orvel::VRPC;
 namespace {
 
 constexpr std::uint64_t kUnknownTokenOffset = 1000;
+constexpr std::int32_t kFailedStatus = 512;
 
 BrokerHolder broker;  // guarded by brokerMutex()
 
@@ -54,7 +56,7 @@ std::int32_t answerTypeOf(std::int32_t request)
 
 // A render answer carries the request's own rows behind the reply header; the
 // header is written over the bytes just before the rows, so nothing is copied.
-void answerRender(Message& request)
+void answerRender(Message& request, std::int32_t status = 0)
 {
     RenderRequestHeader header {};
     const std::int64_t size = static_cast<std::int64_t>(request.payload.size());
@@ -67,6 +69,7 @@ void answerRender(Message& request)
         answer(request, S2M_Rendered, &reply, sizeof reply);
         return;
     }
+    reply.status = status;
     char* replyStart = request.payload.data() + rowsOffset - sizeof reply;
     std::memcpy(replyStart, &reply, sizeof reply);
     answer(request, S2M_Rendered, replyStart, static_cast<std::int32_t>(size - rowsOffset + sizeof reply));
@@ -104,6 +107,39 @@ void echo(Message& request)
     }
 }
 
+// Answers as echo does, except for the one request a fault script names.
+void wrongHandshake(Message& request)
+{
+    if (request.type == M2S_Handshake)
+        answer(request, S2M_Ok, nullptr, 0);
+    else
+        echo(request);
+}
+
+void shortRender(Message& request)
+{
+    if (request.type != M2S_Render)
+        return echo(request);
+    const RenderReplyHeader reply {};
+    answer(request, S2M_Rendered, &reply, sizeof reply);
+}
+
+void failedRender(Message& request)
+{
+    if (request.type != M2S_Render)
+        return echo(request);
+    // A reply with all rows whose status reports a failure.
+    answerRender(request, kFailedStatus);
+}
+
+void dieOnRender(Message& request)
+{
+    if (request.type != M2S_Render)
+        return echo(request);
+    say("dying");
+    std::_Exit(3);
+}
+
 void duplicate(const Message& request)
 {
     const std::int32_t type = answerTypeOf(request.type);
@@ -123,6 +159,14 @@ MessageHandler handlerFor(const std::string& behaviour)
         act = [](Message&) {};
     else if (behaviour == "duplicate")
         act = [](Message& request) { duplicate(request); };
+    else if (behaviour == "wrong-handshake")
+        act = wrongHandshake;
+    else if (behaviour == "short-render")
+        act = shortRender;
+    else if (behaviour == "failed-render")
+        act = failedRender;
+    else if (behaviour == "die-on-render")
+        act = dieOnRender;
     else if (behaviour == "quit")
         act = [](Message&) { endConnection(); };
     else

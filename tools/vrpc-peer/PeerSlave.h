@@ -11,5 +11,9 @@
 //   duplicate answers every request twice and once more with a token that no
 //             sender waits for
 //   quit      ends the connection when a request arrives
+//   wrong-handshake, short-render, failed-render, die-on-render
+//             answer as echo does, except: the handshake with S2M_Ok; a
+//             render with status 0 and no rows; a render with all rows and
+//             status 512; a render request ends the process (exit status 3)
 // Prints "ready", "request <type> <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour);

@@ -6,10 +6,14 @@
 #include "orvellib/gui/DockPanelGroup.h"
 #include "orvellib/gui/DockPanelGroupLayout.h"
 #include "orvellib/gui/LineDock.h"
+#include "orvellib/gui/LineDockLayout.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -278,7 +282,97 @@ TEST(GroupVisibility, ClaimedLineDockHidesOtherGroups)
         EXPECT_EQ(second->isHidden(), c.hidden);
         EXPECT_FALSE(first->isHidden());
         EXPECT_FALSE(line->isHidden());
+
+        // Showing the panel again adds no second tab; once the claim is
+        // gone, the group is shown.
+        claiming->hide();
+        other->show();
+        EXPECT_EQ(second->panelLayout()->headerTabBar()->count(), 1);
+        EXPECT_FALSE(second->isHidden());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelSequence, HidingAPanelEndsTheGroupsBlink)
+{
+    group->addPanel(panels[0]);
+    group->addPanel(panels[1]);
+    group->blink();
+    auto* animation = group->findChild<QVariantAnimation*>();
+    ASSERT_TRUE(animation);
+    animation->pause();
+    QMetaObject::invokeMethod(group, "On_BlickColorChanged", Q_ARG(QColor, QColor(Qt::red)));
+    EXPECT_EQ(group->headerBlinkColor(), QColor(Qt::red));
+
+    panels[1]->hide();
+    EXPECT_FALSE(group->headerBlinkColor().isValid());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(group->findChild<QVariantAnimation*>(), nullptr);
+}
+
+TEST_F(PanelSequence, HiddenGroupTakesNoBlinkColour)
+{
+    group->addPanel(panels[0]);
+    group->blink();
+    group->findChild<QVariantAnimation*>()->pause();
+    window->hide();
+    QMetaObject::invokeMethod(group, "On_BlickColorChanged", Q_ARG(QColor, QColor(Qt::red)));
+    EXPECT_NE(group->headerBlinkColor(), QColor(Qt::red));
+}
+
+// Three groups of 100 pixels in a line dock 150 pixels high.
+class ScrolledLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(200, 150);
+        line = new LineDock(&window);
+        line->setGeometry(0, 0, 200, 150);
+        for (int i = 0; i < 3; ++i) {
+            auto* group = new DockPanelGroup;
+            line->addGroup(group);
+            group->addPanel(makePanel(group, QString::number(i), QSize(150, 100)));
+            group->addPanel(makePanel(group, QString::number(i) + "b", QSize(150, 100)));
+            groups.push_back(group);
+        }
+        window.show();
+        settle();
+    }
+
+    QScrollBar* bar() const { return line->lineLayout()->verticalScrollBar(); }
+
+    QWidget window;
+    LineDock* line = nullptr;
+    std::vector<DockPanelGroup*> groups;
+};
+
+TEST_F(ScrolledLine, GroupsAreBroughtIntoView)
+{
+    ASSERT_FALSE(bar()->isHidden());
+    const int view = line->height();
+
+    // A blinking group below the view is scrolled up to the view's bottom.
+    groups[2]->blink();
+    groups[2]->findChild<QVariantAnimation*>()->pause();
+    EXPECT_EQ(bar()->value(), bar()->maximum());
+    EXPECT_EQ(groups[2]->geometry().bottom(), view - 1);
+    EXPECT_EQ(groups[0]->geometry().top(), -bar()->value());
+
+    // A group above the view whose tab changes comes down to the view's top.
+    groups[0]->panelLayout()->headerTabBar()->setCurrentIndex(1);
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_EQ(groups[0]->geometry().top(), 0);
+
+    // A group in view stays where it is.
+    groups[0]->panelLayout()->headerTabBar()->setCurrentIndex(0);
+    EXPECT_EQ(bar()->value(), 0);
+
+    // Scrolling by hand moves the groups.
+    bar()->setValue(40);
+    EXPECT_EQ(groups[0]->geometry().top(), -40);
 }
 
 }  // namespace

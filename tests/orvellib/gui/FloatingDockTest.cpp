@@ -3,6 +3,7 @@
 #include "DockFixtures.h"
 
 #include "orvellib/gui/DockList.h"
+#include "orvellib/gui/DockPanel.h"
 #include "orvellib/gui/DockPanelGroup.h"
 #include "orvellib/gui/DockPanelGroupLayout.h"
 #include "orvellib/gui/FloatingDock.h"
@@ -43,15 +44,24 @@ TEST(FloatingDock, SmallContentGetsItsPreferredHeight)
 {
     FloatingDock dock;
     auto* group = new DockPanelGroup;
+    auto* last = new DockPanelGroup;
     dock.addGroup(group);
-    group->addPanel(makePanel(group, "Small", QSize(150, 100)));
+    dock.addGroup(last);
+    DockPanel* panel = makePanel(group, "Small", QSize(150, 100));
+    group->addPanel(panel);
+    last->addPanel(makePanel(last, "Last", QSize(150, 50)));
     dock.show();
     settle();
     dock.adjustSize();
+    settle();
     const QMargins margins = dock.contentsMargins();
     EXPECT_EQ(dock.height(),
               dock.lineLayout()->sizeHint().height() + margins.top() + margins.bottom());
     EXPECT_TRUE(dock.lineLayout()->verticalScrollBar()->isHidden());
+    // The content of a group that gets no spare room is shown at the height
+    // it asks for.
+    EXPECT_TRUE(panel->contentWidget()->isVisible());
+    EXPECT_EQ(panel->contentWidget()->height(), 100);
 }
 
 TEST(FloatingDock, HiddenDockKeepsItsSize)
@@ -65,6 +75,17 @@ TEST(FloatingDock, HiddenDockKeepsItsSize)
     dock.adjustSize();
     EXPECT_EQ(dock.size(), before);
     EXPECT_EQ(dock.maximumHeight(), QWIDGETSIZE_MAX);
+}
+
+TEST(FloatingDock, HeaderFollowsTheFont)
+{
+    FloatingDock dock;
+    const int before = dock.contentsMargins().top();
+    QFont large = dock.font();
+    large.setPixelSize(40);
+    dock.setFont(large);
+    EXPECT_GT(dock.contentsMargins().top(), before);
+    EXPECT_GE(dock.contentsMargins().top(), QFontMetrics(large).height());
 }
 
 struct ParentStateCase {

@@ -2,7 +2,8 @@
 // from the plug-in's own bundle, the handshake, the parameter description,
 // then the quit, many times in a row in one host process.
 
-#include "MasterTestFixture.h"
+#include "InProcessSlave.h"
+#include "VrpcTestFixture.h"
 
 #include "plugins/common/BundledApplication.h"
 #include "plugins/common/MasterConnection.h"
@@ -24,7 +25,7 @@ constexpr std::int32_t kOpenFxHostCode = 3;
 
 // A plug-in bundle in the test's folder, holding the built render
 // application, that the plug-in's own-bundle lookup reports.
-class BundledConnection : public MasterTestFixture {
+class BundledConnection : public VrpcTestFixture {
 protected:
     BundledConnection()
     {

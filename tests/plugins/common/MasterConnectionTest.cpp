@@ -2,7 +2,8 @@
 // adoption of the reported process id, and what the master handler does with
 // messages that answer no request.
 
-#include "MasterTestFixture.h"
+#include "InProcessSlave.h"
+#include "VrpcTestFixture.h"
 
 #include "plugins/common/MasterConnection.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 using Orvel::Plugins::MasterConnection;
 namespace VRPC = Orvel::VRPC;
+
+using MasterConnectionTest = VrpcTestFixture;
 
 // A child that is never started; it records the ids it is asked to adopt.
 class RecordingChild final : public Orvel::Plugins::ApplicationChild {
@@ -48,7 +51,7 @@ struct HandshakeCase {
 
 std::ostream& operator<<(std::ostream& out, const HandshakeCase& testCase) { return out << testCase.name; }
 
-class MasterHandshake : public MasterTestFixture, public ::testing::WithParamInterface<HandshakeCase> {};
+class MasterHandshake : public VrpcTestFixture, public ::testing::WithParamInterface<HandshakeCase> {};
 
 TEST_P(MasterHandshake, AdoptsOnlyAReportedIdOfAStartedApplication)
 {
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HandshakeCase {"OtherAnswer", VRPC::S2M_Ok, pidPayload(4242, 8), std::nullopt, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MasterTestFixture, MasterHandlerTakesTheQuitAnswerAndReportsAnythingElse)
+TEST_F(MasterConnectionTest, MasterHandlerTakesTheQuitAnswerAndReportsAnythingElse)
 {
     RecordingChild child;
     MasterConnection connection(child);
@@ -83,17 +86,17 @@ TEST_F(MasterTestFixture, MasterHandlerTakesTheQuitAnswerAndReportsAnythingElse)
     // a message of another type.
     slave.broker().send_message_async(VRPC::S2M_Exiting, 0, nullptr, 0);
     slave.broker().send_message_async(VRPC::S2M_Ok, 0, nullptr, 0);
-    // Messages reach the handler in order: once the second is reported, the
-    // first has been handled.
-    ASSERT_TRUE(waitUntil([&] { return connection.unexpectedMessages() > 0; }));
+    // Messages reach the handler in order, and the alert is the last thing
+    // it does for the second: once that is shown, both have been handled.
+    ASSERT_TRUE(waitUntil([&] { return !alerts().empty(); }));
 
     EXPECT_EQ(connection.unexpectedMessages(), 1);
-    EXPECT_THAT(logText(), ::testing::HasSubstr("[M]: masterDispatch: S2M_Exiting\n"));
+    EXPECT_THAT(logText(), ::testing::HasSubstr("]: masterDispatch: S2M_Exiting\n"));
     EXPECT_THAT(alerts(), ::testing::ElementsAre(::testing::EndsWith("Unexpected message from slave, id: 259")));
     connection.quit();
 }
 
-TEST_F(MasterTestFixture, QuitEndsTheConnectionAndRemovesTheChannelFiles)
+TEST_F(MasterConnectionTest, QuitEndsTheConnectionAndRemovesTheChannelFiles)
 {
     RecordingChild child;
     MasterConnection connection(child);

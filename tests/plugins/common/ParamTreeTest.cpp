@@ -1,36 +1,23 @@
 // The parameter trees a master writes and reads, whatever global locale the
 // host process has set.
 
+#include "ScopedCommaLocale.h"
+
 #include "plugins/common/DescriptionReader.h"
 #include "plugins/common/MasterValues.h"
 #include "plugins/common/ValuesTreeWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <locale>
 
 namespace {
 
 using namespace Orvel::Plugins;
 
-// A global locale that writes a decimal comma and groups thousands, as a host
-// may set it.
-struct CommaNumbers : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
+// Trees under a global locale with a decimal comma.
 class ParamTree : public ::testing::Test {
-protected:
-    ParamTree()
-        : previous_(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers)))
-    {
-    }
-    ~ParamTree() override { std::locale::global(previous_); }
-
 private:
-    std::locale previous_;
+    Pentimor::Test::ScopedCommaLocale commaLocale_;
 };
 
 TEST_F(ParamTree, ValuesAreWrittenInTheClassicLocaleInTheWritersOrder)

@@ -1,7 +1,8 @@
 // The Master broker shared by host threads: senders that wait for answers
 // while another thread ends the connection, and what cannot be sent at all.
 
-#include "MasterTestFixture.h"
+#include "InProcessSlave.h"
+#include "VrpcTestFixture.h"
 
 #include "plugins/common/SharedBroker.h"
 
@@ -20,6 +21,8 @@ namespace {
 using Orvel::Plugins::SharedBroker;
 namespace VRPC = Orvel::VRPC;
 
+using SharedBrokerTest = VrpcTestFixture;
+
 constexpr int kSenders = 4;
 
 // What one sender saw: the answer's type, or the text of the error it got.
@@ -28,7 +31,7 @@ struct SendOutcome {
     std::string error;
 };
 
-TEST_F(MasterTestFixture, EndingTheConnectionReleasesWaitingSendersBeforeTheBrokerGoes)
+TEST_F(SharedBrokerTest, EndingTheConnectionReleasesWaitingSendersBeforeTheBrokerGoes)
 {
     SharedBroker broker;
     broker.create(basename(), [](VRPC::Message&) {});
@@ -71,7 +74,7 @@ struct RefusedSendCase {
 
 std::ostream& operator<<(std::ostream& out, const RefusedSendCase& testCase) { return out << testCase.name; }
 
-class RefusedSend : public MasterTestFixture, public ::testing::WithParamInterface<RefusedSendCase> {};
+class RefusedSend : public VrpcTestFixture, public ::testing::WithParamInterface<RefusedSendCase> {};
 
 TEST_P(RefusedSend, ThrowsWithoutTouchingTheChannel)
 {

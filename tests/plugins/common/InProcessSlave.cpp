@@ -1,8 +1,4 @@
-#include "MasterTestFixture.h"
-
-#include "FileText.h"
-
-#include "VRPC/ThunkLog.h"
+#include "InProcessSlave.h"
 
 #include <thread>
 
@@ -17,31 +13,6 @@ bool waitUntil(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-MasterTestFixture::MasterTestFixture()
-{
-    environment.set("ORVEL_RPC_LOG", "1");
-    Orvel::VRPC::setLogTag('M');
-    Orvel::VRPC::setLogPaths(environment.path("OrvelRPC_1.log"), environment.path("Orvel_1.log"));
-    previousAlert_ = Orvel::VRPC::setAlertCallback([this](const std::string&, const std::string& text) {
-        std::lock_guard<std::mutex> lock(alertsMutex_);
-        alerts_.push_back(text);
-    });
-}
-
-MasterTestFixture::~MasterTestFixture()
-{
-    Orvel::VRPC::setAlertCallback(previousAlert_);
-    Orvel::VRPC::setLogPaths("", "");
-}
-
-std::string MasterTestFixture::logText() const { return readFile(environment.path("OrvelRPC_1.log")); }
-
-std::vector<std::string> MasterTestFixture::alerts() const
-{
-    std::lock_guard<std::mutex> lock(alertsMutex_);
-    return alerts_;
 }
 
 InProcessSlave::InProcessSlave(const std::string& basename, Handler handler)

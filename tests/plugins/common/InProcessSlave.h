@@ -1,17 +1,11 @@
 #pragma once
 
-#include "ScopedTestEnvironment.h"
-
 #include "VRPC/BrokerBase.h"
-#include "VRPC/UserAlert.h"
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,25 +17,6 @@ constexpr std::chrono::seconds kDeadline(30);
 
 // Polls until the condition holds or the deadline passes; its last answer.
 bool waitUntil(const std::function<bool()>& condition);
-
-// Own folders, the plug-in log with debug lines in the test's folder, and
-// every alert recorded.
-class MasterTestFixture : public ::testing::Test {
-protected:
-    MasterTestFixture();
-    ~MasterTestFixture() override;
-
-    std::string basename() const { return environment.path("rpc/orvel-test"); }
-    std::string logText() const;
-    std::vector<std::string> alerts() const;
-
-    ScopedTestEnvironment environment;
-
-private:
-    mutable std::mutex alertsMutex_;
-    std::vector<std::string> alerts_;
-    Orvel::VRPC::AlertCallback previousAlert_;
-};
 
 // The render application's side of a connection inside the test process: a
 // Slave broker on a Master's channel files whose handler answers through it.

@@ -1,3 +1,6 @@
+// The text functions of the platform layer (VRPC/MacCommon.h): the path of a
+// file URL and UTF-8 text in the host's encoding.
+
 #include "VRPC/MacCommon.h"
 
 #include <stdexcept>

@@ -1,0 +1,46 @@
+#include "plugins/ae/HostCode.h"
+
+#include "VRPC/FourCharCode.h"
+#include "VRPC/ThunkLog.h"
+
+#include <array>
+
+namespace Pentimor::AE {
+namespace {
+
+constexpr std::uint32_t fourCharCode(const char (&text)[5])
+{
+    return std::uint32_t(std::uint8_t(text[0])) << 24 | std::uint32_t(std::uint8_t(text[1])) << 16 |
+           std::uint32_t(std::uint8_t(text[2])) << 8 | std::uint32_t(std::uint8_t(text[3]));
+}
+
+constexpr std::uint32_t reversedBytes(std::uint32_t code)
+{
+    return (code >> 24) | (code >> 8 & 0xFF00u) | (code << 8 & 0xFF0000u) | (code << 24);
+}
+
+struct KnownHost {
+    std::uint32_t applId;
+    std::int32_t code;
+};
+
+constexpr std::array<KnownHost, 4> knownHosts{{
+    {fourCharCode("FXTC"), 1},
+    {fourCharCode("PrMr"), 2},
+    {fourCharCode("OpFX"), 3},
+    {fourCharCode("ATve"), 4},
+}};
+
+}  // namespace
+
+std::int32_t hostCode(std::int32_t applId)
+{
+    const auto id = static_cast<std::uint32_t>(applId);
+    for (const KnownHost& host : knownHosts)
+        if (id == host.applId || id == reversedBytes(host.applId))
+            return host.code;
+    Orvel::VRPC::thunkLog("Unknown Host ID: %s\n", Orvel::VRPC::fourCharCodeText(id).c_str());
+    return 0;
+}
+
+}  // namespace Pentimor::AE

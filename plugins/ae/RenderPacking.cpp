@@ -1,0 +1,41 @@
+#include "plugins/ae/RenderPacking.h"
+
+#include "plugins/ae/RenderLayers.h"
+
+#include "plugins/common/RenderReplyReader.h"
+
+#include "VRPC/ThunkLog.h"
+
+#include "hostapi/ae/Effect.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace Pentimor::AE {
+
+Orvel::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header, const std::string& text,
+                                const Orvel::Plugins::ConstRows& rows)
+{
+    std::optional<Orvel::Plugins::RenderRequestWriter> writer;
+    try {
+        writer.emplace(header, text);
+    } catch (const std::runtime_error& error) {
+        Orvel::VRPC::thunkLog("CmdRender(): %s\n", error.what());
+        throw std::runtime_error("send_message_sync -- too big data");
+    }
+    writer->copyRowsFrom(rows);
+    return std::move(*writer);
+}
+
+std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Orvel::Plugins::Rows& output)
+{
+    const Orvel::Plugins::RenderReplyReader answer(reply, output.width, output.height, kBytesPerPixel);
+    if (!answer.answered())
+        return PF_Err_INTERNAL_STRUCT_DAMAGED;
+    if (answer.status() != 0)
+        return answer.status();
+    answer.copyRowsTo(output);
+    return PF_Err_NONE;
+}
+
+}  // namespace Pentimor::AE

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "plugins/ofx/ParamDef.h"
+#include "plugins/ofx/ParamValue.h"
+
+#include "plugins/common/DescriptionReader.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Orvel::OFX {
+
+// What one child of a change answer asks of its host parameter's value.
+struct ValueChange {
+    std::optional<ParamValue> value;  // the value to set; none: keep it
+    std::string refusal;              // why an answer was not applied ("" when none)
+};
+
+// The value change for a parameter of this definition whose current value is
+// `current`. A slider or angle is set when "force" is true or the new value
+// differs by more than 0.0001; a checkbox, choice or colour (its low 24 bits)
+// when forced or different. Answers the host parameter cannot hold are refused:
+// a choice outside the options and a double that is not finite.
+ValueChange decideValueChange(const ParamDef& def, const ParamValue& current,
+                              const Plugins::ParamEntry& change);
+
+// The enabled state to set, from the answer's "hidden" and "disabled" (their
+// defaults: the parameter's secret and not-enabled states); none when the
+// parameter's state already matches.
+std::optional<bool> decideEnabled(const Plugins::ParamEntry& change, bool enabled, bool secret);
+
+// The id in a host parameter name: "P_" followed by a decimal integer (digits
+// with an optional '-'; characters after the number are ignored). None for
+// another name or a number outside int32.
+std::optional<std::int32_t> paramIdOfName(const std::string& name);
+
+}  // namespace Orvel::OFX

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hostapi/ofx/OfxCore.h"
+
+#include "VRPC/Message.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Orvel::OFX {
+
+// The plug-in's one connection to its render application. Set-up, close and
+// replacement are serialised; sends from several host threads share the
+// broker safely.
+
+// OfxActionLoad: sets up the connection once per process (the broker, the
+// application, the handshake); later calls answer from that result. 0 or 1.
+// An exception during the set-up leaves the connection not set up.
+OfxStatus initConnection();
+
+// Ends a set-up connection: M2S_Quit, the broker ends (removing its channel
+// files), the application is stopped. It runs at process exit (or when the
+// module is unloaded) after a successful set-up, and after a failed handshake.
+void closeConnection();
+
+// Before a request: true when a connection is set up and its application runs.
+// An application that has ended is replaced by a new one (broker, application,
+// handshake, and the host code sent again). False, with a log line naming
+// `action`, when no connection is set up or the replacement failed.
+bool connectionReady(const char* action);
+
+// A request through the connection's broker, waiting as long as the connection
+// is up; the empty record when it ended meanwhile. Throws when no broker is
+// held and for a payload too large for one message.
+VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length);
+
+}  // namespace Orvel::OFX

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "plugins/ofx/HostSuites.h"
+#include "plugins/ofx/PropertySet.h"
+
+#include <optional>
+
+namespace Orvel::OFX {
+
+// The effect's (or its descriptor's) property set; none when the host refuses.
+std::optional<PropertySet> effectProperties(const HostSuites& suites, OfxImageEffectHandle effect);
+
+// An image fetched from one of the effect's clips, released on every path.
+class FetchedImage {
+public:
+    FetchedImage(const HostSuites& suites, OfxImageEffectHandle effect, const char* clipName, OfxTime time);
+    ~FetchedImage();
+    FetchedImage(const FetchedImage&) = delete;
+    FetchedImage& operator=(const FetchedImage&) = delete;
+
+    bool fetched() const { return image_ != nullptr; }
+    PropertySet properties() const { return PropertySet(suites_.property, image_); }
+
+private:
+    HostSuites suites_;
+    OfxPropertySetHandle image_ = nullptr;
+};
+
+}  // namespace Orvel::OFX

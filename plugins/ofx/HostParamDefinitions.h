@@ -1,0 +1,18 @@
+#pragma once
+
+#include "plugins/ofx/HostSuites.h"
+#include "plugins/ofx/ParamDef.h"
+
+namespace Orvel::OFX {
+
+// The push button "about" with its label and icon.
+void defineAboutButton(const HostSuites& suites, OfxParamSetHandle paramSet);
+
+// One host parameter per described parameter in ascending id, named "P_" + id:
+// doubles for angles and sliders, push buttons, groups (the parameters up to
+// the group's end get it as their parent), booleans, choices and RGB colours,
+// with their defaults, ranges, options and labels. Group ends and unknown types
+// define nothing.
+void defineHostParams(const HostSuites& suites, OfxParamSetHandle paramSet, const ParamDefs& defs);
+
+}  // namespace Orvel::OFX

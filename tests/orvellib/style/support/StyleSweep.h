@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/OptionFactory.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRegion>
+#include <QString>
+#include <QStringList>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QStyle;
+class QStyleOption;
+class QWidget;
+
+namespace Orvel::Style {
+class OrvelStyle;
+}
+
+// Everything of a painter's state a style's drawing must leave as it found it.
+struct PainterSnapshot {
+    QPen pen;
+    QBrush brush;
+    QPointF brushOrigin;
+    QFont font;
+    bool clipping = false;
+    QRegion clipRegion;
+    QTransform transform;
+    double opacity = 1.0;
+    QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+    QPainter::RenderHints hints;
+
+    static PainterSnapshot of(const QPainter& painter);
+    // The names of the members that differ; empty when equal.
+    QStringList differences(const PainterSnapshot& other) const;
+};
+
+// One thing the sweep draws: a name, the option of the kind it expects (with
+// extra state flags that make it draw more), and the call into the style.
+struct SweepTarget {
+    QString name;
+    OptionFactory makeOption;
+    std::function<void(const QStyle&, const QStyleOption*, QPainter*, const QWidget*)> draw;
+};
+
+// Every primitive element the three drawing levels handle.
+std::vector<SweepTarget> primitiveTargets();
+
+// Draws every target with the installed application style of the family in
+// every combination of state, scale (1 and 2), option kind (the expected one
+// and a plain QStyleOption), with and without a widget, and option rectangles
+// of 0×0, 1×1, 3×3 and 40×24, through a fresh painter entered with an unusual
+// state. Returns one line per fault: a painter state not restored, a changed
+// option, or a painter, gradient or colour-table warning.
+QStringList runStyleSweep(Orvel::Style::OrvelStyle& style, const std::vector<SweepTarget>& targets);

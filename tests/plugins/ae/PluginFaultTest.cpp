@@ -1,0 +1,200 @@
+#include "SessionFixture.h"
+
+#include "FileText.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+// The plug-in against render applications that misbehave on purpose.
+using PluginFaultTest = SessionFixture;
+
+std::string returnMessage(const AeHost& host)
+{
+    return host.lastOutData().return_msg;
+}
+
+TEST_F(PluginFaultTest, AFailedHandshakeFailsEveryCommandWithOneAlert)
+{
+    AeHost host(options(scriptedBundle("wrong-handshake")), out, errors);
+    host.load();
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_INTERNAL_STRUCT_DAMAGED);
+    EXPECT_EQ(alerts("Handshake failed"), 1);
+    for (const std::int32_t cmd : {PF_Cmd_PARAMS_SETUP, PF_Cmd_UPDATE_PARAMS_UI, PF_Cmd_ABOUT, PF_Cmd_RENDER}) {
+        EXPECT_EQ(host.command(cmd), PF_Interrupt_CANCEL) << cmd;
+        EXPECT_EQ(returnMessage(host), "Exception caught: Re-init connection failed") << cmd;
+        EXPECT_TRUE(host.lastOutData().out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE) << cmd;
+    }
+    EXPECT_EQ(alerts("Re-init connection failed"), 1);
+    EXPECT_THAT(pluginLog(), HasSubstr("Called cmd: 4, child is not running."));
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    host.unload();
+    EXPECT_EQ(host.suites().liveHandles(), 0);
+    EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+}
+
+TEST_F(PluginFaultTest, AMissingApplicationIsReportedAndTriedAgain)
+{
+    const std::string bundle = bundleWithoutApplication();
+    AeHost host(options(bundle), out, errors);
+    host.load();
+    const std::string missing = "Exception caught: Main module '" + bundle +
+                                "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' "
+                                "not found!";
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Interrupt_CANCEL);
+    EXPECT_EQ(returnMessage(host), missing);
+    EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Interrupt_CANCEL);
+    EXPECT_EQ(returnMessage(host), missing);
+    EXPECT_EQ(alerts("not found!"), 2) << "each attempt is a new failure";
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    host.unload();
+    EXPECT_EQ(host.suites().liveHandles(), 0);
+    EXPECT_EQ(channelFiles(), 0);
+}
+
+TEST_F(PluginFaultTest, LongExceptionTextsAreCutToTheMessageField)
+{
+    const std::string longFolder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+    const std::string bundle = bundleWithoutApplication(longFolder);
+    AeHost host(options(bundle), out, errors);
+    host.load();
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Interrupt_CANCEL);
+    EXPECT_EQ(std::strlen(host.lastOutData().return_msg), 255u);
+    EXPECT_THAT(returnMessage(host), StartsWith("Exception caught: Main module '"));
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+}
+
+TEST_F(PluginFaultTest, ARefusedSuiteIsReturnedWithoutALogLine)
+{
+    AeHostOptions refusing = options(scriptedBundle("echo"));
+    refusing.refusedSuites = {"PF Handle Suite"};
+    AeHost host(refusing, out, errors);
+    host.load();
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_BAD_CALLBACK_PARAM);
+    EXPECT_FALSE(host.holdsGlobalData());
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
+    EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.suites().lockBalance(), 0);
+}
+
+TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
+{
+    AeHost host(options(scriptedBundle("echo")), out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    for (const std::int32_t cmd : {2, 5, 6, 7, 8, 10, 12, 15, 40})
+        EXPECT_EQ(host.command(cmd), PF_Err_NONE) << cmd;
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    host.unload();
+    EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.suites().lockBalance(), 0);
+    EXPECT_EQ(host.suites().liveHandles(), 0);
+    EXPECT_THAT(pluginLog(), Not(HasSubstr("Unexpected message from slave")));
+}
+
+TEST_F(PluginFaultTest, RendersTheApplicationFailsLeaveTheOutputUntouched)
+{
+    const struct {
+        const char* behaviour;
+        PF_Err error;
+    } cases[] = {{"short-render", PF_Err_INTERNAL_STRUCT_DAMAGED},
+                 {"failed-render", PF_Err_INTERNAL_STRUCT_DAMAGED},
+                 {"die-on-render", PF_Err_INTERNAL_STRUCT_DAMAGED}};
+    const FrameImage picture = smallPicture();
+    for (const auto& fault : cases) {
+        AeHost host(options(scriptedBundle(fault.behaviour, fault.behaviour)), out, errors);
+        host.load();
+        ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << fault.behaviour;
+        FrameImage painted;
+        EXPECT_EQ(host.render(picture, painted), fault.error) << fault.behaviour;
+        EXPECT_TRUE(painted.pixels.empty()) << fault.behaviour;
+        EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << fault.behaviour;
+        host.unload();
+    }
+}
+
+TEST_F(PluginFaultTest, AnOutputLayerSmallerThanTheInputIsRefused)
+{
+    AeHostOptions shrinking = options(scriptedBundle("echo"));
+    shrinking.outputShrink = 1;
+    AeHost host(shrinking, out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    FrameImage painted;
+    EXPECT_EQ(host.render(smallPicture(), painted), PF_Err_INTERNAL_STRUCT_DAMAGED);
+    EXPECT_THAT(pluginLog(), HasSubstr("output layer smaller than the input"));
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+}
+
+TEST_F(PluginFaultTest, ANestedEntryOnOneThreadIsLoggedOnce)
+{
+    AeHost host(options(builtBundle()), out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    host.nestCommandInAddParam(PF_Cmd_ABOUT);
+    EXPECT_EQ(host.command(PF_Cmd_PARAMS_SETUP), PF_Err_NONE);
+    EXPECT_EQ(host.parameters().count(), 28);
+    const std::string log = pluginLog();
+    EXPECT_THAT(log, HasSubstr("[M]: PentimorVideo statemap: already has cmd 4 for thread "));
+    EXPECT_THAT(log, HasSubstr(", cmd = 0\n"));
+    EXPECT_THAT(log, Not(HasSubstr("but end")));
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+}
+
+TEST_F(PluginFaultTest, DeepLayersAreRefusedBeforeAnythingIsSent)
+{
+    AeHostOptions deep = options(scriptedBundle("die-on-render"));
+    deep.deep = true;
+    AeHost host(deep, out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    FrameImage painted;
+    EXPECT_EQ(host.render(smallPicture(), painted), PF_Interrupt_CANCEL);
+    EXPECT_THAT(errors.str(), HasSubstr("16-bit layers are not supported"));
+    EXPECT_THAT(pluginLog(), Not(HasSubstr("M2S_Render")));
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+}
+
+TEST_F(PluginFaultTest, AFailedRenderKeepsTheEarlierPictureAndLeavesNoPartOfANewOne)
+{
+    const std::string folder = environment.path("pictures");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(saveFrameImage(smallPicture(), QString::fromStdString(folder + "/in.png")));
+    Pentimor::Test::writeFile(folder + "/out.png", "an earlier picture");
+    const int status =
+        runAeHost({"--output-shrink", "1", builtBundle(), folder + "/in.png", folder + "/out.png"}, out, errors);
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(errors.str(), HasSubstr("RENDER (cmd 11) failed with error 512"));
+    EXPECT_EQ(Pentimor::Test::readFile(folder + "/out.png"), "an earlier picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+}
+
+TEST(PluginModuleTest, ExportsTheEntryPointAlone)
+{
+    const std::string module = SessionFixture::builtBundle() + "/Contents/Linux-x86-64/PentimorVideoAE.so";
+    const std::unique_ptr<FILE, int (*)(FILE*)> symbols(
+        popen(("nm -D --defined-only '" + module + "'").c_str(), "r"), pclose);
+    ASSERT_TRUE(symbols);
+    std::string exported;
+    char line[512];
+    while (std::fgets(line, sizeof line, symbols.get()))
+        exported += line;
+    EXPECT_THAT(exported, HasSubstr(" T EntryPointFunc\n"));
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 1) << exported;
+}
+
+}  // namespace

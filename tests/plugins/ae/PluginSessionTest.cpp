@@ -1,0 +1,195 @@
+#include "SessionFixture.h"
+
+#include "FileText.h"
+#include "ScopedTestEnvironment.h"
+
+#include <gmock/gmock.h>
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// The whole session through the built bundle and the real render application.
+class PluginSessionTest : public SessionFixture {
+protected:
+    // Sets up the effect as a host does before its first frame.
+    void setUpEffect(AeHost& host)
+    {
+        host.load();
+        ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+        EXPECT_EQ(host.lastOutData().my_version, 0x90580u);
+        EXPECT_EQ(host.lastOutData().out_flags, 0x20);
+        ASSERT_EQ(host.command(PF_Cmd_PARAMS_SETUP), PF_Err_NONE);
+        EXPECT_EQ(host.lastOutData().num_params, 28);
+    }
+
+    void endEffect(AeHost& host)
+    {
+        EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+        host.unload();
+        EXPECT_EQ(host.suites().liveHandles(), 0);
+        EXPECT_EQ(host.suites().lockBalance(), 0);
+        EXPECT_EQ(host.suites().heldSuites(), 0);
+        EXPECT_TRUE(runningChildren().empty());
+        EXPECT_EQ(channelFiles(), 0);
+    }
+
+    FrameImage painted(AeHost& host, const FrameImage& picture)
+    {
+        FrameImage frame;
+        EXPECT_EQ(host.render(picture, frame), PF_Err_NONE) << errors.str();
+        return frame;
+    }
+};
+
+TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
+{
+    const FrameImage picture = smallPicture();
+    const std::string input = environment.path("small.png");
+    ASSERT_TRUE(saveFrameImage(picture, QString::fromStdString(input)));
+    const std::string expected = environment.path("render-frame.png");
+    const std::string renderFrame = Pentimor::Test::binaryDir() + "/tools/render-frame/render-frame";
+    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>&1").c_str()), 0);
+
+    AeHostOptions options = this->options(builtBundle());
+    options.pictures = {{input, environment.path("ae.png")}};
+    AeHost host(options, out, errors);
+    host.load();
+    EXPECT_EQ(host.runSession({picture}), 0) << errors.str();
+    EXPECT_EQ(host.parameters().count(), 28);
+    EXPECT_EQ(out.str(), "About: ORVEL Pentimor Video v1.2.88.30723\n");
+
+    const FrameImage painted = loadFrameImage(QString::fromStdString(environment.path("ae.png")));
+    const FrameImage reference = loadFrameImage(QString::fromStdString(expected));
+    ASSERT_FALSE(reference.pixels.empty());
+    EXPECT_EQ(painted.width, picture.width);
+    EXPECT_TRUE(painted.pixels == reference.pixels);
+    EXPECT_FALSE(painted.pixels == picture.pixels);
+
+    EXPECT_EQ(host.suites().liveHandles(), 0);
+    EXPECT_EQ(host.suites().lockBalance(), 0);
+    EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+    const std::string log = pluginLog();
+    EXPECT_THAT(log, HasSubstr("[VMain] Finish\n"));
+    EXPECT_THAT(log, Not(HasSubstr("Unexpected message from slave")));
+}
+
+TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
+{
+    AeHost host(options(builtBundle()), out, errors);
+    setUpEffect(host);
+    EXPECT_EQ(host.command(PF_Cmd_UPDATE_PARAMS_UI), PF_Err_NONE);
+    host.suites().clearParamUiUpdates();
+    EXPECT_EQ(host.command(PF_Cmd_UPDATE_PARAMS_UI), PF_Err_NONE);
+    EXPECT_TRUE(host.suites().paramUiUpdates().empty()) << "a second update changes nothing";
+
+    const FrameImage picture = smallPicture();
+    const FrameImage before = painted(host, picture);
+    const std::string items = host.parameters().presetItems();
+    // The choices are "Custom", "Default" and the presets: take the first preset.
+    std::size_t third = items.find(", \"");
+    third = items.find(", \"", third + 1);
+    ASSERT_NE(third, std::string::npos) << items;
+    const std::string preset = items.substr(third + 3, items.find('"', third + 3) - third - 3);
+    ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
+    const FrameImage after = painted(host, picture);
+    EXPECT_FALSE(before.pixels == after.pixels) << preset;
+    EXPECT_THROW(host.choosePreset("No Such Preset"), std::invalid_argument);
+    endEffect(host);
+}
+
+TEST_F(PluginSessionTest, HostThreadsRenderingAtOncePaintTheSerialBytes)
+{
+    const FrameImage picture = smallPicture();
+    AeHost serial(options(builtBundle()), out, errors);
+    setUpEffect(serial);
+    const FrameImage expected = painted(serial, picture);
+    endEffect(serial);
+
+    AeHostOptions threaded = options(builtBundle());
+    threaded.threads = 4;
+    threaded.rowPadding = 12;
+    AeHost host(threaded, out, errors);
+    setUpEffect(host);
+    EXPECT_TRUE(painted(host, picture).pixels == expected.pixels);
+    endEffect(host);
+}
+
+TEST_F(PluginSessionTest, AKilledApplicationIsReplacedByANewOne)
+{
+    const FrameImage picture = smallPicture();
+    AeHost host(options(builtBundle()), out, errors);
+    setUpEffect(host);
+    const FrameImage first = painted(host, picture);
+    const std::vector<pid_t> applications = runningChildren();
+    ASSERT_EQ(applications.size(), 1u);
+    ASSERT_EQ(kill(applications.front(), SIGKILL), 0);
+    waitUntilEnded(applications.front());
+    EXPECT_TRUE(painted(host, picture).pixels == first.pixels);
+    EXPECT_THAT(pluginLog(), HasSubstr("child is not running."));
+    endEffect(host);
+}
+
+TEST_F(PluginSessionTest, QuarterResolutionSendsTheFractionAndTheReducedFrame)
+{
+    AeHostOptions quarter = options(builtBundle());
+    quarter.downsample = 4;
+    AeHost host(quarter, out, errors);
+    setUpEffect(host);
+    const FrameImage small = resampleFrame(smallPicture(), 16, 12);
+    const FrameImage frame = painted(host, small);
+    EXPECT_EQ(frame.width, 16);
+    EXPECT_EQ(frame.height, 12);
+    EXPECT_THAT(pluginLog(), HasSubstr("CmdRender(): 16x12 (1), sample (1/4,1/4)"));
+    endEffect(host);
+}
+
+TEST_F(PluginSessionTest, AnUnknownPresetNamesTheChoices)
+{
+    AeHostOptions unknown = options(builtBundle());
+    unknown.preset = "No Such Preset";
+    AeHost host(unknown, out, errors);
+    host.load();
+    EXPECT_EQ(host.runSession({smallPicture()}), 2);
+    EXPECT_THAT(errors.str(), HasSubstr("unknown preset \"No Such Preset\"; the preset selector offers \"Custom\", "
+                                        "\"Default\""));
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+}
+
+TEST_F(PluginSessionTest, TheDialogCommandReturnsOnceTheAboutBoxIsClosed)
+{
+    AeHost host(options(bundleWithApplication(AE_ABOUT_CLOSER, "about-closer")), out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    EXPECT_EQ(host.command(PF_Cmd_DO_DIALOG), PF_Err_NONE);
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    host.unload();
+    EXPECT_TRUE(runningChildren().empty());
+}
+
+TEST_F(PluginSessionTest, GlobalSetUpAndSetDownCycleThreeTimes)
+{
+    AeHost host(options(builtBundle()), out, errors);
+    host.load();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << cycle;
+        EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Err_NONE) << cycle;
+        EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << cycle;
+        EXPECT_TRUE(runningChildren().empty()) << cycle;
+        EXPECT_EQ(channelFiles(), 0) << cycle;
+        EXPECT_EQ(host.suites().liveHandles(), 0) << cycle;
+    }
+    EXPECT_THAT(pluginLog(), Not(HasSubstr("p is NULL")));
+}
+
+}  // namespace

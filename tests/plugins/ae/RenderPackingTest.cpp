@@ -1,0 +1,146 @@
+#include "plugins/ae/RenderLayers.h"
+#include "plugins/ae/RenderPacking.h"
+
+#include "VRPC/ChannelLayout.h"
+
+#include "hostapi/ae/Effect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+using namespace Pentimor::AE;
+namespace VRPC = Orvel::VRPC;
+
+namespace {
+
+// Rows of 3 pixels, 2 rows, each row padded to `rowBytes` with 0xEE.
+std::vector<std::uint8_t> paddedRows(std::int64_t rowBytes)
+{
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(rowBytes * 2), 0xEE);
+    for (int row = 0; row < 2; ++row)
+        for (int byte = 0; byte < 12; ++byte)
+            rows[static_cast<std::size_t>(row * rowBytes + byte)] = static_cast<std::uint8_t>(row * 12 + byte);
+    return rows;
+}
+
+VRPC::Message renderedReply(std::int32_t status, std::size_t rowsSize)
+{
+    VRPC::Message reply;
+    reply.type = VRPC::S2M_Rendered;
+    reply.payload.resize(sizeof(VRPC::RenderReplyHeader) + rowsSize);
+    std::memcpy(reply.payload.data(), &status, sizeof status);
+    std::iota(reply.payload.begin() + 8, reply.payload.end(), char(1));
+    reply.size = static_cast<std::int32_t>(reply.payload.size());
+    return reply;
+}
+
+using Orvel::Plugins::ConstRows;
+using Orvel::Plugins::Rows;
+
+TEST(RenderPackingTest, RequestHasHeaderTextAndRowsWithoutGaps)
+{
+    for (const std::int64_t rowBytes : {12, 20}) {
+        const std::vector<std::uint8_t> rows = paddedRows(rowBytes);
+        VRPC::RenderRequestHeader header{};
+        header.width = 3;
+        header.height = 2;
+        header.sampleXNumerator = 1;
+        header.sampleXDenominator = 4;
+        header.bytesPerChannel = 1;
+        const std::vector<char> request = renderRequest(header, "text", ConstRows{rows.data(), 3, 2, rowBytes}).payload();
+        ASSERT_EQ(request.size(), 40u + 4u + 24u) << rowBytes;
+        header.textLength = 4;
+        EXPECT_EQ(std::memcmp(request.data(), &header, 40), 0);
+        EXPECT_EQ(std::string(request.data() + 40, 4), "text");
+        for (int byte = 0; byte < 24; ++byte)
+            EXPECT_EQ(std::uint8_t(request[44 + std::size_t(byte)]), byte) << rowBytes;
+    }
+}
+
+TEST(RenderPackingTest, RequestsAboveThePayloadLimitAreRefusedWithTheSendersText)
+{
+    const std::uint8_t pixel[4] = {};
+    VRPC::RenderRequestHeader header{};
+    header.bytesPerChannel = 1;
+    header.width = 65536;
+    header.height = 65536;
+    // The rows are never read for a refused request, so one pixel stands for them.
+    try {
+        renderRequest(header, "", ConstRows{pixel, 65536, 65536, 0});
+        FAIL() << "a 16 GB request";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "send_message_sync -- too big data");
+    }
+    header.width = (VRPC::kLargestPayload - 40) / 4;
+    header.height = 1;
+    EXPECT_THROW(renderRequest(header, "12345", ConstRows{pixel, header.width, 1, 0}), std::runtime_error);
+}
+
+TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
+{
+    VRPC::Message foreign = renderedReply(0, 24);
+    foreign.type = VRPC::S2M_Ok;
+    const struct {
+        const char* what;
+        VRPC::Message reply;
+        std::int32_t result;
+    } cases[] = {
+        {"complete", renderedReply(0, 24), PF_Err_NONE},
+        {"header only", renderedReply(0, 0), PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"one byte short", renderedReply(0, 23), PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"failed without rows", renderedReply(512, 0), 512},
+        {"failed with rows", renderedReply(7, 24), 7},
+        {"no reply", VRPC::Message{}, PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"other type", foreign, PF_Err_INTERNAL_STRUCT_DAMAGED},
+    };
+    for (const auto& check : cases) {
+        std::vector<std::uint8_t> output(40, 0xAA);
+        EXPECT_EQ(copyRenderedRows(check.reply, Rows{output.data(), 3, 2, 20}), check.result) << check.what;
+        if (check.result != PF_Err_NONE) {
+            EXPECT_EQ(output, std::vector<std::uint8_t>(40, 0xAA)) << check.what;
+            continue;
+        }
+        for (int byte = 0; byte < 12; ++byte) {
+            EXPECT_EQ(output[std::size_t(byte)], byte + 1) << check.what;
+            EXPECT_EQ(output[std::size_t(20 + byte)], byte + 13) << check.what;
+        }
+        EXPECT_EQ(output[12], 0xAA) << "the padding stays the host's";
+    }
+}
+
+TEST(RenderLayersTest, UnusableLayersAreNamed)
+{
+    std::uint8_t pixels[4] = {};
+    const PF_LayerDef input{0, 12, 3, 2, pixels};
+    const struct {
+        const char* what;
+        PF_LayerDef input;
+        PF_LayerDef output;
+        bool inputAddress;
+        bool outputAddress;
+        bool usable;
+    } cases[] = {
+        {"same size", input, input, true, true, true},
+        {"larger output", input, PF_LayerDef{0, 40, 10, 5, pixels}, true, true, true},
+        {"narrower output", input, PF_LayerDef{0, 12, 2, 2, pixels}, true, true, false},
+        {"shorter output", input, PF_LayerDef{0, 12, 3, 1, pixels}, true, true, false},
+        {"output rows too short", input, PF_LayerDef{0, 8, 3, 2, pixels}, true, true, false},
+        {"input rows too short", PF_LayerDef{0, 8, 3, 2, pixels}, input, true, true, false},
+        {"negative width", PF_LayerDef{0, 12, -3, 2, pixels}, input, true, true, false},
+        {"no input pixels", input, input, false, true, false},
+        {"no output pixels", input, input, true, false, false},
+    };
+    for (const auto& layers : cases) {
+        const RenderLayers render{&layers.input, &layers.output, layers.inputAddress ? pixels : nullptr,
+                                  layers.outputAddress ? pixels : nullptr};
+        EXPECT_EQ(layerProblem(render).empty(), layers.usable) << layers.what;
+    }
+    EXPECT_TRUE(isDeep(PF_LayerDef{PF_WorldFlag_DEEP, 24, 3, 2, pixels}));
+    EXPECT_FALSE(isDeep(input));
+}
+
+}  // namespace

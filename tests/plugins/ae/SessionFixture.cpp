@@ -1,0 +1,153 @@
+#include "SessionFixture.h"
+
+#include "FileText.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+using Pentimor::Test::binaryDir;
+using Pentimor::Test::readFile;
+using Pentimor::Test::sourceDir;
+
+namespace {
+
+constexpr int kPictureWidth = 64;
+constexpr int kPictureHeight = 48;
+
+std::string applicationExecutable(const std::string& bundle)
+{
+    return bundle + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+}
+
+std::string samplePhoto()
+{
+    const char* dataDir = std::getenv("PENTIMOR_DATA_DIR");
+    return (dataDir && *dataDir ? std::string(dataDir) : sourceDir() + "/../shared/data") + "/coffee.png";
+}
+
+FrameImage noise()
+{
+    FrameImage frame;
+    frame.width = kPictureWidth;
+    frame.height = kPictureHeight;
+    std::mt19937 random(7);
+    for (int byte = 0; byte < kPictureWidth * kPictureHeight * 4; ++byte)
+        frame.pixels.push_back(byte % 4 == 0 ? 255 : static_cast<std::uint8_t>(random()));
+    return frame;
+}
+
+}  // namespace
+
+SessionFixture::SessionFixture()
+{
+    environment.set("ORVEL_RPC_LOG", "on");
+}
+
+std::string SessionFixture::builtBundle()
+{
+    return binaryDir() + "/bundles/PentimorVideoAE.plugin";
+}
+
+std::string SessionFixture::bundleWithoutApplication(const std::string& folder)
+{
+    const std::string bundle = environment.path(folder + "/PentimorVideoAE.plugin");
+    fs::create_directories(bundle);
+    fs::copy(builtBundle(), bundle, fs::copy_options::recursive);
+    fs::remove(applicationExecutable(bundle));
+    return bundle;
+}
+
+std::string SessionFixture::bundleWithApplication(const std::string& executable, const std::string& folder)
+{
+    const std::string bundle = bundleWithoutApplication(folder);
+    fs::copy_file(executable, applicationExecutable(bundle));
+    return bundle;
+}
+
+std::string SessionFixture::scriptedBundle(const std::string& behaviour, const std::string& folder)
+{
+    const std::string bundle = bundleWithoutApplication(folder);
+    const std::string script = applicationExecutable(bundle);
+    std::ofstream(script) << "#!/bin/sh\nexec '" << binaryDir() << "/tools/vrpc-peer/vrpc-peer' slave \"$1\" "
+                          << behaviour << " >/dev/null\n";
+    chmod(script.c_str(), 0755);
+    return bundle;
+}
+
+FrameImage SessionFixture::smallPicture() const
+{
+    if (!fs::exists(samplePhoto()))
+        return noise();
+    return resampleFrame(loadFrameImage(QString::fromStdString(samplePhoto())), kPictureWidth, kPictureHeight);
+}
+
+AeHostOptions SessionFixture::options(const std::string& bundle) const
+{
+    AeHostOptions options;
+    options.bundle = bundle;
+    return options;
+}
+
+std::string SessionFixture::pluginLog() const
+{
+    const fs::path folder = environment.path("home/.local/share/ORVEL/Logs");
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().filename().string().rfind("OrvelRPC_", 0) == 0)
+            text += readFile(entry.path().string());
+    return text;
+}
+
+int SessionFixture::alerts(const std::string& text) const
+{
+    const std::string log = pluginLog();
+    const std::string shown = "Show string to user: ";
+    int count = 0;
+    for (std::size_t at = log.find(shown); at != std::string::npos; at = log.find(shown, at + 1)) {
+        const std::size_t end = log.find("[M]:", at + shown.size());
+        if (log.substr(at, end == std::string::npos ? std::string::npos : end - at).find(text) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
+int SessionFixture::channelFiles() const
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(environment.path("rpc"), error))
+        if (entry.is_regular_file() && entry.file_size() > 0)
+            ++count;
+    return count;
+}
+
+void SessionFixture::waitUntilEnded(pid_t pid)
+{
+    // Waits without reaping: the plug-in, which started the child, reaps it.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+}
+
+std::vector<pid_t> SessionFixture::runningChildren()
+{
+    std::vector<pid_t> children;
+    const std::string parent = std::to_string(getpid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        const std::string status = readFile(entry.path().string() + "/status");
+        if (status.find("\nPPid:\t" + parent + "\n") != std::string::npos &&
+            status.find("State:\tZ") == std::string::npos)
+            children.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return children;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AeHost.h"
+#include "ScopedTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <sstream>
+#include <vector>
+#include <string>
+
+// A test's own folders for one host session: the built plug-in bundle or a
+// copy of it whose render application is replaced, a small photograph, and
+// the plug-in log and channel folder to look at afterwards.
+class SessionFixture : public ::testing::Test {
+public:
+    static std::string builtBundle();
+
+protected:
+    SessionFixture();
+
+    // A copy of the built bundle whose render application is
+    // "vrpc-peer slave <shared name> <behaviour>".
+    std::string scriptedBundle(const std::string& behaviour, const std::string& folder = "scripted");
+    // A copy of the built bundle whose render application is this executable.
+    std::string bundleWithApplication(const std::string& executable, const std::string& folder);
+    // A copy of the built bundle without its render application.
+    std::string bundleWithoutApplication(const std::string& folder = "no-application");
+
+    // A small photograph (or a noise picture where the photographs are absent).
+    FrameImage smallPicture() const;
+
+    AeHostOptions options(const std::string& bundle) const;
+
+    // The text of the plug-in log of this test's run.
+    std::string pluginLog() const;
+    // How often the plug-in showed an alert with this text.
+    int alerts(const std::string& text) const;
+    // The channel files left in the channel folder.
+    int channelFiles() const;
+    // Render applications (children of this process) still running.
+    static std::vector<pid_t> runningChildren();
+    // Returns once the child process has ended, leaving it to be reaped.
+    static void waitUntilEnded(pid_t pid);
+
+    Pentimor::Test::ScopedTestEnvironment environment;
+    std::ostringstream out;
+    std::ostringstream errors;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "plugins/common/DescriptionReader.h"
+
+#include "VRPC/PropertyTreeText.h"
+
+#include <string>
+#include <vector>
+
+// One parameter entry written as INFO text, e.g. entry("type slider\nid 3").
+inline Orvel::Plugins::ParamEntry entry(const std::string& text)
+{
+    return Orvel::Plugins::ParamEntry(Orvel::VRPC::deserialize(text));
+}

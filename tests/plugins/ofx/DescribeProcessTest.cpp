@@ -1,0 +1,146 @@
+// The plug-in through ofx-host's host against the real render application:
+// the record, the describe actions, the parameters and the action dispatch.
+#include "PluginSessionFixture.h"
+
+#include "plugins/ofx/ParamDef.h"
+
+#include "service/DescriptionTree.h"
+#include "service/PresetList.h"
+
+#include "hostapi/ofx/OfxNames.h"
+
+#include "VRPC/PropertyTreeText.h"
+
+#include "plugins/common/DescriptionReader.h"
+
+#include <set>
+
+namespace Pentimor::Test {
+namespace {
+
+using OfxTestHost::HostParam;
+using OfxTestHost::HostSession;
+
+using Strings = std::vector<std::string>;
+
+TEST_F(PluginSessionTest, TheRecordAndTheEffectDescribeOneFilter)
+{
+    const auto session = startedSession();
+    const OfxPlugin& plugin = session->plugin();
+    EXPECT_STREQ(plugin.pluginIdentifier, "com.orvel.pentimorvideo");
+    EXPECT_EQ(plugin.pluginVersionMajor, 1u);
+    EXPECT_EQ(plugin.pluginVersionMinor, 102u);
+
+    OfxTestHost::HostPropertySet& effect = session->descriptor().properties();
+    EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedPixelDepths),
+              (Strings{kOfxBitDepthByte, kOfxBitDepthShort, kOfxBitDepthFloat}));
+    EXPECT_EQ(effect.strings(kOfxPropLabel), Strings{"Pentimor Video"});
+    EXPECT_EQ(effect.strings(kOfxImageEffectPluginPropGrouping), Strings{"ORVEL"});
+    EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedContexts), Strings{kOfxImageEffectContextFilter});
+    EXPECT_EQ(effect.strings(kOfxPropPluginDescription), Strings{"OpenFX plugin for ORVEL Pentimor Video"});
+    for (OfxTestHost::HostPropertySet* set : {&effect, &session->instance()->properties()}) {
+        EXPECT_EQ(set->strings(kOfxImageEffectPluginRenderThreadSafety), Strings{kOfxImageEffectRenderFullySafe});
+        EXPECT_EQ(set->ints(kOfxImageEffectPluginPropHostFrameThreading), std::vector<int>{0});
+        EXPECT_EQ(set->ints(kOfxImageEffectPropSupportsTiles), std::vector<int>{0});
+    }
+    for (const char* clip : {kOfxImageEffectSimpleSourceClipName, kOfxImageEffectOutputClipName}) {
+        ASSERT_TRUE(session->contextDescriptor()->clip(clip)) << clip;
+        EXPECT_EQ(session->contextDescriptor()->clip(clip)->properties().strings(
+                      kOfxImageEffectPropSupportedComponents),
+                  (Strings{kOfxImageComponentRGB, kOfxImageComponentRGBA}));
+    }
+}
+
+TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
+{
+    const auto session = startedSession();
+    const OfxTestHost::ParamSetRecord record = session->contextDescriptor()->params().record();
+    Strings expectedOrder{"about"};
+    for (int id = 1; id <= 27; ++id) {
+        if (id != 10 && id != 18 && id != 26)
+            expectedOrder.push_back("P_" + std::to_string(id));
+    }
+    EXPECT_EQ(record.definitions, expectedOrder);
+
+    HostParam* about = session->contextDescriptor()->params().find("about");
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->type(), kOfxParamTypePushButton);
+    EXPECT_EQ(about->properties().strings(kOfxPropLabel), Strings{"About ORVEL Pentimor Video"});
+    EXPECT_EQ(about->properties().strings(kOfxPropIcon).at(0), "orvel-normal.svg");
+
+    Orvel::OFX::ParamDefs described;
+    Orvel::OFX::readParamDefs(Orvel::Plugins::readParamEntries(
+                                  Orvel::VRPC::serialize(Pentimor::describeParameters(Pentimor::presetList()))),
+                              described);
+    for (const auto& [id, def] : described) {
+        SCOPED_TRACE(def.hostName);
+        HostParam* param = session->contextDescriptor()->params().find(def.hostName);
+        if (def.s_type == Orvel::OFX::TypeEndGroup) {
+            EXPECT_FALSE(param);
+            continue;
+        }
+        ASSERT_TRUE(param);
+        const std::string parent = id > 1 && id < 10 ? "P_1" : id > 11 && id < 18 ? "P_11" : id > 19 && id < 26 ? "P_19" : "";
+        EXPECT_EQ(param->properties().strings(kOfxParamPropParent), Strings{parent});
+        EXPECT_EQ(param->properties().strings(kOfxPropLabel), Strings{def.name});
+        if (def.s_type == Orvel::OFX::TypeSlider) {
+            EXPECT_EQ(param->type(), kOfxParamTypeDouble);
+            EXPECT_EQ(param->properties().doubles(kOfxParamPropDefault), std::vector<double>{def.defaultValue.number});
+            EXPECT_EQ(param->properties().doubles(kOfxParamPropMin), std::vector<double>{def.min});
+            EXPECT_EQ(param->properties().doubles(kOfxParamPropDisplayMax), std::vector<double>{def.max});
+            EXPECT_EQ(param->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int>{1});
+        } else if (def.s_type == Orvel::OFX::TypeCombobox) {
+            EXPECT_EQ(param->type(), kOfxParamTypeChoice);
+            EXPECT_EQ(param->properties().strings(kOfxParamPropChoiceOption), Orvel::OFX::choiceOptions(def.values));
+            EXPECT_EQ(param->properties().ints(kOfxParamPropDefault), std::vector<int>{Orvel::OFX::defaultChoice(def)});
+        } else {
+            EXPECT_EQ(param->type(), kOfxParamTypeGroup);
+        }
+        const HostParam* instanceParam = session->instance()->params().find(def.hostName);
+        ASSERT_TRUE(instanceParam);
+        EXPECT_EQ(instanceParam->properties().ints(kOfxParamPropEnabled),
+                  std::vector<int>{def.hidden || def.disabled ? 0 : 1});
+    }
+    EXPECT_EQ(session->liveImages(), 0);
+}
+
+TEST_F(PluginSessionTest, OtherIndicesUnknownActionsAndASecondLoad)
+{
+    const auto session = startedSession();
+    OfxTestHost::PluginBundle bundle(bundle_);
+    EXPECT_EQ(bundle.numberOfPlugins(), 1);
+    EXPECT_EQ(bundle.plugin(1), nullptr);
+    EXPECT_EQ(bundle.plugin(0), &session->plugin());
+
+    EXPECT_EQ(session->runAction("OfxImageEffectActionGetClipPreferences"), kOfxStatReplyDefault);
+    EXPECT_EQ(session->load(), kOfxStatOK);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "ignored action = OfxImageEffectActionGetClipPreferences"), 1);
+    EXPECT_EQ(countLines(log, "child pid after handshake"), 1);
+}
+
+// A host that refuses a required suite gets the missing-feature status from
+// every action that needs it, and nothing calls through the missing suite.
+TEST_F(PluginSessionTest, ARefusedSuiteFailsEveryActionThatNeedsIt)
+{
+    for (const char* suite : {kOfxParameterSuite, kOfxMessageSuite}) {
+        SCOPED_TRACE(suite);
+        const std::string bundle = copyPluginBundle(environment_.path(suite), builtAppBundle());
+        HostSession session(bundle, {suite});
+        EXPECT_EQ(session.load(), kOfxStatOK);
+        EXPECT_EQ(session.describe(), kOfxStatErrMissingHostFeature);
+        EXPECT_EQ(session.describeInContext(), kOfxStatErrMissingHostFeature);
+        EXPECT_EQ(session.createInstance(), kOfxStatErrMissingHostFeature);
+        EXPECT_EQ(session.beginInstanceChanged(kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
+        EXPECT_EQ(session.instanceChanged("P_2", kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
+        EXPECT_EQ(session.endInstanceChanged(kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
+        OfxTestHost::RenderJob job;
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(2, 2, OfxTestHost::ImageLayout{});
+        job.source = job.output;
+        job.window = {0, 0, 2, 2};
+        EXPECT_EQ(session.render(job), kOfxStatErrMissingHostFeature);
+    }
+}
+
+}  // namespace
+}  // namespace Pentimor::Test

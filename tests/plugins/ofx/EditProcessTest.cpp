@@ -1,0 +1,119 @@
+// User edits through ofx-host's host: what reaches the render application and
+// what its answers change in the host parameters.
+#include "PluginSessionFixture.h"
+
+#include "plugins/ofx/ParamDef.h"
+
+#include "service/DescriptionTree.h"
+#include "service/PresetList.h"
+
+#include "hostapi/ofx/OfxNames.h"
+
+#include "VRPC/PropertyTreeText.h"
+
+#include "plugins/common/DescriptionReader.h"
+
+namespace Pentimor::Test {
+namespace {
+
+constexpr const char* kChangeRequest = "send_message_sync() : type = 6 [M2S_ParamChanged]";
+
+Orvel::OFX::ParamDefs described()
+{
+    Orvel::OFX::ParamDefs defs;
+    Orvel::OFX::readParamDefs(Orvel::Plugins::readParamEntries(
+                                  Orvel::VRPC::serialize(Pentimor::describeParameters(Pentimor::presetList()))),
+                              defs);
+    return defs;
+}
+
+// The first host parameter with (or without) the supervise flag.
+std::string parameterSupervised(bool supervised)
+{
+    for (const auto& [id, def] : described()) {
+        if (def.s_type != Orvel::OFX::TypeEndGroup && def.supervise == supervised)
+            return def.hostName;
+    }
+    return {};
+}
+
+int sliderValuesSet(const OfxTestHost::ParamSetRecord& record)
+{
+    int count = 0;
+    for (const auto& [name, value] : record.setValues)
+        count += name != "P_27" ? 1 : 0;
+    return count;
+}
+
+double abstractIndex(OfxTestHost::HostSession& session)
+{
+    const std::vector<std::string> options =
+        session.instance()->params().find("P_27")->properties().strings(kOfxParamPropChoiceOption);
+    return double(std::find(options.begin(), options.end(), "Abstract") - options.begin());
+}
+
+TEST_F(PluginSessionTest, OnlyEditsOfSupervisedParametersAreReported)
+{
+    const auto session = startedSession();
+    const std::string quiet = parameterSupervised(false);
+    const std::string watched = parameterSupervised(true);
+    ASSERT_FALSE(quiet.empty());
+    ASSERT_FALSE(watched.empty());
+
+    EXPECT_EQ(session->press(quiet), kOfxStatOK);  // in a batch
+    EXPECT_EQ(session->instanceChanged(quiet, kOfxChangeUserEdited), kOfxStatOK);  // outside one
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 0);
+    EXPECT_EQ(session->instanceChanged(watched, kOfxChangeUserEdited), kOfxStatOK);
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 1);
+    // Names that are not a parameter id are ignored.
+    for (const char* name : {"P_", "X_12", "P_x", "P_99999999999"})
+        EXPECT_EQ(session->instanceChanged(name, kOfxChangeUserEdited), kOfxStatOK) << name;
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 1);
+    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    EXPECT_EQ(record.openEditGroups, 0);
+    EXPECT_EQ(record.unbalancedEnds, 0);
+}
+
+// A batch reports its single user edit by id; a batch with several user
+// edits, or with the plug-in's own edits only, names no parameter (-1), and
+// the application then forces no preset's values.
+TEST_F(PluginSessionTest, ABatchNamesItsParameterOnlyForASingleUserEdit)
+{
+    const auto session = startedSession();
+    OfxTestHost::HostParam* selector = session->instance()->params().find("P_27");
+    ASSERT_TRUE(selector);
+    ASSERT_TRUE(selector->setValue({abstractIndex(*session)}));
+
+    EXPECT_EQ(session->beginInstanceChanged(kOfxChangeUserEdited), kOfxStatOK);
+    EXPECT_EQ(session->instanceChanged("P_27", kOfxChangeUserEdited), kOfxStatOK);
+    EXPECT_EQ(session->instanceChanged("P_12", kOfxChangeUserEdited), kOfxStatOK);
+    EXPECT_EQ(session->endInstanceChanged(kOfxChangeUserEdited), kOfxStatOK);
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 1);
+    EXPECT_EQ(sliderValuesSet(session->instance()->params().record()), 0);
+
+    EXPECT_EQ(session->beginInstanceChanged("OfxChangePluginEdited"), kOfxStatOK);
+    EXPECT_EQ(session->instanceChanged("P_27", "OfxChangePluginEdited"), kOfxStatOK);
+    EXPECT_EQ(session->endInstanceChanged("OfxChangePluginEdited"), kOfxStatOK);
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 2);
+    EXPECT_EQ(sliderValuesSet(session->instance()->params().record()), 0);
+
+    EXPECT_EQ(session->edit("P_27", {abstractIndex(*session)}), kOfxStatOK);
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 3);
+    EXPECT_GT(sliderValuesSet(session->instance()->params().record()), 0);
+    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    EXPECT_EQ(record.openEditGroups, 0);
+    EXPECT_EQ(record.unbalancedEnds, 0);
+}
+
+TEST_F(PluginSessionTest, PressingAboutReturnsOnceTheAboutBoxIsClosed)
+{
+    const std::string app = appBundleRunning(environment_.path("closer"), OFX_ABOUT_CLOSER);
+    bundle_ = copyPluginBundle(environment_.path("closer-plugin"), app);
+    const auto session = startedSession();
+    EXPECT_EQ(session->press("about"), kOfxStatOK);
+    EXPECT_EQ(countLines(pluginLogText(), "send_message_sync() : type = 4 [M2S_DoDialog]"), 1);
+    EXPECT_GE(countLines(pluginLogText(), "S2M_Ok"), 1);
+}
+
+}  // namespace
+}  // namespace Pentimor::Test

@@ -1,0 +1,141 @@
+#include "AeHost.h"
+#include "AeHostOptions.h"
+
+#include "FileText.h"
+#include "ScopedTestEnvironment.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AeHostOptionsTest, ReadsEveryOption)
+{
+    const AeHostOptions options = parseAeHostOptions(
+        {"--preset", "Oil Art", "--host", "PrMr", "--spec", "12.4", "--downsample", "4", "--row-padding", "16",
+         "--output-shrink", "2", "--threads", "3", "--dialog", "--deep", "--refuse-suite", "PF ANSI Suite", "bundle", "a.png",
+         "a-out.png", "b.jpg", "b-out.png"});
+    EXPECT_EQ(options.preset, "Oil Art");
+    EXPECT_EQ(options.applId, "PrMr");
+    EXPECT_EQ(options.specMajor, 12);
+    EXPECT_EQ(options.specMinor, 4);
+    EXPECT_EQ(options.downsample, 4);
+    EXPECT_EQ(options.rowPadding, 16);
+    EXPECT_EQ(options.outputShrink, 2);
+    EXPECT_EQ(options.threads, 3);
+    EXPECT_TRUE(options.dialog);
+    EXPECT_TRUE(options.deep);
+    EXPECT_EQ(options.refusedSuites, std::vector<std::string>{"PF ANSI Suite"});
+    EXPECT_EQ(options.bundle, "bundle");
+    ASSERT_EQ(options.pictures.size(), 2u);
+    EXPECT_EQ(options.pictures[1].first, "b.jpg");
+    EXPECT_EQ(options.pictures[1].second, "b-out.png");
+}
+
+TEST(AeHostOptionsTest, RefusesWhatItCannotUse)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"bundle"},
+        {"bundle", "in.png"},
+        {"bundle", "in.png", "out.png", "other.png"},
+        {"--threads", "0", "bundle", "in.png", "out.png"},
+        {"--downsample", "x", "bundle", "in.png", "out.png"},
+        {"--row-padding", "-4", "bundle", "in.png", "out.png"},
+        {"--host", "FXT", "bundle", "in.png", "out.png"},
+        {"--spec", "13", "bundle", "in.png", "out.png"},
+        {"--unknown", "1", "bundle", "in.png", "out.png"},
+        {"bundle", "in.png", "out.png", "--preset"},
+    };
+    for (const auto& arguments : cases)
+        EXPECT_THROW(parseAeHostOptions(arguments), std::invalid_argument) << ::testing::PrintToString(arguments);
+}
+
+class AeHostToolTest : public ::testing::Test {
+protected:
+    int run(const std::vector<std::string>& arguments)
+    {
+        return runAeHost(arguments, out, errors);
+    }
+
+    // A picture the host can read.
+    std::string picture()
+    {
+        FrameImage frame;
+        frame.width = 2;
+        frame.height = 2;
+        frame.pixels.assign(16, 0xFF);
+        const std::string path = environment.path("in.png");
+        EXPECT_TRUE(saveFrameImage(frame, QString::fromStdString(path)));
+        return path;
+    }
+
+    std::string bundleWith(const std::string& info, const std::string& binary = "")
+    {
+        const std::string bundle = environment.path("Fake.plugin");
+        fs::create_directories(bundle + "/Contents/Linux-x86-64");
+        if (!info.empty())
+            Pentimor::Test::writeFile(bundle + "/Contents/Info.plist", info);
+        if (!binary.empty())
+            fs::copy_file(binary, bundle + "/Contents/Linux-x86-64/Fake.so");
+        return bundle;
+    }
+
+    Pentimor::Test::ScopedTestEnvironment environment;
+    std::ostringstream out;
+    std::ostringstream errors;
+};
+
+const char* const fakeInfo =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+    "\t<key>CFBundleExecutable</key>\n\t<string>Fake.so</string>\n</dict>\n</plist>\n";
+
+TEST_F(AeHostToolTest, AnUnreadablePictureStopsBeforeThePlugInLoads)
+{
+    Pentimor::Test::writeFile(environment.path("broken.png"), "not a picture");
+    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}), 2);
+    EXPECT_THAT(errors.str(), HasSubstr(environment.path("broken.png") + ": cannot read the picture"));
+    EXPECT_FALSE(fs::exists(environment.path("out.png")));
+}
+
+TEST_F(AeHostToolTest, FoldersThatAreNoPlugInBundleAreNamed)
+{
+    const std::string input = picture();
+    const struct {
+        const char* what;
+        std::string info;
+        std::string binary;
+        const char* message;
+    } cases[] = {
+        {"no Info.plist", "", "", "Info.plist is missing or not a property list"},
+        {"no executable key", "<plist><dict></dict></plist>", "", "names no CFBundleExecutable"},
+        {"no binary", fakeInfo, "", "Fake.so is missing"},
+        {"binary that does not load", fakeInfo, environment.path("in.png"), "cannot load"},
+    };
+    for (const auto& bundle : cases) {
+        fs::remove_all(environment.path("Fake.plugin"));
+        errors.str("");
+        EXPECT_EQ(run({bundleWith(bundle.info, bundle.binary), input, environment.path("out.png")}), 2)
+            << bundle.what;
+        EXPECT_THAT(errors.str(), HasSubstr(bundle.message)) << bundle.what;
+    }
+    EXPECT_EQ(run({environment.path("nowhere"), input, environment.path("out.png")}), 2);
+    EXPECT_THAT(errors.str(), HasSubstr("no bundle at " + environment.path("nowhere")));
+}
+
+TEST_F(AeHostToolTest, ABinaryWithoutTheEntryPointIsNamed)
+{
+    const std::string library = "/usr/lib/x86_64-linux-gnu/libz.so.1";
+    if (!fs::exists(library))
+        GTEST_SKIP() << "no shared library at hand";
+    EXPECT_EQ(run({bundleWith(fakeInfo, library), picture(), environment.path("out.png")}), 2);
+    EXPECT_THAT(errors.str(), HasSubstr("exports no symbol EntryPointFunc"));
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Reading picture files into frames: the pixels of a small picture, a frame
+// written and read back, and the refusal of a picture whose header states more
+// pixels than one render message can carry, decided before anything is
+// decoded.
+
+#include "tools/host-support/FrameImage.h"
+
+#include "ScopedTestEnvironment.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+
+namespace Pentimor::Test {
+namespace {
+
+// The row bytes one render message carries after its 40-byte header.
+constexpr const char* kRowsLimit = "150568536";
+
+std::uint32_t crc32(const char* data, int length)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (int index = 0; index < length; ++index) {
+        crc ^= static_cast<std::uint8_t>(data[index]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray& bytes, int offset, std::uint32_t value)
+{
+    for (int index = 0; index < 4; ++index)
+        bytes[offset + index] = static_cast<char>(value >> (24 - 8 * index));
+}
+
+// A PNG file of 2 x 1 pixels, opaque red and half-transparent blue.
+QByteArray smallPng()
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 255, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The small PNG whose header states another size (its checksum mended), as
+// a few hundred bytes can claim a picture of gigabytes.
+QByteArray pngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray bytes = smallPng();
+    constexpr int kHeaderType = 12;  // after the signature and the chunk length
+    constexpr int kWidth = 16;
+    constexpr int kHeight = 20;
+    constexpr int kChecksum = 29;
+    putBigEndian(bytes, kWidth, width);
+    putBigEndian(bytes, kHeight, height);
+    putBigEndian(bytes, kChecksum, crc32(bytes.constData() + kHeaderType, kChecksum - kHeaderType));
+    return bytes;
+}
+
+QString writeFile(const ScopedTestEnvironment& environment, const char* name, const QByteArray& bytes)
+{
+    const QString path = QString::fromStdString(environment.path(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(PictureFile, SmallPictureBecomesARGBRows)
+{
+    ScopedTestEnvironment environment;
+    const QString path = writeFile(environment, "small.png", smallPng());
+    EXPECT_NO_THROW(checkPictureSize(path));
+    const FrameImage frame = loadFrameImage(path);
+    EXPECT_EQ(frame.width, 2);
+    EXPECT_EQ(frame.height, 1);
+    EXPECT_EQ(frame.pixels, (std::vector<std::uint8_t> {255, 255, 0, 0, 128, 0, 0, 255}));
+}
+
+// Every channel keeps its own value and place through a written PNG file, also
+// where the alpha is neither 0 nor 255.
+TEST(PictureFile, WrittenFrameReadsBackTheSame)
+{
+    ScopedTestEnvironment environment;
+    const QString path = QString::fromStdString(environment.path("frame.png"));
+    FrameImage frame;
+    frame.width = 3;
+    frame.height = 2;
+    frame.pixels = {255, 10,  20,  30,  128, 40, 50, 60, 255, 255, 0,  1,
+                    200, 130, 140, 150, 255, 0,  0,  0,  64,  33,  66, 99};
+    ASSERT_TRUE(saveFrameImage(frame, path));
+    const FrameImage read = loadFrameImage(path);
+    EXPECT_EQ(read.width, frame.width);
+    EXPECT_EQ(read.height, frame.height);
+    EXPECT_EQ(read.pixels, frame.pixels);
+}
+
+struct RefusedPicture {
+    const char* name;
+    QByteArray bytes;
+    std::vector<std::string> messageParts;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedPicture& testCase) { return out << testCase.name; }
+
+class PictureRefusal : public ::testing::TestWithParam<RefusedPicture> {};
+
+TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
+{
+    ScopedTestEnvironment environment;
+    const QString path = writeFile(environment, "picture.png", GetParam().bytes);
+    for (const auto& read : {std::function<void()>([&] { checkPictureSize(path); }),
+                             std::function<void()>([&] { loadFrameImage(path); })}) {
+        try {
+            read();
+            FAIL() << "the picture was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), ::testing::StartsWith(path.toStdString() + ": "));
+            for (const std::string& part : GetParam().messageParts)
+                EXPECT_THAT(error.what(), ::testing::HasSubstr(part));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureRefusal,
+    ::testing::Values(
+        RefusedPicture {"ClaimsGigabytes", pngClaiming(65500, 65500),
+                        {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
+        // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
+        RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
+        RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read the picture"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Pentimor::Test

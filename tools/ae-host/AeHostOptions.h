@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the test host is asked to do, from its command line:
+//   ae-host [options] <plug-in bundle> <picture> <out.png> [<picture> <out.png>]...
+struct AeHostOptions {
+    std::string bundle;
+    std::vector<std::pair<std::string, std::string>> pictures;  // input, output
+    std::string preset;            // --preset NAME: chosen on the preset selector
+    std::string applId = "FXTC";   // --host ID: the host's four-character id
+    int specMajor = 13;            // --spec MAJOR.MINOR: the interface version
+    int specMinor = 0;
+    int downsample = 1;            // --downsample N: render at 1/N in both directions
+    int rowPadding = 0;            // --row-padding BYTES: gap after every layer row
+    int outputShrink = 0;          // --output-shrink N: output layer N pixels narrower and shorter
+    int threads = 1;               // --threads N: host threads rendering every frame at once
+    bool dialog = false;           // --dialog: runs the plug-in's dialog command
+    bool deep = false;             // --deep: input layers flagged as 16 bits per channel
+    std::vector<std::string> refusedSuites;  // --refuse-suite NAME (repeatable)
+};
+
+std::string aeHostUsage();
+
+// Throws std::invalid_argument naming the argument it cannot use.
+AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments);

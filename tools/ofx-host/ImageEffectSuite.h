@@ -1,0 +1,10 @@
+#pragma once
+
+#include "hostapi/ofx/OfxImageEffectSuite.h"
+
+namespace OfxTestHost {
+
+// The image effect suite over HostEffect, HostClip and ClipImage handles.
+const OfxImageEffectSuiteV1* imageEffectSuite();
+
+}  // namespace OfxTestHost

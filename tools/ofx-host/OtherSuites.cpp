@@ -1,0 +1,168 @@
+#include "OtherSuites.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace OfxTestHost {
+namespace {
+
+OfxStatus message(void*, const char* type, const char*, const char* format, ...)
+{
+    if (!format)
+        return kOfxStatFailed;
+    std::fprintf(stderr, "ofx-host: %s: ", type ? type : "message");
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fprintf(stderr, "\n");
+    return kOfxStatOK;
+}
+
+const OfxMessageSuiteV1 kMessageSuite = {message};
+
+OfxStatus memoryAlloc(void*, std::size_t bytes, void** data)
+{
+    if (!data)
+        return kOfxStatErrBadHandle;
+    *data = std::malloc(bytes == 0 ? 1 : bytes);
+    return *data ? kOfxStatOK : kOfxStatErrMemory;
+}
+
+OfxStatus memoryFree(void* data)
+{
+    std::free(data);
+    return kOfxStatOK;
+}
+
+const OfxMemorySuiteV1 kMemorySuite = {memoryAlloc, memoryFree};
+
+thread_local unsigned int threadIndex = 0;
+thread_local bool spawnedThread = false;
+
+OfxStatus multiThread(OfxThreadFunctionV1 function, unsigned int count, void* argument)
+{
+    if (!function)
+        return kOfxStatFailed;
+    std::vector<std::thread> threads;
+    for (unsigned int index = 0; index < count; ++index) {
+        threads.emplace_back([=] {
+            threadIndex = index;
+            spawnedThread = true;
+            function(index, count, argument);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    return kOfxStatOK;
+}
+
+OfxStatus multiThreadNumCPUs(unsigned int* count)
+{
+    if (!count)
+        return kOfxStatErrBadHandle;
+    *count = std::max(1u, std::thread::hardware_concurrency());
+    return kOfxStatOK;
+}
+
+OfxStatus multiThreadIndex(unsigned int* index)
+{
+    if (!index)
+        return kOfxStatErrBadHandle;
+    *index = threadIndex;
+    return kOfxStatOK;
+}
+
+int multiThreadIsSpawnedThread()
+{
+    return spawnedThread ? 1 : 0;
+}
+
+std::recursive_mutex* mutexOf(OfxMutexHandle handle)
+{
+    return reinterpret_cast<std::recursive_mutex*>(handle);
+}
+
+OfxStatus mutexCreate(OfxMutexHandle* handle, int lockCount)
+{
+    if (!handle)
+        return kOfxStatErrBadHandle;
+    auto* mutex = new std::recursive_mutex;
+    for (int count = 0; count < lockCount; ++count)
+        mutex->lock();
+    *handle = reinterpret_cast<OfxMutexHandle>(mutex);
+    return kOfxStatOK;
+}
+
+OfxStatus mutexDestroy(const OfxMutexHandle handle)
+{
+    delete mutexOf(handle);
+    return kOfxStatOK;
+}
+
+OfxStatus mutexLock(const OfxMutexHandle handle)
+{
+    if (!handle)
+        return kOfxStatErrBadHandle;
+    mutexOf(handle)->lock();
+    return kOfxStatOK;
+}
+
+OfxStatus mutexUnLock(const OfxMutexHandle handle)
+{
+    if (!handle)
+        return kOfxStatErrBadHandle;
+    mutexOf(handle)->unlock();
+    return kOfxStatOK;
+}
+
+OfxStatus mutexTryLock(const OfxMutexHandle handle)
+{
+    if (!handle)
+        return kOfxStatErrBadHandle;
+    return mutexOf(handle)->try_lock() ? kOfxStatOK : kOfxStatFailed;
+}
+
+const OfxMultiThreadSuiteV1 kMultiThreadSuite = {multiThread, multiThreadNumCPUs, multiThreadIndex,
+                                                 multiThreadIsSpawnedThread, mutexCreate, mutexDestroy,
+                                                 mutexLock, mutexUnLock, mutexTryLock};
+
+OfxStatus interactUnsupported(OfxInteractHandle)
+{
+    return kOfxStatErrUnsupported;
+}
+
+OfxStatus interactGetPropertySet(OfxInteractHandle, OfxPropertySetHandle*)
+{
+    return kOfxStatErrUnsupported;
+}
+
+const OfxInteractSuiteV1 kInteractSuite = {interactUnsupported, interactUnsupported, interactGetPropertySet};
+
+}  // namespace
+
+const OfxMessageSuiteV1* messageSuite()
+{
+    return &kMessageSuite;
+}
+
+const OfxMemorySuiteV1* memorySuite()
+{
+    return &kMemorySuite;
+}
+
+const OfxMultiThreadSuiteV1* multiThreadSuite()
+{
+    return &kMultiThreadSuite;
+}
+
+const OfxInteractSuiteV1* interactSuite()
+{
+    return &kInteractSuite;
+}
+
+}  // namespace OfxTestHost

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "hostapi/ofx/OfxParameterSuite.h"
+
+namespace OfxTestHost {
+
+// The parameter suite over HostParamSet and HostParam handles.
+const OfxParameterSuiteV1* parameterSuite();
+
+}  // namespace OfxTestHost

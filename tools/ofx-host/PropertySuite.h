@@ -1,0 +1,10 @@
+#pragma once
+
+#include "hostapi/ofx/OfxPropertySuite.h"
+
+namespace OfxTestHost {
+
+// The property suite over HostPropertySet handles.
+const OfxPropertySuiteV1* propertySuite();
+
+}  // namespace OfxTestHost
