@@ -4,9 +4,9 @@
 
 #include "AppProcess.h"
 #include "FrameRun.h"
-#include "RenderSession.h"
 
 #include "hostapi/ofx/OfxNames.h"
+#include "tools/render-frame/RenderSession.h"
 
 #include <QString>
 
