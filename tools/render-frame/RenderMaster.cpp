@@ -1,6 +1,6 @@
-#include "RenderMaster.h"
+#include "tools/render-frame/RenderMaster.h"
 
-#include "FrameRequest.h"
+#include "tools/render-frame/FrameRequest.h"
 
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/SharedName.h"
