@@ -31,6 +31,35 @@ DockPanel* panelOf(QLayoutItem* item)
     return panelItem ? panelItem->panel() : nullptr;
 }
 
+QList<DockPanel*> panelsOf(const QList<QLayoutItem*>& items)
+{
+    QList<DockPanel*> result;
+    for (QLayoutItem* item : items) {
+        if (DockPanel* panel = panelOf(item))
+            result.append(panel);
+    }
+    return result;
+}
+
+// The visible items, and added when given, in the order of all items.
+QList<QLayoutItem*> visibleInOrder(const QList<QLayoutItem*>& items,
+                                   const QList<QLayoutItem*>& visible, QLayoutItem* added = nullptr)
+{
+    QList<QLayoutItem*> result;
+    for (QLayoutItem* item : items) {
+        if (item == added || visible.contains(item))
+            result.append(item);
+    }
+    return result;
+}
+
+// The position of the panel's item in items, or end.
+QList<QLayoutItem*>::iterator findPanel(QList<QLayoutItem*>& items, const DockPanel* panel)
+{
+    return std::find_if(items.begin(), items.end(),
+                        [panel](QLayoutItem* item) { return panel && panelOf(item) == panel; });
+}
+
 QToolButton* headerToolButton(QWidget* group, QStyle::StandardPixmap icon, bool checkable)
 {
     auto* button = new QToolButton(group);
@@ -126,10 +155,7 @@ void DockPanelGroupLayout::insertPanel(DockPanel* panel, DockPanel* before)
     content->hide();
     if (content->parentWidget() != group())
         content->setParent(group());
-    const auto place = std::find_if(items.begin(), items.end(), [before](QLayoutItem* item) {
-        return before && panelOf(item) == before;
-    });
-    items.insert(place, new DockPanelItem(panel));
+    items.insert(findPanel(items, before), new DockPanelItem(panel));
     panel->group = group();
     if (panel->isVisible())
         addVisiblePanel(panel);
@@ -138,8 +164,7 @@ void DockPanelGroupLayout::insertPanel(DockPanel* panel, DockPanel* before)
 
 void DockPanelGroupLayout::takePanel(DockPanel* panel)
 {
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [panel](QLayoutItem* item) { return panelOf(item) == panel; });
+    const auto found = findPanel(items, panel);
     if (found == items.end())
         return;
     QLayoutItem* item = *found;
@@ -152,18 +177,12 @@ void DockPanelGroupLayout::takePanel(DockPanel* panel)
 
 void DockPanelGroupLayout::addVisiblePanel(DockPanel* panel)
 {
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [panel](QLayoutItem* item) { return panelOf(item) == panel; });
+    const auto found = findPanel(items, panel);
     if (found == items.end() || !panel->contentWidget())
         return;
     QLayoutItem* item = *found;
     if (!visibleItems.contains(item)) {
-        QList<QLayoutItem*> rebuilt;
-        for (QLayoutItem* each : items) {
-            if (each == item || visibleItems.contains(each))
-                rebuilt.append(each);
-        }
-        visibleItems = rebuilt;
+        visibleItems = visibleInOrder(items, visibleItems, item);
         const int position = visibleItems.indexOf(item);
         if (currentIndex >= position)
             ++currentIndex;
@@ -224,22 +243,12 @@ void DockPanelGroupLayout::updateGroupShown()
 
 QList<DockPanel*> DockPanelGroupLayout::panels() const
 {
-    QList<DockPanel*> result;
-    for (QLayoutItem* item : items) {
-        if (DockPanel* panel = panelOf(item))
-            result.append(panel);
-    }
-    return result;
+    return panelsOf(items);
 }
 
 QList<DockPanel*> DockPanelGroupLayout::visiblePanels() const
 {
-    QList<DockPanel*> result;
-    for (QLayoutItem* item : visibleItems) {
-        if (DockPanel* panel = panelOf(item))
-            result.append(panel);
-    }
-    return result;
+    return panelsOf(visibleItems);
 }
 
 int DockPanelGroupLayout::headerHeight() const
@@ -439,12 +448,7 @@ void DockPanelGroupLayout::tabMoved(int from, int to)
         return;
     QLayoutItem* moved = visibleItems.at(from);
     items.move(items.indexOf(moved), items.indexOf(visibleItems.at(to)));
-    QList<QLayoutItem*> rebuilt;
-    for (QLayoutItem* item : qAsConst(items)) {
-        if (visibleItems.contains(item))
-            rebuilt.append(item);
-    }
-    visibleItems = rebuilt;
+    visibleItems = visibleInOrder(items, visibleItems);
     if (currentIndex >= 0)
         currentIndex = indexAfterMove(currentIndex, from, to);
 }

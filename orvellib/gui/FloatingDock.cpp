@@ -85,6 +85,14 @@ void FloatingDock::onParentStateChanged(Qt::WindowStates states)
     setVisible(!(states & Qt::WindowMinimized) && lineLayout()->hasShownItems());
 }
 
+void FloatingDock::changeEvent(QEvent* event)
+{
+    // The header follows the font and the style's scale.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateMargins();
+    LineDock::changeEvent(event);
+}
+
 bool FloatingDock::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedWindow && event->type() == QEvent::WindowStateChange)

@@ -27,7 +27,8 @@ public:
     // Animates the tab's icon with the movie's frames; null stops it.
     void setTabMovie(int index, Movie* movie);
     Movie* tabMovie(int index) const;
-    // Blinks the tab with a colour animation.
+    // Blinks the tab with a colour animation, ending a running blink first;
+    // an index out of range only ends it.
     void blinkTab(int index);
     // The blinking tab, -1 for none.
     int blinkingTab() const { return blinkIndex; }

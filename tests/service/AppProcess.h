@@ -1,8 +1,9 @@
 #pragma once
 
 #include "FileText.h"
-#include "RenderMaster.h"
 #include "ScopedTestEnvironment.h"
+
+#include "tools/render-frame/RenderMaster.h"
 
 #include <sys/types.h>
 

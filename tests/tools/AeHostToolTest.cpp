@@ -1,4 +1,5 @@
 #include "AeHost.h"
+#include "RunAeHost.h"
 #include "AeHostOptions.h"
 
 #include "FileText.h"
@@ -19,7 +20,7 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
 {
     const AeHostOptions options = parseAeHostOptions(
         {"--preset", "Oil Art", "--host", "PrMr", "--spec", "12.4", "--downsample", "4", "--row-padding", "16",
-         "--output-shrink", "2", "--threads", "3", "--dialog", "--refuse-suite", "PF ANSI Suite", "bundle", "a.png",
+         "--output-shrink", "2", "--threads", "3", "--dialog", "--deep", "--refuse-suite", "PF ANSI Suite", "bundle", "a.png",
          "a-out.png", "b.jpg", "b-out.png"});
     EXPECT_EQ(options.preset, "Oil Art");
     EXPECT_EQ(options.applId, "PrMr");
@@ -30,6 +31,7 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options.outputShrink, 2);
     EXPECT_EQ(options.threads, 3);
     EXPECT_TRUE(options.dialog);
+    EXPECT_TRUE(options.deep);
     EXPECT_EQ(options.refusedSuites, std::vector<std::string>{"PF ANSI Suite"});
     EXPECT_EQ(options.bundle, "bundle");
     ASSERT_EQ(options.pictures.size(), 2u);

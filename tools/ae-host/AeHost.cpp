@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -53,38 +54,6 @@ void AeHost::unload()
     module_.reset();
 }
 
-std::string AeHost::commandName(std::int32_t cmd)
-{
-    switch (cmd) {
-    case PF_Cmd_ABOUT:
-        return "ABOUT";
-    case PF_Cmd_GLOBAL_SETUP:
-        return "GLOBAL_SETUP";
-    case PF_Cmd_GLOBAL_SETDOWN:
-        return "GLOBAL_SETDOWN";
-    case PF_Cmd_PARAMS_SETUP:
-        return "PARAMS_SETUP";
-    case PF_Cmd_SEQUENCE_SETUP:
-        return "SEQUENCE_SETUP";
-    case PF_Cmd_SEQUENCE_SETDOWN:
-        return "SEQUENCE_SETDOWN";
-    case PF_Cmd_DO_DIALOG:
-        return "DO_DIALOG";
-    case PF_Cmd_FRAME_SETUP:
-        return "FRAME_SETUP";
-    case PF_Cmd_RENDER:
-        return "RENDER";
-    case PF_Cmd_FRAME_SETDOWN:
-        return "FRAME_SETDOWN";
-    case PF_Cmd_USER_CHANGED_PARAM:
-        return "USER_CHANGED_PARAM";
-    case PF_Cmd_UPDATE_PARAMS_UI:
-        return "UPDATE_PARAMS_UI";
-    default:
-        return "command " + std::to_string(cmd);
-    }
-}
-
 PF_InData AeHost::inData(const PF_LayerDef& layer, std::int32_t numParams)
 {
     PF_InData in{};
@@ -108,7 +77,10 @@ PF_InData AeHost::inData(const PF_LayerDef& layer, std::int32_t numParams)
 
 PF_Err AeHost::addParam(PF_ProgPtr effect, std::int32_t, const PF_ParamDef* def)
 {
-    return reinterpret_cast<AeHost*>(effect)->parameters_.add(*def);
+    AeHost& host = *reinterpret_cast<AeHost*>(effect);
+    if (const std::optional<std::int32_t> nested = std::exchange(host.nestedCommand_, std::nullopt))
+        host.command(*nested);
+    return host.parameters_.add(*def);
 }
 
 PF_Err AeHost::pixelData(PF_EffectWorld* world, void*, PF_Pixel8** pixels)
@@ -141,7 +113,9 @@ PF_Err AeHost::command(std::int32_t cmd, void* extra)
     PF_OutData out{};
     const PF_Err error = call(cmd, in, out, params.params(), nullptr, extra);
     if (cmd == PF_Cmd_USER_CHANGED_PARAM)
-        parameters_.takeChangedValues(params);
+        lastChanged_ = parameters_.takeChangedValues(params);
+    if (suites_.heldSuites() != 0 || suites_.lockBalance() != 0)
+        ++unbalancedCommands_;
     lastOut_ = out;
     return error;
 }
@@ -154,8 +128,8 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
     for (int row = 0; row < input.height; ++row)
         std::memcpy(inputPixels.data() + row * inputRowBytes, input.pixels.data() + row * rowSize,
                     static_cast<std::size_t>(rowSize));
-    PF_LayerDef inputLayer{0, static_cast<std::int32_t>(inputRowBytes), input.width, input.height,
-                           inputPixels.data()};
+    PF_LayerDef inputLayer{options_.deep ? PF_WorldFlag_DEEP : 0, static_cast<std::int32_t>(inputRowBytes),
+                           input.width, input.height, inputPixels.data()};
 
     const int width = std::max(0, input.width - options_.outputShrink);
     const int height = std::max(0, input.height - options_.outputShrink);
@@ -163,10 +137,7 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
     std::vector<std::uint8_t> outputPixels(static_cast<std::size_t>(outputRowBytes * height), 0);
     PF_LayerDef outputLayer{0, static_cast<std::int32_t>(outputRowBytes), width, height, outputPixels.data()};
 
-    HostParameters::CommandParams params = parameters_.commandParams(inputLayer);
-    PF_InData in = inData(inputLayer, params.count());
-    PF_OutData out{};
-    const PF_Err error = call(PF_Cmd_RENDER, in, out, params.params(), &outputLayer, nullptr);
+    const PF_Err error = renderLayers(inputLayer, outputLayer);
     if (error != PF_Err_NONE)
         return error;
     painted.width = width;
@@ -176,6 +147,14 @@ PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
         std::memcpy(painted.pixels.data() + std::int64_t(row) * width * 4,
                     outputPixels.data() + row * outputRowBytes, static_cast<std::size_t>(width) * 4);
     return PF_Err_NONE;
+}
+
+PF_Err AeHost::renderLayers(PF_LayerDef& input, PF_LayerDef& output)
+{
+    HostParameters::CommandParams params = parameters_.commandParams(input);
+    PF_InData in = inData(input, params.count());
+    PF_OutData out{};
+    return call(PF_Cmd_RENDER, in, out, params.params(), &output, nullptr);
 }
 
 PF_Err AeHost::render(const FrameImage& input, FrameImage& painted)
@@ -273,37 +252,4 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures)
     succeeded(command(PF_Cmd_GLOBAL_SETDOWN));
     unload();
     return status;
-}
-
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    AeHostOptions options;
-    try {
-        options = parseAeHostOptions(arguments);
-    } catch (const std::invalid_argument& error) {
-        err << "ae-host: " << error.what() << "\n" << aeHostUsage() << "\n";
-        return 2;
-    }
-    std::vector<FrameImage> pictures;
-    for (const auto& [input, output] : options.pictures) {
-        FrameImage frame;
-        try {
-            frame = loadFrameImage(QString::fromStdString(input));
-        } catch (const std::runtime_error& error) {
-            err << "ae-host: " << error.what() << "\n";
-            return 2;
-        }
-        if (options.downsample > 1)
-            frame = resampleFrame(frame, std::max(1, frame.width / options.downsample),
-                                  std::max(1, frame.height / options.downsample));
-        pictures.push_back(std::move(frame));
-    }
-    AeHost host(options, out, err);
-    try {
-        host.load();
-    } catch (const std::exception& error) {
-        err << "ae-host: " << error.what() << "\n";
-        return 2;
-    }
-    return host.runSession(pictures);
 }

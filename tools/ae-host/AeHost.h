@@ -10,6 +10,7 @@
 #include "hostapi/ae/Effect.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // threads as the options ask, which must all paint the same bytes).
     PF_Err render(const FrameImage& input, FrameImage& painted);
 
+    // The render command alone on layers the caller holds.
+    PF_Err renderLayers(PF_LayerDef& input, PF_LayerDef& output);
+
     // Sets the preset selector to the preset of this name and tells the
     // plug-in, taking the values it changes, then updates the parameter UI.
     // Throws std::invalid_argument listing the choices for an unknown name.
@@ -49,10 +53,19 @@ public:
     // (0, or 1 when a command failed).
     int runSession(const std::vector<FrameImage>& pictures);
 
+    // The next add_param callback first runs this command on the same thread,
+    // as a host that re-enters the plug-in from a callback does.
+    void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
+
     const PF_OutData& lastOutData() const { return lastOut_; }
+    // The host indices whose values the last USER_CHANGED_PARAM changed.
+    const std::vector<std::int32_t>& lastChangedParams() const { return lastChanged_; }
     FakeSuites& suites() { return suites_; }
     HostParameters& parameters() { return parameters_; }
     bool holdsGlobalData() const { return globalData_ != nullptr; }
+    // Commands (render threads aside) after which a suite was still held or
+    // a handle still locked.
+    int unbalancedCommands() const { return unbalancedCommands_; }
     static std::string commandName(std::int32_t cmd);
 
 private:
@@ -75,8 +88,7 @@ private:
     PF_Handle globalData_ = nullptr;
     PF_OutData lastOut_{};
     std::int32_t frameIndex_ = 0;
+    std::optional<std::int32_t> nestedCommand_;
+    int unbalancedCommands_ = 0;
+    std::vector<std::int32_t> lastChanged_;
 };
-
-// What main does: checks the options and the pictures, loads the plug-in,
-// runs the session and writes the painted pictures. The exit status.
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -33,7 +33,8 @@ void parseSpecVersion(const std::string& text, AeHostOptions& options)
 std::string aeHostUsage()
 {
     return "usage: ae-host [--preset NAME] [--host ID] [--spec MAJOR.MINOR] [--downsample N] [--row-padding BYTES]\n"
-           "               [--output-shrink N] [--threads N] [--dialog] [--refuse-suite NAME]...\n"
+           "               [--output-shrink N] [--threads N] [--dialog] [--deep]\n"
+           "               [--refuse-suite NAME]...\n"
            "               <plug-in bundle> <picture> <out.png> [<picture> <out.png>]...";
 }
 
@@ -49,6 +50,10 @@ AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments)
         }
         if (argument == "--dialog") {
             options.dialog = true;
+            continue;
+        }
+        if (argument == "--deep") {
+            options.deep = true;
             continue;
         }
         if (index + 1 >= arguments.size())

@@ -18,6 +18,7 @@ struct AeHostOptions {
     int outputShrink = 0;          // --output-shrink N: output layer N pixels narrower and shorter
     int threads = 1;               // --threads N: host threads rendering every frame at once
     bool dialog = false;           // --dialog: runs the plug-in's dialog command
+    bool deep = false;             // --deep: input layers flagged as 16 bits per channel
     std::vector<std::string> refusedSuites;  // --refuse-suite NAME (repeatable)
 };
 

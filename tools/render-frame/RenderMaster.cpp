@@ -1,6 +1,6 @@
-#include "RenderMaster.h"
+#include "tools/render-frame/RenderMaster.h"
 
-#include "FrameRequest.h"
+#include "tools/render-frame/FrameRequest.h"
 
 #include "plugins/common/ParamChangedRequest.h"
 

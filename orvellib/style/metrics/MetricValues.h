@@ -83,9 +83,6 @@ inline constexpr int SpinBoxSampleExtra = 37;
 inline constexpr int SpinBoxEditExtra = 39;
 inline constexpr int SpinBoxVerticalExtra = 6;
 inline constexpr int SpinBoxWidthExtra = 41;
-
-// Hints.
-inline constexpr int ToolButtonPopupDelay = 400;
 }  // namespace Classic
 
 namespace Modern {
@@ -176,14 +173,15 @@ inline constexpr CustomMetricValue modernCustom[] = {
     {70, false}, {70, false}, {62, false}, {23, false}, {20, false}, {82, false}, {5, false},
 };
 
-// Only entries 1, 2, 3, 5, 7, 11 and 24 are its own; the others repeat the
-// modern values it inherits.
-inline constexpr CustomMetricValue darkShadowCustom[] = {
-    {0, false},
-    {22, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false},
-    {1, false}, {1, false}, {1, false}, {0, false}, {65, false}, {65, false}, {35, false},
-    {36, false}, {233, false}, {14, false}, {22, false}, {40, true}, {64, false}, {64, false},
-    {70, false}, {70, false}, {80, false}, {23, false}, {20, false}, {82, false}, {5, false},
+// The custom metrics the shadowed modern level answers differently; the
+// others are the modern values.
+struct CustomMetricOverride {
+    int n;
+    int value;
+};
+
+inline constexpr CustomMetricOverride darkShadowCustom[] = {
+    {1, 22}, {2, 0}, {3, 0}, {5, 0}, {7, 0}, {11, 0}, {24, 80},
 };
 
 // Style hints answered with a fixed value by every level.

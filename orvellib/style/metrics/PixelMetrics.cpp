@@ -322,14 +322,13 @@ std::optional<int> modernCustomMetric(int n, const DrawContext& c)
     return tableMetric(Metrics::modernCustom[n], c.scale);
 }
 
-std::optional<int> darkShadowCustomMetric(int n, const DrawContext& c)
+std::optional<int> darkShadowCustomMetric(int n, const DrawContext&)
 {
-    switch (n) {
-    case 1: case 2: case 3: case 5: case 7: case 11: case 24:
-        return tableMetric(Metrics::darkShadowCustom[n], c.scale);
-    default:
-        return std::nullopt;
+    for (const Metrics::CustomMetricOverride& entry : Metrics::darkShadowCustom) {
+        if (entry.n == n)
+            return entry.value;
     }
+    return std::nullopt;
 }
 
 int OrvelStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

@@ -53,7 +53,9 @@ QRect tabButton(const DrawContext& c, bool leftButton)
     return tabButtonRect(input);
 }
 
-QRect classicTabContents(const DrawContext& c)
+// The tab pane moved in from the frame; the modern levels also follow the
+// tab widget's dialog and preference variants.
+QRect tabContents(const DrawContext& c, bool modern)
 {
     const auto* frame = optionCast<QStyleOptionTabWidgetFrame>(c.option, 2);
     if (!frame)
@@ -63,22 +65,9 @@ QRect classicTabContents(const DrawContext& c)
         return pane;
     if (c.shape() == QLatin1String(Shape::ScrollOver))
         return pane.adjusted(0, 1, 0, 0);
-    return pane.adjusted(2, 2, -2, -2);
-}
-
-QRect modernTabContents(const DrawContext& c)
-{
-    const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(c.option);
-    if (!frame)
-        return QRect();
-    const QRect pane = commonRect(QStyle::SE_TabWidgetTabPane, c);
-    if (frame->lineWidth <= 0)
-        return pane;
-    if (c.shape() == QLatin1String(Shape::ScrollOver))
-        return pane.adjusted(0, 1, 0, 0);
-    if (c.boolProperty(WidgetProperty::rawDialogTabs))
+    if (modern && c.boolProperty(WidgetProperty::rawDialogTabs))
         return pane.adjusted(0, 2, 0, -2);
-    if (c.boolProperty(WidgetProperty::prefTab))
+    if (modern && c.boolProperty(WidgetProperty::prefTab))
         return pane.adjusted(1, 0, 0, 0);
     return pane.adjusted(2, 2, -2, -2);
 }
@@ -131,7 +120,7 @@ std::optional<QRect> classicSubElementRect(QStyle::SubElement element, const Dra
     case QStyle::SE_HeaderLabel:
         return visual(c, commonRect(element, c).adjusted(1, 0, -1, 0));
     case QStyle::SE_TabWidgetTabContents:
-        return classicTabContents(c);
+        return tabContents(c, false);
     case QStyle::SE_GroupBoxLayoutItem:
         return groupBoxLayoutItem(c);
     case QStyle::SE_TabBarTabLeftButton:
@@ -162,7 +151,7 @@ std::optional<QRect> modernSubElementRect(QStyle::SubElement element, const Draw
         return visual(c, r);
     }
     case QStyle::SE_TabWidgetTabContents:
-        return modernTabContents(c);
+        return tabContents(c, true);
     case QStyle::SE_TabBarTabText:
         return visual(c, tabText(c));
     case QStyle::SE_ToolBarHandle: {

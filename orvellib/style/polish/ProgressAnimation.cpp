@@ -39,7 +39,7 @@ void ProgressAnimation::objectGone(const QObject* object)
     if (bars_.isEmpty())
         return;
     bars_.erase(std::remove_if(bars_.begin(), bars_.end(),
-                               [object](const QPointer<QProgressBar>& bar) { return bar == object; }),
+                               [object](const QPointer<QWidget>& bar) { return bar.data() == object; }),
                 bars_.end());
     stopTimerWhenEmpty();
 }
@@ -47,7 +47,7 @@ void ProgressAnimation::objectGone(const QObject* object)
 void ProgressAnimation::prune()
 {
     bars_.erase(std::remove_if(bars_.begin(), bars_.end(),
-                               [](const QPointer<QProgressBar>& bar) { return bar.isNull(); }),
+                               [](const QPointer<QWidget>& bar) { return bar.isNull() || !bar->isVisible(); }),
                 bars_.end());
 }
 
@@ -68,9 +68,10 @@ bool ProgressAnimation::tick(int timerId)
                                          std::numeric_limits<int>::max());
     step_ = std::max(step_, int(step));
     prune();
-    for (const QPointer<QProgressBar>& bar : qAsConst(bars_)) {
-        if (bar->minimum() == 0 && bar->maximum() == 0)
-            bar->update();
+    for (const QPointer<QWidget>& entry : qAsConst(bars_)) {
+        const auto* bar = qobject_cast<QProgressBar*>(entry.data());
+        if (bar && bar->minimum() == 0 && bar->maximum() == 0)
+            entry->update();
     }
     stopTimerWhenEmpty();
     return true;

@@ -6,6 +6,7 @@
 
 class QObject;
 class QProgressBar;
+class QWidget;
 
 namespace Orvel::Style {
 
@@ -13,9 +14,9 @@ namespace Orvel::Style {
 // animates the busy ones (minimum and maximum both 0). The timer belongs to
 // the owner object, whose timerEvent hands its ticks to tick().
 //
-// Entries are guarded pointers: a bar deleted without a Hide or Destroy
-// reaching the style (it was unpolished, or died with its parent) is pruned
-// on the next tick instead of being repainted.
+// Entries are guarded pointers: a bar deleted or hidden without a Hide or
+// Destroy reaching the style (it was unpolished, or died with its parent) is
+// pruned on the next tick instead of being repainted.
 class ProgressAnimation {
 public:
     explicit ProgressAnimation(QObject* owner);
@@ -42,7 +43,9 @@ private:
     void stopTimerWhenEmpty();
 
     QObject* owner_;
-    QList<QPointer<QProgressBar>> bars_;
+    // Kept as widgets: a bar reports Destroy from QWidget's destructor, when it
+    // is no longer a QProgressBar.
+    QList<QPointer<QWidget>> bars_;
     int timerId_ = 0;
     QElapsedTimer clock_;
     // The step reached before the clock was last restarted, so the step never

@@ -282,6 +282,13 @@ TEST(GroupVisibility, ClaimedLineDockHidesOtherGroups)
         EXPECT_EQ(second->isHidden(), c.hidden);
         EXPECT_FALSE(first->isHidden());
         EXPECT_FALSE(line->isHidden());
+
+        // Showing the panel again adds no second tab; once the claim is
+        // gone, the group is shown.
+        claiming->hide();
+        other->show();
+        EXPECT_EQ(second->panelLayout()->headerTabBar()->count(), 1);
+        EXPECT_FALSE(second->isHidden());
     }
 }
 

@@ -77,6 +77,17 @@ TEST(FloatingDock, HiddenDockKeepsItsSize)
     EXPECT_EQ(dock.maximumHeight(), QWIDGETSIZE_MAX);
 }
 
+TEST(FloatingDock, HeaderFollowsTheFont)
+{
+    FloatingDock dock;
+    const int before = dock.contentsMargins().top();
+    QFont large = dock.font();
+    large.setPixelSize(40);
+    dock.setFont(large);
+    EXPECT_GT(dock.contentsMargins().top(), before);
+    EXPECT_GE(dock.contentsMargins().top(), QFontMetrics(large).height());
+}
+
 struct ParentStateCase {
     const char* name;
     std::vector<Qt::WindowStates> states;  // the parent window's, in turn

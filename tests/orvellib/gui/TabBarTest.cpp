@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionTab>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -286,6 +288,51 @@ TEST_F(TabSize, ScaledSpaceAroundThePlainText)
     const QFontMetrics metrics(bar.font());
     EXPECT_EQ(style->asked.back().size.width(),
               metrics.size(Qt::TextShowMnemonic, text).width() + 16);
+}
+
+struct SpaceCase {
+    const char* name;
+    QTabBar::Shape shape;
+    bool icon;
+    bool closeButton;
+};
+
+// At scale 1 (p = 4) with a tab spacing of 10 (half of it below p + a
+// button), the room around the text: p on a side without a button, the
+// button and p on either side of it, p and the icon before the text.
+TEST_F(TabSize, SpaceAroundIconsAndButtons)
+{
+    auto* style = installStyle<RecordingStyle<Orvel::Style::OrvelStyle>>(1.0);
+    const SpaceCase cases[] = {
+        {"plain", QTabBar::RoundedNorth, false, false},
+        {"icon", QTabBar::RoundedNorth, true, false},
+        {"close button", QTabBar::RoundedNorth, false, true},
+        {"both", QTabBar::RoundedNorth, true, true},
+        {"both, vertical", QTabBar::RoundedWest, true, true},
+    };
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::blue);
+    const QString text = QStringLiteral("Tab");
+    for (const SpaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabBar bar;
+        bar.setShape(c.shape);
+        bar.setTabsClosable(c.closeButton);
+        bar.setIconSize(QSize(16, 16));
+        bar.addTab(c.icon ? QIcon(pixmap) : QIcon(), text);
+        bar.tabSizeHint(0);
+        ASSERT_FALSE(style->asked.empty());
+
+        const bool vertical = c.shape == QTabBar::RoundedWest;
+        const QWidget* button = bar.tabButton(0, QTabBar::RightSide);
+        const int buttonExtent = button ? (vertical ? button->height() : button->width()) : 0;
+        const int left = 4 + (c.icon ? 4 + 16 : 0);
+        const int right = c.closeButton ? buttonExtent + 8 : 4;
+        const int extent = std::max(5, left) + std::max(5, right);
+        const int textWidth = QFontMetrics(bar.font()).size(Qt::TextShowMnemonic, text).width();
+        const QSize asked = style->asked.back().size;
+        EXPECT_EQ(vertical ? asked.height() : asked.width(), textWidth + extent);
+    }
 }
 
 TEST(TabBarButtons, CloseButtonReportsItsTab)

@@ -188,7 +188,7 @@ TEST(ContentSizes, TableOverTheThreeLevels)
     for (const SizeRow& row : sizeRows) {
         SCOPED_TRACE(std::string(levelName(row.level)) + " " + row.what);
         OrvelStyle* style = installLevel(row.level, row.scale);
-        const auto option = row.option ? row.option() : nullptr;
+        const OptionPtr option = optionFrom(row.option);
         const auto widget = row.widget ? row.widget() : nullptr;
         QWidget* target = targetOf(widget.get());
         const QSize qt = style->QCommonStyle::sizeFromContents(row.type, option.get(), row.contents, target);

@@ -156,7 +156,7 @@ TEST(PixelMetrics, TableOverTheThreeLevels)
     for (const MetricRow& row : metricRows) {
         SCOPED_TRACE(std::string(levelName(row.level)) + " " + row.what);
         OrvelStyle* style = installLevel(row.level, row.scale);
-        const auto option = row.option ? row.option() : nullptr;
+        const OptionPtr option = optionFrom(row.option);
         const auto widget = row.widget ? row.widget() : nullptr;
         EXPECT_EQ(style->pixelMetric(row.metric, option.get(), targetOf(widget.get())), row.expected);
     }
@@ -224,7 +224,7 @@ TEST(PixelMetrics, CustomMetricsOverTheThreeLevels)
     for (const MetricRow& row : customRows) {
         SCOPED_TRACE(std::string(levelName(row.level)) + " " + row.what);
         OrvelStyle* style = installLevel(row.level, row.scale);
-        const auto option = row.option ? row.option() : nullptr;
+        const OptionPtr option = optionFrom(row.option);
         EXPECT_EQ(style->pixelMetric(row.metric, option.get(), nullptr), row.expected);
     }
 }

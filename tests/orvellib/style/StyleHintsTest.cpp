@@ -53,7 +53,7 @@ TEST(StyleHints, TableOverTheLevels)
     for (const HintRow& row : hintRows) {
         SCOPED_TRACE(std::string(levelName(row.level)) + " " + row.what);
         OrvelStyle* style = installLevel(row.level, 2.0);
-        const auto option = row.option ? row.option() : nullptr;
+        const OptionPtr option = optionFrom(row.option);
         const int expected = row.expected >= 0 ? row.expected : style->QCommonStyle::styleHint(row.hint, option.get());
         EXPECT_EQ(style->styleHint(row.hint, option.get()), expected);
     }

@@ -3,9 +3,9 @@
 #include "PluginSessionFixture.h"
 
 #include "FrameRun.h"
-#include "RenderSession.h"
 
 #include "hostapi/ofx/OfxNames.h"
+#include "tools/render-frame/RenderSession.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "support/OptionFactory.h"
+
 #include "orvellib/style/OrvelStyle.h"
 
-#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 
@@ -19,20 +20,7 @@ const char* levelName(Level level);
 // style's scale).
 Orvel::Style::OrvelStyle* installLevel(Level level, double scale);
 
-using OptionFactory = std::function<std::unique_ptr<QStyleOption>()>;
 using WidgetFactory = std::function<std::unique_ptr<QWidget>()>;
-
-// An option of type O, set up by the function.
-template <typename O>
-OptionFactory makeOption(std::function<void(O&)> setUp = nullptr)
-{
-    return [setUp] {
-        auto option = std::make_unique<O>();
-        if (setUp)
-            setUp(*option);
-        return std::unique_ptr<QStyleOption>(std::move(option));
-    };
-}
 
 // A widget of type W with the properties set; a child of a plain window when
 // child is true (the window owns it, targetOf finds it).

@@ -93,19 +93,8 @@ struct SweepWidgets {
     }
 };
 
-template <typename Option>
-std::function<std::unique_ptr<QStyleOption>()> optionMaker(std::function<void(Option&)> setUp = nullptr)
-{
-    return [setUp] {
-        auto option = std::make_unique<Option>();
-        if (setUp)
-            setUp(*option);
-        return std::unique_ptr<QStyleOption>(std::move(option));
-    };
-}
-
 SweepTarget primitive(const char* name, QStyle::PrimitiveElement element,
-                      std::function<std::unique_ptr<QStyleOption>()> makeOption)
+                      OptionFactory makeOption)
 {
     return {QString::fromLatin1(name), std::move(makeOption),
             [element](const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget) {
@@ -115,12 +104,12 @@ SweepTarget primitive(const char* name, QStyle::PrimitiveElement element,
 
 SweepTarget plainPrimitive(const char* name, QStyle::PrimitiveElement element, QStyle::State extra = QStyle::State_None)
 {
-    return primitive(name, element, optionMaker<QStyleOption>([extra](QStyleOption& o) { o.state |= extra; }));
+    return primitive(name, element, makeOption<QStyleOption>([extra](QStyleOption& o) { o.state |= extra; }));
 }
 
 auto frameOption(QStyleOptionFrame::FrameFeatures features = QStyleOptionFrame::None)
 {
-    return optionMaker<QStyleOptionFrame>([features](QStyleOptionFrame& o) {
+    return makeOption<QStyleOptionFrame>([features](QStyleOptionFrame& o) {
         o.lineWidth = 1;
         o.midLineWidth = 0;
         o.features = features;
@@ -154,12 +143,12 @@ std::vector<SweepTarget> primitiveTargets()
 {
     using S = QStyle;
     namespace OS = Orvel::Style;
-    auto toolButton = optionMaker<QStyleOptionToolButton>();
+    auto toolButton = makeOption<QStyleOptionToolButton>();
     return {
         primitive("PE_Frame", S::PE_Frame, frameOption()),
         plainPrimitive("PE_FrameDefaultButton", S::PE_FrameDefaultButton),
         plainPrimitive("PE_FrameFocusRect", S::PE_FrameFocusRect),
-        primitive("PE_FrameTabBarBase", S::PE_FrameTabBarBase, optionMaker<QStyleOptionTabBarBase>([](auto& o) {
+        primitive("PE_FrameTabBarBase", S::PE_FrameTabBarBase, makeOption<QStyleOptionTabBarBase>([](auto& o) {
             o.tabBarRect = QRect(0, 0, 30, 20);
         })),
         plainPrimitive("PE_PanelMenuBar", S::PE_PanelMenuBar),
@@ -169,12 +158,12 @@ std::vector<SweepTarget> primitiveTargets()
         plainPrimitive("PE_FrameMenu", S::PE_FrameMenu),
         plainPrimitive("PE_FrameStatusBarItem", S::PE_FrameStatusBarItem),
         primitive("PE_FrameTabWidget", S::PE_FrameTabWidget,
-                  optionMaker<QStyleOptionTabWidgetFrame>([](auto& o) {
+                  makeOption<QStyleOptionTabWidgetFrame>([](auto& o) {
                       o.shape = QTabBar::TriangularNorth;
                       o.lineWidth = 1;
                   })),
         plainPrimitive("PE_FrameWindow", S::PE_FrameWindow, S::State_Active),
-        primitive("PE_PanelButtonCommand", S::PE_PanelButtonCommand, optionMaker<QStyleOptionButton>()),
+        primitive("PE_PanelButtonCommand", S::PE_PanelButtonCommand, makeOption<QStyleOptionButton>()),
         primitive("PE_PanelButtonTool", S::PE_PanelButtonTool, toolButton),
         primitive("PE_PanelLineEdit", S::PE_PanelLineEdit, frameOption()),
         plainPrimitive("PE_IndicatorArrowDown", S::PE_IndicatorArrowDown),
@@ -185,13 +174,13 @@ std::vector<SweepTarget> primitiveTargets()
                        S::State_Children | S::State_Item | S::State_Sibling),
         primitive("PE_IndicatorButtonDropDown", S::PE_IndicatorButtonDropDown, toolButton),
         primitive("PE_IndicatorItemViewItemCheck", S::PE_IndicatorItemViewItemCheck,
-                  optionMaker<QStyleOptionViewItem>()),
+                  makeOption<QStyleOptionViewItem>()),
         plainPrimitive("PE_IndicatorCheckBox", S::PE_IndicatorCheckBox, S::State_NoChange),
-        primitive("PE_IndicatorHeaderArrow", S::PE_IndicatorHeaderArrow, optionMaker<QStyleOptionHeader>([](auto& o) {
+        primitive("PE_IndicatorHeaderArrow", S::PE_IndicatorHeaderArrow, makeOption<QStyleOptionHeader>([](auto& o) {
             o.sortIndicator = QStyleOptionHeader::SortDown;
         })),
         primitive("PE_IndicatorMenuCheckMark", S::PE_IndicatorMenuCheckMark,
-                  optionMaker<QStyleOptionMenuItem>([](auto& o) {
+                  makeOption<QStyleOptionMenuItem>([](auto& o) {
                       o.checked = true;
                       o.checkType = QStyleOptionMenuItem::NonExclusive;
                   })),
@@ -199,15 +188,15 @@ std::vector<SweepTarget> primitiveTargets()
         plainPrimitive("PE_IndicatorToolBarHandle", S::PE_IndicatorToolBarHandle, S::State_Horizontal),
         plainPrimitive("PE_IndicatorToolBarSeparator", S::PE_IndicatorToolBarSeparator, S::State_Horizontal),
         plainPrimitive("PE_IndicatorItemViewItemDrop", S::PE_IndicatorItemViewItemDrop),
-        primitive("PE_PanelItemViewRow", S::PE_PanelItemViewRow, optionMaker<QStyleOptionViewItem>([](auto& o) {
+        primitive("PE_PanelItemViewRow", S::PE_PanelItemViewRow, makeOption<QStyleOptionViewItem>([](auto& o) {
             o.features = QStyleOptionViewItem::Alternate;
         })),
         plainPrimitive("PE_PanelStatusBar", S::PE_PanelStatusBar),
-        primitive("PE_ViewItemBase", OS::PE_ViewItemBase, optionMaker<QStyleOptionViewItem>()),
+        primitive("PE_ViewItemBase", OS::PE_ViewItemBase, makeOption<QStyleOptionViewItem>()),
         primitive("PE_NewsItemPanel", OS::PE_NewsItemPanel, frameOption()),
         primitive("PE_ToolButtonOutline", OS::PE_ToolButtonOutline, toolButton),
         primitive("PE_ToolButtonHighlight", OS::PE_ToolButtonHighlight, toolButton),
-        primitive("PE_PolygonArrow", OS::PE_PolygonArrow, optionMaker<OS::StyleOptionPolygonButton>([](auto& o) {
+        primitive("PE_PolygonArrow", OS::PE_PolygonArrow, makeOption<OS::StyleOptionPolygonButton>([](auto& o) {
             o.polygon = QPolygon({QPoint(2, 2), QPoint(12, 2), QPoint(7, 8)});
         })),
         plainPrimitive("PE_EmptyPanel", OS::PE_EmptyPanel),
@@ -228,8 +217,7 @@ QStringList runStyleSweep(OrvelStyle& style, const std::vector<SweepTarget>& tar
                 for (const bool rightKind : {true, false}) {
                     for (const bool withWidget : {true, false}) {
                         for (const QRect& rect : sweepRects) {
-                            std::unique_ptr<QStyleOption> option =
-                                rightKind ? target.makeOption() : std::make_unique<QStyleOption>();
+                            OptionPtr option = rightKind ? target.makeOption() : ownOption(new QStyleOption);
                             const QWidget* widget = withWidget ? widgets.button : nullptr;
                             if (widget)
                                 option->initFrom(widget);

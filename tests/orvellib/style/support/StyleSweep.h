@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/OptionFactory.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QRegion>
@@ -41,7 +43,7 @@ struct PainterSnapshot {
 // extra state flags that make it draw more), and the call into the style.
 struct SweepTarget {
     QString name;
-    std::function<std::unique_ptr<QStyleOption>()> makeOption;
+    OptionFactory makeOption;
     std::function<void(const QStyle&, const QStyleOption*, QPainter*, const QWidget*)> draw;
 };
 
