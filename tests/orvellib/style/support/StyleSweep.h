@@ -49,6 +49,9 @@ struct SweepTarget {
 
 // Every primitive element the three drawing levels handle.
 std::vector<SweepTarget> primitiveTargets();
+// Every complex control the three levels handle or pass on; each draw also
+// asks every sub-control's rectangle and a hit test.
+std::vector<SweepTarget> complexTargets();
 
 // Draws every target with the installed application style of the family in
 // every combination of state, scale (1 and 2), option kind (the expected one
