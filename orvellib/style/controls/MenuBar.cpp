@@ -73,10 +73,13 @@ bool modernMenuBarItem(const DrawContext& c)
         return true;
     const int m = Scaled::trunc(5, c.scale);
     const bool lit = selectedAndEnabled(o) || pressed(o) || o.state.testFlag(QStyle::State_MouseOver);
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!c.style->styleHint(QStyle::SH_UnderlineShortcut, item, c.widget))
+        flags |= Qt::TextHideMnemonic;
     const PainterStateGuard guard(p, false);
     p->setPen(lit ? c.ext(ExtendedColorId::TabSelectedTextColor, QColor()) : o.palette.color(QPalette::Text));
     c.style->drawItemText(p, QRect(QPoint(r.left() + m, r.top()), QPoint(r.right() - m, r.bottom())),
-                          Qt::AlignLeft | Qt::AlignVCenter, o.palette, o.state.testFlag(QStyle::State_Enabled),
+                          flags, o.palette, o.state.testFlag(QStyle::State_Enabled),
                           item->text, QPalette::NoRole);
     return true;
 }

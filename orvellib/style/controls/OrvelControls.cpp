@@ -1,5 +1,6 @@
 #include "orvellib/style/OrvelStyle.h"
 
+#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/controls/ControlDrawers.h"
 #include "orvellib/style/support/DrawContext.h"
@@ -67,6 +68,8 @@ void OrvelStyle::drawControl(ControlElement element, const QStyleOption* option,
     const ControlDrawer draw = classicDrawer(element);
     if (draw && draw(DrawContext(this, option, painter, widgetForElement(element, fakeDisabled, widget))))
         return;
+    // Some of Qt's own elements (the header label) leave the painter changed.
+    const PainterStateGuard guard(painter, true);
     QCommonStyle::drawControl(element, option, painter, widget);
 }
 
