@@ -34,7 +34,11 @@ function(pentimor_add_test name)
   if(ARG_LABELS)
     list(APPEND _properties LABELS "${ARG_LABELS}")
   endif()
+  # NO_PRETTY_VALUES: a parameterised test is named by its index or its name
+  # generator, never by its printed value, which for a plain struct is its bytes
+  # (pointers included) and so changes from one build to the next.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ${_properties} ${ARG_PROPERTIES})
 endfunction()

@@ -4,9 +4,7 @@
 #include "filter/RelaxStencil.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -235,26 +233,61 @@ void sweepOnOneThread(const SweepGrid<V> &grid, int count)
     }
 }
 
-// Columns of one block of the wavefront.
-constexpr int kBlockColumns = 128;
+// Columns of one block of the wavefront: at most this many, and few enough
+// that a sweep has about as many blocks as there are strips, so that the
+// strips below do not wait long for their first block while a task stays
+// long against the cost of handing it out.
+constexpr int kMaxBlockColumns = 128;
+constexpr int kMinBlockColumns = 32;
 // A strip holds at least this many bands.
 constexpr int kMinBandsPerStrip = 2;
+// Strips per thread: with more strips than threads a thread that finds its
+// strip waiting, or whose neighbour lost its core for a while, takes another.
+constexpr int kStripsPerThread = 2;
+
+int blockColumns(int width, int strips)
+{
+    const int perStrip = (width / strips + 15) / 16 * 16;
+    return std::clamp(perStrip, kMinBlockColumns, kMaxBlockColumns);
+}
 
 // The sweeps on several threads. The rows are cut into strips (on band
-// boundaries), one per thread, and the columns into blocks. A strip takes
-// sweep n over block c after sweep n - 1 over block c + 1, and only once the
-// strip above has finished sweep n over block c (its last row is then new)
-// and the strip below has finished sweep n - 1 over block c (its first row
-// then holds the values sweep n must read, and it cannot move on to sweep n
-// there before this strip has). Each wait is for work earlier in that order,
-// so the strips never wait on each other in a circle.
+// boundaries) and the columns into blocks; a task sweeps one block of one
+// strip once. A strip's tasks run in order, sweep n over block c right after
+// sweep n - 1 over block c + 1, and a task may start only once the strip
+// above has finished sweep n over block c (its last row is then new) and the
+// strip below has finished sweep n - 1 over block c (its first row then holds
+// the values sweep n must read, and it cannot move on to sweep n there before
+// this strip has). Every such wait is for a task earlier in the wave, so some
+// task is always ready. Any thread takes any strip whose next task is ready,
+// one thread at a time per strip.
 template <typename V>
 class StripWavefront
 {
 public:
-    StripWavefront(const SweepGrid<V> &grid, int count)
-        : m_grid(grid), m_count(count), m_blocks((grid.width + kBlockColumns - 1) / kBlockColumns)
+    StripWavefront(const SweepGrid<V> &grid, int count, int strips)
+        : m_grid(grid), m_blockColumns(blockColumns(grid.width, strips))
     {
+        const int blocks = (grid.width + m_blockColumns - 1) / m_blockColumns;
+        for (int step = 0; step < blocks + count - 1; ++step)
+            for (int sweep = 0; sweep < count; ++sweep)
+                if (step - sweep >= 0 && step - sweep < blocks)
+                    m_order.push_back(Task{sweep, step - sweep});
+        const int bands = (grid.height - 2) / kBandRows;
+        const auto boundary = [&](int i) {
+            if (i == 0)
+                return 0;
+            if (i == strips)
+                return grid.height;
+            return 1 + kBandRows * static_cast<int>(static_cast<long long>(bands) * i / strips);
+        };
+        m_strips.resize(static_cast<std::size_t>(strips));
+        for (int k = 0; k < strips; ++k) {
+            Strip &strip = m_strips[static_cast<std::size_t>(k)];
+            strip.units = rowUnits(grid, boundary(k), boundary(k + 1));
+            strip.blocksDone.assign(static_cast<std::size_t>(count), 0);
+        }
+        m_tasksLeft = strips * static_cast<int>(m_order.size());
     }
 
     // Sweeps on the calling thread and up to threads - 1 more.
@@ -262,117 +295,106 @@ public:
     {
         std::vector<std::thread> helpers;
         helpers.reserve(static_cast<std::size_t>(threads - 1));
-        for (int k = 1; k < threads; ++k) {
+        for (int i = 1; i < threads; ++i) {
             try {
-                helpers.emplace_back([this, k] {
-                    if (awaitStart(k))
-                        sweepStrip(k);
-                });
+                helpers.emplace_back(&StripWavefront::work, this);
             } catch (const std::system_error &) {
-                break; // the strips are cut for the threads there are
+                break; // the threads there are share the tasks
             }
         }
-        start(1 + static_cast<int>(helpers.size()));
-        sweepStrip(0);
+        work();
         for (std::thread &helper : helpers)
             helper.join();
     }
 
 private:
+    struct Task
+    {
+        int sweep;
+        int block;
+    };
+
     struct Strip
     {
         std::vector<RowUnit> units;
-        std::unique_ptr<std::atomic<int>[]> blocksDone; // per sweep
-        std::mutex mutex;
-        std::condition_variable advanced;
+        std::vector<int> blocksDone; // per sweep
+        std::size_t next = 0;        // index of the next task in m_order
+        bool busy = false;           // a thread runs its tasks
     };
 
-    // Cuts the rows into strips for the threads that were started and lets
-    // them begin.
-    void start(int strips)
+    // Whether strip k has a task left whose neighbours are far enough;
+    // m_mutex is held.
+    bool canRun(int k) const
     {
-        const int bands = (m_grid.height - 2) / kBandRows;
-        {
-            std::lock_guard<std::mutex> lock(m_startMutex);
-            m_strips = std::make_unique<Strip[]>(static_cast<std::size_t>(strips));
-            for (int k = 0; k < strips; ++k) {
-                const auto boundary = [&](int i) {
-                    if (i == 0)
-                        return 0;
-                    if (i == strips)
-                        return m_grid.height;
-                    return 1 + kBandRows * static_cast<int>(static_cast<long long>(bands) * i / strips);
-                };
-                Strip &strip = m_strips[static_cast<std::size_t>(k)];
-                strip.units = rowUnits(m_grid, boundary(k), boundary(k + 1));
-                strip.blocksDone = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(m_count));
-                for (int n = 0; n < m_count; ++n)
-                    strip.blocksDone[static_cast<std::size_t>(n)].store(0, std::memory_order_relaxed);
+        const Strip &strip = m_strips[static_cast<std::size_t>(k)];
+        if (strip.next == m_order.size())
+            return false;
+        const Task task = m_order[strip.next];
+        const auto done = [&](int other, int sweep) {
+            return m_strips[static_cast<std::size_t>(other)].blocksDone[static_cast<std::size_t>(sweep)];
+        };
+        if (k > 0 && done(k - 1, task.sweep) <= task.block)
+            return false;
+        const int strips = static_cast<int>(m_strips.size());
+        return k + 1 == strips || task.sweep == 0 || done(k + 1, task.sweep - 1) > task.block;
+    }
+
+    // Whether a thread may take strip k now; m_mutex is held.
+    bool isReady(int k) const { return !m_strips[static_cast<std::size_t>(k)].busy && canRun(k); }
+
+    int readyStrip() const
+    {
+        for (int k = 0; k < static_cast<int>(m_strips.size()); ++k)
+            if (isReady(k))
+                return k;
+        return -1;
+    }
+
+    void sweepTask(const Strip &strip, Task task) const
+    {
+        const int x0 = task.block * m_blockColumns;
+        const int x1 = std::min(m_grid.width, x0 + m_blockColumns);
+        for (const RowUnit unit : strip.units)
+            sweepUnit(m_grid, unit, x0, x1);
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_tasksLeft > 0) {
+            const int k = readyStrip();
+            if (k < 0) {
+                m_progress.wait(lock);
+                continue;
             }
-            m_stripCount = strips;
-            m_started = true;
+            Strip &strip = m_strips[static_cast<std::size_t>(k)];
+            strip.busy = true;
+            // The strip's tasks as long as they can run: its rows stay in the
+            // cache.
+            do {
+                const Task task = m_order[strip.next];
+                lock.unlock();
+                sweepTask(strip, task);
+                lock.lock();
+                strip.blocksDone[static_cast<std::size_t>(task.sweep)] = task.block + 1;
+                ++strip.next;
+                --m_tasksLeft;
+                for (int neighbour : {k - 1, k + 1})
+                    if (neighbour >= 0 && neighbour < static_cast<int>(m_strips.size()) && isReady(neighbour))
+                        m_progress.notify_one();
+            } while (canRun(k));
+            strip.busy = false;
         }
-        m_start.notify_all();
-    }
-
-    bool awaitStart(int k)
-    {
-        std::unique_lock<std::mutex> lock(m_startMutex);
-        m_start.wait(lock, [this] { return m_started; });
-        return k < m_stripCount;
-    }
-
-    Strip &strip(int k) { return m_strips[static_cast<std::size_t>(k)]; }
-
-    void waitFor(int k, int sweep, int blocks)
-    {
-        Strip &other = strip(k);
-        std::atomic<int> &done = other.blocksDone[static_cast<std::size_t>(sweep)];
-        if (done.load(std::memory_order_acquire) >= blocks)
-            return;
-        std::unique_lock<std::mutex> lock(other.mutex);
-        other.advanced.wait(lock, [&] { return done.load(std::memory_order_acquire) >= blocks; });
-    }
-
-    void publish(int k, int sweep, int blocks)
-    {
-        Strip &own = strip(k);
-        {
-            std::lock_guard<std::mutex> lock(own.mutex);
-            own.blocksDone[static_cast<std::size_t>(sweep)].store(blocks, std::memory_order_release);
-        }
-        own.advanced.notify_all();
-    }
-
-    void sweepStrip(int k)
-    {
-        const std::vector<RowUnit> &units = strip(k).units;
-        for (int step = 0; step < m_blocks + m_count - 1; ++step) {
-            for (int sweep = 0; sweep < m_count; ++sweep) {
-                const int block = step - sweep;
-                if (block < 0 || block >= m_blocks)
-                    continue;
-                if (k > 0)
-                    waitFor(k - 1, sweep, block + 1);
-                if (k + 1 < m_stripCount && sweep > 0)
-                    waitFor(k + 1, sweep - 1, block + 1);
-                const int x0 = block * kBlockColumns;
-                const int x1 = std::min(m_grid.width, x0 + kBlockColumns);
-                for (const RowUnit unit : units)
-                    sweepUnit(m_grid, unit, x0, x1);
-                publish(k, sweep, block + 1);
-            }
-        }
+        m_progress.notify_all();
     }
 
     const SweepGrid<V> m_grid;
-    const int m_count;
-    const int m_blocks;
-    std::mutex m_startMutex;
-    std::condition_variable m_start;
-    bool m_started = false;
-    int m_stripCount = 0;
-    std::unique_ptr<Strip[]> m_strips;
+    const int m_blockColumns;
+    std::vector<Task> m_order; // a strip's tasks in the order they run
+    std::vector<Strip> m_strips;
+    std::mutex m_mutex;
+    std::condition_variable m_progress; // a task became ready, or all are done
+    int m_tasksLeft = 0;
 };
 
 } // namespace
@@ -385,12 +407,12 @@ void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStr
         return;
     const SweepGrid<V> grid{values, rhs, rhsStride, mask, width, height};
     const int bands = width >= 3 ? (height - 2) / kBandRows : 0;
-    const int strips = std::min(threads, bands / kMinBandsPerStrip);
-    if (strips < 2) {
+    const int strips = std::min(kStripsPerThread * threads, bands / kMinBandsPerStrip);
+    if (threads < 2 || strips < 2) {
         sweepOnOneThread(grid, count);
         return;
     }
-    StripWavefront<V>(grid, count).run(strips);
+    StripWavefront<V>(grid, count, strips).run(threads);
 }
 
 template void gaussSeidelSweeps<float>(int, float *, const float *, std::ptrdiff_t, const unsigned char *, int, int,

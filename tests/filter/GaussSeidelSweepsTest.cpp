@@ -17,8 +17,8 @@ namespace {
 const int kThreadCounts[] = {1, 2, 3, 5, 8};
 
 // Sweeps on one or several threads (the rows cut into strips, the columns
-// into blocks of 128) give the bytes of plain sweeps, also where a block or a
-// strip ends next to the last column or row.
+// into blocks of 32 to 128) give the bytes of plain sweeps, also where a
+// block or a strip ends next to the last column or row.
 TEST(GaussSeidelSweeps, EqualPlainSweepsOnAnyNumberOfThreads)
 {
     const struct

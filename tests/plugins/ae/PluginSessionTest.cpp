@@ -37,6 +37,7 @@ protected:
         EXPECT_EQ(host.suites().liveHandles(), 0);
         EXPECT_EQ(host.suites().lockBalance(), 0);
         EXPECT_EQ(host.suites().heldSuites(), 0);
+        EXPECT_EQ(host.unbalancedCommands(), 0);
         EXPECT_TRUE(runningChildren().empty());
         EXPECT_EQ(channelFiles(), 0);
     }
@@ -76,6 +77,7 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     EXPECT_EQ(host.suites().liveHandles(), 0);
     EXPECT_EQ(host.suites().lockBalance(), 0);
     EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
     const std::string log = pluginLog();
@@ -101,6 +103,14 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
     ASSERT_NE(third, std::string::npos) << items;
     const std::string preset = items.substr(third + 3, items.find('"', third + 3) - third - 3);
     ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
+    // A preset sets every slider; the selector itself is the host's own change.
+    std::vector<std::int32_t> sliders;
+    HostParameters::CommandParams params = host.parameters().commandParams(PF_LayerDef{});
+    for (std::int32_t index = 1; index < params.count(); ++index)
+        if (params[std::size_t(index)].param_type == PF_Param_FLOAT_SLIDER)
+            sliders.push_back(index);
+    EXPECT_EQ(sliders.size(), 20u);
+    EXPECT_EQ(host.lastChangedParams(), sliders);
     const FrameImage after = painted(host, picture);
     EXPECT_FALSE(before.pixels == after.pixels) << preset;
     EXPECT_THROW(host.choosePreset("No Such Preset"), std::invalid_argument);
