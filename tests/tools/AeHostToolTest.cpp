@@ -1,4 +1,5 @@
 #include "AeHost.h"
+#include "RunAeHost.h"
 #include "AeHostOptions.h"
 
 #include "FileText.h"

@@ -54,38 +54,6 @@ void AeHost::unload()
     module_.reset();
 }
 
-std::string AeHost::commandName(std::int32_t cmd)
-{
-    switch (cmd) {
-    case PF_Cmd_ABOUT:
-        return "ABOUT";
-    case PF_Cmd_GLOBAL_SETUP:
-        return "GLOBAL_SETUP";
-    case PF_Cmd_GLOBAL_SETDOWN:
-        return "GLOBAL_SETDOWN";
-    case PF_Cmd_PARAMS_SETUP:
-        return "PARAMS_SETUP";
-    case PF_Cmd_SEQUENCE_SETUP:
-        return "SEQUENCE_SETUP";
-    case PF_Cmd_SEQUENCE_SETDOWN:
-        return "SEQUENCE_SETDOWN";
-    case PF_Cmd_DO_DIALOG:
-        return "DO_DIALOG";
-    case PF_Cmd_FRAME_SETUP:
-        return "FRAME_SETUP";
-    case PF_Cmd_RENDER:
-        return "RENDER";
-    case PF_Cmd_FRAME_SETDOWN:
-        return "FRAME_SETDOWN";
-    case PF_Cmd_USER_CHANGED_PARAM:
-        return "USER_CHANGED_PARAM";
-    case PF_Cmd_UPDATE_PARAMS_UI:
-        return "UPDATE_PARAMS_UI";
-    default:
-        return "command " + std::to_string(cmd);
-    }
-}
-
 PF_InData AeHost::inData(const PF_LayerDef& layer, std::int32_t numParams)
 {
     PF_InData in{};
@@ -145,7 +113,9 @@ PF_Err AeHost::command(std::int32_t cmd, void* extra)
     PF_OutData out{};
     const PF_Err error = call(cmd, in, out, params.params(), nullptr, extra);
     if (cmd == PF_Cmd_USER_CHANGED_PARAM)
-        parameters_.takeChangedValues(params);
+        lastChanged_ = parameters_.takeChangedValues(params);
+    if (suites_.heldSuites() != 0 || suites_.lockBalance() != 0)
+        ++unbalancedCommands_;
     lastOut_ = out;
     return error;
 }
@@ -282,37 +252,4 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures)
     succeeded(command(PF_Cmd_GLOBAL_SETDOWN));
     unload();
     return status;
-}
-
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    AeHostOptions options;
-    try {
-        options = parseAeHostOptions(arguments);
-    } catch (const std::invalid_argument& error) {
-        err << "ae-host: " << error.what() << "\n" << aeHostUsage() << "\n";
-        return 2;
-    }
-    std::vector<FrameImage> pictures;
-    for (const auto& [input, output] : options.pictures) {
-        FrameImage frame;
-        try {
-            frame = loadFrameImage(QString::fromStdString(input));
-        } catch (const std::runtime_error& error) {
-            err << "ae-host: " << error.what() << "\n";
-            return 2;
-        }
-        if (options.downsample > 1)
-            frame = resampleFrame(frame, std::max(1, frame.width / options.downsample),
-                                  std::max(1, frame.height / options.downsample));
-        pictures.push_back(std::move(frame));
-    }
-    AeHost host(options, out, err);
-    try {
-        host.load();
-    } catch (const std::exception& error) {
-        err << "ae-host: " << error.what() << "\n";
-        return 2;
-    }
-    return host.runSession(pictures);
 }

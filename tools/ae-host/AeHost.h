@@ -58,9 +58,14 @@ public:
     void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
 
     const PF_OutData& lastOutData() const { return lastOut_; }
+    // The host indices whose values the last USER_CHANGED_PARAM changed.
+    const std::vector<std::int32_t>& lastChangedParams() const { return lastChanged_; }
     FakeSuites& suites() { return suites_; }
     HostParameters& parameters() { return parameters_; }
     bool holdsGlobalData() const { return globalData_ != nullptr; }
+    // Commands (render threads aside) after which a suite was still held or
+    // a handle still locked.
+    int unbalancedCommands() const { return unbalancedCommands_; }
     static std::string commandName(std::int32_t cmd);
 
 private:
@@ -84,8 +89,6 @@ private:
     PF_OutData lastOut_{};
     std::int32_t frameIndex_ = 0;
     std::optional<std::int32_t> nestedCommand_;
+    int unbalancedCommands_ = 0;
+    std::vector<std::int32_t> lastChanged_;
 };
-
-// What main does: checks the options and the pictures, loads the plug-in,
-// runs the session and writes the painted pictures. The exit status.
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -70,9 +70,10 @@ HostParameters::CommandParams HostParameters::commandParams(const PF_LayerDef& i
     return command;
 }
 
-void HostParameters::takeChangedValues(CommandParams& params)
+std::vector<std::int32_t> HostParameters::takeChangedValues(CommandParams& params)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::int32_t> changedIndices;
     for (std::size_t index = 1; index < params.defs_.size() && index <= stored_.size(); ++index) {
         PF_ParamDef& changed = params.defs_[index];
         if (!(changed.change_flags & PF_ChangeFlag_CHANGED_VALUE))
@@ -80,7 +81,9 @@ void HostParameters::takeChangedValues(CommandParams& params)
         Stored& stored = stored_[index - 1];
         stored.def.u = changed.u;
         pointAtText(stored);
+        changedIndices.push_back(static_cast<std::int32_t>(index));
     }
+    return changedIndices;
 }
 
 std::optional<std::size_t> HostParameters::presetSelector() const

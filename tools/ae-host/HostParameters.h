@@ -31,8 +31,8 @@ public:
     // The parameter count including the input layer.
     std::int32_t count() const;
     CommandParams commandParams(const PF_LayerDef& input) const;
-    // Takes every value whose change flag the plug-in set.
-    void takeChangedValues(CommandParams& params);
+    // Takes every value whose change flag the plug-in set; their host indices.
+    std::vector<std::int32_t> takeChangedValues(CommandParams& params);
 
     // The 1-based choice of the first popup (the preset selector) whose item
     // text is `name`, with that popup's host index; none when no item matches.

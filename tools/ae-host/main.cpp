@@ -1,6 +1,6 @@
 // ae-host: runs an After Effects effect plug-in bundle over picture files as
 // a host would. See AeHostOptions.h for the command line.
-#include "AeHost.h"
+#include "RunAeHost.h"
 
 #include <iostream>
 

@@ -83,9 +83,6 @@ inline constexpr int SpinBoxSampleExtra = 37;
 inline constexpr int SpinBoxEditExtra = 39;
 inline constexpr int SpinBoxVerticalExtra = 6;
 inline constexpr int SpinBoxWidthExtra = 41;
-
-// Hints.
-inline constexpr int ToolButtonPopupDelay = 400;
 }  // namespace Classic
 
 namespace Modern {

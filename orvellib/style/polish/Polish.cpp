@@ -15,6 +15,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QListView>
 #include <QPushButton>
@@ -57,8 +58,12 @@ void preloadImages(const char* folder)
 {
     const QString prefix = QLatin1String(":/Styles/") + QApplication::style()->objectName()
         + QLatin1Char('/') + QLatin1String(folder);
-    for (const char* name : {"/arrow_down-checked.svg", "/arrow_down-normal.svg", "/arrow_down-disabled.svg"})
-        cachedPixmap(prefix + QLatin1String(name));
+    // A style folder without these images skips them without a message.
+    for (const char* name : {"/arrow_down-checked.svg", "/arrow_down-normal.svg", "/arrow_down-disabled.svg"}) {
+        const QString path = prefix + QLatin1String(name);
+        if (QFile::exists(path))
+            cachedPixmap(path);
+    }
 }
 
 }  // namespace

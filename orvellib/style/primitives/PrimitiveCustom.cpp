@@ -10,6 +10,7 @@
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -155,6 +156,8 @@ bool modernPolygonArrow(const DrawContext& c)
     const QString styleName = QApplication::style()->objectName();
     const QString path = QLatin1String(":/Styles/") + styleName
         + QLatin1String(enabled(c) ? "/components/arrow_down-normal.svg" : "/components/arrow_down-disabled.svg");
+    if (!QFile::exists(path))
+        return true;
     const int factor = styleName == QLatin1String("ModernGray") ? 150 : 100;
     const QPointF centre = QRectF(button->polygon.boundingRect()).center();
     const double scale = styleScale();

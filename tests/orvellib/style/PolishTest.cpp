@@ -1,4 +1,5 @@
 // Widget and application polishing of the three drawing levels.
+#include "MessageCapture.h"
 #include "support/StyleLevels.h"
 
 #include "orvellib/style/WidgetProperties.h"
@@ -152,9 +153,11 @@ TEST(Polish, ModernSpinBoxesAreCentredAndGroupBoxesFlat)
     EXPECT_FALSE(group.isFlat());
 }
 
-TEST(Polish, DarkShadowPreloadsItsTopBarArrows)
+TEST(Polish, DarkShadowPreloadsItsTopBarArrowsAndSkipsMissingOnesSilently)
 {
+    const MessageCapture capture;
     installLevel(Level::DarkShadow, 1.0);
+    EXPECT_EQ(capture.messages(), QStringList());
     QPixmap arrow;
     EXPECT_TRUE(QPixmapCache::find(QStringLiteral(":/Styles/ModernDarkShadow/topbar/arrow_down-normal.svg"), &arrow));
     EXPECT_FALSE(QPixmapCache::find(QStringLiteral(":/Styles/ModernDarkShadow/components/arrow_down-normal.svg"),

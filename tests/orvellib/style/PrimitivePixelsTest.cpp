@@ -233,6 +233,44 @@ TEST(PrimitiveCustom, PolygonArrowNeedsTheLibrarysOwnOption)
     EXPECT_NE(drawn(*style, PE_PolygonArrow, own), blank());
 }
 
+TEST(PrimitiveIndicators, MenuCheckMarkCircleTickOrNothing)
+{
+    const OrvelStyle* style = installLevel(Level::Classic, 2.0);
+    QStyleOptionMenuItem item;
+    item.rect = QRect(0, 0, 20, 20);
+    item.state = QStyle::State_Enabled;
+    item.palette.setColor(QPalette::ButtonText, QColor(0, 90, 0));
+    item.palette.setColor(QPalette::Text, QColor(0, 0, 160));
+    item.checkType = QStyleOptionMenuItem::Exclusive;
+    item.checked = false;
+    EXPECT_EQ(drawn(*style, QStyle::PE_IndicatorMenuCheckMark, item), blank());
+
+    item.checked = true;
+    const QImage circle = drawn(*style, QStyle::PE_IndicatorMenuCheckMark, item);
+    EXPECT_EQ(QColor(circle.pixel(10, 10)), QColor(0, 90, 0));
+    // Radius 4 around (10, 10).
+    for (const QPoint& outside : {QPoint(10, 3), QPoint(10, 17), QPoint(3, 10), QPoint(17, 10)})
+        EXPECT_EQ(circle.pixel(outside), blank().pixel(outside)) << outside.x() << "," << outside.y();
+
+    item.checkType = QStyleOptionMenuItem::NonExclusive;
+    const QImage tick = drawn(*style, QStyle::PE_IndicatorMenuCheckMark, item);
+    // 14 segments of length 4: seven stepping down from (4, 9), then seven
+    // stepping up from (11, 14).
+    EXPECT_EQ(paintedArea(tick), QRect(QPoint(4, 8), QPoint(17, 19)));
+    EXPECT_EQ(QColor(tick.pixel(4, 9)), QColor(0, 0, 160));
+
+    // Another option gets Qt's own check mark.
+    QStyleOption plain;
+    plain.rect = item.rect;
+    plain.state = QStyle::State_Enabled | QStyle::State_On;
+    QImage expected = blank();
+    {
+        QPainter painter(&expected);
+        style->QCommonStyle::drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &plain, &painter);
+    }
+    EXPECT_EQ(drawn(*style, QStyle::PE_IndicatorMenuCheckMark, plain), expected);
+}
+
 TEST(PrimitiveIndicators, ToolBarHandleRepeatsTheImageAlongTheHandle)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1.0);
@@ -243,10 +281,6 @@ TEST(PrimitiveIndicators, ToolBarHandleRepeatsTheImageAlongTheHandle)
     // The handle's own background covers the whole rectangle.
     EXPECT_EQ(paintedArea(image), QRect(0, 0, 9, 30));
 }
-
-}  // namespace
-
-namespace {
 
 // The colour a fill of the given colour leaves on the blank background.
 QColor filledOver(const QColor& color)

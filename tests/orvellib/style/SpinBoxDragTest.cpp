@@ -5,6 +5,8 @@
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -102,6 +104,31 @@ TEST_F(SpinBoxDrag, DeletingTheSpinBoxMidDragIsSafe)
     dragged.reset();
     EXPECT_FALSE(mouse(QEvent::MouseMove, 30, Qt::ControlModifier));
     EXPECT_EQ(spin->value(), 500);
+}
+
+TEST_F(SpinBoxDrag, ControlKeyOverTheLineEditArmsTheMode)
+{
+    spin = makeSpinBox();
+    spin->resize(120, 30);
+    spin->show();
+    QCursor::setPos(edit()->mapToGlobal(edit()->rect().center()));
+    ASSERT_TRUE(edit()->rect().contains(edit()->mapFromGlobal(QCursor::pos())));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    style->eventFilter(spin.get(), &press);
+    EXPECT_NE(edit()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_FALSE(mouse(QEvent::MouseButtonPress, 10, Qt::ControlModifier));
+    EXPECT_TRUE(mouse(QEvent::MouseMove, 14, Qt::ControlModifier));
+    EXPECT_EQ(spin->value(), 504);
+    mouse(QEvent::MouseButtonRelease, 14, Qt::ControlModifier);
+
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    style->eventFilter(spin.get(), &release);
+    EXPECT_EQ(edit()->cursor().shape(), Qt::IBeamCursor);
+
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
+    style->eventFilter(spin.get(), &repeated);
+    EXPECT_EQ(edit()->cursor().shape(), Qt::IBeamCursor);
 }
 
 }  // namespace

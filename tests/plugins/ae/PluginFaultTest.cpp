@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "FileText.h"
+#include "RunAeHost.h"
 
 #include <gmock/gmock.h>
 
@@ -39,7 +40,7 @@ TEST_F(PluginFaultTest, AFailedHandshakeFailsEveryCommandWithOneAlert)
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
     EXPECT_EQ(host.suites().liveHandles(), 0);
-    EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
 }
@@ -85,8 +86,32 @@ TEST_F(PluginFaultTest, ARefusedSuiteIsReturnedWithoutALogLine)
     EXPECT_FALSE(host.holdsGlobalData());
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
-    EXPECT_EQ(host.suites().heldSuites(), 0);
-    EXPECT_EQ(host.suites().lockBalance(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
+}
+
+TEST_F(PluginFaultTest, AfterEffectsFromVersionThirteenRegistersWithAEGP)
+{
+    const struct {
+        const char* applId;
+        int specMajor;
+        bool registers;
+    } cases[] = {{"FXTC", 13, true}, {"FXTC", 14, true}, {"FXTC", 12, false}, {"PrMr", 13, false}};
+    const std::string bundle = scriptedBundle("echo");
+    for (const auto& host : cases) {
+        AeHostOptions identity = options(bundle);
+        identity.applId = host.applId;
+        identity.specMajor = host.specMajor;
+        AeHost ae(identity, out, errors);
+        ae.load();
+        EXPECT_EQ(ae.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << host.applId << host.specMajor;
+        const std::vector<FakeSuites::Registration> registrations = ae.suites().registrations();
+        ASSERT_EQ(registrations.size(), host.registers ? 1u : 0u) << host.applId << host.specMajor;
+        if (host.registers) {
+            EXPECT_EQ(registrations.front().name, "ORVEL Pentimor Video");
+            EXPECT_EQ(registrations.front().refcon, nullptr);
+        }
+        EXPECT_EQ(ae.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    }
 }
 
 TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
@@ -94,12 +119,14 @@ TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
     AeHost host(options(scriptedBundle("echo")), out, errors);
     host.load();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    const std::string afterSetUp = transcript();
+    EXPECT_THAT(afterSetUp, HasSubstr("request 1 4\n"));
     for (const std::int32_t cmd : {2, 5, 6, 7, 8, 10, 12, 15, 40})
         EXPECT_EQ(host.command(cmd), PF_Err_NONE) << cmd;
+    EXPECT_EQ(transcript(), afterSetUp) << "nothing was sent";
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
-    EXPECT_EQ(host.suites().heldSuites(), 0);
-    EXPECT_EQ(host.suites().lockBalance(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_EQ(host.suites().liveHandles(), 0);
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Unexpected message from slave")));
 }

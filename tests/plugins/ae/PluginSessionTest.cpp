@@ -37,6 +37,7 @@ protected:
         EXPECT_EQ(host.suites().liveHandles(), 0);
         EXPECT_EQ(host.suites().lockBalance(), 0);
         EXPECT_EQ(host.suites().heldSuites(), 0);
+        EXPECT_EQ(host.unbalancedCommands(), 0);
         EXPECT_TRUE(runningChildren().empty());
         EXPECT_EQ(channelFiles(), 0);
     }
@@ -56,7 +57,12 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     ASSERT_TRUE(saveFrameImage(picture, QString::fromStdString(input)));
     const std::string expected = environment.path("render-frame.png");
     const std::string renderFrame = Pentimor::Test::binaryDir() + "/tools/render-frame/render-frame";
-    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string renderFrameErrors = environment.path("render-frame.txt");
+    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>'" +
+                           renderFrameErrors + "'")
+                              .c_str()),
+              0)
+        << Pentimor::Test::readFile(renderFrameErrors);
 
     AeHostOptions options = this->options(builtBundle());
     options.pictures = {{input, environment.path("ae.png")}};
@@ -76,6 +82,7 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     EXPECT_EQ(host.suites().liveHandles(), 0);
     EXPECT_EQ(host.suites().lockBalance(), 0);
     EXPECT_EQ(host.suites().heldSuites(), 0);
+    EXPECT_EQ(host.unbalancedCommands(), 0);
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
     const std::string log = pluginLog();
@@ -101,6 +108,14 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
     ASSERT_NE(third, std::string::npos) << items;
     const std::string preset = items.substr(third + 3, items.find('"', third + 3) - third - 3);
     ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
+    // A preset sets every slider; the selector itself is the host's own change.
+    std::vector<std::int32_t> sliders;
+    HostParameters::CommandParams params = host.parameters().commandParams(PF_LayerDef{});
+    for (std::int32_t index = 1; index < params.count(); ++index)
+        if (params[std::size_t(index)].param_type == PF_Param_FLOAT_SLIDER)
+            sliders.push_back(index);
+    EXPECT_EQ(sliders.size(), 20u);
+    EXPECT_EQ(host.lastChangedParams(), sliders);
     const FrameImage after = painted(host, picture);
     EXPECT_FALSE(before.pixels == after.pixels) << preset;
     EXPECT_THROW(host.choosePreset("No Such Preset"), std::invalid_argument);
@@ -184,6 +199,7 @@ TEST_F(PluginSessionTest, GlobalSetUpAndSetDownCycleThreeTimes)
     for (int cycle = 0; cycle < 3; ++cycle) {
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << cycle;
         EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Err_NONE) << cycle;
+        EXPECT_STREQ(host.lastOutData().return_msg, "ORVEL Pentimor Video\rv1.2.88.30723") << cycle;
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << cycle;
         EXPECT_TRUE(runningChildren().empty()) << cycle;
         EXPECT_EQ(channelFiles(), 0) << cycle;

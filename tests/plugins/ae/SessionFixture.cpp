@@ -77,9 +77,14 @@ std::string SessionFixture::scriptedBundle(const std::string& behaviour, const s
     const std::string bundle = bundleWithoutApplication(folder);
     const std::string script = applicationExecutable(bundle);
     std::ofstream(script) << "#!/bin/sh\nexec '" << binaryDir() << "/tools/vrpc-peer/vrpc-peer' slave \"$1\" "
-                          << behaviour << " >/dev/null\n";
+                          << behaviour << " >>'" << environment.path("transcript.txt") << "'\n";
     chmod(script.c_str(), 0755);
     return bundle;
+}
+
+std::string SessionFixture::transcript() const
+{
+    return readFile(environment.path("transcript.txt"));
 }
 
 FrameImage SessionFixture::smallPicture() const

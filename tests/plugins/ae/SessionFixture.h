@@ -22,8 +22,10 @@ protected:
     SessionFixture();
 
     // A copy of the built bundle whose render application is
-    // "vrpc-peer slave <shared name> <behaviour>".
+    // "vrpc-peer slave <shared name> <behaviour>", its lines ("request <type>
+    // <size>" per request) going to transcript().
     std::string scriptedBundle(const std::string& behaviour, const std::string& folder = "scripted");
+    std::string transcript() const;
     // A copy of the built bundle whose render application is this executable.
     std::string bundleWithApplication(const std::string& executable, const std::string& folder);
     // A copy of the built bundle without its render application.

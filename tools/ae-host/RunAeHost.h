@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What main does: checks the options and the pictures, loads the plug-in,
+// runs the session and writes the painted pictures. The exit status: 0, 1
+// when a command failed, 2 for input it cannot use.
+int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
