@@ -49,6 +49,9 @@ struct SweepTarget {
 
 // Every primitive element the three drawing levels handle.
 std::vector<SweepTarget> primitiveTargets();
+// Every control element any of the three drawing levels handles, the
+// library's own elements also with options of the wrong kind.
+std::vector<SweepTarget> controlTargets();
 // Every complex control the three levels handle or pass on; each draw also
 // asks every sub-control's rectangle and a hit test.
 std::vector<SweepTarget> complexTargets();
