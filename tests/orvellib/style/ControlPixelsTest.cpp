@@ -4,12 +4,14 @@
 #include "support/StyleLevels.h"
 
 #include "orvellib/style/ExtendedColor.h"
+#include "orvellib/style/ModernDarkShadow.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/controls/ControlDrawers.h"
 #include "orvellib/style/support/DerivedColors.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QFrame>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -314,6 +316,50 @@ TEST(ItemViewItem, SelectedIconLooksLikeTheNormalOne)
     const QIcon icon = Controls::withPlainSelectedPixmaps(QIcon(pixmap));
     EXPECT_EQ(icon.pixmap(16, QIcon::Selected).toImage(), icon.pixmap(16, QIcon::Normal).toImage());
     EXPECT_NE(QIcon(pixmap).pixmap(16, QIcon::Selected).toImage(), pixmap.toImage());
+}
+
+// Records the widget Qt's item drawing hands on to the item's panel.
+template <typename Base>
+class PanelRecordingStyle : public Base {
+public:
+    mutable std::vector<const QWidget*> panelWidgets;
+
+    void drawPrimitive(QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == QStyle::PE_PanelItemViewItem)
+            panelWidgets.push_back(widget);
+        Base::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+template <typename Base>
+void expectFakeDisabledItemDrawnWithoutWidget()
+{
+    PanelRecordingStyle<Base> style;
+    QWidget window;
+    auto* view = new QListWidget(&window);
+    window.setEnabled(false);
+    window.setProperty(WidgetProperty::fakeDisabled, true);
+    QStyleOptionViewItem item;
+    item.initFrom(view);
+    item.rect = QRect(0, 0, 60, 30);
+    item.text = QStringLiteral("Item");
+    item.features = QStyleOptionViewItem::HasDisplay;
+    ASSERT_FALSE(item.state.testFlag(QStyle::State_Enabled));
+    drawnControl(style, QStyle::CE_ItemViewItem, item, view);
+    window.setEnabled(true);
+    window.setProperty(WidgetProperty::fakeDisabled, QVariant());
+    item.initFrom(view);
+    drawnControl(style, QStyle::CE_ItemViewItem, item, view);
+    EXPECT_EQ(style.panelWidgets, (std::vector<const QWidget*>{nullptr, view}));
+}
+
+TEST(ItemViewItem, FakeDisabledItemIsDrawnWithoutItsWidget)
+{
+    expectFakeDisabledItemDrawnWithoutWidget<OrvelStyle>();
+    expectFakeDisabledItemDrawnWithoutWidget<ModernStyle>();
+    expectFakeDisabledItemDrawnWithoutWidget<ModernDarkShadow>();
 }
 
 }  // namespace
