@@ -20,7 +20,7 @@ RenderReplyReader::RenderReplyReader(const VRPC::Message& reply, std::int32_t wi
     status_ = header.status;
     const std::uint64_t rowsSize =
         width > 0 && height > 0 ? std::uint64_t(width) * std::uint64_t(height) * pixelBytes : 0;
-    answered_ = status_ != 0 || reply.payload.size() - sizeof header >= rowsSize;
+    answered_ = reply.payload.size() - sizeof header >= rowsSize;
 }
 
 ConstRows RenderReplyReader::rows() const

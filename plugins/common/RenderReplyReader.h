@@ -16,9 +16,10 @@ public:
     // The reader keeps a reference to the reply, which must outlive it.
     RenderReplyReader(const VRPC::Message& reply, std::int32_t width, std::int32_t height, std::size_t pixelBytes);
 
-    // True when the answer is S2M_Rendered and holds its 8-byte header and,
-    // for status 0, the rows of the whole frame. A missing answer (the
-    // connection ended), an answer of another type or a shorter one is not.
+    // True when the answer is S2M_Rendered and holds its 8-byte header and
+    // the rows of the whole frame, whatever its status. A missing answer (the
+    // connection ended), an answer of another type or a shorter one (also a
+    // failure reported without rows) is not.
     bool answered() const { return answered_; }
 
     // The answer's status: 0 when the frame was painted. Only meaningful

@@ -95,6 +95,33 @@ void writePixels(const std::uint8_t* in, char* out, std::int64_t count)
     }
 }
 
+// 8-bit RGBA pixels as one 32-bit word each: R, G, B, A in memory order is the
+// word R | G << 8 | B << 16 | A << 24 (little-endian), and rotating it left by
+// 8 bits gives A, R, G, B in memory order.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+
+template <>
+void readPixels<std::uint8_t, 4>(const char* in, std::uint8_t* out, std::int64_t count)
+{
+    for (std::int64_t index = 0; index < count; ++index, in += 4, out += kArgbBytes) {
+        std::uint32_t rgba;
+        std::memcpy(&rgba, in, sizeof rgba);
+        const std::uint32_t argb = rgba << 8 | rgba >> 24;
+        std::memcpy(out, &argb, sizeof argb);
+    }
+}
+
+template <>
+void writePixels<std::uint8_t, 4>(const std::uint8_t* in, char* out, std::int64_t count)
+{
+    for (std::int64_t index = 0; index < count; ++index, out += 4, in += kArgbBytes) {
+        std::uint32_t argb;
+        std::memcpy(&argb, in, sizeof argb);
+        const std::uint32_t rgba = argb >> 8 | argb << 24;
+        std::memcpy(out, &rgba, sizeof rgba);
+    }
+}
+
 using PixelReader = void (*)(const char*, std::uint8_t*, std::int64_t);
 using PixelWriter = void (*)(const std::uint8_t*, char*, std::int64_t);
 

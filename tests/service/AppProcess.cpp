@@ -48,7 +48,8 @@ RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment)
             environment.path("Orvel_1.log")};
 }
 
-int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile)
+int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
+             const std::string& errorFile)
 {
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
@@ -59,6 +60,9 @@ int runToEnd(const std::string& path, const std::vector<std::string>& arguments,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     pid_t pid = 0;
     const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "FileText.h"
-#include "RenderMaster.h"
 #include "ScopedTestEnvironment.h"
+
+#include "tools/render-frame/RenderMaster.h"
 
 #include <sys/types.h>
 
@@ -28,9 +29,11 @@ std::string appExecutable();
 // Master options in the test's own folder, with debug lines in the plug-in log.
 RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment);
 
-// Runs a program to its end with standard output into a file; its exit code,
+// Runs a program to its end with standard output (and, when named, standard
+// error) into a file; its exit code,
 // or -1 when it did not exit normally.
-int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile);
+int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
+             const std::string& errorFile = {});
 
 bool fileExists(const std::string& path);
 

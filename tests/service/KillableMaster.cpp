@@ -3,7 +3,7 @@
 //   service_killable_master <app bundle> <shared name> <thunk log> <app log> <pid file> [dialog]
 // With "dialog" it first asks the application to show its About box.
 
-#include "RenderMaster.h"
+#include "tools/render-frame/RenderMaster.h"
 
 #include "VRPC/Message.h"
 

@@ -2,9 +2,9 @@
 // arguments, channels it cannot open and a message it does not know.
 
 #include "AppProcess.h"
-#include "FrameRequest.h"
-#include "RenderSession.h"
 
+#include "tools/render-frame/FrameRequest.h"
+#include "tools/render-frame/RenderSession.h"
 #include "VRPC/ChildProcess.h"
 
 #include <gtest/gtest.h>

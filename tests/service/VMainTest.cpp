@@ -2,13 +2,13 @@
 // whole connection, as a host plug-in does.
 
 #include "AppProcess.h"
-#include "RenderSession.h"
 
 #include "filter/FilterCore.h"
 #include "filter/FilterSettings.h"
 #include "service/FilterSettingsMapping.h"
 #include "service/ParamId.h"
 #include "service/ValuesTree.h"
+#include "tools/render-frame/RenderSession.h"
 #include "VRPC/Bundle.h"
 #include "VRPC/PropertyTreeText.h"
 

@@ -70,6 +70,10 @@ void writeOutput(const Frame& frame)
 void checkPictures(const HostOptions& options, const std::vector<std::pair<std::string, std::string>>& pictures)
 {
     for (const auto& [input, output] : pictures) {
+        const std::filesystem::path folder = std::filesystem::absolute(output).parent_path();
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            throw std::invalid_argument("the folder of " + output + " does not exist");
         QImageReader reader(QString::fromStdString(input));
         const QSize size = reader.size();
         if (!reader.canRead() || !size.isValid())

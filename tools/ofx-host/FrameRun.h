@@ -11,7 +11,8 @@
 namespace OfxTestHost {
 
 // Checks what can be checked before a plug-in is loaded: every input is a
-// picture that can be read, and the render window lies inside its image.
+// picture that can be read, the render window lies inside its image, and every
+// output's folder exists.
 // Throws std::invalid_argument naming the problem.
 void checkPictures(const HostOptions& options, const std::vector<std::pair<std::string, std::string>>& pictures);
 

@@ -1,4 +1,4 @@
-#include "FrameRequest.h"
+#include "tools/render-frame/FrameRequest.h"
 
 #include "plugins/common/RenderReplyReader.h"
 

@@ -1,4 +1,4 @@
-#include "LaunchedApplication.h"
+#include "tools/render-frame/LaunchedApplication.h"
 
 #include "VRPC/Bundle.h"
 #include "VRPC/MacCommon.h"

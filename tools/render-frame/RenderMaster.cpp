@@ -1,12 +1,12 @@
-#include "RenderMaster.h"
+#include "tools/render-frame/RenderMaster.h"
 
-#include "FrameRequest.h"
+#include "tools/render-frame/FrameRequest.h"
 
-#include "VRPC/PayloadLayouts.h"
+#include "plugins/common/ParamChangedRequest.h"
+
 #include "VRPC/SharedName.h"
 #include "VRPC/ThunkLog.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace VRPC = Orvel::VRPC;
@@ -15,14 +15,16 @@ namespace {
 
 constexpr int kUntilAnswered = 0;
 
-const RenderMasterOptions& withLogsSetUp(const RenderMasterOptions& options)
+// Sets up the logs (the start of the render application is logged), then
+// gives the channel files' name.
+std::string logsAndChannelName(const RenderMasterOptions& options)
 {
     VRPC::setLogTag('M');
     if (options.thunkLog.empty() && options.appLog.empty())
         VRPC::initThunkLog();
     else
         VRPC::setLogPaths(options.thunkLog, options.appLog);
-    return options;
+    return options.sharedName.empty() ? VRPC::sharedName() : options.sharedName;
 }
 
 std::string payloadText(const VRPC::Message& reply)
@@ -33,7 +35,7 @@ std::string payloadText(const VRPC::Message& reply)
 }  // namespace
 
 RenderMaster::RenderMaster(const RenderMasterOptions& options)
-    : sharedName_(withLogsSetUp(options).sharedName.empty() ? VRPC::sharedName() : options.sharedName)
+    : sharedName_(logsAndChannelName(options))
     , application_(options.appBundle, sharedName_)
     , connection_(application_)
 {
@@ -73,10 +75,7 @@ std::vector<Orvel::Plugins::ParamEntry> RenderMaster::paramsSetup(std::int32_t h
 std::vector<Orvel::Plugins::ParamEntry> RenderMaster::paramChanged(std::int32_t changedId,
                                                                    const std::string& valuesText)
 {
-    const VRPC::ParamChangedHeader header {changedId, 0, 0};
-    std::vector<char> payload(sizeof header + valuesText.size());
-    std::memcpy(payload.data(), &header, sizeof header);
-    std::memcpy(payload.data() + sizeof header, valuesText.data(), valuesText.size());
+    const std::vector<char> payload = Orvel::Plugins::paramChangedPayload({changedId, 0, 0}, valuesText);
     const VRPC::Message reply =
         connection_.broker().sendSync(VRPC::M2S_ParamChanged, payload.data(), payload.size(), kUntilAnswered);
     if (reply.type != VRPC::S2M_ParamChanges)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LaunchedApplication.h"
+#include "tools/render-frame/LaunchedApplication.h"
 
 #include "tools/host-support/FrameImage.h"
 

@@ -1,4 +1,4 @@
-#include "RenderSession.h"
+#include "tools/render-frame/RenderSession.h"
 
 #include "service/ParamId.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RenderMaster.h"
+#include "tools/render-frame/RenderMaster.h"
 
 #include "plugins/common/MasterValues.h"
 

@@ -3,23 +3,20 @@
 // the connection at unload and at process exit.
 #include "PluginSessionFixture.h"
 
-#include "FileText.h"
+#include "AppProcess.h"
 
 #include "VRPC/ChildProcess.h"
 
 #include <signal.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <sstream>
 
 namespace Pentimor::Test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr auto kDeadline = std::chrono::seconds(30);
 
 // The process's state letter from /proc ('Z' for a zombie); ' ' when it is gone.
 char processState(int pid)
@@ -29,17 +26,6 @@ char processState(int pid)
     std::getline(stat, text);
     const std::string::size_type close = text.rfind(')');
     return close == std::string::npos || close + 2 >= text.size() ? ' ' : text[close + 2];
-}
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + kDeadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 std::vector<std::string> channelFiles(const std::string& folder)
@@ -55,15 +41,6 @@ std::vector<std::string> channelFiles(const std::string& folder)
     return found;
 }
 
-std::string lastLine(const std::string& text)
-{
-    std::string::size_type end = text.find_last_not_of('\n');
-    if (end == std::string::npos)
-        return {};
-    const std::string::size_type start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
-}
-
 OfxTestHost::RenderJob smallJob(OfxTime time)
 {
     OfxTestHost::RenderJob job;
@@ -74,12 +51,51 @@ OfxTestHost::RenderJob smallJob(OfxTime time)
     return job;
 }
 
-void expectConnectionEnded(const std::string& root, const std::vector<int>& children)
+// Processes whose command line names a file under `folder` (the render
+// application gets the channel name and log paths of the test's folder).
+std::vector<int> processesUsing(const std::string& folder)
 {
-    for (int pid : children)
-        EXPECT_TRUE(waitUntil([pid] { return processState(pid) == ' '; })) << "application " << pid << " runs";
+    std::vector<int> pids;
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream file(entry->path() / "cmdline");
+        const std::string commandLine((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (commandLine.find(folder) != std::string::npos && processState(std::stoi(name)) != 'Z')
+            pids.push_back(std::stoi(name));
+    }
+    return pids;
+}
+
+// The application's "[VMain] Finish" line ends the log, apart from the lines
+// the plug-in's broker writes while it is torn down at the same moment: no
+// action, request or new connection follows the application's end.
+bool finishedLast(const std::string& log)
+{
+    const std::string finish = "[S]: [VMain] Finish\n";
+    const std::string::size_type at = log.rfind(finish);
+    if (at == std::string::npos)
+        return false;
+    std::istringstream rest(log.substr(at + finish.size()));
+    for (std::string line; std::getline(rest, line);) {
+        const bool teardown = line.rfind("[M]: ", 0) == 0 && line.find("entryPoint") == std::string::npos &&
+                              line.find("send_message") == std::string::npos &&
+                              line.find("ctor,") == std::string::npos;
+        if (!teardown)
+            return false;
+    }
+    return true;
+}
+
+void expectConnectionEnded(const std::string& root)
+{
+    EXPECT_TRUE(waitUntil([&] { return processesUsing(root + "/").empty(); }))
+        << ::testing::PrintToString(processesUsing(root + "/"));
     EXPECT_EQ(channelFiles(root), std::vector<std::string>{});
-    EXPECT_NE(lastLine(pluginLogText()).find("[VMain] Finish"), std::string::npos) << lastLine(pluginLogText());
+    const std::string log = pluginLogText();
+    EXPECT_TRUE(finishedLast(log)) << log.substr(log.size() > 800 ? log.size() - 800 : 0);
 }
 
 TEST_F(PluginSessionTest, AKilledApplicationIsReplacedBeforeTheNextRender)
@@ -120,7 +136,7 @@ TEST_F(PluginSessionTest, UnloadAndCloseEndTheApplicationAndItsChannels)
     EXPECT_EQ(session->destroyInstance(), kOfxStatOK);
     EXPECT_EQ(session->unload(), kOfxStatOK);
     session->close();
-    expectConnectionEnded(environment_.root(), launchedChildren(pluginLogText()));
+    expectConnectionEnded(environment_.root());
 }
 
 TEST_F(PluginSessionTest, AHostThatExitsWithoutUnloadingLeavesNothingBehind)
@@ -131,9 +147,20 @@ TEST_F(PluginSessionTest, AHostThatExitsWithoutUnloadingLeavesNothingBehind)
     const std::optional<int> status = helper->exitStatus();
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-    const std::vector<int> children = launchedChildren(pluginLogText());
-    ASSERT_EQ(children.size(), 1u);
-    expectConnectionEnded(environment_.root(), children);
+    expectConnectionEnded(environment_.root());
+}
+
+TEST_F(PluginSessionTest, NothingIsSentWithoutAConnection)
+{
+    OfxTestHost::HostSession session(bundle_);
+    EXPECT_EQ(session.describe(), kOfxStatOK);
+    EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
+    EXPECT_EQ(session.createInstance(), kOfxStatOK);
+    EXPECT_EQ(session.render(smallJob(0)), kOfxStatFailed);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "no connection to the render application"), 2) << log;
+    EXPECT_EQ(countLines(log, "send_message_sync()"), 0);
+    EXPECT_EQ(session.liveImages(), 0);
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // compared byte for byte with render-frame's master on the same pixels.
 #include "PluginSessionFixture.h"
 
+#include "AppProcess.h"
 #include "FrameRun.h"
-#include "RenderSession.h"
 
 #include "hostapi/ofx/OfxNames.h"
+#include "tools/render-frame/RenderSession.h"
 
 #include <QString>
 
@@ -19,19 +20,13 @@ using OfxTestHost::ImageBuffer;
 using OfxTestHost::ImageLayout;
 using OfxTestHost::RenderJob;
 
-std::string samplePhoto()
-{
-    const char* dataDir = std::getenv("PENTIMOR_DATA_DIR");
-    return (dataDir && *dataDir ? std::string(dataDir) : sourceDir() + "/../shared/data") + "/coffee.png";
-}
-
 class RenderTest : public PluginSessionTest {
 protected:
     void SetUp() override
     {
-        const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhoto()));
+        const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
         if (photo.pixels.empty())
-            GTEST_SKIP() << "no sample photograph at " << samplePhoto();
+            GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
         frame_ = resampleFrame(photo, 48, 32);
     }
 

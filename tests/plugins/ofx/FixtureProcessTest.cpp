@@ -1,0 +1,108 @@
+// The plug-in against a stand-in render application with a fixed description
+// and fixed answers (FixtureApplication.cpp).
+#include "PluginSessionFixture.h"
+
+#include "FrameRun.h"
+
+#include "hostapi/ofx/OfxNames.h"
+
+namespace Pentimor::Test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class FixtureTest : public PluginSessionTest {
+protected:
+    FixtureTest()
+    {
+        const std::string app = appBundleRunning(environment_.path("fixture"), OFX_FIXTURE_APPLICATION);
+        bundle_ = copyPluginBundle(environment_.path("fixture-plugin"), app);
+    }
+};
+
+TEST_F(FixtureTest, ChoicesColoursButtonsAndAnglesAreDefinedAsDescribed)
+{
+    const auto session = startedSession();
+    OfxTestHost::HostParamSet& params = session->contextDescriptor()->params();
+    EXPECT_EQ(params.record().definitions, (Strings{"about", "P_1", "P_2", "P_3", "P_4", "P_5", "P_7"}));
+
+    EXPECT_EQ(params.find("P_1")->properties().strings(kOfxParamPropChoiceOption), (Strings{"a", "b", ""}));
+    EXPECT_EQ(params.find("P_1")->properties().ints(kOfxParamPropDefault), std::vector<int>{2});
+    EXPECT_EQ(params.find("P_2")->properties().ints(kOfxParamPropDefault), std::vector<int>{0});
+    EXPECT_EQ(params.find("P_3")->type(), kOfxParamTypeRGB);
+    EXPECT_EQ(params.find("P_3")->properties().doubles(kOfxParamPropDefault), (std::vector<double>{0.0, 1.0, 0.0}));
+    EXPECT_EQ(params.find("P_4")->type(), kOfxParamTypeBoolean);
+    EXPECT_EQ(params.find("P_4")->properties().ints(kOfxParamPropDefault), std::vector<int>{1});
+    EXPECT_EQ(params.find("P_5")->type(), kOfxParamTypePushButton);
+    EXPECT_EQ(params.find("P_5")->properties().strings(kOfxPropLabel), Strings{"Press me"});
+    EXPECT_EQ(params.find("P_5")->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int>{0});
+    OfxTestHost::HostPropertySet& angle = params.find("P_7")->properties();
+    EXPECT_EQ(angle.strings(kOfxParamPropDoubleType), Strings{kOfxParamDoubleTypeAngle});
+    EXPECT_EQ(angle.doubles(kOfxParamPropDefault), std::vector<double>{45.5});
+    EXPECT_EQ(angle.doubles(kOfxParamPropMin), std::vector<double>{-180.0});
+    EXPECT_EQ(angle.doubles(kOfxParamPropDisplayMax), std::vector<double>{180.0});
+    EXPECT_EQ(countLines(pluginLogText(), "Unexpected pdef.s_type = 0, id = 6"), 1);
+
+    // Hidden parameters are shown disabled, never secret.
+    OfxTestHost::HostParam* hidden = session->instance()->params().find("P_4");
+    EXPECT_EQ(hidden->properties().ints(kOfxParamPropEnabled), std::vector<int>{0});
+    EXPECT_EQ(hidden->properties().ints(kOfxParamPropSecret), std::vector<int>{0});
+}
+
+TEST_F(FixtureTest, AnswersTheParametersCannotHoldOrNeedNotTakeChangeNothing)
+{
+    const auto session = startedSession();
+    EXPECT_EQ(session->edit("P_1", {0.0}), kOfxStatOK);
+    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    EXPECT_EQ(record.setValues.size(), 0u) << (record.setValues.empty() ? "" : record.setValues[0].first);
+    EXPECT_EQ(record.editGroups, Strings{"callback"});
+    EXPECT_EQ(record.openEditGroups, 0);
+    EXPECT_EQ(session->instance()->params().find("P_4")->properties().ints(kOfxParamPropEnabled),
+              std::vector<int>{1});
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "not applied"), 2);
+    EXPECT_EQ(countLines(log, "id 99 not found in params_def"), 1);
+}
+
+TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
+{
+    const auto session = startedSession();
+    const OfxTestHost::ImageLayout layout{2, 4, 100, 50, 2, true};
+    FrameImage frame;
+    frame.width = 5;
+    frame.height = 3;
+    for (int index = 0; index < frame.width * frame.height * 4; ++index)
+        frame.pixels.push_back(std::uint8_t(index * 7));
+    for (OfxTime time : {0.0, 1.0}) {
+        SCOPED_TRACE(time);
+        OfxTestHost::RenderJob job;
+        job.time = time;
+        job.source = std::make_shared<OfxTestHost::ImageBuffer>(OfxTestHost::ImageBuffer::fromFrame(frame, layout));
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(frame.width, frame.height, layout);
+        job.output->fill(OfxTestHost::kOutputMarker);
+        const FrameImage before = job.output->toFrame();
+        job.window = job.source->bounds();
+        const bool answeredWithRows = time == 0.0;
+        EXPECT_EQ(session->render(job), answeredWithRows ? kOfxStatOK : kOfxStatFailed);
+        EXPECT_TRUE(job.output->toFrame().pixels == (answeredWithRows ? frame.pixels : before.pixels));
+        EXPECT_EQ(session->liveImages(), 0);
+    }
+}
+
+// A description request answered with another type: describe in context
+// fails after its log line, and the next one asks again.
+TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)
+{
+    environment_.set("OFX_FIXTURE_NO_DESCRIPTION", "1");
+    OfxTestHost::HostSession session(bundle_);
+    ASSERT_EQ(session.load(), kOfxStatOK);
+    EXPECT_EQ(session.describe(), kOfxStatOK);
+    EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
+    EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "Reply on M2S_ParamsSetup: 259, expected S2M_ParamStr (261)"), 2);
+    EXPECT_EQ(countLines(log, "send_message_sync() : type = 3 [M2S_ParamsSetup]"), 2);
+}
+
+}  // namespace
+}  // namespace Pentimor::Test
