@@ -2,6 +2,7 @@
 
 #include "plugins/ae/GlobalData.h"
 #include "plugins/ae/HostCode.h"
+#include "plugins/ae/ProductIdentity.h"
 
 #include "plugins/common/BundledApplication.h"
 #include "plugins/common/MasterConnection.h"
@@ -9,7 +10,6 @@
 #include "VRPC/Bundle.h"
 #include "VRPC/MacCommon.h"
 #include "VRPC/SharedName.h"
-
 
 namespace Pentimor::AE {
 namespace {
@@ -48,7 +48,7 @@ bool setUp(CommandContext& context)
     current.failureAlerted = false;
     LockedHandle globals(context.suites, globalDataHandle(context));
     VRPC::thunkLogDebug("*** AEPlugin::initConnection(): ***\n    app_name = %s\n    bundle_id = %s\n    child_name = %s\n",
-                        "PentimorVideo", VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
+                        kEffectName, VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
                         "Contents/Resources/PentimorVideoMain.app");
     master().openBroker(VRPC::sharedName());
     if (!master().child().isRunning()) {

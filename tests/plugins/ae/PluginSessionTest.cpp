@@ -57,7 +57,12 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     ASSERT_TRUE(saveFrameImage(picture, QString::fromStdString(input)));
     const std::string expected = environment.path("render-frame.png");
     const std::string renderFrame = Pentimor::Test::binaryDir() + "/tools/render-frame/render-frame";
-    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string renderFrameErrors = environment.path("render-frame.txt");
+    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>'" +
+                           renderFrameErrors + "'")
+                              .c_str()),
+              0)
+        << Pentimor::Test::readFile(renderFrameErrors);
 
     AeHostOptions options = this->options(builtBundle());
     options.pictures = {{input, environment.path("ae.png")}};
@@ -194,6 +199,7 @@ TEST_F(PluginSessionTest, GlobalSetUpAndSetDownCycleThreeTimes)
     for (int cycle = 0; cycle < 3; ++cycle) {
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << cycle;
         EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Err_NONE) << cycle;
+        EXPECT_STREQ(host.lastOutData().return_msg, "ORVEL Pentimor Video\rv1.2.88.30723") << cycle;
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << cycle;
         EXPECT_TRUE(runningChildren().empty()) << cycle;
         EXPECT_EQ(channelFiles(), 0) << cycle;
