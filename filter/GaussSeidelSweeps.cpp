@@ -137,15 +137,35 @@ void sweepBand(const SweepGrid<V> &grid, int y, int x0, int x1)
         views[i] = grid.row(y + i);
         left[i] = x0 > 0 ? views[i].row[x0 - 1] : V{};
     }
-    // From fastBegin on every row's column is inner and inside the block.
+    // A step at a block edge or a matrix edge: element by element, each row
+    // only inside the block.
+    const auto edgeStep = [&](int s) {
+        for (int i = 0; i < BandRows; ++i) {
+            const int x = s - i;
+            if (x < x0 || x >= x1)
+                continue;
+            if (x == 0 || x == width - 1)
+                relaxElement<V, true, true>(views[i], x, width);
+            else
+                relaxInner<V, true, true>(views[i], x, left[i]);
+            left[i] = views[i].row[x];
+        }
+    };
+    // From fastBegin to fastEnd every row's column is inner and inside the
+    // block. The column index is a pointer-sized count there, so that all
+    // rows address from one index.
+    const int end = x1 + BandRows - 1;
     const int fastBegin = std::max(x0, 1) + BandRows - 1;
     const int fastEnd = std::min(x1, width - 1);
-    for (int s = x0; s < x1 + BandRows - 1; ++s) {
-        if (s >= fastBegin && s < fastEnd) {
+    int s = x0;
+    if (fastBegin < fastEnd) {
+        for (; s < fastBegin; ++s)
+            edgeStep(s);
+        for (std::ptrdiff_t step = fastBegin; step < fastEnd; ++step) {
 #pragma GCC unroll 8
             for (int i = BandRows - 1; i >= 0; --i) {
                 const RowView<V> &view = views[i];
-                const int x = s - i;
+                const std::ptrdiff_t x = step - i;
                 if (!view.free[x]) {
                     left[i] = view.row[x];
                     continue;
@@ -158,19 +178,11 @@ void sweepBand(const SweepGrid<V> &grid, int y, int x0, int x1)
                 left[i] = (view.rhs[x] + sum) * 0.25f;
                 view.row[x] = left[i];
             }
-            continue;
         }
-        for (int i = 0; i < BandRows; ++i) {
-            const int x = s - i;
-            if (x < x0 || x >= x1)
-                continue;
-            if (x == 0 || x == width - 1)
-                relaxElement<V, true, true>(views[i], x, width);
-            else
-                relaxInner<V, true, true>(views[i], x, left[i]);
-            left[i] = views[i].row[x];
-        }
+        s = fastEnd;
     }
+    for (; s < end; ++s)
+        edgeStep(s);
 }
 
 constexpr int kBandRows = 8;

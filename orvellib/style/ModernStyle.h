@@ -20,6 +20,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
@@ -30,6 +32,10 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
 
     bool isModern() const override;
+    // The modern text and icon rectangles of a tab, in the tab's own
+    // coordinates; the icon rectangle is null without an icon.
+    virtual void tabLayout(const QStyleOptionTab* option, const QWidget* widget, QRect* textRect,
+                           QRect* iconRect) const;
 };
 
 }  // namespace Orvel::Style

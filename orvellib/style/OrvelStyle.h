@@ -10,6 +10,7 @@
 #include <memory>
 
 class QProgressBar;
+class QStyleOptionTab;
 
 namespace Orvel::Style {
 
@@ -49,6 +50,14 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // The classic text and icon rectangles of a tab, in the tab's own
+    // coordinates; the icon rectangle is null without an icon.
+    void classicTabLayout(const QStyleOptionTab* option, const QWidget* widget, QRect* textRect,
+                          QRect* iconRect) const;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,

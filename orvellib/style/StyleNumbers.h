@@ -63,12 +63,12 @@ inline constexpr auto SE_SmallSelectorResetWhite = QStyle::SubElement(QStyle::SE
 inline constexpr auto SE_SmallSelectorCorner = QStyle::SubElement(QStyle::SE_CustomBase + 10);
 
 // Control elements.
-inline constexpr auto CE_CustomElement1 = QStyle::ControlElement(QStyle::CE_CustomBase + 1);
-inline constexpr auto CE_CustomElement2 = QStyle::ControlElement(QStyle::CE_CustomBase + 2);
-inline constexpr auto CE_CustomElement3 = QStyle::ControlElement(QStyle::CE_CustomBase + 3);
-inline constexpr auto CE_CustomElement4 = QStyle::ControlElement(QStyle::CE_CustomBase + 4);
-inline constexpr auto CE_CustomElement5 = QStyle::ControlElement(QStyle::CE_CustomBase + 5);
-inline constexpr auto CE_CustomElement6 = QStyle::ControlElement(QStyle::CE_CustomBase + 6);
+inline constexpr auto CE_ToolBarPanel = QStyle::ControlElement(QStyle::CE_CustomBase + 1);
+inline constexpr auto CE_PopupPanel = QStyle::ControlElement(QStyle::CE_CustomBase + 2);
+inline constexpr auto CE_ColorButton = QStyle::ControlElement(QStyle::CE_CustomBase + 3);
+inline constexpr auto CE_HeaderTab = QStyle::ControlElement(QStyle::CE_CustomBase + 4);
+inline constexpr auto CE_ColorSwatch = QStyle::ControlElement(QStyle::CE_CustomBase + 5);
+inline constexpr auto CE_ColorMarker = QStyle::ControlElement(QStyle::CE_CustomBase + 6);
 
 // Complex controls.
 inline constexpr auto CC_IconButton = QStyle::ComplexControl(QStyle::CC_CustomBase + 2);

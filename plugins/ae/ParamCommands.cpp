@@ -9,11 +9,12 @@
 #include "plugins/ae/ParamUiFlags.h"
 #include "plugins/ae/ParamValuesWriter.h"
 
+#include "plugins/common/ParamChangedRequest.h"
+
 #include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/ThunkLog.h"
 
-#include <cstring>
 #include <vector>
 
 namespace Pentimor::AE {
@@ -128,9 +129,7 @@ void CmdParamChanged(CommandContext& context)
     const auto* changed = static_cast<const PF_UserChangedParamExtra*>(context.extra);
     const VRPC::ParamChangedHeader header{tables.idAt(changed ? changed->param_index : -1), context.in_data->width,
                                           context.in_data->height};
-    std::vector<char> payload(sizeof header + text.size());
-    std::memcpy(payload.data(), &header, sizeof header);
-    std::memcpy(payload.data() + sizeof header, text.data(), text.size());
+    const std::vector<char> payload = Orvel::Plugins::paramChangedPayload(header, text);
     const VRPC::Message answer =
         masterBroker().sendSync(VRPC::M2S_ParamChanged, payload.data(), payload.size(), kUntilAnswered);
     applyChanges(answerEntries(answer), tables, context.params, hostNumParams(context));

@@ -6,12 +6,13 @@
 #include "plugins/ofx/ParamDefsStore.h"
 #include "plugins/ofx/ParamValues.h"
 
+#include "plugins/common/ParamChangedRequest.h"
+
 #include "hostapi/ofx/OfxNames.h"
 
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/ThunkLog.h"
 
-#include <cstring>
 #include <vector>
 
 namespace Orvel::OFX {
@@ -24,9 +25,7 @@ std::optional<std::vector<Plugins::ParamEntry>> requestChanges(std::int32_t id, 
     if (!connectionReady("parse_changes"))
         return std::nullopt;
     const VRPC::ParamChangedHeader header{id, 0, 0};
-    std::vector<char> payload(sizeof header + values.size());
-    std::memcpy(payload.data(), &header, sizeof header);
-    std::memcpy(payload.data() + sizeof header, values.data(), values.size());
+    const std::vector<char> payload = Plugins::paramChangedPayload(header, values);
     const VRPC::Message reply = sendRequest(VRPC::M2S_ParamChanged, payload.data(), payload.size());
     return Plugins::readParamEntries(std::string(reply.payload.begin(), reply.payload.end()));
 }

@@ -14,9 +14,13 @@ std::uint8_t toByte(std::uint8_t v)
     return v;
 }
 
+// (v × 255 + 32768) / 65535 in integer division, without a division: for
+// every x = v × 255 + 32768 of a 16-bit v, x / 65535 equals
+// (x + 1 + (x >> 16)) >> 16.
 std::uint8_t toByte(std::uint16_t v)
 {
-    return static_cast<std::uint8_t>((std::uint32_t(v) * 255u + 32768u) / 65535u);
+    const std::uint32_t x = std::uint32_t(v) * 255u + 32768u;
+    return static_cast<std::uint8_t>((x + 1u + (x >> 16)) >> 16);
 }
 
 // Clamped while still a float: converting NaN or a value beyond the integer
@@ -36,9 +40,11 @@ void fromByte(std::uint8_t v, std::uint8_t& out)
     out = v;
 }
 
+// (v × 65535 + 128) / 255 in integer division is v × 257 exactly, since
+// 65535 = 257 × 255 and 128 < 255.
 void fromByte(std::uint8_t v, std::uint16_t& out)
 {
-    out = static_cast<std::uint16_t>((std::uint32_t(v) * 65535u + 128u) / 255u);
+    out = static_cast<std::uint16_t>(std::uint32_t(v) * 257u);
 }
 
 void fromByte(std::uint8_t v, float& out)

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -83,11 +84,20 @@ bool fileExists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
-bool endsWithFinishLine(const std::string& thunkLog)
+bool applicationEndedWithFinishLine(const std::string& thunkLog)
 {
-    const std::string finish = "[S]: [VMain] Finish\n";
-    return thunkLog.size() >= finish.size() &&
-           thunkLog.compare(thunkLog.size() - finish.size(), finish.size(), finish) == 0;
+    // Both processes write the log: the master's own teardown lines may follow
+    // the application's last one, so only the application's lines count.
+    const std::string applicationTag = "[S]: ";
+    const std::string finish = "[VMain] Finish";
+    std::istringstream lines(thunkLog);
+    std::string line;
+    std::string lastApplicationLine;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, applicationTag.size(), applicationTag) == 0)
+            lastApplicationLine = line.substr(applicationTag.size());
+    }
+    return lastApplicationLine == finish;
 }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline)

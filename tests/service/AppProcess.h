@@ -37,8 +37,9 @@ int runToEnd(const std::string& path, const std::vector<std::string>& arguments,
 
 bool fileExists(const std::string& path);
 
-// True when the plug-in log text ends with the application's "[VMain] Finish" line.
-bool endsWithFinishLine(const std::string& thunkLog);
+// True when the application's last line in the plug-in log text is its
+// "[VMain] Finish" line.
+bool applicationEndedWithFinishLine(const std::string& thunkLog);
 
 // Polls until the condition holds or the deadline passes; its last answer.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = kProcessDeadline);

@@ -72,7 +72,7 @@ TEST_P(VMainKilledMaster, ApplicationEndsInOrder)
         waitpid(applicationPid, nullptr, 0);
     }
     EXPECT_EQ(exitCode, std::optional<int>(0));
-    EXPECT_TRUE(endsWithFinishLine(readFile(options.thunkLog)));
+    EXPECT_TRUE(applicationEndedWithFinishLine(readFile(options.thunkLog)));
 
     // The killed master could not remove its channel files.
     for (const char* suffix : {"_m2s", "_s2m"}) {
@@ -128,7 +128,7 @@ TEST_P(VMainBrokenChannels, EndInOrderWithAFailureStatus)
     EXPECT_EQ(runToEnd(appExecutable(), arguments, environment.path("out.txt")), 2);
     const std::string log = readFile(options.thunkLog);
     EXPECT_TRUE(contains(log, "[S]: [VMain] cannot connect on " + options.sharedName)) << log;
-    EXPECT_TRUE(endsWithFinishLine(log)) << log;
+    EXPECT_TRUE(applicationEndedWithFinishLine(log)) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VMainBrokenChannels,
@@ -144,7 +144,7 @@ TEST(VMainMessages, UnknownMessageEndsTheConnectionWithoutReply)
     session.master().post(8);
 
     // The application ends by itself, before its master lets go.
-    EXPECT_TRUE(waitUntil([&] { return endsWithFinishLine(readFile(options.thunkLog)); }));
+    EXPECT_TRUE(waitUntil([&] { return applicationEndedWithFinishLine(readFile(options.thunkLog)); }));
     const std::string appLog = readFile(options.appLog);
     EXPECT_TRUE(contains(appLog, "[crt] [default] vrpc_dispatcher() : unexpected message 8")) << appLog;
     EXPECT_EQ(session.master().close(kProcessDeadline), 0);
@@ -163,7 +163,7 @@ TEST(VMainMessages, AboutBoxClosesWhenTheMasterEndsTheConnection)
     // The channel is held by the open box, so the master cannot send M2S_Quit:
     // it only ends its side of the connection.
     EXPECT_EQ(session.master().close(kProcessDeadline), 0);
-    EXPECT_TRUE(endsWithFinishLine(readFile(options.thunkLog)));
+    EXPECT_TRUE(applicationEndedWithFinishLine(readFile(options.thunkLog)));
 }
 
 TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
@@ -178,7 +178,7 @@ TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
     ASSERT_TRUE(waitUntil([&] { return contains(readFile(options.thunkLog), "M2S_Render\n"); }));
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
-    EXPECT_TRUE(endsWithFinishLine(readFile(options.thunkLog)));
+    EXPECT_TRUE(applicationEndedWithFinishLine(readFile(options.thunkLog)));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(VMainEndToEnd, ServesAWholeConnectionAndEndsInOrder)
     EXPECT_EQ(abstract.pixels, paintInProcess(photo, session.values()).pixels);
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
-    EXPECT_TRUE(endsWithFinishLine(readFile(options.thunkLog)));
+    EXPECT_TRUE(applicationEndedWithFinishLine(readFile(options.thunkLog)));
     EXPECT_FALSE(fileExists(options.sharedName + "_m2s"));
     EXPECT_FALSE(fileExists(options.sharedName + "_s2m"));
     EXPECT_EQ(session.master().unexpectedMessages(), 0);

@@ -72,26 +72,31 @@ OfxStatus paramGetPropertySet(OfxParamHandle param, OfxPropertySetHandle* props)
     return kOfxStatOK;
 }
 
-OfxStatus paramGetValue(OfxParamHandle handle, ...)
+// Reads the value `which` picks into the pointers that follow in `args`.
+template <typename Which>
+OfxStatus getValueWith(OfxParamHandle handle, va_list args, Which which)
 {
     if (!handle)
         return kOfxStatErrBadHandle;
     const HostParam& param = *HostParam::fromHandle(handle);
+    return readValue(param, which(param), args);
+}
+
+OfxStatus paramGetValue(OfxParamHandle handle, ...)
+{
     va_list args;
     va_start(args, handle);
-    const OfxStatus status = readValue(param, param.value(), args);
+    const OfxStatus status = getValueWith(handle, args, [](const HostParam& param) { return param.value(); });
     va_end(args);
     return status;
 }
 
 OfxStatus paramGetValueAtTime(OfxParamHandle handle, OfxTime time, ...)
 {
-    if (!handle)
-        return kOfxStatErrBadHandle;
-    const HostParam& param = *HostParam::fromHandle(handle);
     va_list args;
     va_start(args, time);
-    const OfxStatus status = readValue(param, param.valueAt(time), args);
+    const OfxStatus status =
+        getValueWith(handle, args, [time](const HostParam& param) { return param.valueAt(time); });
     va_end(args);
     return status;
 }
@@ -99,12 +104,10 @@ OfxStatus paramGetValueAtTime(OfxParamHandle handle, OfxTime time, ...)
 // The values do not change with time, so the derivative is 0.
 OfxStatus paramGetDerivative(OfxParamHandle handle, OfxTime time, ...)
 {
-    if (!handle)
-        return kOfxStatErrBadHandle;
-    const HostParam& param = *HostParam::fromHandle(handle);
     va_list args;
     va_start(args, time);
-    const OfxStatus status = readValue(param, std::vector<double>(param.valueCount(), 0.0), args);
+    const OfxStatus status = getValueWith(
+        handle, args, [](const HostParam& param) { return std::vector<double>(param.valueCount(), 0.0); });
     va_end(args);
     return status;
 }
@@ -124,33 +127,37 @@ OfxStatus setValue(HostParam& param, const std::vector<double>& value)
     return kOfxStatOK;
 }
 
-OfxStatus paramSetValue(OfxParamHandle handle, ...)
+// Takes the values that follow in `args` and hands them to `store`.
+template <typename Store>
+OfxStatus setValueWith(OfxParamHandle handle, va_list args, Store store)
 {
     if (!handle)
         return kOfxStatErrBadHandle;
     HostParam& param = *HostParam::fromHandle(handle);
     if (param.valueCount() == 0)
         return kOfxStatErrUnsupported;
+    return store(param, valueArguments(param, args));
+}
+
+OfxStatus paramSetValue(OfxParamHandle handle, ...)
+{
     va_list args;
     va_start(args, handle);
-    const std::vector<double> value = valueArguments(param, args);
+    const OfxStatus status = setValueWith(handle, args, setValue);
     va_end(args);
-    return setValue(param, value);
+    return status;
 }
 
 OfxStatus paramSetValueAtTime(OfxParamHandle handle, OfxTime time, ...)
 {
-    if (!handle)
-        return kOfxStatErrBadHandle;
-    HostParam& param = *HostParam::fromHandle(handle);
-    if (param.valueCount() == 0)
-        return kOfxStatErrUnsupported;
     va_list args;
     va_start(args, time);
-    const std::vector<double> value = valueArguments(param, args);
+    const OfxStatus status = setValueWith(handle, args, [time](HostParam& param, const std::vector<double>& value) {
+        param.setValueAt(time, value);
+        return kOfxStatOK;
+    });
     va_end(args);
-    param.setValueAt(time, value);
-    return kOfxStatOK;
+    return status;
 }
 
 OfxStatus paramGetNumKeys(OfxParamHandle handle, unsigned int* count)

@@ -91,12 +91,20 @@ QRect radioButtonIndicator(const DrawContext& c)
     return visual(c, r);
 }
 
-// The tab text until the tab layout of the control elements takes over.
-QRect tabText(const DrawContext& c)
+// The text rectangle of the level's tab layout, already in visual order.
+QRect tabText(const DrawContext& c, bool modern)
 {
-    if (!optionCast<QStyleOptionTab>(c.option, 3))
+    const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
+    if (!tab)
         return QRect();
-    return commonRect(QStyle::SE_TabBarTabText, c);
+    const QStyleOptionTab copy(*tab);
+    QRect text;
+    const auto* modernStyle = qobject_cast<const ModernStyle*>(c.style);
+    if (modern && modernStyle)
+        modernStyle->tabLayout(&copy, c.widget, &text, nullptr);
+    else
+        c.style->classicTabLayout(&copy, c.widget, &text, nullptr);
+    return text;
 }
 
 std::optional<QRect> toolBarHandleOption(const DrawContext& c)
@@ -128,7 +136,7 @@ std::optional<QRect> classicSubElementRect(QStyle::SubElement element, const Dra
     case QStyle::SE_TabBarTabRightButton:
         return tabButton(c, false);
     case QStyle::SE_TabBarTabText:
-        return visual(c, tabText(c));
+        return tabText(c, false);
     case QStyle::SE_ToolBarHandle: {
         if (const auto handled = toolBarHandleOption(c))
             return handled;
@@ -153,7 +161,7 @@ std::optional<QRect> modernSubElementRect(QStyle::SubElement element, const Draw
     case QStyle::SE_TabWidgetTabContents:
         return tabContents(c, true);
     case QStyle::SE_TabBarTabText:
-        return visual(c, tabText(c));
+        return tabText(c, true);
     case QStyle::SE_ToolBarHandle: {
         if (const auto handled = toolBarHandleOption(c))
             return handled;

@@ -11,6 +11,7 @@
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
 #include "orvellib/style/support/StylePens.h"
+#include "orvellib/style/support/TabShapeKinds.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -66,12 +67,6 @@ void drawEdge(QPainter* p, const QRect& r, TabSide side)
     case TabSide::Left: p->drawLine(r.topLeft(), r.bottomLeft()); break;
     case TabSide::Right: p->drawLine(r.topRight(), r.bottomRight()); break;
     }
-}
-
-bool isTriangular(QTabBar::Shape shape)
-{
-    return shape == QTabBar::TriangularNorth || shape == QTabBar::TriangularSouth
-        || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
 }
 
 void plainFrame(const DrawContext& c, int lineWidth)
@@ -184,7 +179,7 @@ bool classicTabWidgetFrame(const DrawContext& c)
     const auto* frame = optionCast<QStyleOptionTabWidgetFrame>(c.option, 2);
     if (!frame)
         return true;
-    if (!isTriangular(frame->shape))
+    if (!isTriangularTab(frame->shape))
         return false;
     const PainterStateGuard guard(c.painter, true);
     QRect r = contentsRect(c);

@@ -1,13 +1,13 @@
 #include "orvellib/style/primitives/PrimitiveIndicators.h"
 
 #include "orvellib/style/ExtendedColorId.h"
-#include "orvellib/style/IconByPrefix.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/DerivedColors.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/HandleImage.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StylePens.h"
 
@@ -83,27 +83,6 @@ void radioFocusRings(const DrawContext& c, const QRectF& inner, const QRectF& ou
     c.painter->drawEllipse(inner);
     c.painter->setPen(stylePen(c.ext(Id::OnKeyBoardFocusColor, QColor()), 1.75));
     c.painter->drawEllipse(outer);
-}
-
-QImage toolBarHandleImage()
-{
-    QImage image(resourceFilePath(QStringLiteral("skin/toolbar-handle.png")));
-    if (image.isNull())
-        image.load(QStringLiteral(":/Styles/OrvelStyle/skin/toolbar-handle.png"));
-    return image;
-}
-
-// Recolours the handle's three shades; an image that is not indexed with
-// room for them is drawn as it is.
-void recolourHandle(QImage& image, const QColor& corner, const QColor& light)
-{
-    if (image.format() != QImage::Format_Indexed8 || image.colorCount() < 4)
-        return;
-    QColor shade = corner;
-    shade.setAlpha(170);
-    image.setColor(1, shade.rgba());
-    image.setColor(2, mixColors(shade, light, 50).rgba());
-    image.setColor(3, light.rgba());
 }
 
 }  // namespace
@@ -224,7 +203,7 @@ bool menuCheckMark(const DrawContext& c)
 bool classicToolBarHandle(const DrawContext& c)
 {
     const QRect& r = c.option->rect;
-    QImage image = toolBarHandleImage();
+    QImage image = handleImage("skin/toolbar-handle.png");
     if (image.isNull() || r.isEmpty())
         return true;
     const QPalette& palette = c.option->palette;

@@ -19,6 +19,9 @@ public:
     FakeDisabledScope(const FakeDisabledScope&) = delete;
     FakeDisabledScope& operator=(const FakeDisabledScope&) = delete;
 
+    // Whether the option is drawn as enabled right now.
+    bool active() const { return option_ != nullptr; }
+
 private:
     QStyleOption* option_ = nullptr;
     QStyle::State state_;

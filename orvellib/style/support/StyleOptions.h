@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QPen>
 #include <QPolygon>
+#include <QString>
 #include <QStyleOption>
 
 namespace Orvel::Style {
@@ -24,6 +27,91 @@ inline const StyleOptionPolygonButton* polygonButtonOption(const QStyleOption* o
         || option->version != StyleOptionPolygonButton::Version)
         return nullptr;
     return static_cast<const StyleOptionPolygonButton*>(option);
+}
+
+// The option of the colour button and the header tab: a tool-button option
+// with the button's colour and the tab's marks. Its version is one Qt's
+// tool-button option never has.
+class StyleOptionColorButton : public QStyleOptionToolButton {
+public:
+    enum StyleOptionVersion { Version = 0x4f43 };
+
+    StyleOptionColorButton() { version = Version; }
+
+    bool dashed = false;
+    bool selected = false;
+    bool textEnabled = true;
+    QString text;
+    bool focusFrame = false;
+    bool swatch = false;
+    QColor color;
+    bool hasColor = false;
+    QPen focusPen;
+};
+
+// The option of a colour swatch.
+class StyleOptionColorSwatch : public QStyleOption {
+public:
+    enum StyleOptionType { Type = SO_CustomBase + 0x4f53 };
+    enum StyleOptionVersion { Version = 1 };
+
+    StyleOptionColorSwatch()
+        : QStyleOption(Version, Type)
+    {
+    }
+
+    QColor color;
+    bool enabled = true;
+    QColor borderColor;
+    int borderWidth = 0;
+    int cornerRadius = 0;
+    bool raised = false;
+    bool framed = false;
+};
+
+// The option of the colour widget's marker.
+class StyleOptionColorMarker : public QStyleOption {
+public:
+    enum StyleOptionType { Type = SO_CustomBase + 0x4f4d };
+    enum StyleOptionVersion { Version = 1 };
+
+    StyleOptionColorMarker()
+        : QStyleOption(Version, Type)
+    {
+    }
+
+    int inset = 0;
+    int radius = 0;
+};
+
+// The option of a tool-bar panel that may carry a handle.
+class StyleOptionToolBarPanel : public QStyleOption {
+public:
+    enum StyleOptionType { Type = SO_CustomBase + 0x4f54 };
+    enum StyleOptionVersion { Version = 1 };
+
+    StyleOptionToolBarPanel()
+        : QStyleOption(Version, Type)
+    {
+    }
+
+    bool handle = false;
+};
+
+// The option as T when its type and version are exactly T's own, else null.
+template <typename T>
+const T* ownOptionCast(const QStyleOption* option)
+{
+    if (!option || option->type != T::Type || option->version != T::Version)
+        return nullptr;
+    return static_cast<const T*>(option);
+}
+
+inline const StyleOptionColorButton* colorButtonOption(const QStyleOption* option)
+{
+    if (!option || option->type != QStyleOption::SO_ToolButton || option->version != StyleOptionColorButton::Version)
+        return nullptr;
+    return static_cast<const StyleOptionColorButton*>(option);
 }
 
 // The option as T when its type matches and its version is at least the

@@ -89,6 +89,28 @@ TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
     }
 }
 
+// The stand-in application paints only the request of frame 0: render times
+// are truncated towards 0, and times beyond the frame numbers saturate instead
+// of wrapping (undefined for a plain conversion).
+TEST_F(FixtureTest, RenderTimesBecomeFrameNumbersByTruncation)
+{
+    const auto session = startedSession();
+    struct Case {
+        OfxTime time;
+        OfxStatus status;
+    };
+    const Case cases[] = {{0.9, kOfxStatOK}, {-0.9, kOfxStatOK}, {1.0, kOfxStatFailed},
+                          {1e300, kOfxStatFailed}, {-1e300, kOfxStatFailed}};
+    for (const Case& c : cases) {
+        OfxTestHost::RenderJob job;
+        job.time = c.time;
+        job.source = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout{});
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout{});
+        job.window = job.source->bounds();
+        EXPECT_EQ(session->render(job), c.status) << c.time;
+    }
+}
+
 // A description request answered with another type: describe in context
 // fails after its log line, and the next one asks again.
 TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)

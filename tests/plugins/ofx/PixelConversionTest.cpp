@@ -201,6 +201,19 @@ TEST(ChannelConversion, WritesTheStatedValues)
         EXPECT_EQ(channelOf(c.depth, c.v), c.expected) << "depth " << c.depth << ", v " << int(c.v);
 }
 
+TEST(ChannelConversion, EverySixteenBitValueReadsAsTheFormulaSays)
+{
+    TestHostImage image(2, 4, {0, 0, 16384, 1}, RowLayout::Packed);
+    for (int v = 0; v < 65536; ++v)
+        image.setChannel(v / 4, 0, v % 4, v);
+    std::vector<std::uint8_t> argb(16384 * 4);
+    ASSERT_TRUE(hostImageToArgb(image.image(), {0, 0, 16384, 1}, argb.data()));
+    for (int v = 0; v < 65536; ++v) {
+        const int channel = v % 4 == 3 ? 0 : v % 4 + 1;
+        ASSERT_EQ(argb[std::size_t(v / 4) * 4 + channel], (v * 255 + 32768) / 65535) << v;
+    }
+}
+
 TEST(ChannelConversion, EveryByteSurvivesTheWayOutAndBack)
 {
     for (int depth : {1, 2, 4}) {

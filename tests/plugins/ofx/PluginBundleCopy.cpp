@@ -5,7 +5,7 @@
 #include "PluginLog.h"
 
 #include <filesystem>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -51,9 +51,13 @@ std::string pluginLogText()
 std::vector<int> launchedChildren(const std::string& logText)
 {
     std::vector<int> pids;
-    const std::regex line("child pid after launch = ([0-9]+)");
-    for (std::sregex_iterator match(logText.begin(), logText.end(), line), end; match != end; ++match)
-        pids.push_back(std::stoi((*match)[1]));
+    const std::string marker = "child pid after launch = ";
+    std::istringstream lines(logText);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string::size_type at = line.find(marker);
+        if (at != std::string::npos)
+            pids.push_back(std::atoi(line.c_str() + at + marker.size()));
+    }
     return pids;
 }
 

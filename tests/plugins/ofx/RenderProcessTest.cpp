@@ -11,7 +11,7 @@
 #include <QString>
 
 #include <future>
-#include <regex>
+#include <cstdlib>
 
 namespace Pentimor::Test {
 namespace {
@@ -124,7 +124,12 @@ TEST_F(RenderTest, ASmallWindowSendsOnlyItsPixelsAndWritesNothingElse)
     ASSERT_EQ(session->render(frame), kOfxStatOK);
 
     const std::string log = pluginLogText();
-    EXPECT_TRUE(std::regex_search(log, std::regex("data\\.size = 40 \\+ [0-9]+ \\+ 10 \\* 1 \\* 4 = [0-9]+")));
+    // "data.size = 40 + <text> + 10 * 1 * 4 = <40 + text + 40>"
+    const std::string::size_type at = log.find("data.size = 40 + ");
+    ASSERT_NE(at, std::string::npos);
+    const long long text = std::atoll(log.c_str() + at + 17);
+    EXPECT_NE(log.find("data.size = 40 + " + std::to_string(text) + " + 10 * 1 * 4 = " + std::to_string(40 + text + 40)),
+              std::string::npos);
     const FrameImage output = frame.output->toFrame();
     int written = 0;
     for (int y = 0; y < output.height; ++y) {

@@ -49,6 +49,9 @@ struct SweepTarget {
 
 // Every primitive element the three drawing levels handle.
 std::vector<SweepTarget> primitiveTargets();
+// Every control element any of the three drawing levels handles, the
+// library's own elements also with options of the wrong kind.
+std::vector<SweepTarget> controlTargets();
 
 // Draws every target with the installed application style of the family in
 // every combination of state, scale (1 and 2), option kind (the expected one
