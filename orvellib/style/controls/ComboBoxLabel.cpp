@@ -50,7 +50,7 @@ bool classicComboBoxLabel(const DrawContext& c)
 {
     const auto* box = optionCast<QStyleOptionComboBox>(c.option, 1);
     if (!box)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     QRect edit = editField(c, *box);
     c.painter->setClipRect(edit, Qt::IntersectClip);
@@ -67,7 +67,7 @@ bool modernComboBoxLabel(const DrawContext& c)
 {
     const auto* box = optionCast<QStyleOptionComboBox>(c.option, 1);
     if (!box)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     QRect edit = editField(c, *box);
     c.painter->setClipRect(edit, Qt::IntersectClip);

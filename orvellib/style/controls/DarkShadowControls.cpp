@@ -39,9 +39,10 @@ void ModernDarkShadow::drawControl(ControlElement element, const QStyleOption* o
     if (!option || !painter)
         return;
     const ControlDrawer draw = darkShadowDrawer(element);
-    if (draw && draw(DrawContext(this, option, painter, widget)))
+    const QWidget* drawnFor = widgetForElement(element, fakeDisabled, widget);
+    if (draw && draw(DrawContext(this, option, painter, drawnFor)))
         return;
-    ModernStyle::drawControl(element, option, painter, widget);
+    ModernStyle::drawControl(element, option, painter, drawnFor);
 }
 
 }  // namespace Orvel::Style

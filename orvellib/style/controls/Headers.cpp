@@ -41,7 +41,7 @@ bool classicHeaderSection(const DrawContext& c)
 {
     const auto* header = optionCast<QStyleOptionHeader>(c.option, 1);
     if (!header)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     const QPalette& pal = header->palette;
     const bool sunken = header->state.testFlag(QStyle::State_Enabled) && header->state.testFlag(QStyle::State_Sunken);
@@ -63,7 +63,7 @@ bool modernHeaderSection(const DrawContext& c)
 {
     const auto* header = optionCast<QStyleOptionHeader>(c.option, 1);
     if (!header)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     const QColor border = c.ext(ExtendedColorId::WindowBorder, QColor());
     const QColor base = c.ext(ExtendedColorId::WindowBase, QColor());
@@ -90,7 +90,7 @@ bool modernHeaderLabel(const DrawContext& c)
 {
     const auto* header = optionCast<QStyleOptionHeader>(c.option, 1);
     if (!header)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     c.painter->drawText(QRectF(header->rect), header->text,
                         QTextOption(noDownBorder(c) ? Qt::AlignLeft : Qt::AlignCenter));

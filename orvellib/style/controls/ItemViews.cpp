@@ -26,7 +26,7 @@ bool itemViewItem(const DrawContext& c)
 {
     const auto* item = optionCast<QStyleOptionViewItem>(c.option, 4);
     if (!item)
-        return true;
+        return false;
     if (item->icon.isNull()) {
         c.style->QCommonStyle::drawControl(QStyle::CE_ItemViewItem, item, c.painter, c.widget);
         return true;

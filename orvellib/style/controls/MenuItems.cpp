@@ -112,15 +112,15 @@ void drawItemTextAndShortcut(const DrawContext& c, const QStyleOptionMenuItem& i
     c.painter->drawText(QStyle::visualRect(item.direction, r, textRect), flags, text);
 }
 
-void drawMenuItem(const DrawContext& c, const MenuLevel& level)
+bool drawMenuItem(const DrawContext& c, const MenuLevel& level)
 {
     const auto* item = optionCast<QStyleOptionMenuItem>(c.option, 1);
     if (!item)
-        return;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
         drawSeparator(c, *item, level);
-        return;
+        return true;
     }
     const QRect& r = item->rect;
     const double s = c.scale;
@@ -171,26 +171,24 @@ void drawMenuItem(const DrawContext& c, const MenuLevel& level)
                                                                   : QStyle::PE_IndicatorArrowRight,
                                &arrow, c.painter, c.widget);
     }
+    return true;
 }
 
 }  // namespace
 
 bool classicMenuItem(const DrawContext& c)
 {
-    drawMenuItem(c, classicMenu);
-    return true;
+    return drawMenuItem(c, classicMenu);
 }
 
 bool modernMenuItem(const DrawContext& c)
 {
-    drawMenuItem(c, modernMenu);
-    return true;
+    return drawMenuItem(c, modernMenu);
 }
 
 bool darkShadowMenuItem(const DrawContext& c)
 {
-    drawMenuItem(c, darkShadowMenu);
-    return true;
+    return drawMenuItem(c, darkShadowMenu);
 }
 
 }  // namespace Orvel::Style::Controls

@@ -48,9 +48,10 @@ void ModernStyle::drawControl(ControlElement element, const QStyleOption* option
     if (!option || !painter)
         return;
     const ControlDrawer draw = modernDrawer(element);
-    if (draw && draw(DrawContext(this, option, painter, widgetForElement(element, fakeDisabled, widget))))
+    const QWidget* drawnFor = widgetForElement(element, fakeDisabled, widget);
+    if (draw && draw(DrawContext(this, option, painter, drawnFor)))
         return;
-    OrvelStyle::drawControl(element, option, painter, widget);
+    OrvelStyle::drawControl(element, option, painter, drawnFor);
 }
 
 }  // namespace Orvel::Style

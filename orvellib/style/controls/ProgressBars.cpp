@@ -56,7 +56,7 @@ bool progressBarGroove(const DrawContext& c)
 {
     const auto* bar = progressOption(c.option);
     if (!bar)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     const QPalette& pal = bar->palette;
     c.painter->setPen(mixColors(pal.color(QPalette::Active, QPalette::Midlight), pal.color(QPalette::Window), 75));
@@ -70,7 +70,7 @@ bool progressBarContents(const DrawContext& c)
 {
     const auto* bar = progressOption(c.option);
     if (!bar)
-        return true;
+        return false;
     const bool vertical = bar->orientation == Qt::Vertical;
     const bool flip = (vertical || bar->direction == Qt::RightToLeft) != bar->invertedAppearance;
     const PainterStateGuard guard(c.painter, true);
@@ -90,7 +90,9 @@ bool progressBarContents(const DrawContext& c)
 bool progressBarLabel(const DrawContext& c)
 {
     const auto* bar = progressOption(c.option);
-    if (!bar || (bar->minimum == 0 && bar->maximum == 0))
+    if (!bar)
+        return false;
+    if (bar->minimum == 0 && bar->maximum == 0)
         return true;
     const PainterStateGuard guard(c.painter, true);
     QFont font;

@@ -83,7 +83,7 @@ bool pushButtonBevel(const DrawContext& c)
 {
     const auto* button = optionCast<QStyleOptionButton>(c.option, 1);
     if (!button)
-        return true;
+        return false;
     const QStyle::State s = button->state;
     if (button->features.testFlag(QStyleOptionButton::Flat) && s.testFlag(QStyle::State_Enabled)
         && s.testFlag(QStyle::State_MouseOver) && !s.testFlag(QStyle::State_Sunken) && !s.testFlag(QStyle::State_On)) {
@@ -102,7 +102,7 @@ bool classicPushButtonLabel(const DrawContext& c)
         return false;
     const auto* button = optionCast<QStyleOptionButton>(c.option, 1);
     if (!button)
-        return true;
+        return false;
     int flags = Qt::AlignCenter | Qt::TextWordWrap | mnemonicFlags(c);
     QRect textRect = button->rect;
     if (!button->icon.isNull()) {
@@ -120,7 +120,7 @@ bool modernPushButtonLabel(const DrawContext& c)
 {
     const auto* button = optionCast<QStyleOptionButton>(c.option, 1);
     if (!button)
-        return true;
+        return false;
     QRect textRect = button->rect.adjusted(0, -1, 0, 0);
     int flags = Qt::AlignVCenter | mnemonicFlags(c);
     if (wrapsText(c))

@@ -45,7 +45,7 @@ bool classicScrollBarButton(const DrawContext& c, QStyle::ControlElement element
 {
     const auto* bar = optionCast<QStyleOptionSlider>(c.option, 1);
     if (!bar)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     const QString shape = c.shape();
     const bool over = shape == QLatin1String(Shape::ScrollOver);
@@ -92,7 +92,7 @@ bool scrollBarPage(const DrawContext& c)
 {
     const auto* bar = optionCast<QStyleOptionSlider>(c.option, 1);
     if (!bar)
-        return true;
+        return false;
     const PainterStateGuard guard(c.painter, false);
     c.painter->setPen(activeMidlight(*bar));
     c.painter->setBrush(bar->palette.color(QPalette::Window));
@@ -107,8 +107,10 @@ bool scrollBarPage(const DrawContext& c)
 bool classicScrollBarSlider(const DrawContext& c)
 {
     const auto* bar = optionCast<QStyleOptionSlider>(c.option, 1);
+    if (!bar)
+        return false;
     const QRect& o = c.option->rect;
-    if (!bar || o.right() < o.left() || o.bottom() < o.top())
+    if (o.right() < o.left() || o.bottom() < o.top())
         return true;
     const PainterStateGuard guard(c.painter, false);
     const QString shape = c.shape();
@@ -150,11 +152,11 @@ QRectF roundedSliderRect(const QRect& o, bool horizontal, bool darkShadow, int n
 
 namespace {
 
-void drawRoundedSlider(const DrawContext& c, bool darkShadow)
+bool drawRoundedSlider(const DrawContext& c, bool darkShadow)
 {
     const auto* bar = optionCast<QStyleOptionSlider>(c.option, 1);
     if (!bar)
-        return;
+        return false;
     const PainterStateGuard guard(c.painter, true);
     QColor fill = c.ext(Id::ScrollSliderColor, QColor());
     if (lightensOnHover(*bar))
@@ -168,23 +170,22 @@ void drawRoundedSlider(const DrawContext& c, bool darkShadow)
                                        !horizontal && c.boolProperty(WidgetProperty::noScrollLeftBorder),
                                        !horizontal && c.boolProperty(WidgetProperty::noScrollRightBorder));
     if (r.width() <= 0 || r.height() <= 0)
-        return;
+        return true;
     const double radius = std::min(r.width(), r.height()) / 2;
     c.painter->drawRoundedRect(r, radius, radius);
+    return true;
 }
 
 }  // namespace
 
 bool modernScrollBarSlider(const DrawContext& c)
 {
-    drawRoundedSlider(c, false);
-    return true;
+    return drawRoundedSlider(c, false);
 }
 
 bool darkShadowScrollBarSlider(const DrawContext& c)
 {
-    drawRoundedSlider(c, true);
-    return true;
+    return drawRoundedSlider(c, true);
 }
 
 }  // namespace Orvel::Style::Controls

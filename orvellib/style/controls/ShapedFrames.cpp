@@ -138,7 +138,7 @@ bool classicShapedFrame(const DrawContext& c)
 {
     const auto* frame = optionCast<QStyleOptionFrame>(c.option, 3);
     if (!frame)
-        return true;
+        return false;
     const FrameWidths widths = frameWidths(c, *frame);
     if (isLine(*frame))
         drawClassicLine(c, *frame, widths);
@@ -151,7 +151,7 @@ bool modernShapedFrame(const DrawContext& c)
 {
     const auto* frame = optionCast<QStyleOptionFrame>(c.option, 3);
     if (!frame)
-        return true;
+        return false;
     const FrameWidths widths = frameWidths(c, *frame);
     if (isLine(*frame)) {
         drawModernLine(c, *frame, widths);

@@ -97,7 +97,7 @@ bool classicTab(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
     if (!tab)
-        return true;
+        return false;
     if (isTriangularTab(tab->shape) && tab->state.testFlag(QStyle::State_Selected))
         drawBoldTab(c, *tab);
     else
@@ -109,7 +109,7 @@ bool modernTab(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
     if (!tab)
-        return true;
+        return false;
     if (tab->state.testFlag(QStyle::State_Selected))
         drawBoldTab(c, *tab);
     else
@@ -120,16 +120,18 @@ bool modernTab(const DrawContext& c)
 bool classicTabLabel(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
-    if (tab)
-        drawTabLabel(c, *tab, LabelLevel::Classic);
+    if (!tab)
+        return false;
+    drawTabLabel(c, *tab, LabelLevel::Classic);
     return true;
 }
 
 bool modernTabLabel(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
-    if (tab)
-        drawTabLabel(c, *tab, LabelLevel::Modern);
+    if (!tab)
+        return false;
+    drawTabLabel(c, *tab, LabelLevel::Modern);
     return true;
 }
 

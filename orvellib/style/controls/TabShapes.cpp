@@ -84,7 +84,7 @@ bool classicTabShape(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
     if (!tab)
-        return true;
+        return false;
     if (!isTriangularTab(tab->shape))
         return true;
     const bool sel = selected(c);
@@ -137,7 +137,7 @@ bool modernTabShape(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
     if (!tab)
-        return true;
+        return false;
     const bool sel = selected(c);
     const TabColors colors = tabColors(c);
     const QColor active = activeTabColor(c, c.ext(Id::ActiveTabHeaderColor, c.option->palette.color(QPalette::Dark)));
@@ -224,7 +224,7 @@ bool darkShadowTabShape(const DrawContext& c)
 {
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
     if (!tab)
-        return true;
+        return false;
     const HeaderBar bar(c.widget);
     const bool prefTab = parentProperty(c.widget, WidgetProperty::prefTab);
     const bool allTabs = parentProperty(c.widget, WidgetProperty::allTabs);

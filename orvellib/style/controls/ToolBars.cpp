@@ -153,7 +153,7 @@ bool toolBar(const DrawContext& c)
 {
     const auto* bar = optionCast<QStyleOptionToolBar>(c.option, 1);
     if (!bar)
-        return true;
+        return false;
     const QString shape = c.shape();
     if (shape == QLatin1String(Shape::TopBar) || bar->lineWidth == 0)
         return true;

@@ -14,7 +14,7 @@ bool toolBoxTabShape(const DrawContext& c)
 {
     const auto* box = optionCast<QStyleOptionToolBox>(c.option, 2);
     if (!box)
-        return true;
+        return false;
     const QRect& r = box->rect;
     const int d = r.width() / 10;
     const int diag = r.height() - 2;

@@ -1,5 +1,7 @@
 // Item text of the style family: roles, the raised top edge and the etched or
 // dithered disabled text.
+#include "support/Canvas.h"
+
 #include "orvellib/style/ModernDarkShadow.h"
 #include "orvellib/style/OrvelStyle.h"
 
@@ -37,21 +39,9 @@ private:
     bool dither_;
 };
 
-const QColor background(250, 0, 250);
-
 QImage blank()
 {
-    QImage image(80, 30, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    return image;
-}
-
-QFont sharpFont()
-{
-    QFont font;
-    font.setPixelSize(14);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return canvas(QSize(80, 30));
 }
 
 QSet<QRgb> colours(const QImage& image)
@@ -60,7 +50,7 @@ QSet<QRgb> colours(const QImage& image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             set.insert(image.pixel(x, y));
-    set.remove(background.rgb());
+    set.remove(canvasColour.rgb());
     return set;
 }
 

@@ -115,6 +115,44 @@ TEST(TabLayout, VerticalTabsAreLaidOutAlongTheirLength)
     }
 }
 
+TEST(TabLayout, TextOfATabWithCloseButtonsFitsTheTabsSize)
+{
+    struct Row {
+        Level level;
+        QTabBar::Shape shape;
+    };
+    const Row rows[] = {{Level::Classic, QTabBar::TriangularNorth},
+                        {Level::Classic, QTabBar::RoundedNorth},
+                        {Level::Modern, QTabBar::RoundedNorth},
+                        {Level::DarkShadow, QTabBar::RoundedNorth}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << levelName(row.level) << " shape " << row.shape);
+        const OrvelStyle* style = installLevel(row.level, 1.0);
+        Orvel::GUI::TabBar bar;
+        bar.setShape(row.shape);
+        bar.setTabsClosable(true);
+        bar.addTab(QStringLiteral("Current title"));
+        bar.addTab(QStringLiteral("Other title"));
+        bar.resize(bar.sizeHint());
+        bar.show();
+        QStyleOptionTab tab;
+        tab.rect = bar.tabRect(1);
+        tab.shape = row.shape;
+        tab.text = bar.tabText(1);
+        tab.position = QStyleOptionTab::End;
+        if (QWidget* close = bar.tabButton(1, QTabBar::RightSide))
+            tab.rightButtonSize = close->size();
+        if (QWidget* close = bar.tabButton(1, QTabBar::LeftSide))
+            tab.leftButtonSize = close->size();
+        ASSERT_TRUE(tab.rightButtonSize.isValid() || tab.leftButtonSize.isValid());
+        QFont font = bar.font();
+        if (row.level != Level::Classic)
+            font.setWeight(QFont::Bold);
+        const int textWidth = QFontMetrics(font).horizontalAdvance(tab.text);
+        EXPECT_GE(style->subElementRect(QStyle::SE_TabBarTabText, &tab, &bar).width(), textWidth);
+    }
+}
+
 QImage tabImage(const QStyle& style, const QStyleOptionTab& tab, const QWidget* widget = nullptr)
 {
     QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);

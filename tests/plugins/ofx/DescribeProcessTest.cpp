@@ -2,6 +2,9 @@
 // the record, the describe actions, the parameters and the action dispatch.
 #include "PluginSessionFixture.h"
 
+#include "AppProcess.h"
+#include "FileText.h"
+
 #include "plugins/ofx/ParamDef.h"
 
 #include "service/DescriptionTree.h"
@@ -14,6 +17,7 @@
 #include "plugins/common/DescriptionReader.h"
 
 #include <set>
+#include <sstream>
 
 namespace Pentimor::Test {
 namespace {
@@ -140,6 +144,21 @@ TEST_F(PluginSessionTest, ARefusedSuiteFailsEveryActionThatNeedsIt)
         job.window = {0, 0, 2, 2};
         EXPECT_EQ(session.render(job), kOfxStatErrMissingHostFeature);
     }
+}
+
+// The module's own symbols stay inside it, so that its process-wide state is
+// its own beside any other module a host loads.
+TEST_F(PluginSessionTest, TheModuleExportsOnlyItsTwoEntryFunctions)
+{
+    const std::string listing = environment_.path("symbols.txt");
+    ASSERT_EQ(runToEnd("/usr/bin/nm", {"-D", "--defined-only", bundle_ + "/Contents/Linux-x86-64/PentimorVideoOFX.ofx"},
+                       listing),
+              0);
+    std::istringstream lines(readFile(listing));
+    std::set<std::string> exported;
+    for (std::string line; std::getline(lines, line);)
+        exported.insert(line.substr(line.find_last_of(' ') + 1));
+    EXPECT_EQ(exported, (std::set<std::string>{"OfxGetNumberOfPlugins", "OfxGetPlugin"}));
 }
 
 }  // namespace
