@@ -26,6 +26,10 @@ public:
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     void tabLayout(const QStyleOptionTab* option, const QWidget* widget, QRect* textRect,
                    QRect* iconRect) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

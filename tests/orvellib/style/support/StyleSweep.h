@@ -52,6 +52,9 @@ std::vector<SweepTarget> primitiveTargets();
 // Every control element any of the three drawing levels handles, the
 // library's own elements also with options of the wrong kind.
 std::vector<SweepTarget> controlTargets();
+// Every complex control the three levels handle or pass on; each draw also
+// asks every sub-control's rectangle and a hit test.
+std::vector<SweepTarget> complexTargets();
 
 // Draws every target with the installed application style of the family in
 // every combination of state, scale (1 and 2), option kind (the expected one

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QRect>
+#include <QStyle>
+
+#include <optional>
+
+class QStyleOptionComplex;
+class QWidget;
+
+namespace Orvel::Style {
+
+class OrvelStyle;
+struct DrawContext;
+
+// A named drawing function of one complex control: whether it handled the
+// control. A control whose option does not fit is handled by drawing nothing.
+using ComplexDrawer = bool (*)(const DrawContext&);
+
+// A level's own rectangle of a sub-control, or empty when the level leaves
+// it to Qt's common style.
+using SubControlRule = std::optional<QRect> (*)(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                                QStyle::SubControl sub, const QWidget* widget);
+
+namespace Complex {
+
+bool classicScrollBar(const DrawContext& c);
+bool modernScrollBar(const DrawContext& c);
+bool darkShadowScrollBar(const DrawContext& c);
+std::optional<QRect> classicScrollBarRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                          QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernScrollBarRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                         QStyle::SubControl sub, const QWidget* widget);
+
+bool groupBox(const DrawContext& c);
+std::optional<QRect> classicGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                         QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> darkShadowGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                            QStyle::SubControl sub, const QWidget* widget);
+
+}  // namespace Complex
+}  // namespace Orvel::Style

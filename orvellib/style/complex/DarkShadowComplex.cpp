@@ -1,0 +1,46 @@
+#include "orvellib/style/ModernDarkShadow.h"
+
+#include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/FakeDisabledScope.h"
+
+#include <QStyleOptionComplex>
+
+namespace Orvel::Style {
+namespace {
+
+using namespace Complex;
+
+ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
+{
+    switch (control) {
+    case QStyle::CC_ScrollBar: return darkShadowScrollBar;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void ModernDarkShadow::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const
+{
+    const FakeDisabledScope fakeDisabled(option, widget);
+    if (!option || !painter)
+        return;
+    const ComplexDrawer draw = darkShadowDrawer(control);
+    if (draw && draw(DrawContext(this, option, painter, widget)))
+        return;
+    ModernStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect ModernDarkShadow::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                                       const QWidget* widget) const
+{
+    if (control == CC_GroupBox) {
+        const QRect common = QCommonStyle::subControlRect(control, option, sub, widget);
+        return darkShadowGroupBoxRect(this, option, sub, widget).value_or(common);
+    }
+    return ModernStyle::subControlRect(control, option, sub, widget);
+}
+
+}  // namespace Orvel::Style

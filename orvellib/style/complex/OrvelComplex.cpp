@@ -1,0 +1,58 @@
+#include "orvellib/style/OrvelStyle.h"
+
+#include "orvellib/style/PainterStateGuard.h"
+#include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/FakeDisabledScope.h"
+
+#include <QStyleOptionComplex>
+
+namespace Orvel::Style {
+namespace {
+
+using namespace Complex;
+
+ComplexDrawer classicDrawer(QStyle::ComplexControl control)
+{
+    switch (control) {
+    case QStyle::CC_ScrollBar: return classicScrollBar;
+    case QStyle::CC_GroupBox: return groupBox;
+    default: return nullptr;
+    }
+}
+
+SubControlRule classicRule(QStyle::ComplexControl control)
+{
+    switch (control) {
+    case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
+    case QStyle::CC_GroupBox: return classicGroupBoxRect;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void OrvelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    const FakeDisabledScope fakeDisabled(option, widget);
+    if (!option || !painter)
+        return;
+    const ComplexDrawer draw = classicDrawer(control);
+    if (draw && draw(DrawContext(this, option, painter, widget)))
+        return;
+    // Qt's common drawing of some controls (the tool button's label) leaves
+    // the painter's font changed.
+    const PainterStateGuard guard(painter, true);
+    QCommonStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect OrvelStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                                 const QWidget* widget) const
+{
+    const QRect common = QCommonStyle::subControlRect(control, option, sub, widget);
+    const SubControlRule rule = classicRule(control);
+    return rule ? rule(this, option, sub, widget).value_or(common) : common;
+}
+
+}  // namespace Orvel::Style

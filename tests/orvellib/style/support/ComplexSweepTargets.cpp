@@ -1,0 +1,105 @@
+#include "support/StyleSweep.h"
+
+#include <QStyle>
+#include <QStyleOptionComplex>
+
+namespace {
+
+// The option as a complex one: a plain option (the wrong kind the sweep
+// passes) becomes a QStyleOptionComplex with the same common part, so no
+// control reads past the object it was given.
+void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
+                 QPainter* painter, const QWidget* widget)
+{
+    if (option && option->type < QStyleOption::SO_Complex) {
+        QStyleOptionComplex complex;
+        complex.QStyleOption::operator=(*option);
+        complex.subControls = QStyle::SC_All;
+        drawComplex(style, control, &complex, painter, widget);
+        return;
+    }
+    const auto* complex = static_cast<const QStyleOptionComplex*>(option);
+    style.drawComplexControl(control, complex, painter, widget);
+    if (!complex)
+        return;
+    // Every sub-control's rectangle and the hit test at its centre, on the
+    // same inputs: none may crash or report.
+    for (int bit = 0; bit < 16; ++bit) {
+        const auto sub = QStyle::SubControl(1u << bit);
+        const QRect rect = style.subControlRect(control, complex, sub, widget);
+        style.hitTestComplexControl(control, complex, rect.center(), widget);
+    }
+}
+
+SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFactory option)
+{
+    return {QString::fromLatin1(name), std::move(option),
+            [control](const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget) {
+                drawComplex(style, control, option, painter, widget);
+            }};
+}
+
+OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl active)
+{
+    return makeOption<QStyleOptionSlider>([=](QStyleOptionSlider& o) {
+        o.orientation = orientation;
+        o.minimum = 0;
+        o.maximum = 100;
+        o.sliderPosition = o.sliderValue = 30;
+        o.pageStep = 10;
+        o.singleStep = 1;
+        o.tickPosition = QSlider::TicksBothSides;
+        o.tickInterval = 10;
+        o.subControls = QStyle::SC_All;
+        o.activeSubControls = active;
+    });
+}
+
+}  // namespace
+
+std::vector<SweepTarget> complexTargets()
+{
+    using S = QStyle;
+    return {
+        complex("CC_ScrollBar horizontal", S::CC_ScrollBar, sliderOption(Qt::Horizontal, S::SC_ScrollBarSlider)),
+        complex("CC_ScrollBar vertical", S::CC_ScrollBar, sliderOption(Qt::Vertical, S::SC_ScrollBarAddLine)),
+        complex("CC_ScrollBar hostile range", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = std::numeric_limits<int>::min();
+                    o.maximum = std::numeric_limits<int>::max();
+                    o.sliderPosition = 0;
+                    o.pageStep = -5;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider", S::CC_Slider, sliderOption(Qt::Horizontal, S::SC_SliderHandle)),
+        complex("CC_GroupBox", S::CC_GroupBox, makeOption<QStyleOptionGroupBox>([](auto& o) {
+                    o.text = QStringLiteral("&Title");
+                    o.subControls = S::SC_All;
+                    o.textAlignment = Qt::AlignLeft;
+                    o.state |= S::State_On;
+                    o.lineWidth = 1;
+                })),
+        complex("CC_GroupBox flat untitled", S::CC_GroupBox, makeOption<QStyleOptionGroupBox>([](auto& o) {
+                    o.subControls = S::SC_GroupBoxFrame | S::SC_GroupBoxContents;
+                    o.features = QStyleOptionFrame::Flat;
+                })),
+        complex("CC_SpinBox", S::CC_SpinBox, makeOption<QStyleOptionSpinBox>([](auto& o) {
+                    o.subControls = S::SC_All;
+                    o.frame = true;
+                    o.stepEnabled = QAbstractSpinBox::StepUpEnabled;
+                })),
+        complex("CC_ComboBox", S::CC_ComboBox, makeOption<QStyleOptionComboBox>([](auto& o) {
+                    o.subControls = S::SC_All;
+                    o.editable = true;
+                    o.currentText = QStringLiteral("Item");
+                })),
+        complex("CC_ToolButton", S::CC_ToolButton, makeOption<QStyleOptionToolButton>([](auto& o) {
+                    o.subControls = S::SC_All;
+                    o.text = QStringLiteral("Tool");
+                    o.features = QStyleOptionToolButton::MenuButtonPopup;
+                })),
+        complex("CC_TitleBar", S::CC_TitleBar, makeOption<QStyleOptionTitleBar>([](auto& o) {
+                    o.subControls = S::SC_All;
+                    o.text = QStringLiteral("Window");
+                })),
+    };
+}
