@@ -13,10 +13,15 @@ namespace {
 constexpr float kBackgroundAlpha = 255.0f / 255.0f;
 constexpr float kBackgroundValue = 255.0f;
 
+// Rounds half away from zero into 0..255; values out of range (and NaN, as 0)
+// are held before the conversion, which is defined only inside int's range.
 std::uint8_t roundToByte(float v)
 {
-    const int rounded = static_cast<int>(v >= 0.0f ? v + 0.5f : v - 0.5f);
-    return static_cast<std::uint8_t>(std::clamp(rounded, 0, 255));
+    if (!(v >= 0.0f))
+        return 0;
+    if (v >= kBackgroundValue)
+        return 255;
+    return static_cast<std::uint8_t>(static_cast<int>(v + 0.5f));
 }
 
 } // namespace

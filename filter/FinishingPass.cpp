@@ -1,5 +1,6 @@
 #include "filter/FinishingPass.h"
 
+#include "filter/BristleCount.h"
 #include "filter/FilterSettings.h"
 #include "filter/StrokeContext.h"
 #include "filter/StrokePainter.h"
@@ -13,8 +14,7 @@ void finishStrokes(StrokeContext &context, StrokePainter &painter)
 {
     const FilterSettings &settings = context.settings;
     const ScaledValues &scaled = context.scaled;
-    const int bristleCount =
-        static_cast<int>(settings.hairDensity * scaled.thickness / scaled.hair + 1.0f);
+    const int bristleCount = bristleCountOf(settings.hairDensity, scaled.thickness, scaled.hair);
     std::size_t p = 0;
     for (int y = 0; y < context.height; ++y) {
         for (int x = 0; x < context.width; ++x, ++p) {

@@ -113,6 +113,12 @@ std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int wi
     return updates;
 }
 
+// Most centres one bristle walks through. Slider settings reach about 36,000
+// (the longest strokes of the thinnest hair); the cap bounds the work of one
+// bristle for settings beyond any slider, also where the step is too small to
+// move the position along.
+constexpr int kMaxBristleSteps = 131072;
+
 std::int64_t paintBristle(const StrokePath &path, const Disc &disc, float step, float x0, float y0,
                           const float *paintColour, int width, int height, float spread,
                           float *coverage, float *canvas)
@@ -122,7 +128,8 @@ std::int64_t paintBristle(const StrokePath &path, const Disc &disc, float step, 
     const float fw = static_cast<float>(width);
     const float fh = static_cast<float>(height);
     std::int64_t updates = 0;
-    for (float t = -path.f2; t <= path.f1; t = t + step) {
+    int steps = 0;
+    for (float t = -path.f2; t <= path.f1 && steps < kMaxBristleSteps; t = t + step, ++steps) {
         const float k = (1.0f - t * t) * t;
         const float cx = (path.bendX * k) * path.bendLength + (path.dx * t + x0);
         const float cy = (k * path.bendY) * path.bendLength + (path.dy * t + y0);

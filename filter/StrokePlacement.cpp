@@ -1,5 +1,6 @@
 #include "filter/StrokePlacement.h"
 
+#include "filter/BristleCount.h"
 #include "filter/FilterRandom.h"
 #include "filter/FilterSettings.h"
 #include "filter/StrokeContext.h"
@@ -75,8 +76,7 @@ void placeStrokes(StrokeContext &context, StrokePainter &painter)
         const float lf = context.lengthFactor[p];
         const float u = context.rng.uniform();
         const float thickness = (u * 0.25f + 1.0f) * (scaled.thickness * lf);
-        const int bristleCount =
-            static_cast<int>(settings.hairDensity * thickness / scaled.hair + 1.0f);
+        const int bristleCount = bristleCountOf(settings.hairDensity, thickness, scaled.hair);
         const float length = lf * scaled.length;
         const TracedStroke stroke = traceStroke(context, start.x, start.y, bristleCount, thickness,
                                                 length, traceTolerance);

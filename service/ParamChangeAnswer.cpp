@@ -4,10 +4,12 @@
 #include "service/ParamId.h"
 #include "service/PresetSelector.h"
 #include "service/SameSettings.h"
+#include "service/ValuesText.h"
 #include "service/ValuesTree.h"
-#include "VRPC/PropertyTreeText.h"
 
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace Pentimor {
 
@@ -77,9 +79,11 @@ ptree answerParamChangedPayload(const char* payload, std::size_t size, const Pre
         return {};
     std::int32_t changedId = 0;
     std::memcpy(&changedId, payload, sizeof changedId);
-    const ptree values = Orvel::VRPC::deserialize(
-        std::string(payload + kParamChangedHeaderSize, size - kParamChangedHeaderSize));
-    return answerParamChange(changedId, values, presets);
+    const std::optional<ptree> values = readValuesText(
+        std::string_view(payload + kParamChangedHeaderSize, size - kParamChangedHeaderSize), "paramChanged()");
+    if (!values)
+        return {};
+    return answerParamChange(changedId, *values, presets);
 }
 
 ptree answerUpdateUI(const ptree& values)

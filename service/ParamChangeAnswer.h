@@ -16,7 +16,8 @@ boost::property_tree::ptree answerParamChange(int changedId, const boost::proper
                                               const PresetVector& presets);
 
 // The same for a whole M2S_ParamChanged payload (12-byte header with the
-// changed id, then the values text); a payload under 12 bytes gets an empty tree.
+// changed id, then the values text); a payload under 12 bytes or with a values
+// text longer than kMaxValuesTextLength gets an empty tree.
 boost::property_tree::ptree answerParamChangedPayload(const char* payload, std::size_t size,
                                                       const PresetVector& presets);
 

@@ -3,9 +3,10 @@
 #include "filter/FilterCore.h"
 #include "service/FilterSettingsMapping.h"
 #include "service/PresetSelector.h"
+#include "service/SliderRanges.h"
+#include "service/ValuesText.h"
 #include "service/ValuesTree.h"
 #include "VRPC/PayloadLayouts.h"
-#include "VRPC/PropertyTreeText.h"
 #include "VRPC/ThunkLog.h"
 
 #include <cstring>
@@ -50,8 +51,10 @@ std::vector<char> paint(const char* payload, const RenderRequestHeader& header, 
                                int(header.sampleYDenominator));
     Orvel::VRPC::thunkLogDebug("params:\n%s\n", text.c_str());
 
-    const FilterSettings filterSettings =
-        mapFilterSettings(renderSettings(Orvel::VRPC::deserialize(text), hostCode, presets));
+    const std::optional<boost::property_tree::ptree> values = readValuesText(text, "vrpc_renderer()");
+    if (!values)
+        return renderFailedReply();
+    const FilterSettings filterSettings = mapFilterSettings(renderSettings(*values, hostCode, presets));
 
     const std::size_t rowBytes = std::size_t(header.width) * kBytesPerPixel;
     const std::size_t rowsBytes = rowBytes * std::size_t(header.height);
@@ -75,6 +78,7 @@ ParamSettings renderSettings(const boost::property_tree::ptree& values, int host
         if (const auto index = presetIndexOfSelector(getIntValue(values), presets))
             settings = presets[*index].settings;
     }
+    holdToSliderRanges(settings);
     return settings;
 }
 

@@ -20,13 +20,13 @@ constexpr int kHostCodeAppliesPresets = 4;
 
 // The slider values a frame is painted with: the values tree's sliders (a
 // missing one reads as 0), or, for host code 4, the settings of the preset
-// the selector names when it names one.
+// the selector names when it names one; each held to its slider's range.
 ParamSettings renderSettings(const boost::property_tree::ptree& values, int hostCode, const PresetVector& presets);
 
 // The S2M_Rendered payload for an M2S_Render payload: an 8-byte header with
 // the status, then the painted rows. A request whose header does not describe
-// its payload (negative sizes, rows other than 8-bit, rows beyond the payload)
-// and a render that runs out of memory get status kRenderFailedStatus and no
+// its payload (negative sizes, rows other than 8-bit, rows beyond the payload),
+// a values text longer than kMaxValuesTextLength and a render that runs out of memory get status kRenderFailedStatus and no
 // rows. Throws only when not even that 8-byte reply can be allocated.
 std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode, const PresetVector& presets);
 

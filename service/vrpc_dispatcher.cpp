@@ -7,6 +7,7 @@
 #include "service/ParamChangeAnswer.h"
 #include "service/PresetList.h"
 #include "service/RenderThreads.h"
+#include "service/ValuesText.h"
 #include "service/vrpc_renderer.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/MessageNames.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace Pentimor {
@@ -102,8 +104,8 @@ void paramChanged(const Message& request)
 
 void updateUI(const Message& request)
 {
-    const auto values = VRPC::deserialize(std::string(request.payload.begin(), request.payload.end()));
-    answer(request, VRPC::S2M_ParamChanges, VRPC::serialize(answerUpdateUI(values)));
+    const auto values = readValuesText(std::string_view(request.payload.data(), request.payload.size()), "updateUI()");
+    answer(request, VRPC::S2M_ParamChanges, values ? VRPC::serialize(answerUpdateUI(*values)) : std::string());
 }
 
 void unexpected(const Message& request)

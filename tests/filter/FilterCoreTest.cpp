@@ -60,6 +60,16 @@ std::vector<std::uint8_t> alphaBytes(const std::vector<std::uint8_t> &pixels)
     return alpha;
 }
 
+// Thin, short, sparse strokes without a finishing pass: cheap to paint
+// whatever the hair.
+void leanStrokes(FilterSettings &s)
+{
+    s.strokeThickness = 2.0f;
+    s.strokeLength = 10.0f;
+    s.hairDensity = 0.5f;
+    s.finishingThreshold = -1.0f;
+}
+
 } // namespace
 
 TEST(FilterCoreTest, FramesBelowTenPixelsAreCopiedOrLeftAlone)
@@ -180,6 +190,7 @@ TEST(FilterCoreTest, UnsafeSettingsPaintLikeTheirSafeValues)
 {
     const Frame frame = patternFrame(24, 20);
     static constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    static constexpr float inf = std::numeric_limits<float>::infinity();
     struct Case
     {
         const char *name;
@@ -206,6 +217,32 @@ TEST(FilterCoreTest, UnsafeSettingsPaintLikeTheirSafeValues)
          [](FilterSettings &s) { s.hairThickness = 0.5f; }},
         {"NaN length factor", [](FilterSettings &s) { s.lengthFactor = nan; },
          [](FilterSettings &s) { s.lengthFactor = 1.0f; }},
+        // Settings no slider reaches that used to hang, exhaust memory or
+        // convert out of int's range; on thin, short strokes so that their
+        // safe values paint quickly.
+        {"infinite stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = inf; },
+         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 1.0f; }},
+        {"minus infinite stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = -inf; },
+         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 1.0f; }},
+        {"negative stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = -1e9f; },
+         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 0.0f; }},
+        {"huge stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 1e9f; },
+         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 5000.0f; }},
+        {"huge length factor", [](FilterSettings &s) { leanStrokes(s); s.lengthFactor = 1e9f; },
+         [](FilterSettings &s) { leanStrokes(s); s.lengthFactor = 100.0f; }},
+        {"huge stroke thickness", [](FilterSettings &s) { leanStrokes(s); s.strokeThickness = 1e9f; },
+         [](FilterSettings &s) { leanStrokes(s); s.strokeThickness = 1000.0f; }},
+        {"dense hair", [](FilterSettings &s) { leanStrokes(s); s.hairDensity = 10000.0f; },
+         [](FilterSettings &s) { leanStrokes(s); s.hairDensity = 100.0f; }},
+        {"negative hair density", [](FilterSettings &s) { leanStrokes(s); s.hairDensity = -1e9f; },
+         [](FilterSettings &s) { leanStrokes(s); s.hairDensity = 0.0f; }},
+        {"thin hair", [](FilterSettings &s) { leanStrokes(s); s.hairThickness = 0.001f; },
+         [](FilterSettings &s) { leanStrokes(s); s.hairThickness = 0.05f; }},
+        {"infinite vividness", [](FilterSettings &s) { leanStrokes(s); s.vivid = inf; },
+         [](FilterSettings &s) { leanStrokes(s); s.vivid = 0.0f; }},
+        {"finest deformation detail",
+         [](FilterSettings &s) { leanStrokes(s); s.deformAmount = 20; s.deformDetail = 2147483647; },
+         [](FilterSettings &s) { leanStrokes(s); s.deformAmount = 20; s.deformDetail = 1024; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "PresetTable.h"
 #include "service/ParamChangeAnswer.h"
 #include "service/PresetList.h"
+#include "service/ValuesText.h"
 #include "VRPC/PropertyTreeText.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,18 @@ TEST(ServiceParamChangeAnswer, PayloadCarriesTheChangedIdAndTheValuesText)
     payload += Orvel::VRPC::serialize(valuesOf(kDefaultParamSettings, 3));
     EXPECT_EQ(compact(answerParamChangedPayload(payload.data(), payload.size(), presetList())),
               forcedValues(presetSettings("Abstract")));
+}
+
+TEST(ServiceParamChangeAnswer, ValuesTextOverTheLengthLimitGetsAnEmptyAnswer)
+{
+    const std::int32_t header[3] = {27, 640, 480};
+    std::string payload(reinterpret_cast<const char*>(header), sizeof header);
+    payload += Orvel::VRPC::serialize(valuesOf(kDefaultParamSettings, 3));
+    // Trailing blanks change the length, not the values.
+    payload.resize(sizeof header + kMaxValuesTextLength, '\n');
+    EXPECT_FALSE(answerParamChangedPayload(payload.data(), payload.size(), presetList()).empty());
+    payload += '\n';
+    EXPECT_TRUE(answerParamChangedPayload(payload.data(), payload.size(), presetList()).empty());
 }
 
 }  // namespace

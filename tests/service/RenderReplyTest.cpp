@@ -1,6 +1,7 @@
 #include "PresetTable.h"
 #include "service/PresetList.h"
 #include "service/RenderReply.h"
+#include "service/ValuesText.h"
 #include "VRPC/PayloadLayouts.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,18 @@ std::vector<char> render(const std::string& payload, int hostCode = 0)
     return renderReplyPayload(payload.data(), payload.size(), hostCode, presetList());
 }
 
+// A values tree with one child per slider.
+boost::property_tree::ptree valuesTreeOf(const ParamSettings& sliders)
+{
+    boost::property_tree::ptree values;
+    for (std::size_t slot = 0; slot < sliders.size(); ++slot) {
+        auto& child = values.add_child("param", {});
+        child.put("id", paramIdOfSlot(slot));
+        child.put("value", sliders[slot]);
+    }
+    return values;
+}
+
 const std::string kValues = "param\n{\n    id 2\n    value 3\n}\n";
 
 TEST(ServiceRenderReply, SmallFrameComesBackUnchanged)
@@ -87,7 +100,7 @@ TEST(ServiceRenderReply, TransparentFrameComesBackWhite)
     }
 }
 
-TEST(ServiceRenderReply, MissingValuesPaintWithZeroSettings)
+TEST(ServiceRenderReply, MissingOrMalformedValuesStillPaint)
 {
     const std::string rows = frameRows(16, 12, 255);
     for (const std::string& values : {std::string(), std::string("param\n{\n"), kValues}) {
@@ -106,6 +119,10 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
     };
     const RenderRequestHeader good = headerFor(3, 2, int(kValues.size()));
     const std::string goodPayload = requestPayload(good, kValues, rows);
+    // Trailing blanks leave the values as they are; only the length changes.
+    const auto valuesOfLength = [](std::size_t length) { return kValues + std::string(length - kValues.size(), '\n'); };
+    const std::string longestValues = valuesOfLength(kMaxValuesTextLength);
+    const std::string tooLongValues = valuesOfLength(kMaxValuesTextLength + 1);
     const std::pair<const char*, std::string> cases[] = {
         {"empty payload", ""},
         {"payload under 40 bytes", goodPayload.substr(0, 39)},
@@ -119,6 +136,7 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
         {"one byte of rows missing", goodPayload.substr(0, goodPayload.size() - 1)},
         {"rows overflowing 32 bits", requestPayload(with(good, [](auto& h) { h.width = h.height = 65536; }), kValues, rows)},
         {"largest sizes", requestPayload(with(good, [](auto& h) { h.width = h.height = INT_MAX; }), kValues, rows)},
+        {"values text too long", requestPayload(headerFor(3, 2, int(tooLongValues.size())), tooLongValues, rows)},
     };
     for (const auto& [what, payload] : cases) {
         const std::vector<char> reply = render(payload);
@@ -126,18 +144,14 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
         EXPECT_EQ(statusOf(reply), kRenderFailedStatus) << what;
     }
     EXPECT_EQ(statusOf(render(goodPayload)), 0);
+    EXPECT_EQ(statusOf(render(requestPayload(headerFor(3, 2, int(longestValues.size())), longestValues, rows))), 0);
 }
 
 TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
 {
     ParamSettings sliders = kDefaultParamSettings;
     sliders[SlotRegion] = 9;
-    boost::property_tree::ptree values;
-    for (std::size_t slot = 0; slot < sliders.size(); ++slot) {
-        auto& child = values.add_child("param", {});
-        child.put("id", paramIdOfSlot(slot));
-        child.put("value", sliders[slot]);
-    }
+    boost::property_tree::ptree values = valuesTreeOf(sliders);
     auto& selector = values.add_child("param", {});
     selector.put("id", 27);
 
@@ -153,6 +167,26 @@ TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
     for (const auto& c : cases) {
         selector.put("value", c.selector);
         EXPECT_EQ(renderSettings(values, c.hostCode, presetList()), c.expected) << c.hostCode << " " << c.selector;
+    }
+}
+
+TEST(ServiceRenderReply, SliderValuesAreHeldToTheirRanges)
+{
+    const struct {
+        ParamSlot slot;
+        std::int32_t sent;
+        std::int32_t painted;
+    } cases[] = {
+        {SlotThicknessStroke, 1000000000, 100}, {SlotDensityHair, 100000, 100}, {SlotFactor, 100000, 10},
+        {SlotFactor, -7, 1},                    {SlotThicknessHair, 0, 10},     {SlotDeformationDetail, INT_MAX, 25},
+        {SlotRegion, 9, 9},                     {SlotSeed, 9999, 9999},         {SlotStrokeSaturation, 40, 40},
+    };
+    for (const auto& c : cases) {
+        ParamSettings sent = kDefaultParamSettings;
+        sent[c.slot] = c.sent;
+        ParamSettings painted = kDefaultParamSettings;
+        painted[c.slot] = c.painted;
+        EXPECT_EQ(renderSettings(valuesTreeOf(sent), 0, presetList()), painted) << c.slot << " " << c.sent;
     }
 }
 

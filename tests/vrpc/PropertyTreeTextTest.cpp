@@ -75,4 +75,69 @@ TEST_F(PropertyTreeTextTest, HashInsideDataIsNoDirective)
     EXPECT_EQ(tree.get<std::string>("color"), "#ff0000");
 }
 
+// A chain of `levels` keys, each the only child of the one before.
+ptree chainOfDepth(int levels)
+{
+    ptree root;
+    ptree* node = &root;
+    for (int level = 0; level < levels; ++level)
+        node = &node->add_child("a", ptree());
+    node->put_value("leaf");
+    return root;
+}
+
+// "a {" repeated: the text of a chain, written without the writer so that it
+// can be deeper than the writer accepts.
+std::string chainText(int braces)
+{
+    std::string text;
+    for (int level = 0; level < braces; ++level)
+        text += "a {\n";
+    text += "a leaf\n";
+    for (int level = 0; level < braces; ++level)
+        text += "}\n";
+    return text;
+}
+
+TEST_F(PropertyTreeTextTest, NestingUpToTheLimitRoundTripsAndDeeperIsRefusedBothWays)
+{
+    const ptree deepest = chainOfDepth(Orvel::VRPC::kMaxTreeDepth);
+    EXPECT_EQ(deserialize(serialize(deepest)), deepest);
+    EXPECT_EQ(deserialize(chainText(Orvel::VRPC::kMaxTreeDepth - 1)), deepest);
+    EXPECT_EQ(logText(), "");
+
+    EXPECT_EQ(serialize(chainOfDepth(Orvel::VRPC::kMaxTreeDepth + 1)), "");
+    EXPECT_NE(logText().find("serialize : ptree_error caught, tree nested too deeply"), std::string::npos)
+        << logText();
+    // A quarter of a million levels overflowed the stack when the tree was freed.
+    for (int braces : {Orvel::VRPC::kMaxTreeDepth, 250000}) {
+        SCOPED_TRACE(braces);
+        EXPECT_TRUE(deserialize(chainText(braces)).empty());
+    }
+    EXPECT_NE(logText().find("nested too deeply", logText().find("deserialize : ptree_error caught, ")), std::string::npos)
+        << logText();
+}
+
+TEST_F(PropertyTreeTextTest, BracesInsideQuotesWordsAndCommentsDoNotCount)
+{
+    const std::string braces(3 * Orvel::VRPC::kMaxTreeDepth, '{');
+    const std::string text = "name \"" + braces + "\"\nword a" + braces + "\nnote 1 ; " + braces + "\n";
+    const ptree tree = deserialize(text);
+    EXPECT_EQ(tree.get<std::string>("name"), braces);
+    EXPECT_EQ(tree.get<std::string>("word"), "a" + braces);
+    EXPECT_EQ(tree.get<int>("note"), 1);
+}
+
+TEST_F(PropertyTreeTextTest, KeysBeginningWithHashRoundTrip)
+{
+    ptree tree;
+    tree.put("#include", "x");
+    tree.add_child("#group", ptree()).put("#1", 1);
+    tree.put("#", "");
+    tree.put("plain", "#value");
+    const std::string text = serialize(tree);
+    EXPECT_EQ(deserialize(text), tree) << text;
+    EXPECT_EQ(logText(), "");
+}
+
 }  // namespace

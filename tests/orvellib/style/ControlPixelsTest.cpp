@@ -25,16 +25,6 @@ using namespace Orvel::Style;
 
 namespace {
 
-QImage drawnControl(const QStyle& style, QStyle::ControlElement element, const QStyleOption& option,
-                    const QWidget* widget = nullptr, QSize size = QSize(60, 30), const QFont& font = QFont())
-{
-    QImage image = canvas(size);
-    QPainter painter(&image);
-    painter.setFont(font);
-    style.drawControl(element, &option, &painter, widget);
-    return image;
-}
-
 QStyleOptionProgressBar progressBar(int minimum, int maximum, int progress)
 {
     QStyleOptionProgressBar bar;

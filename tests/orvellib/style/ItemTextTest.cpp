@@ -95,6 +95,17 @@ TEST(ItemText, RoleColourOrThePaintersPenAndThePenComesBack)
     }
 }
 
+// Light is green; the drawn text itself is transparent, so only the etch
+// copy shows.
+QPalette etchOnlyPalette(const QColor& inactiveText)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Light, Qt::green);
+    palette.setColor(QPalette::Active, QPalette::WindowText, Qt::transparent);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, inactiveText);
+    return palette;
+}
+
 TEST(ItemText, EtchColourFollowsTheInactiveTextColour)
 {
     const DisabledTextStyle<OrvelStyle> style(true, false);
@@ -102,14 +113,9 @@ TEST(ItemText, EtchColourFollowsTheInactiveTextColour)
         QColor inactiveText;
         QRgb etch;
     };
-    // Light is green here; the drawn text itself is transparent, so only the
-    // etch copy shows.
     const Row rows[] = {{Qt::black, qRgb(0, 255, 0)}, {Qt::white, qRgb(180, 180, 180)}};
     for (const Row& row : rows) {
-        QPalette palette;
-        palette.setColor(QPalette::Light, Qt::green);
-        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::transparent);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, row.inactiveText);
+        const QPalette palette = etchOnlyPalette(row.inactiveText);
         QImage image = blank();
         QPainter painter(&image);
         painter.setFont(sharpFont());
@@ -126,10 +132,7 @@ TEST(ItemText, EtchCopyIsOffsetByHalfTheScaleAboveOnePlusOne)
         SCOPED_TRACE(scale);
         DisabledTextStyle<OrvelStyle> style(true, false);
         style.setScale(scale);
-        QPalette palette;
-        palette.setColor(QPalette::Light, Qt::green);
-        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::transparent);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+        const QPalette palette = etchOnlyPalette(Qt::black);
         QImage image = blank();
         QPainter painter(&image);
         painter.setFont(sharpFont());

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QSize>
+#include <QStyle>
 
 // A small picture filled with a colour no style draws, for pixel checks.
 inline const QColor canvasColour(250, 0, 250);
@@ -53,4 +55,15 @@ inline int inkCount(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             count += image.pixelColor(x, y) != canvasColour;
     return count;
+}
+
+// The control element drawn into a canvas with the painter's font set.
+inline QImage drawnControl(const QStyle& style, QStyle::ControlElement element, const QStyleOption& option,
+                    const QWidget* widget = nullptr, QSize size = QSize(60, 30), const QFont& font = QFont())
+{
+    QImage image = canvas(size);
+    QPainter painter(&image);
+    painter.setFont(font);
+    style.drawControl(element, &option, &painter, widget);
+    return image;
 }
