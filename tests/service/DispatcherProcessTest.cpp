@@ -1,4 +1,4 @@
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "service/DescriptionTree.h"
 #include "service/PresetList.h"
 #include "service/RenderReply.h"

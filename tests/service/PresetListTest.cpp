@@ -1,5 +1,5 @@
 #include "PresetTable.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "service/LoadPresets.h"
 #include "service/PresetList.h"
 #include "service/SameSettings.h"

@@ -1,5 +1,5 @@
-#include "FileText.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "service/ValuesTree.h"
 #include "VRPC/ThunkLog.h"
 

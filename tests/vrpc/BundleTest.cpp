@@ -1,4 +1,4 @@
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "TestFiles.h"
 
 #include "VRPC/Bundle.h"

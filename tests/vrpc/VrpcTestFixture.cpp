@@ -1,6 +1,6 @@
 #include "VrpcTestFixture.h"
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 #include "PeerProcess.h"
 
 #include "VRPC/BrokerProcessState.h"
