@@ -1,6 +1,6 @@
 #include "tools/ae-host/AeHost.h"
-#include "tools/ae-host/RunAeHost.h"
 #include "tools/ae-host/AeHostOptions.h"
+#include "tools/ae-host/RunAeHost.h"
 
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"

@@ -1,7 +1,7 @@
 // ofx-host as a person runs it: pictures through an OpenFX bundle.
+#include "tests/plugins/ofx/PluginBundleCopy.h"
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
-#include "tests/plugins/ofx/PluginBundleCopy.h"
 #include "tests/support/ScopedTestEnvironment.h"
 
 #include "tools/host-support/FrameImage.h"

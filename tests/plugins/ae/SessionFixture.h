@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/ae-host/AeHost.h"
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tools/ae-host/AeHost.h"
 
 #include <gtest/gtest.h>
 

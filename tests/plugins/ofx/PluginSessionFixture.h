@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/ofx-host/HostSession.h"
 #include "PluginBundleCopy.h"
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tools/ofx-host/HostSession.h"
 
 #include <gtest/gtest.h>
 
