@@ -4,7 +4,7 @@
 // Slave that echoes it, against memcpy of the request and reply bytes; then
 // ofx-host and render-frame painting the same 1080p photograph with the real
 // render application. Prints figures, asserts nothing.
-#include "HostSession.h"
+#include "tools/ofx-host/HostSession.h"
 
 #include "plugins/ofx/PixelConversion.h"
 

@@ -3,7 +3,7 @@
 // compared in the same run with memcpy of the request and reply bytes; then
 // ae-host and render-frame painting a 1920 x 1080 photograph with the real
 // render application. Prints figures, asserts nothing.
-#include "AeHost.h"
+#include "tools/ae-host/AeHost.h"
 
 #include "tools/host-support/FrameImage.h"
 

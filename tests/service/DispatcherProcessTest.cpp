@@ -1,7 +1,7 @@
-#include "ScopedTestEnvironment.h"
 #include "service/DescriptionTree.h"
 #include "service/PresetList.h"
 #include "service/RenderReply.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "VRPC/Broker.h"
 #include "VRPC/ChildProcess.h"
 #include "VRPC/PayloadLayouts.h"

@@ -1,8 +1,8 @@
-#include "PresetTable.h"
-#include "ScopedTestEnvironment.h"
-#include "service/LoadPresets.h"
 #include "service/PresetList.h"
+#include "PresetTable.h"
+#include "service/LoadPresets.h"
 #include "service/SameSettings.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <QFile>
 #include <QString>

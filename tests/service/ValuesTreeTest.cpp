@@ -1,6 +1,6 @@
-#include "FileText.h"
-#include "ScopedTestEnvironment.h"
 #include "service/ValuesTree.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "VRPC/ThunkLog.h"
 
 #include <gtest/gtest.h>

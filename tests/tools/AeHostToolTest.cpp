@@ -1,9 +1,9 @@
-#include "AeHost.h"
-#include "RunAeHost.h"
-#include "AeHostOptions.h"
+#include "tools/ae-host/AeHost.h"
+#include "tools/ae-host/AeHostOptions.h"
+#include "tools/ae-host/RunAeHost.h"
 
-#include "FileText.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 
 #include "tools/host-support/BundleLoader.h"
 
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // ofx-host's own parts in process: property sets as a plug-in sees them, the
 // numbered patterns, the options and the images' maps.
-#include "FramePatterns.h"
-#include "HostOptions.h"
-#include "HostPropertySet.h"
-#include "ImageBuffer.h"
-#include "PropertySuite.h"
+#include "tools/ofx-host/FramePatterns.h"
+#include "tools/ofx-host/HostOptions.h"
+#include "tools/ofx-host/HostPropertySet.h"
+#include "tools/ofx-host/ImageBuffer.h"
+#include "tools/ofx-host/PropertySuite.h"
 
 #include <gtest/gtest.h>
 

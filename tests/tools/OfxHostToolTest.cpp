@@ -1,8 +1,8 @@
 // ofx-host as a person runs it: pictures through an OpenFX bundle.
-#include "AppProcess.h"
-#include "FileText.h"
-#include "PluginBundleCopy.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/plugins/ofx/PluginBundleCopy.h"
+#include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include "tools/host-support/FrameImage.h"
 

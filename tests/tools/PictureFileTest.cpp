@@ -5,7 +5,7 @@
 
 #include "tools/host-support/FrameImage.h"
 
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

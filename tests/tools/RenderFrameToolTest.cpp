@@ -1,6 +1,6 @@
 // The render-frame tool as a person runs it: picture files in, painted PNGs out.
 
-#include "AppProcess.h"
+#include "tests/service/AppProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ScopedCommaLocale.h"
+#include "tests/support/ScopedCommaLocale.h"
 
 #include "VRPC/ClassicNumberText.h"
 

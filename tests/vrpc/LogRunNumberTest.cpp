@@ -1,5 +1,5 @@
-#include "ScopedTestEnvironment.h"
 #include "TestFiles.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include "VRPC/LogRunNumber.h"
 

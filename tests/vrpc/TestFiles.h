@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
 #include <optional>
 #include <string>

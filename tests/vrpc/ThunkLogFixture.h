@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScopedTestEnvironment.h"
 #include "TestFiles.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include "VRPC/ThunkLog.h"
 

@@ -1,7 +1,7 @@
 #include "VrpcTestFixture.h"
 
-#include "FileText.h"
 #include "PeerProcess.h"
+#include "tests/support/FileText.h"
 
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ThunkLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include "VRPC/UserAlert.h"
 

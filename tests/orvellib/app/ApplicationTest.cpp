@@ -1,5 +1,5 @@
 #include "ApplicationTestMain.h"
-#include "ModalHelper.h"
+#include "tests/support/ModalHelper.h"
 
 #include "orvellib/app/OrvelApplication.h"
 #include "orvellib/gui/FileOptionsDialog.h"

@@ -2,7 +2,7 @@
 // event loop. Debian's Qt is not built for ThreadSanitizer, so this executable
 // is left out of thread-sanitizer builds.
 #include "ApplicationTestMain.h"
-#include "ModalHelper.h"
+#include "tests/support/ModalHelper.h"
 
 #include "orvellib/app/OrvelApplication.h"
 

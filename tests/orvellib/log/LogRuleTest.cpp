@@ -2,7 +2,7 @@
 #include "orvellib/settings/JoinPath.h"
 #include "orvellib/settings/Locations.h"
 
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 #include "VRPC/PlatformFolders.h"
 
 #include <QDir>

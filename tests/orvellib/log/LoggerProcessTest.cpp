@@ -1,4 +1,4 @@
-#include "DriverProcess.h"
+#include "tests/orvellib/app/DriverProcess.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "orvellib/settings/SettingsGroup.h"
 #include "orvellib/settings/TSettings.h"
 
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

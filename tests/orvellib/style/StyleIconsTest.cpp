@@ -11,7 +11,7 @@
 #include "orvellib/style/StyleCursor.h"
 #include "orvellib/style/WidgetProperties.h"
 
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "SessionFixture.h"
 
-#include "FileText.h"
-#include "RunAeHost.h"
+#include "tests/support/FileText.h"
+#include "tools/ae-host/RunAeHost.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileText.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include "VRPC/ThunkLog.h"
 

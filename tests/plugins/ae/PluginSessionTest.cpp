@@ -1,7 +1,7 @@
 #include "SessionFixture.h"
 
-#include "FileText.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <gmock/gmock.h>
 

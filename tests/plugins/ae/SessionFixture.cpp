@@ -1,6 +1,6 @@
 #include "SessionFixture.h"
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AeHost.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
+#include "tools/ae-host/AeHost.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // then the quit, many times in a row in one host process.
 
 #include "InProcessSlave.h"
-#include "VrpcTestFixture.h"
+#include "tests/vrpc/VrpcTestFixture.h"
 
 #include "plugins/common/BundledApplication.h"
 #include "plugins/common/MasterConnection.h"

@@ -3,7 +3,7 @@
 // messages that answer no request.
 
 #include "InProcessSlave.h"
-#include "VrpcTestFixture.h"
+#include "tests/vrpc/VrpcTestFixture.h"
 
 #include "plugins/common/MasterConnection.h"
 

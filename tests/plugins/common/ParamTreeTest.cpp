@@ -1,7 +1,7 @@
 // The parameter trees a master writes and reads, whatever global locale the
 // host process has set.
 
-#include "ScopedCommaLocale.h"
+#include "tests/support/ScopedCommaLocale.h"
 
 #include "plugins/common/DescriptionReader.h"
 #include "plugins/common/MasterValues.h"

@@ -2,7 +2,7 @@
 // while another thread ends the connection, and what cannot be sent at all.
 
 #include "InProcessSlave.h"
-#include "VrpcTestFixture.h"
+#include "tests/vrpc/VrpcTestFixture.h"
 
 #include "plugins/common/SharedBroker.h"
 

@@ -3,7 +3,7 @@
 // the connection at unload and at process exit.
 #include "PluginSessionFixture.h"
 
-#include "AppProcess.h"
+#include "tests/service/AppProcess.h"
 
 #include "VRPC/ChildProcess.h"
 

@@ -2,8 +2,8 @@
 // the record, the describe actions, the parameters and the action dispatch.
 #include "PluginSessionFixture.h"
 
-#include "AppProcess.h"
-#include "FileText.h"
+#include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
 
 #include "plugins/ofx/ParamDef.h"
 

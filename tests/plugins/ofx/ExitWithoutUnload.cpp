@@ -1,7 +1,7 @@
 // A host that loads the plug-in of the bundle given, creates an instance and
 // ends its process without destroying the instance or unloading: the plug-in
 // must still end its render application and remove its channel files.
-#include "HostSession.h"
+#include "tools/ofx-host/HostSession.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // and fixed answers (FixtureApplication.cpp).
 #include "PluginSessionFixture.h"
 
-#include "FrameRun.h"
+#include "tools/ofx-host/FrameRun.h"
 
 #include "hostapi/ofx/OfxNames.h"
 

@@ -1,8 +1,8 @@
 #include "PluginBundleCopy.h"
 
-#include "FileText.h"
+#include "tests/support/FileText.h"
 
-#include "PluginLog.h"
+#include "tools/ofx-host/PluginLog.h"
 
 #include <filesystem>
 #include <cstdlib>

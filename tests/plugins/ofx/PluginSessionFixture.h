@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HostSession.h"
 #include "PluginBundleCopy.h"
-#include "ScopedTestEnvironment.h"
+#include "tests/support/ScopedTestEnvironment.h"
+#include "tools/ofx-host/HostSession.h"
 
 #include <gtest/gtest.h>
 

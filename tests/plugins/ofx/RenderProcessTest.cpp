@@ -2,8 +2,8 @@
 // compared byte for byte with render-frame's master on the same pixels.
 #include "PluginSessionFixture.h"
 
-#include "AppProcess.h"
-#include "FrameRun.h"
+#include "tests/service/AppProcess.h"
+#include "tools/ofx-host/FrameRun.h"
 
 #include "hostapi/ofx/OfxNames.h"
 #include "tools/render-frame/RenderSession.h"

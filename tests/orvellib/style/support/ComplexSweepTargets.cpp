@@ -1,4 +1,4 @@
-#include "support/StyleSweep.h"
+#include "tests/orvellib/style/support/StyleSweep.h"
 
 #include <QStyle>
 #include <QStyleOptionComplex>

@@ -1,6 +1,6 @@
 #include "StyleSweep.h"
 
-#include "MessageCapture.h"
+#include "tests/orvellib/style/MessageCapture.h"
 
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/StyleNumbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/OptionFactory.h"
+#include "tests/orvellib/style/support/OptionFactory.h"
 
 #include <QFont>
 #include <QPainter>
