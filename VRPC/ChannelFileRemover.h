@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VRPC/FileIdentity.h"
+
+#include <optional>
 #include <string>
 
 namespace Orvel::VRPC {
@@ -7,7 +10,9 @@ namespace Orvel::VRPC {
 // Removes a channel file when it goes away, once a path has been handed to it.
 // A Pump keeps it as its first member, so the file is removed only after the
 // mapping is gone. A file that cannot be removed at once is left to an eraser
-// thread.
+// thread. The file is removed only while the path still names the file this
+// side created (same device and inode): a file another process has put under
+// the name since is left alone.
 class ChannelFileRemover {
 public:
     ChannelFileRemover() = default;
@@ -15,10 +20,15 @@ public:
     ChannelFileRemover& operator=(const ChannelFileRemover&) = delete;
     ~ChannelFileRemover();
 
-    void removeAtEnd(std::string path) { path_ = std::move(path); }
+    void removeAtEnd(std::string path, std::optional<FileIdentity> created)
+    {
+        path_ = std::move(path);
+        created_ = created;
+    }
 
 private:
     std::string path_;
+    std::optional<FileIdentity> created_;
 };
 
 }  // namespace Orvel::VRPC

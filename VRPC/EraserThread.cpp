@@ -14,11 +14,13 @@ namespace {
 constexpr std::chrono::seconds kEraserPatience {10};
 constexpr std::chrono::milliseconds kEraserRetryPause {500};
 
-void eraseWithRetries(const std::string& path) noexcept
+void eraseWithRetries(const std::string& path, FileIdentity created) noexcept
 {
     try {
         const auto deadline = std::chrono::steady_clock::now() + kEraserPatience;
         while (std::chrono::steady_clock::now() < deadline) {
+            if (identityAtPath(path) != created)
+                return;
             if (unlinkRetrying(path)) {
                 thunkLogDebug("Eraser thread: successfully removed %s\n", path.c_str());
                 return;
@@ -42,9 +44,9 @@ bool unlinkRetrying(const std::string& path)
     return result == 0;
 }
 
-void startEraserThread(std::string path)
+void startEraserThread(std::string path, FileIdentity created)
 {
-    std::thread(eraseWithRetries, std::move(path)).detach();
+    std::thread(eraseWithRetries, std::move(path), created).detach();
 }
 
 }  // namespace Orvel::VRPC

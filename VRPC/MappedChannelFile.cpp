@@ -89,7 +89,10 @@ MappedChannelFile MappedChannelFile::create(const std::string& path)
     while (error == EINTR);
     if (error != 0)
         throwSystemError(error, "Pump: cannot reserve the space of " + path);
-    MappedChannelFile mapped(mapWhole(file, path));
+    const std::optional<FileIdentity> identity = identityOfDescriptor(file.get());
+    if (!identity)
+        throwSystemError(errno, "Pump: cannot read the identity of " + path);
+    MappedChannelFile mapped(mapWhole(file, path), identity);
     guard.complete();
     return mapped;
 }
@@ -110,11 +113,12 @@ MappedChannelFile MappedChannelFile::open(const std::string& path)
         throw std::runtime_error("Pump: file open to other users: " + path);
     if (status.st_size != static_cast<off_t>(kChannelFileSize))
         throw std::runtime_error("Pump: size mismatch");
-    return MappedChannelFile(mapWhole(file, path));
+    return MappedChannelFile(mapWhole(file, path), std::nullopt);
 }
 
 MappedChannelFile::MappedChannelFile(MappedChannelFile&& other) noexcept
     : data_(std::exchange(other.data_, nullptr))
+    , createdIdentity_(other.createdIdentity_)
 {
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VRPC/FileIdentity.h"
+
+#include <optional>
 #include <string>
 
 namespace Orvel::VRPC {
@@ -22,10 +25,15 @@ public:
 
     char* data() const { return data_; }
 
+    // The device and inode of a file this side created; nullopt for an opened one.
+    const std::optional<FileIdentity>& createdIdentity() const { return createdIdentity_; }
+
 private:
-    explicit MappedChannelFile(char* data) : data_(data) {}
+    MappedChannelFile(char* data, std::optional<FileIdentity> createdIdentity)
+        : data_(data), createdIdentity_(createdIdentity) {}
 
     char* data_;
+    std::optional<FileIdentity> createdIdentity_;
 };
 
 }  // namespace Orvel::VRPC

@@ -50,7 +50,7 @@ Pump::Pump(const std::string& path, bool creator)
 Pump::~Pump()
 {
     if (creator_)
-        remover_.removeAtEnd(path_);
+        remover_.removeAtEnd(path_, file_.createdIdentity());
 }
 
 bool Pump::isShut() const

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 
 using namespace Orvel::VRPC;
@@ -138,6 +139,22 @@ TEST_F(ChannelFileTest, CreatorMakesAPrivateFileWithTheInitialHeader)
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_NE(logText().find("Successfully removed " + path), std::string::npos);
+}
+
+TEST_F(ChannelFileTest, CreatorLeavesAFileThatAnotherCreatorPutUnderItsName)
+{
+    const std::string path = basename() + "_m2s";
+    auto first = std::make_unique<Pump>(path, true);
+    {
+        Pump second(path, true);
+        first.reset();
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_NE(logText().find(path + " is no longer the channel file this side created"), std::string::npos)
+            << logText();
+        second.writeMessage(1, 2, 260, "live", 4);
+        EXPECT_EQ(readAt<char>(path, 56), 'l');
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(ChannelFileTest, CreatorReplacesALinkInsteadOfFollowingIt)
