@@ -24,9 +24,9 @@ class RenderTest : public PluginSessionTest {
 protected:
     void SetUp() override
     {
-        const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
-        if (photo.pixels.empty())
+        if (!fileExists(samplePhotoPath()))
             GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
+        const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
         frame_ = resampleFrame(photo, 48, 32);
     }
 
