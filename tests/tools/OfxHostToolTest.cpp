@@ -38,9 +38,8 @@ protected:
     std::string picture(const std::string& name, int width = 24, int height = 16)
     {
         const FrameImage frame = fileExists(samplePhotoPath())
-                                     ? resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())),
-                                                     width, height)
-                                     : colourRamp(width, height);
+            ? resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width, height)
+            : colourRamp(width, height);
         const std::string path = environment_.path(name);
         fs::create_directories(fs::path(path).parent_path());
         EXPECT_TRUE(saveFrameImage(frame, QString::fromStdString(path)));
@@ -54,7 +53,8 @@ protected:
         frame.height = height;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const std::uint8_t argb[] = {255, std::uint8_t(x * 255 / width), std::uint8_t(y * 255 / height), 128};
+                const std::uint8_t argb[] = {255, std::uint8_t(x * 255 / width), std::uint8_t(y * 255 / height),
+                                             128};
                 frame.pixels.insert(frame.pixels.end(), std::begin(argb), std::end(argb));
             }
         }
