@@ -79,25 +79,72 @@ inline unsigned discRow(__m128 d2, const DiscLanes &disc, float *falls, float *d
 }
 
 // Runs the deposits of the pixels whose bits are set, in order: bit
-// 4 * r + k is column k of row r of a block whose first pixel is first.
-inline void depositBlock(unsigned bits, const float *falls, const float *deps, std::size_t first,
-                         std::size_t rowStride, float *coverage, float *canvas, __m128 &paint,
-                         __m128 spread, std::int64_t &updates)
+// rowBits * r + k is column k of row r of a block whose first pixel is first.
+template <unsigned RowBits>
+inline void depositBlock(std::uint64_t bits, const float *falls, const float *deps,
+                         std::size_t first, std::size_t rowStride, float *coverage,
+                         float *canvas, __m128 &paint, __m128 spread, std::int64_t &updates)
 {
     while (bits != 0) {
-        const unsigned bit = static_cast<unsigned>(__builtin_ctz(bits));
+        const unsigned bit = static_cast<unsigned>(__builtin_ctzll(bits));
         bits &= bits - 1;
-        const std::size_t p = first + (bit >> 2) * rowStride + (bit & 3);
+        const std::size_t p = first + (bit / RowBits) * rowStride + (bit % RowBits);
         depositPixel(falls[bit], deps[bit], coverage + p, canvas + 4 * p, paint, spread, updates);
+    }
+}
+
+// The column offsets of the four lanes.
+inline __m128 laneOffsets()
+{
+    return _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+}
+
+// Paints a disc at most 4 * Groups columns wide (the usual hair) in blocks of
+// four rows: the columns' distances from the centre are worked out once, the
+// disc test and falloff of a whole block at once, and the deposits then run
+// over the block's pixels inside the disc in row order.
+template <int Groups>
+void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi, float cy,
+                     std::size_t stride, float *coverage, float *canvas, __m128 &paint,
+                     __m128 spread, std::int64_t &updates)
+{
+    constexpr unsigned kRowBits = 4 * Groups;
+    __m128 ddx2[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        // Columns as floats (exact below 2^24).
+        const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(xlo + 4 * g)), laneOffsets());
+        const __m128 ddx = _mm_sub_ps(px, lanes.cx);
+        ddx2[g] = _mm_mul_ps(ddx, ddx);
+    }
+    const std::uint64_t columns = (std::uint64_t(1) << (xhi - xlo + 1)) - 1;
+    alignas(16) float falls[4 * kRowBits];
+    alignas(16) float deps[4 * kRowBits];
+    for (int y0 = ylo; y0 <= yhi; y0 += 4) {
+        std::uint64_t bits = 0;
+        for (unsigned r = 0; r < 4; ++r) {
+            const float ddy = static_cast<float>(y0 + static_cast<int>(r)) - cy;
+            const __m128 ddy2 = _mm_set1_ps(ddy * ddy);
+            std::uint64_t row = 0;
+            for (unsigned g = 0; g < Groups; ++g) {
+                const unsigned lane = kRowBits * r + 4 * g;
+                row |= std::uint64_t(discRow(_mm_add_ps(ddx2[g], ddy2), lanes, falls + lane,
+                                             deps + lane))
+                    << (4 * g);
+            }
+            bits |= (row & columns) << (kRowBits * r);
+        }
+        const int rows = std::min(4, yhi - y0 + 1);
+        bits &= (std::uint64_t(1) << (kRowBits * static_cast<unsigned>(rows))) - 1;
+        depositBlock<kRowBits>(bits, falls, deps,
+                               static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(xlo),
+                               stride, coverage, canvas, paint, spread, updates);
     }
 }
 
 // Paints one disc position at (cx, cy) with the given taper; returns the
 // number of pixels updated. The disc test and falloff are computed four
 // pixels of a row at a time; the deposits then run pixel by pixel in order,
-// since each one changes the paint the next one uses. A disc at most four
-// columns wide (the usual hair) is taken in blocks of four rows, its column
-// distances worked out once.
+// since each one changes the paint the next one uses.
 std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int width, int height,
                        __m128 &paint, __m128 spread, float *coverage, float *canvas)
 {
@@ -116,44 +163,32 @@ std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int wi
 
     const DiscLanes lanes{_mm_set1_ps(cx), _mm_set1_ps(disc.radiusSquared), _mm_set1_ps(taper),
                           _mm_set1_ps(disc.strength)};
-    const __m128 laneOffsets = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
     const std::size_t stride = static_cast<std::size_t>(width);
-    alignas(16) float falls[16];
-    alignas(16) float deps[16];
     std::int64_t updates = 0;
     if (xhi - xlo < 4) {
-        // Columns xlo .. xlo + 3 as floats (exact below 2^24).
-        const __m128 ddx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(xlo)), laneOffsets),
-                                      lanes.cx);
-        const __m128 ddx2 = _mm_mul_ps(ddx, ddx);
-        const unsigned columns = (1u << (xhi - xlo + 1)) - 1;
-        for (int y0 = ylo; y0 <= yhi; y0 += 4) {
-            unsigned bits = 0;
-            for (int r = 0; r < 4; ++r) {
-                const float ddy = static_cast<float>(y0 + r) - cy;
-                const __m128 d2 = _mm_add_ps(ddx2, _mm_set1_ps(ddy * ddy));
-                bits |= (discRow(d2, lanes, falls + 4 * r, deps + 4 * r) & columns) << (4 * r);
-            }
-            const int rows = std::min(4, yhi - y0 + 1);
-            bits &= (1u << (4 * rows)) - 1;
-            depositBlock(bits, falls, deps, static_cast<std::size_t>(y0) * stride
-                             + static_cast<std::size_t>(xlo),
-                         stride, coverage, canvas, paint, spread, updates);
-        }
+        paintNarrowDisc<1>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
+                           updates);
         return updates;
     }
+    if (xhi - xlo < 8) {
+        paintNarrowDisc<2>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
+                           updates);
+        return updates;
+    }
+    alignas(16) float falls[4];
+    alignas(16) float deps[4];
     for (int py = ylo; py <= yhi; ++py) {
         const float ddy = static_cast<float>(py) - cy;
         const __m128 ddy2 = _mm_set1_ps(ddy * ddy);
         const std::size_t row = static_cast<std::size_t>(py) * stride;
         for (int x0 = xlo; x0 <= xhi; x0 += 4) {
-            const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0)), laneOffsets);
+            const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0)), laneOffsets());
             const __m128 ddx = _mm_sub_ps(px, lanes.cx);
             const __m128 d2 = _mm_add_ps(_mm_mul_ps(ddx, ddx), ddy2);
-            const unsigned bits = discRow(d2, lanes, falls, deps)
-                & ((1u << std::min(4, xhi - x0 + 1)) - 1);
-            depositBlock(bits, falls, deps, row + static_cast<std::size_t>(x0), stride, coverage,
-                         canvas, paint, spread, updates);
+            const std::uint64_t bits =
+                discRow(d2, lanes, falls, deps) & ((1u << std::min(4, xhi - x0 + 1)) - 1);
+            depositBlock<4>(bits, falls, deps, row + static_cast<std::size_t>(x0), stride,
+                            coverage, canvas, paint, spread, updates);
         }
     }
     return updates;
