@@ -46,6 +46,8 @@ void MasterScript::run(const std::string& line)
         request(M2S_Handshake, std::vector<char>(bytes, bytes + sizeof pid), "");
     } else if ((words.size() == 3 || words.size() == 4) && words[0] == "sync") {
         request(std::stoi(words[1]), fileBytes(words[2]), words.size() == 4 ? words[3] : "");
+    } else if (words.size() == 3 && words[0] == "post") {
+        post(std::stoi(words[1]), fileBytes(words[2]));
     } else if (words.size() == 6 && words[0] == "raw") {
         HostileMessage message;
         message.replyTo = std::stoull(words[1]);
@@ -57,6 +59,12 @@ void MasterScript::run(const std::string& line)
     } else {
         throw std::invalid_argument("unknown script line: " + line);
     }
+}
+
+void MasterScript::post(std::int32_t type, const std::vector<char>& payload)
+{
+    send_message_async(&broker_, type, 0, payload.data(), static_cast<std::int32_t>(payload.size()));
+    say("posted");
 }
 
 void MasterScript::request(std::int32_t type, const std::vector<char>& payload, const std::string& replyFile)

@@ -10,6 +10,8 @@
 //                                              ("-": none); the reply's payload
 //                                              goes into the reply file
 //     both print "reply <type> <size>" (type 0 when no reply came in 60 s)
+//   post <type> <payload file>                 a message without waiting for an
+//                                              answer; prints "posted"
 //   raw <replyTo> <waiter> <size> <type> <payload bytes>
 //                                              any message header into the
 //                                              outgoing channel (see HostileWriter.h)
@@ -23,6 +25,7 @@ public:
 
 private:
     void request(std::int32_t type, const std::vector<char>& payload, const std::string& replyFile);
+    void post(std::int32_t type, const std::vector<char>& payload);
 
     std::string basename_;
     Orvel::VRPC::BrokerHolder& broker_;
