@@ -38,5 +38,9 @@ std::optional<QRect> classicGroupBoxRect(const OrvelStyle* style, const QStyleOp
 std::optional<QRect> darkShadowGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                             QStyle::SubControl sub, const QWidget* widget);
 
+bool classicToolButton(const DrawContext& c);
+bool modernToolButton(const DrawContext& c);
+bool darkShadowToolButton(const DrawContext& c);
+
 }  // namespace Complex
 }  // namespace Orvel::Style

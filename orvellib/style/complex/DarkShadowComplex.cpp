@@ -15,6 +15,8 @@ ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return darkShadowScrollBar;
+    case QStyle::CC_ToolButton:
+        return darkShadowToolButton;
     default: return nullptr;
     }
 }

@@ -15,6 +15,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_ToolButton:
+        return modernToolButton;
     default: return nullptr;
     }
 }

@@ -17,6 +17,8 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
     switch (control) {
     case QStyle::CC_ScrollBar: return classicScrollBar;
     case QStyle::CC_GroupBox: return groupBox;
+    case QStyle::CC_ToolButton:
+        return classicToolButton;
     default: return nullptr;
     }
 }

@@ -3,11 +3,6 @@
 #include <QStyle>
 #include <QStyleOptionComplex>
 
-namespace {
-
-// The option as a complex one: a plain option (the wrong kind the sweep
-// passes) becomes a QStyleOptionComplex with the same common part, so no
-// control reads past the object it was given.
 void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
                  QPainter* painter, const QWidget* widget)
 {
@@ -30,6 +25,8 @@ void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QSty
         style.hitTestComplexControl(control, complex, rect.center(), widget);
     }
 }
+
+namespace {
 
 SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFactory option)
 {
@@ -60,7 +57,7 @@ OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl activ
 std::vector<SweepTarget> complexTargets()
 {
     using S = QStyle;
-    return {
+    std::vector<SweepTarget> targets = {
         complex("CC_ScrollBar horizontal", S::CC_ScrollBar, sliderOption(Qt::Horizontal, S::SC_ScrollBarSlider)),
         complex("CC_ScrollBar vertical", S::CC_ScrollBar, sliderOption(Qt::Vertical, S::SC_ScrollBarAddLine)),
         complex("CC_ScrollBar hostile range", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
@@ -102,4 +99,7 @@ std::vector<SweepTarget> complexTargets()
                     o.text = QStringLiteral("Window");
                 })),
     };
+    for (SweepTarget& target : toolButtonTargets())
+        targets.push_back(std::move(target));
+    return targets;
 }
