@@ -141,7 +141,9 @@ void drawMarker(const DrawContext& c, const QPolygonF& marker, const QColor& pen
 bool classicIconButton(const DrawContext& c)
 {
     const auto* option = ownOptionCast<StyleOptionIconButton>(c.option);
-    if (!option || option->icon.isNull())
+    // Qt renders the icon's mode into a pixmap of the rectangle's size, which
+    // cannot be painted on when the rectangle is empty.
+    if (!option || option->icon.isNull() || option->rect.isEmpty())
         return true;
     QIcon::Mode mode = QIcon::Normal;
     if (!option->state.testFlag(QStyle::State_Enabled))

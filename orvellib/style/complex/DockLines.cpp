@@ -49,10 +49,14 @@ void appendModernItemLines(QVector<QLine>& lines, const QRect& g, const QMargins
 void appendItemLines(QVector<QLine>& lines, const QList<QLayoutItem*>& list, int row, ListKind kind, DockLook look)
 {
     auto* item = dynamic_cast<GUI::MainWindowItem*>(list.value(row));
-    if (!item || item->isEmpty())
+    if (!item)
+        return;
+    // Qt's emptiness test reads the widget; an item without one counts as
+    // shown, without margins.
+    const QWidget* widget = item->widget();
+    if (widget && item->isEmpty())
         return;
     const QRect g = GUI::mainWindowItemGeometry(*item);
-    const QWidget* widget = item->widget();
     const QMargins m = widget ? widget->contentsMargins() : QMargins();
     if (look == DockLook::Classic)
         appendClassicItemLines(lines, g, m, kind);

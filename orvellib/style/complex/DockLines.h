@@ -15,8 +15,8 @@ enum class DockLook { Classic, Modern };
 
 // The separator lines between a main window's dock areas: for each row of
 // the first list, the lines of the row's items on all four sides. Items that
-// are not visible main-window items draw nothing; an item without a widget
-// has no margins.
+// are not shown main-window items draw nothing; an item without a widget has
+// no margins.
 QVector<QLine> dockSeparatorLines(const StyleOptionDockAreaSeparators& option, DockLook look);
 
 // The frame lines of one dock area of the given size (from 0 to right and
