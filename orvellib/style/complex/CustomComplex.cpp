@@ -1,9 +1,9 @@
+#include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/StyleOptions.h"
 #include "orvellib/style/support/StylePens.h"
@@ -25,10 +25,10 @@ struct SelectorParts {
     QStyle::SubElement resetWhite;
 };
 
-constexpr SelectorParts largeSelector{SE_ColorSelectorFront, SE_ColorSelectorBack, SE_ColorSelectorResetBlack,
-                                      SE_ColorSelectorResetWhite};
-constexpr SelectorParts smallSelector{SE_SmallSelectorFront, SE_SmallSelectorBack, SE_SmallSelectorResetBlack,
-                                      SE_SmallSelectorResetWhite};
+constexpr SelectorParts largeSelector {SE_ColorSelectorFront, SE_ColorSelectorBack, SE_ColorSelectorResetBlack,
+                                       SE_ColorSelectorResetWhite};
+constexpr SelectorParts smallSelector {SE_SmallSelectorFront, SE_SmallSelectorBack, SE_SmallSelectorResetBlack,
+                                       SE_SmallSelectorResetWhite};
 
 // Draws one part of a selector: square-cornered on the classic level, round
 // on the modern ones. The outline lies on the rectangle's edge pixels.

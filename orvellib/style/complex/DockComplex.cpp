@@ -1,9 +1,9 @@
+#include "orvellib/style/complex/DockLines.h"
+#include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/complex/DockLines.h"
-#include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/StyleOptions.h"
 
@@ -225,7 +225,8 @@ bool classicDockTitleBar(const DrawContext& c)
     const QRect& r = bar->rect;
     c.painter->setPen(activeMidlight(*bar));
     c.painter->drawLine(0, 0, r.right(), 0);
-    c.painter->fillRect(QRect(QPoint(0, 1), QPoint(r.right() - r.left(), bar->titleHeight - 2)), titleBandColor(*bar));
+    c.painter->fillRect(QRect(QPoint(0, 1), QPoint(r.right() - r.left(), bar->titleHeight - 2)),
+                        titleBandColor(*bar));
     drawHighlightLine(c, *bar);
     if (!bar->floating)
         drawBottomLine(c, *bar);

@@ -110,7 +110,9 @@ QVector<QLine> dockAreaFrameLines(int right, int bottom, int area, const QMargin
         if (margins.bottom() > 0)
             lines << base;
         break;
-    default: lines << left << rightLine; break;
+    default:
+        lines << left << rightLine;
+        break;
     }
     return lines;
 }

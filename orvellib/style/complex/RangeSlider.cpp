@@ -1,9 +1,9 @@
+#include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/StyleOptions.h"
 
@@ -116,8 +116,9 @@ bool classicRangeSlider(const DrawContext& c)
     c.painter->setPen(o->palette.color(QPalette::Midlight));
     c.painter->setBrush(o->palette.brush(QPalette::Button));
     c.painter->drawRect(QRect(QPoint(r.left(), r.top() + g), QPoint(r.right() - 1, r.bottom() - g - 1)));
-    c.painter->fillRect(middleColumns(*o, r.top() + g + o->verticalOffset + 1, r.bottom() - g + o->verticalOffset - 1),
-                        middleAreaColor(*o));
+    c.painter->fillRect(
+        middleColumns(*o, r.top() + g + o->verticalOffset + 1, r.bottom() - g + o->verticalOffset - 1),
+        middleAreaColor(*o));
     const bool enabled = c.widget ? c.widget->isEnabled() : o->state.testFlag(QStyle::State_Enabled);
     const int height = r.bottom() - g - (r.top() + g) + 1;
     drawGripBox(c.painter, o->palette, QRect(firstHandleX(*o), r.top() + g, o->handleWidth, height), enabled,
@@ -136,8 +137,8 @@ bool modernRangeSlider(const DrawContext& c)
     const QRect& r = o->rect;
     const int it = trackThickness(c, *o);
     const QRect track(r.left(), r.top() + (r.height() - it) / 2, r.width(), it);
-    const QBrush trackBrush =
-        transparent(o->trackBrush) ? QBrush(c.ext(Id::WindowBase, QColor()).darker(120)) : o->trackBrush;
+    const QBrush trackBrush = transparent(o->trackBrush) ? QBrush(c.ext(Id::WindowBase, QColor()).darker(120))
+                                                         : o->trackBrush;
     c.painter->fillRect(track, trackBrush);
     c.painter->fillRect(middleColumns(*o, track.top(), track.bottom()), modernMiddleBrush(*o));
     drawHalfCircleHandles(c.painter, *o);
@@ -157,7 +158,8 @@ bool darkShadowRangeSlider(const DrawContext& c)
     const int radius = qRound(3 * styleScale());
     c.painter->setRenderHint(QPainter::Antialiasing, true);
     c.painter->setPen(o->palette.color(QPalette::Active, QPalette::Midlight));
-    c.painter->setBrush(transparent(o->trackBrush) ? QBrush(c.ext(Id::SliderRightColor, QColor())) : o->trackBrush);
+    c.painter->setBrush(transparent(o->trackBrush) ? QBrush(c.ext(Id::SliderRightColor, QColor()))
+                                                   : o->trackBrush);
     c.painter->drawRoundedRect(QRectF(r.left(), top, r.width(), it + 1), radius, radius);
     c.painter->setBrush(modernMiddleBrush(*o));
     c.painter->drawRoundedRect(QRectF(r.left() + o->rangeStart, top, o->rangeEnd - o->rangeStart, it + 1), radius,

@@ -49,8 +49,18 @@ TEST(DockAreaFrameLines, FollowAreaMarginsAndLook)
          {1, 0, 2, 0},
          {},
          {{0, 0, R, 0}, {0, B, R, B}, {0, 0, 0, B}, {R, 0, R, B}}},
-        {"classic left ignores top margin", classic, Qt::LeftDockWidgetArea, {0, 3, 0, 3}, {}, {{0, 0, R, 0}, {0, B, R, B}}},
-        {"classic top, top margin", classic, Qt::TopDockWidgetArea, {0, 1, 0, 0}, {}, {{0, 0, 0, B}, {R, 0, R, B}, {0, 0, R, 0}}},
+        {"classic left ignores top margin",
+         classic,
+         Qt::LeftDockWidgetArea,
+         {0, 3, 0, 3},
+         {},
+         {{0, 0, R, 0}, {0, B, R, B}}},
+        {"classic top, top margin",
+         classic,
+         Qt::TopDockWidgetArea,
+         {0, 1, 0, 0},
+         {},
+         {{0, 0, 0, B}, {R, 0, R, B}, {0, 0, R, 0}}},
         {"classic bottom, bottom margin",
          classic,
          Qt::BottomDockWidgetArea,
@@ -147,7 +157,7 @@ TEST(DockSeparatorLines, DrawOnlyShownMainWindowItemsInTheFirstListsRows)
     option.second << nullptr << nullptr << nullptr << items.add(QRect(50, 50, 10, 10), {});
     option.third << items.add(QRect(20, 0, 10, 10), {});
     EXPECT_EQ(lineSet(dockSeparatorLines(option, DockLook::Classic)),
-              (LineSet{{0, 0, 9, 0}, {0, 9, 9, 9}, {20, 0, 20, 9}, {29, 0, 29, 9}}));
+              (LineSet {{0, 0, 9, 0}, {0, 9, 9, 9}, {20, 0, 20, 9}, {29, 0, 29, 9}}));
 }
 
 TEST(DockSeparatorLines, ItemWithoutWidgetHasNoMargins)
@@ -157,7 +167,7 @@ TEST(DockSeparatorLines, ItemWithoutWidgetHasNoMargins)
     option.first << items.addWithoutWidget();
     const QRect g;  // an item without a widget keeps the null geometry
     EXPECT_EQ(lineSet(dockSeparatorLines(option, DockLook::Classic)),
-              (LineSet{{g.left(), g.top(), g.right(), g.top()}, {g.left(), g.bottom(), g.right(), g.bottom()}}));
+              (LineSet {{g.left(), g.top(), g.right(), g.top()}, {g.left(), g.bottom(), g.right(), g.bottom()}}));
     EXPECT_TRUE(dockSeparatorLines(option, DockLook::Modern).isEmpty());
 }
 

@@ -69,9 +69,8 @@ std::vector<OwnControl> ownControls()
          }},
         {"dock separators", CC_DockAreaSeparators,
          [](DockItems& items) {
-             return optionOf<StyleOptionDockAreaSeparators>([&items](auto& o) {
-                 o.first << items.add(QRect(5, 5, 20, 20), QMargins(1, 1, 1, 1));
-             });
+             return optionOf<StyleOptionDockAreaSeparators>(
+                 [&items](auto& o) { o.first << items.add(QRect(5, 5, 20, 20), QMargins(1, 1, 1, 1)); });
          }},
         {"dock-area frame", CC_DockAreaFrame,
          [](DockItems&) {
@@ -80,11 +79,8 @@ std::vector<OwnControl> ownControls()
         {"floating-dock frame", CC_FloatingDockFrame,
          [](DockItems&) { return optionOf<StyleOptionFloatingDockFrame>(); }},
         {"dock title bar", CC_DockTitleBar,
-         [](DockItems&) {
-             return optionOf<StyleOptionDockTitleBar>([](auto& o) { o.titleHeight = 20; });
-         }},
-        {"colour selector", CC_ColorSelector,
-         [](DockItems&) { return optionOf<StyleOptionColorSelector>(); }},
+         [](DockItems&) { return optionOf<StyleOptionDockTitleBar>([](auto& o) { o.titleHeight = 20; }); }},
+        {"colour selector", CC_ColorSelector, [](DockItems&) { return optionOf<StyleOptionColorSelector>(); }},
         {"small colour selector", CC_SmallColorSelector,
          [](DockItems&) { return optionOf<StyleOptionColorSelector>(); }},
         {"colour-component slider", CC_ColorComponentSlider,
@@ -131,7 +127,8 @@ TEST(OwnComplexControls, DrawOnlyWithTheirOwnOptionAtEveryLevel)
             EXPECT_GT(inkCount(drawnComplex(*style, own.control, *own.ownOption(items))), 0) << where;
             QWidget widget;
             for (const auto& [kind, wrong] : wrongOptions(own.control)) {
-                for (const QWidget* w : {static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(&widget)})
+                for (const QWidget* w :
+                     {static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(&widget)})
                     EXPECT_EQ(inkCount(drawnComplex(*style, own.control, *wrong(), w)), 0)
                         << where << " with " << kind << (w ? " and a widget" : "");
             }
@@ -311,8 +308,8 @@ TEST(OwnComplexControls, RangeSliderHandleIsEnabledByTheWidgetElseByTheOption)
             o.state = row.optionEnabled ? QStyle::State_Enabled : QStyle::State_None;
             o.palette.setColor(QPalette::Button, QColor(100, 100, 100));
         });
-        const QImage image =
-            drawnComplex(*style, CC_RangeSlider, *option, row.widget ? &widget : nullptr, QSize(100, 20));
+        const QImage image = drawnComplex(*style, CC_RangeSlider, *option, row.widget ? &widget : nullptr,
+                                          QSize(100, 20));
         // The first handle spans x 26 to 33 with grip lines at 28, 30 and 32.
         EXPECT_EQ(image.pixel(29, 10), QColor(100, 100, 100).lighter(row.lighter).rgb()) << row.what;
     }

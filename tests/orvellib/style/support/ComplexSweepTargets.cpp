@@ -87,12 +87,14 @@ std::vector<SweepTarget> ownComplexTargets()
                     o.down = true;
                 })),
         complex("CC_DockAreaSeparators", OS::CC_DockAreaSeparators, makeOption<SeparatorsWithItems>()),
-        complex("CC_DockAreaFrame left", OS::CC_DockAreaFrame, makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
+        complex("CC_DockAreaFrame left", OS::CC_DockAreaFrame,
+                makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
                     o.area = Qt::LeftDockWidgetArea;
                     o.margins = QMargins(1, 1, 1, 1);
                     o.titleRect = QRect(0, 0, 30, 10);
                 })),
-        complex("CC_DockAreaFrame top", OS::CC_DockAreaFrame, makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
+        complex("CC_DockAreaFrame top", OS::CC_DockAreaFrame,
+                makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
                     o.area = Qt::TopDockWidgetArea;
                     o.margins = QMargins(1, 1, 1, 1);
                 })),
@@ -106,7 +108,8 @@ std::vector<SweepTarget> ownComplexTargets()
                     o.title = QStringLiteral("Dock");
                     o.backgroundColor = Qt::darkCyan;
                 })),
-        complex("CC_DockTitleBar floating", OS::CC_DockTitleBar, makeOption<OS::StyleOptionDockTitleBar>([](auto& o) {
+        complex("CC_DockTitleBar floating", OS::CC_DockTitleBar,
+                makeOption<OS::StyleOptionDockTitleBar>([](auto& o) {
                     o.titleHeight = 20;
                     o.titled = 1;
                     o.rounded = true;
@@ -117,7 +120,8 @@ std::vector<SweepTarget> ownComplexTargets()
                     o.foreground = Qt::red;
                     o.background = Qt::blue;
                 })),
-        complex("CC_SmallColorSelector", OS::CC_SmallColorSelector, makeOption<OS::StyleOptionColorSelector>([](auto& o) {
+        complex("CC_SmallColorSelector", OS::CC_SmallColorSelector,
+                makeOption<OS::StyleOptionColorSelector>([](auto& o) {
                     o.foreground = Qt::red;
                     o.background = Qt::blue;
                 })),
