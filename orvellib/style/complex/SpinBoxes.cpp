@@ -5,11 +5,11 @@
 #include "orvellib/style/complex/BoxDrawing.h"
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/complex/SpinBoxGeometry.h"
+#include "orvellib/style/complex/SpinBoxShadow.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 
 #include <QPainter>
-#include <QRadialGradient>
 #include <QStyleOptionSpinBox>
 
 namespace Orvel::Style::Complex {
@@ -100,32 +100,21 @@ ModernLook darkShadowLook(const DrawContext& c)
 }
 
 // A shadow inside the top and right edges of the frame rectangle, darkest at
-// the top-right corner: a radial gradient from that corner, covered by the
-// background fill except for a two-pixel band. A frame rectangle without
-// width or height has no inside to shade.
+// the top-right corner, covered by the background fill except for a
+// two-pixel band.
 void innerShadow(const DrawContext& c, const QRectF& frame, double pw, double alpha)
 {
-    const double x = frame.x(), y = frame.y(), w = frame.width(), h = frame.height();
-    if (w <= 0 || h <= 0)
+    const std::optional<QRadialGradient> gradient = spinBoxShadowGradient(frame, alpha);
+    if (!gradient)
         return;
-    const auto shade = [alpha](double factor) {
-        QColor color(Qt::black);
-        color.setAlphaF(alpha * factor);
-        return color;
-    };
-    QRadialGradient gradient(QPointF(x + w + 1, y + 1), w);
-    const double t = std::max(0.0, std::min(w, h)) * 0.5 / w;
-    gradient.setColorAt(0, shade(1));
-    gradient.setColorAt(t, shade(1));
-    gradient.setColorAt(t + 0.2 * (1 - t), shade(0.9));
-    gradient.setColorAt(t + 0.8 * (1 - t), shade(0.1));
-    gradient.setColorAt(1, shade(0));
     const double radius = c.style->scaled(4);
     c.painter->setPen(Qt::NoPen);
-    c.painter->setBrush(gradient);
+    c.painter->setBrush(*gradient);
     c.painter->drawRoundedRect(frame, radius, radius);
     c.painter->setBrush(c.ext(Id::SpinBoxBackgroundColor, QColor()));
-    c.painter->drawRoundedRect(QRectF(x + pw / 2, y + pw / 2 + 2, w - pw - 2, h - pw - 2), radius, radius);
+    c.painter->drawRoundedRect(QRectF(frame.x() + pw / 2, frame.y() + pw / 2 + 2, frame.width() - pw - 2,
+                                      frame.height() - pw - 2),
+                               radius, radius);
 }
 
 // The modern box: a rounded (or, with "boxBorder", square) frame, the inner

@@ -3,7 +3,6 @@
 // shadow level's inner shadow, and the modern combo box's brush and arrow
 // image by state.
 #include "InstalledStyle.h"
-#include "MessageCapture.h"
 #include "support/Canvas.h"
 #include "support/StyleLevels.h"
 
@@ -14,6 +13,7 @@
 #include "orvellib/style/ModernMidShadow.h"
 #include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/complex/SpinBoxShadow.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -249,19 +249,38 @@ TEST(DarkShadowSpinBoxPixels, ShadowAlphaFollowsTheApplicationStyle)
     installQtStyle();
 }
 
-// A box as narrow as its pen has no inside to shade: no gradient of zero
-// radius, no warning.
-TEST(DarkShadowSpinBoxPixels, BoxAsNarrowAsItsPenDrawsWithoutWarnings)
+struct GradientRow {
+    const char* what;
+    QRectF frame;
+    std::vector<double> stops;  // empty: no shadow
+};
+
+// The shadow's stops for ordinary boxes, and none for a frame rectangle
+// without width or height, where the stop positions would be 0 / 0.
+TEST(DarkShadowSpinBoxShadow, StopsOrNoShadow)
 {
-    const OrvelStyle* style = installLevel(Level::DarkShadow, 1);
-    for (const QSize size : {QSize(1, 24), QSize(100, 1), QSize(1, 1), QSize(2, 2)}) {
-        const MessageCapture capture;
-        const QStyleOptionSpinBox o = spinOption(QRect(QPoint(0, 0), size), S::State_Enabled);
-        drawn(*style, S::CC_SpinBox, o);
-        EXPECT_TRUE(capture.messages().isEmpty())
-            << size.width() << "x" << size.height() << ": " << capture.messages().join('\n').toStdString();
+    const double t = 23 * 0.5 / 99;
+    const GradientRow rows[] = {
+        {"wide box", QRectF(0.5, 0.5, 99, 23), {0, t, t + 0.2 * (1 - t), t + 0.8 * (1 - t), 1}},
+        {"square box", QRectF(1, 1, 20, 20), {0, 0.5, 0.6, 0.9, 1}},
+        {"as narrow as its pen", QRectF(0.5, 0.5, 0, 23), {}},
+        {"as low as its pen", QRectF(0.5, 0.5, 99, 0), {}},
+        {"narrower than its pen", QRectF(1, 1, -1, 20), {}},
+    };
+    for (const GradientRow& row : rows) {
+        const std::optional<QRadialGradient> gradient = spinBoxShadowGradient(row.frame, 0.2);
+        ASSERT_EQ(gradient.has_value(), !row.stops.empty()) << row.what;
+        if (!gradient)
+            continue;
+        EXPECT_EQ(gradient->center(), QPointF(row.frame.right() + 1, row.frame.top() + 1)) << row.what;
+        EXPECT_EQ(gradient->radius(), row.frame.width()) << row.what;
+        const QGradientStops stops = gradient->stops();
+        ASSERT_EQ(size_t(stops.size()), row.stops.size()) << row.what;
+        for (size_t i = 0; i < row.stops.size(); ++i)
+            EXPECT_NEAR(stops[int(i)].first, row.stops[i], 1e-9) << row.what << " stop " << i;
+        EXPECT_NEAR(stops.first().second.alphaF(), 0.2, 0.01) << row.what;
+        EXPECT_EQ(stops.last().second.alpha(), 0) << row.what;
     }
-    installQtStyle();
 }
 
 struct BrushRow {
