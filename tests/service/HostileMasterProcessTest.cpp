@@ -43,8 +43,8 @@ FrameImage testFrame()
     FrameImage frame {kFrameSide, kFrameSide, {}};
     for (int y = 0; y < kFrameSide; ++y) {
         for (int x = 0; x < kFrameSide; ++x)
-            frame.pixels.insert(frame.pixels.end(), {255, std::uint8_t(x * 4), std::uint8_t(y * 4),
-                                                     std::uint8_t((x * y) % 256)});
+            frame.pixels.insert(frame.pixels.end(),
+                                {255, std::uint8_t(x * 4), std::uint8_t(y * 4), std::uint8_t((x * y) % 256)});
     }
     return frame;
 }
@@ -153,14 +153,17 @@ std::vector<HostileCase> hostileCases()
           request(M2S_Render, renderPayload(valuesText({{ParamDensityHair, "100000"}})), S2M_Rendered, kOk),
           request(M2S_Render, renderPayload(valuesText({{ParamFactor, "100000"}})), S2M_Rendered, kOk),
           request(M2S_Render,
-                  renderPayload(valuesText({{ParamLengthStroke, "-1000000000"}, {ParamDeformationDetail, "2147483647"},
+                  renderPayload(valuesText({{ParamLengthStroke, "-1000000000"},
+                                            {ParamDeformationDetail, "2147483647"},
                                             {ParamDeformationAmount, "100"}})),
                   S2M_Rendered, kOk)},
          Outcome::Answers},
         {"slider values that are not finite",
          {request(M2S_Render,
-                  renderPayload(valuesText({{ParamThicknessStroke, "inf"}, {ParamLengthStroke, "-inf"},
-                                            {ParamFactor, "nan"}, {ParamThicknessHair, "1e999"}})),
+                  renderPayload(valuesText({{ParamThicknessStroke, "inf"},
+                                            {ParamLengthStroke, "-inf"},
+                                            {ParamFactor, "nan"},
+                                            {ParamThicknessHair, "1e999"}})),
                   S2M_Rendered, kOk)},
          Outcome::Answers},
         {"keys and directives beginning with #",

@@ -42,7 +42,8 @@ protected:
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
         ASSERT_GE(fd, 0) << path;
         EXPECT_EQ(::ftruncate(fd, size), 0);
-        EXPECT_EQ(::pwrite(fd, &pid, sizeof pid, offsetof(PumpHeader, writerPid)), static_cast<ssize_t>(sizeof pid));
+        EXPECT_EQ(::pwrite(fd, &pid, sizeof pid, offsetof(PumpHeader, writerPid)),
+                  static_cast<ssize_t>(sizeof pid));
         ::close(fd);
     }
 

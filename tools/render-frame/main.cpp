@@ -67,7 +67,7 @@ int run(const CommandLine& line, StopSignals& stop)
 {
     try {
         checkInputs(line);
-        RenderSession session(RenderMasterOptions{line.appBundle, {}, {}, {}}, &stop);
+        RenderSession session(RenderMasterOptions {line.appBundle, {}, {}, {}}, &stop);
         if (!line.preset.empty())
             session.selectPreset(line.preset);
         for (const auto& [input, output] : line.pictures) {

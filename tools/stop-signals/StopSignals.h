@@ -58,7 +58,8 @@ private:
 // Sets a stop action for as long as it lives, for an object the action uses.
 class ScopedStopAction {
 public:
-    ScopedStopAction(StopSignals& signals, std::function<void()> action) : signals_(signals)
+    ScopedStopAction(StopSignals& signals, std::function<void()> action)
+        : signals_(signals)
     {
         signals_.setStopAction(std::move(action));
     }

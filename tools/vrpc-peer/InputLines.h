@@ -8,7 +8,10 @@ class StopSignals;
 // The lines of standard input, read until it closes or a stop signal arrives.
 class InputLines {
 public:
-    explicit InputLines(const StopSignals& stop) : stop_(stop) {}
+    explicit InputLines(const StopSignals& stop)
+        : stop_(stop)
+    {
+    }
 
     // The next line without its line break; none at the end of the input or
     // once a stop signal has arrived.

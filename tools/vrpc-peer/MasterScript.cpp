@@ -73,7 +73,7 @@ void MasterScript::request(std::int32_t type, const std::vector<char>& payload, 
     send_message_sync(&broker_, type, 0, payload.data(), static_cast<std::int32_t>(payload.size()), reply,
                       kReplySeconds);
     if (!replyFile.empty())
-        std::ofstream(replyFile, std::ios::binary).write(reply.payload.data(),
-                                                         static_cast<std::streamsize>(reply.payload.size()));
+        std::ofstream(replyFile, std::ios::binary)
+            .write(reply.payload.data(), static_cast<std::streamsize>(reply.payload.size()));
     say("reply " + std::to_string(reply.type) + " " + std::to_string(reply.size));
 }

@@ -19,7 +19,10 @@
 class MasterScript {
 public:
     MasterScript(std::string basename, Orvel::VRPC::BrokerHolder& broker)
-        : basename_(std::move(basename)), broker_(broker) {}
+        : basename_(std::move(basename))
+        , broker_(broker)
+    {
+    }
 
     void run(const std::string& line);
 
