@@ -1,7 +1,7 @@
 // Push buttons, check boxes and radio buttons, tool buttons.
 #include "GalleryIcons.h"
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/style/ShapedButton.h"
 #include "orvellib/style/WidgetProperties.h"
@@ -112,7 +112,8 @@ SheetSection* checkAndRadioSection()
                      checkable<QCheckBox>("Partial", Qt::PartiallyChecked),
                      checkable<QCheckBox>("Disabled", Qt::Checked, false)});
     // Each radio button in a box of its own, so that several can be on.
-    QWidget* radios[4] = {checkable<QRadioButton>("Off", Qt::Unchecked), checkable<QRadioButton>("On", Qt::Checked),
+    QWidget* radios[4] = {checkable<QRadioButton>("Off", Qt::Unchecked),
+                          checkable<QRadioButton>("On", Qt::Checked),
                           checkable<QRadioButton>("Disabled", Qt::Unchecked, false),
                           checkable<QRadioButton>("Disabled on", Qt::Checked, false)};
     for (QWidget* radio : radios)
@@ -124,10 +125,11 @@ SheetSection* checkAndRadioSection()
 SheetSection* toolButtonSection()
 {
     auto* section = new SheetSection(QStringLiteral("Tool buttons"));
-    section->addRow({captioned(QStringLiteral("None"), shapedTool(Shape::None, "arrow_back")),
-                     captioned(QStringLiteral("ToolType"), shapedTool(Shape::ToolType, "view_detail")),
-                     captioned(QStringLiteral("ToolButton"), shapedTool(Shape::ToolButton, "view_thumb")),
-                     captioned(QStringLiteral("AboutButton"), shapedTool(Shape::AboutButton, "to_parent", "About"))});
+    section->addRow(
+        {captioned(QStringLiteral("None"), shapedTool(Shape::None, "arrow_back")),
+         captioned(QStringLiteral("ToolType"), shapedTool(Shape::ToolType, "view_detail")),
+         captioned(QStringLiteral("ToolButton"), shapedTool(Shape::ToolButton, "view_thumb")),
+         captioned(QStringLiteral("AboutButton"), shapedTool(Shape::AboutButton, "to_parent", "About"))});
     section->addRow({menuTool("Delayed", QToolButton::DelayedPopup, section),
                      menuTool("Menu button", QToolButton::MenuButtonPopup, section),
                      menuTool("Instant", QToolButton::InstantPopup, section)});

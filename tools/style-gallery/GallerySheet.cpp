@@ -1,7 +1,7 @@
 #include "GallerySheet.h"
 
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/style/ApplyStyle.h"
 #include "orvellib/style/StyleSelection.h"

@@ -1,7 +1,7 @@
 // Combo boxes, spin boxes, sliders, scroll bars and progress bars.
 #include "GalleryIcons.h"
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/WidgetProperties.h"
@@ -110,7 +110,8 @@ SheetSection* spinBoxSection()
                      captioned(QStringLiteral("boxBorder"), spinBox({WidgetProperty::boxBorder})),
                      captioned(QStringLiteral("both"),
                                spinBox({WidgetProperty::spinBoxDownArrow, WidgetProperty::boxBorder}))});
-    section->addRow({captioned(QStringLiteral("focus"), focused), captioned(QStringLiteral("disabled"), disabled)});
+    section->addRow(
+        {captioned(QStringLiteral("focus"), focused), captioned(QStringLiteral("disabled"), disabled)});
     return section;
 }
 
@@ -149,7 +150,7 @@ SheetSection* scrollBarSection()
     shapeRow[n] = captioned(QStringLiteral("disabled"), disabled);
     section->addRow({shapeRow[0], shapeRow[1], shapeRow[2], shapeRow[3], shapeRow[4], shapeRow[5]});
 
-    const char* properties[] = {WidgetProperty::noDownBorder,       WidgetProperty::noScrollLeftBorder,
+    const char* properties[] = {WidgetProperty::noDownBorder,        WidgetProperty::noScrollLeftBorder,
                                 WidgetProperty::noScrollRightBorder, WidgetProperty::drawScrollEndLines,
                                 WidgetProperty::onlyEndBorder,       WidgetProperty::lineDockScrollBar};
     QWidget* propertyRow[6] = {};
@@ -159,7 +160,8 @@ SheetSection* scrollBarSection()
         bar->setProperty(name, true);
         propertyRow[n++] = captioned(QString::fromLatin1(name), bar);
     }
-    section->addRow({propertyRow[0], propertyRow[1], propertyRow[2], propertyRow[3], propertyRow[4], propertyRow[5]});
+    section->addRow(
+        {propertyRow[0], propertyRow[1], propertyRow[2], propertyRow[3], propertyRow[4], propertyRow[5]});
     section->addWide(captioned(QStringLiteral("horizontal"), scrollBar(Qt::Horizontal)));
     return section;
 }

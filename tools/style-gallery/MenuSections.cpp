@@ -1,7 +1,7 @@
 // A menu with every kind of item, its submenu, and a menu bar.
 #include "GalleryIcons.h"
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include <QAction>
 #include <QActionGroup>

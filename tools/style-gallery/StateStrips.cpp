@@ -1,7 +1,7 @@
 #include "StateStrips.h"
 
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/style/OrvelStyle.h"
 
@@ -31,7 +31,7 @@ void prepare(QStyleOption& option, const QWidget* host, const QRect& cell, QStyl
     option.rect = cell;
     option.state = state | (option.state & QStyle::State_Active);
     option.palette.setCurrentColorGroup(state.testFlag(QStyle::State_Enabled) ? QPalette::Active
-                                                                               : QPalette::Disabled);
+                                                                              : QPalette::Disabled);
 }
 
 // The sub-control a pressed or hovered complex control shows as active.
@@ -46,7 +46,8 @@ template <typename Option>
 StripElement primitive(const char* name, QStyle::PrimitiveElement element,
                        std::function<void(Option&)> setUp = nullptr)
 {
-    return {name, [element, setUp](const QWidget* host, QPainter* painter, const QRect& cell, QStyle::State state) {
+    return {name,
+            [element, setUp](const QWidget* host, QPainter* painter, const QRect& cell, QStyle::State state) {
                 Option option;
                 prepare(option, host, cell, state);
                 if (setUp)
@@ -58,7 +59,8 @@ StripElement primitive(const char* name, QStyle::PrimitiveElement element,
 template <typename Option>
 StripElement control(const char* name, QStyle::ControlElement element, std::function<void(Option&)> setUp)
 {
-    return {name, [element, setUp](const QWidget* host, QPainter* painter, const QRect& cell, QStyle::State state) {
+    return {name,
+            [element, setUp](const QWidget* host, QPainter* painter, const QRect& cell, QStyle::State state) {
                 Option option;
                 prepare(option, host, cell, state);
                 setUp(option);
@@ -70,14 +72,15 @@ template <typename Option>
 StripElement complex(const char* name, QStyle::ComplexControl control, QStyle::SubControl active,
                      std::function<void(Option&)> setUp)
 {
-    return {name, [control, active, setUp](const QWidget* host, QPainter* painter, const QRect& cell,
-                                           QStyle::State state) {
-                Option option;
-                prepare(option, host, cell, state);
-                setUp(option);
-                activate(option, active);
-                host->style()->drawComplexControl(control, &option, painter, nullptr);
-            }};
+    return {
+        name,
+        [control, active, setUp](const QWidget* host, QPainter* painter, const QRect& cell, QStyle::State state) {
+            Option option;
+            prepare(option, host, cell, state);
+            setUp(option);
+            activate(option, active);
+            host->style()->drawComplexControl(control, &option, painter, nullptr);
+        }};
 }
 
 void sliderValues(QStyleOptionSlider& o)
@@ -101,73 +104,86 @@ std::vector<StripElement> stripElements()
         primitive<QStyleOptionToolButton>("PE_PanelButtonTool", S::PE_PanelButtonTool),
         primitive<QStyleOptionFrame>("PE_FrameLineEdit", S::PE_FrameLineEdit,
                                      [](QStyleOptionFrame& o) { o.lineWidth = 1; }),
-        primitive<QStyleOptionButton>("PE_IndicatorCheckBox", S::PE_IndicatorCheckBox, [](QStyleOptionButton& o) {
-            o.state |= S::State_On;
-            o.rect.setSize(QSize(o.rect.height(), o.rect.height()) / 2);
-        }),
+        primitive<QStyleOptionButton>("PE_IndicatorCheckBox", S::PE_IndicatorCheckBox,
+                                      [](QStyleOptionButton& o) {
+                                          o.state |= S::State_On;
+                                          o.rect.setSize(QSize(o.rect.height(), o.rect.height()) / 2);
+                                      }),
         primitive<QStyleOptionButton>("PE_IndicatorRadioButton", S::PE_IndicatorRadioButton,
                                       [](QStyleOptionButton& o) {
                                           o.state |= S::State_On;
                                           o.rect.setSize(QSize(o.rect.height(), o.rect.height()) / 2);
                                       }),
         primitive<QStyleOption>("PE_IndicatorArrowDown", S::PE_IndicatorArrowDown),
-        primitive<QStyleOption>("PE_IndicatorBranch", S::PE_IndicatorBranch, [](QStyleOption& o) {
-            o.state |= S::State_Children | S::State_Item | S::State_Sibling | S::State_Open;
-        }),
+        primitive<QStyleOption>("PE_IndicatorBranch", S::PE_IndicatorBranch,
+                                [](QStyleOption& o) {
+                                    o.state |= S::State_Children | S::State_Item | S::State_Sibling
+                                        | S::State_Open;
+                                }),
         primitive<QStyleOptionFocusRect>("PE_FrameFocusRect", S::PE_FrameFocusRect),
         control<QStyleOptionButton>("CE_PushButton", S::CE_PushButton,
                                     [](QStyleOptionButton& o) { o.text = QStringLiteral("Button"); }),
-        control<QStyleOptionButton>("CE_CheckBox", S::CE_CheckBox, [](QStyleOptionButton& o) {
-            o.text = QStringLiteral("Check");
-            o.state |= S::State_On;
-        }),
-        control<QStyleOptionButton>("CE_RadioButton", S::CE_RadioButton, [](QStyleOptionButton& o) {
-            o.text = QStringLiteral("Radio");
-            o.state |= S::State_On;
-        }),
-        control<QStyleOptionTab>("CE_TabBarTab", S::CE_TabBarTab, [](QStyleOptionTab& o) {
-            o.text = QStringLiteral("Tab");
-            o.position = QStyleOptionTab::Middle;
-            o.state |= S::State_Selected;
-        }),
-        control<QStyleOptionMenuItem>("CE_MenuItem", S::CE_MenuItem, [](QStyleOptionMenuItem& o) {
-            o.text = QStringLiteral("Item\tCtrl+I");
-            o.menuItemType = QStyleOptionMenuItem::Normal;
-            o.checkType = QStyleOptionMenuItem::NonExclusive;
-            o.checked = true;
-            o.maxIconWidth = 16;
-            if (o.state & (S::State_MouseOver | S::State_Sunken))
-                o.state |= S::State_Selected;
-        }),
-        control<QStyleOptionMenuItem>("CE_MenuBarItem", S::CE_MenuBarItem, [](QStyleOptionMenuItem& o) {
-            o.text = QStringLiteral("File");
-            o.menuItemType = QStyleOptionMenuItem::Normal;
-            if (o.state & (S::State_MouseOver | S::State_Sunken))
-                o.state |= S::State_Selected;
-        }),
-        control<QStyleOptionHeader>("CE_Header", S::CE_Header, [](QStyleOptionHeader& o) {
-            o.text = QStringLiteral("Header");
-            o.sortIndicator = QStyleOptionHeader::SortUp;
-            o.position = QStyleOptionHeader::Middle;
-        }),
-        control<QStyleOptionProgressBar>("CE_ProgressBar", S::CE_ProgressBar, [](QStyleOptionProgressBar& o) {
-            o.minimum = 0;
-            o.maximum = 100;
-            o.progress = 60;
-            o.textVisible = true;
-            o.text = QStringLiteral("60 %");
-            o.state |= S::State_Horizontal;
-        }),
+        control<QStyleOptionButton>("CE_CheckBox", S::CE_CheckBox,
+                                    [](QStyleOptionButton& o) {
+                                        o.text = QStringLiteral("Check");
+                                        o.state |= S::State_On;
+                                    }),
+        control<QStyleOptionButton>("CE_RadioButton", S::CE_RadioButton,
+                                    [](QStyleOptionButton& o) {
+                                        o.text = QStringLiteral("Radio");
+                                        o.state |= S::State_On;
+                                    }),
+        control<QStyleOptionTab>("CE_TabBarTab", S::CE_TabBarTab,
+                                 [](QStyleOptionTab& o) {
+                                     o.text = QStringLiteral("Tab");
+                                     o.position = QStyleOptionTab::Middle;
+                                     o.state |= S::State_Selected;
+                                 }),
+        control<QStyleOptionMenuItem>("CE_MenuItem", S::CE_MenuItem,
+                                      [](QStyleOptionMenuItem& o) {
+                                          o.text = QStringLiteral("Item\tCtrl+I");
+                                          o.menuItemType = QStyleOptionMenuItem::Normal;
+                                          o.checkType = QStyleOptionMenuItem::NonExclusive;
+                                          o.checked = true;
+                                          o.maxIconWidth = 16;
+                                          if (o.state & (S::State_MouseOver | S::State_Sunken))
+                                              o.state |= S::State_Selected;
+                                      }),
+        control<QStyleOptionMenuItem>("CE_MenuBarItem", S::CE_MenuBarItem,
+                                      [](QStyleOptionMenuItem& o) {
+                                          o.text = QStringLiteral("File");
+                                          o.menuItemType = QStyleOptionMenuItem::Normal;
+                                          if (o.state & (S::State_MouseOver | S::State_Sunken))
+                                              o.state |= S::State_Selected;
+                                      }),
+        control<QStyleOptionHeader>("CE_Header", S::CE_Header,
+                                    [](QStyleOptionHeader& o) {
+                                        o.text = QStringLiteral("Header");
+                                        o.sortIndicator = QStyleOptionHeader::SortUp;
+                                        o.position = QStyleOptionHeader::Middle;
+                                    }),
+        control<QStyleOptionProgressBar>("CE_ProgressBar", S::CE_ProgressBar,
+                                         [](QStyleOptionProgressBar& o) {
+                                             o.minimum = 0;
+                                             o.maximum = 100;
+                                             o.progress = 60;
+                                             o.textVisible = true;
+                                             o.text = QStringLiteral("60 %");
+                                             o.state |= S::State_Horizontal;
+                                         }),
         complex<QStyleOptionSlider>("CC_ScrollBar", S::CC_ScrollBar, S::SC_ScrollBarSlider, sliderValues),
-        complex<QStyleOptionSlider>("CC_Slider", S::CC_Slider, S::SC_SliderHandle, [](QStyleOptionSlider& o) {
-            sliderValues(o);
-            o.tickPosition = QSlider::TicksBelow;
-            o.tickInterval = 10;
-        }),
-        complex<QStyleOptionSpinBox>("CC_SpinBox", S::CC_SpinBox, S::SC_SpinBoxUp, [](QStyleOptionSpinBox& o) {
-            o.frame = true;
-            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        }),
+        complex<QStyleOptionSlider>("CC_Slider", S::CC_Slider, S::SC_SliderHandle,
+                                    [](QStyleOptionSlider& o) {
+                                        sliderValues(o);
+                                        o.tickPosition = QSlider::TicksBelow;
+                                        o.tickInterval = 10;
+                                    }),
+        complex<QStyleOptionSpinBox>("CC_SpinBox", S::CC_SpinBox, S::SC_SpinBoxUp,
+                                     [](QStyleOptionSpinBox& o) {
+                                         o.frame = true;
+                                         o.stepEnabled = QAbstractSpinBox::StepUpEnabled
+                                             | QAbstractSpinBox::StepDownEnabled;
+                                     }),
         complex<QStyleOptionComboBox>("CC_ComboBox", S::CC_ComboBox, S::SC_ComboBoxArrow,
                                       [](QStyleOptionComboBox& o) {
                                           o.frame = true;

@@ -1,6 +1,6 @@
 // The library's tab widget in every position, shape and variant.
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/gui/TabBar.h"
 #include "orvellib/gui/TabWidget.h"
@@ -26,15 +26,16 @@ TabWidget* tabWidget(QTabWidget::TabPosition position, QTabWidget::TabShape shap
         tabs->addTab(new QLabel(QStringLiteral("%1 page").arg(QLatin1String(title))), QString::fromLatin1(title));
     tabs->setCurrentIndex(1);
     tabs->setFixedSize(position == QTabWidget::North || position == QTabWidget::South ? QSize(210, 90)
-                                                                                        : QSize(200, 170));
+                                                                                      : QSize(200, 170));
     return tabs;
 }
 
 QWidget* positions(QTabWidget::TabShape shape)
 {
-    const std::pair<const char*, QTabWidget::TabPosition> all[] = {
-        {"North", QTabWidget::North}, {"South", QTabWidget::South},
-        {"West", QTabWidget::West},   {"East", QTabWidget::East}};
+    const std::pair<const char*, QTabWidget::TabPosition> all[] = {{"North", QTabWidget::North},
+                                                                   {"South", QTabWidget::South},
+                                                                   {"West", QTabWidget::West},
+                                                                   {"East", QTabWidget::East}};
     auto* row = new SheetSection(shape == QTabWidget::Rounded ? QStringLiteral("rounded")
                                                               : QStringLiteral("triangular"));
     QWidget* cells[4] = {};
@@ -65,9 +66,10 @@ SheetSection* tabSection()
     // The colour a blink passes through, held still (a real blink animates it).
     blinking->libraryTabBar()->setProperty(WidgetProperty::activeTabColor, QColor(230, 160, 60));
     auto* variants = new SheetSection(QStringLiteral("variants"));
-    variants->addRow({captioned(QStringLiteral("ActiveTabColor, close buttons"), blinking),
-                      variant("BorderOver", WidgetProperty::shape, QString::fromLatin1(Orvel::Style::Shape::BorderOver)),
-                      variant("BorderNone", WidgetProperty::shape, QString::fromLatin1(Orvel::Style::Shape::BorderNone))});
+    variants->addRow(
+        {captioned(QStringLiteral("ActiveTabColor, close buttons"), blinking),
+         variant("BorderOver", WidgetProperty::shape, QString::fromLatin1(Orvel::Style::Shape::BorderOver)),
+         variant("BorderNone", WidgetProperty::shape, QString::fromLatin1(Orvel::Style::Shape::BorderNone))});
     variants->addRow({variant("PrefTab", WidgetProperty::prefTab, true),
                       variant("rawDialogTabs", WidgetProperty::rawDialogTabs, true)});
     section->addWide(variants);

@@ -1,8 +1,8 @@
 // Item views with headers, group boxes, line edits and frames, and a small
 // main window with a tool bar, a splitter and a status bar.
 #include "GalleryIcons.h"
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/style/WidgetProperties.h"
 
@@ -62,8 +62,10 @@ QListWidget* list()
 {
     auto* list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const std::pair<const char*, Qt::CheckState> items[] = {
-        {"Brush", Qt::Checked}, {"Palette knife", Qt::Unchecked}, {"Sponge", Qt::PartiallyChecked}, {"Rag", Qt::Checked}};
+    const std::pair<const char*, Qt::CheckState> items[] = {{"Brush", Qt::Checked},
+                                                            {"Palette knife", Qt::Unchecked},
+                                                            {"Sponge", Qt::PartiallyChecked},
+                                                            {"Rag", Qt::Checked}};
     for (const auto& [text, state] : items) {
         auto* item = new QListWidgetItem(galleryIcon("view_list"), QString::fromLatin1(text), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -140,19 +142,22 @@ SheetSection* lineEditAndFrameSection()
                      captioned(QStringLiteral("About"), lineEdit("About", WidgetProperty::about)),
                      captioned(QStringLiteral("NoFrame"), lineEdit("No frame", WidgetProperty::noFrame))});
 
-    const std::pair<const char*, QFrame::Shape> shapes[] = {
-        {"Box", QFrame::Box}, {"Panel", QFrame::Panel}, {"WinPanel", QFrame::WinPanel}, {"StyledPanel", QFrame::StyledPanel}};
+    const std::pair<const char*, QFrame::Shape> shapes[] = {{"Box", QFrame::Box},
+                                                            {"Panel", QFrame::Panel},
+                                                            {"WinPanel", QFrame::WinPanel},
+                                                            {"StyledPanel", QFrame::StyledPanel}};
     const std::pair<const char*, QFrame::Shadow> shadows[] = {
         {"Plain", QFrame::Plain}, {"Raised", QFrame::Raised}, {"Sunken", QFrame::Sunken}};
     for (const auto& [shadowName, shadow] : shadows) {
         QWidget* row[4] = {};
         int n = 0;
         for (const auto& [shapeName, shape] : shapes)
-            row[n++] = frame(QStringLiteral("%1\n%2").arg(QLatin1String(shapeName), QLatin1String(shadowName)), shape,
-                             shadow);
+            row[n++] = frame(QStringLiteral("%1\n%2").arg(QLatin1String(shapeName), QLatin1String(shadowName)),
+                             shape, shadow);
         section->addRow({row[0], row[1], row[2], row[3]});
     }
-    QWidget* lines[2] = {frame(QString(), QFrame::HLine, QFrame::Sunken), frame(QString(), QFrame::VLine, QFrame::Sunken)};
+    QWidget* lines[2] = {frame(QString(), QFrame::HLine, QFrame::Sunken),
+                         frame(QString(), QFrame::VLine, QFrame::Sunken)};
     section->addRow({captioned(QStringLiteral("HLine"), lines[0]), captioned(QStringLiteral("VLine"), lines[1])});
 
     QWidget* rounded[3] = {};

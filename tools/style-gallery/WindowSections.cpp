@@ -1,6 +1,6 @@
 // Dock panels and the library's dialogs, pictured as the windows they are.
-#include "SheetSection.h"
 #include "Sections.h"
+#include "SheetSection.h"
 
 #include "orvellib/gui/DockPanel.h"
 #include "orvellib/gui/DockPanelGroup.h"
