@@ -19,6 +19,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
     case QStyle::CC_SpinBox: return modernSpinBox;
     case QStyle::CC_ComboBox: return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_ToolButton:
+        return modernToolButton;
     default:
         break;
     }
