@@ -25,6 +25,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
         break;
     }
     switch (quint32(control)) {
+    case quint32(CC_IconButton):
+        return modernIconButton;
     case quint32(CC_DockAreaSeparators):
         return modernDockSeparators;
     case quint32(CC_DockAreaFrame):
