@@ -3,9 +3,9 @@
 #include "InstalledStyle.h"
 #include "support/StyleLevels.h"
 
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/complex/ComboBoxGeometry.h"
 #include "orvellib/style/complex/SpinBoxGeometry.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
@@ -195,7 +195,8 @@ TEST(SpinBoxGeometry, HitTestFindsOnlyVisibleButtons)
         {"modern arrow", Level::Modern, WidgetProperty::spinBoxDownArrow, QPoint(95, 12), S::SC_SpinBoxDown},
         {"modern beside the arrow", Level::Modern, WidgetProperty::spinBoxDownArrow, QPoint(50, 12),
          S::SC_SpinBoxFrame},
-        {"dark shadow arrow", Level::DarkShadow, WidgetProperty::spinBoxDownArrow, QPoint(95, 12), S::SC_SpinBoxDown},
+        {"dark shadow arrow", Level::DarkShadow, WidgetProperty::spinBoxDownArrow, QPoint(95, 12),
+         S::SC_SpinBoxDown},
     };
     for (const HitRow& row : rows) {
         const OrvelStyle* style = installLevel(row.level, 1);
@@ -226,7 +227,8 @@ TEST(ComboBoxGeometry, UnplacedSubControlsAreQtsOnEveryLevel)
     const QRect popup = common.subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup);
     for (const Level level : {Level::Classic, Level::Modern, Level::DarkShadow}) {
         const OrvelStyle* style = installLevel(level, 1);
-        EXPECT_EQ(style->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup), popup) << levelName(level);
+        EXPECT_EQ(style->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup), popup)
+            << levelName(level);
     }
     const OrvelStyle* classic = installLevel(Level::Classic, 1);
     EXPECT_EQ(classic->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxFrame),

@@ -6,6 +6,7 @@
 #include "support/Canvas.h"
 #include "support/StyleLevels.h"
 
+#include "orvellib/style/complex/SpinBoxShadow.h"
 #include "orvellib/style/ExtendedColor.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/ModernDarkShadow.h"
@@ -13,7 +14,6 @@
 #include "orvellib/style/ModernMidShadow.h"
 #include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/WidgetProperties.h"
-#include "orvellib/style/complex/SpinBoxShadow.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -205,7 +205,8 @@ OrvelStyle* installApplicationStyle()
 
 QColor shaded(const QColor& colour, double alpha)
 {
-    return QColor::fromRgbF(colour.redF() * (1 - alpha), colour.greenF() * (1 - alpha), colour.blueF() * (1 - alpha));
+    return QColor::fromRgbF(colour.redF() * (1 - alpha), colour.greenF() * (1 - alpha),
+                            colour.blueF() * (1 - alpha));
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -321,7 +322,8 @@ TEST(ModernComboBoxPixels, BrushFollowsTheState)
         const OrvelStyle* style = installLevel(row.level, 1);
         QStyleOptionComboBox o = comboOption(row.state, row.editable);
         o.palette = style->standardPalette();
-        const QColor expected = row.colour == Id::None ? o.palette.color(QPalette::Window) : ext(*style, row.colour);
+        const QColor expected = row.colour == Id::None ? o.palette.color(QPalette::Window)
+                                                       : ext(*style, row.colour);
         ASSERT_TRUE(expected.isValid()) << row.what;
         EXPECT_EQ(drawn(*style, S::CC_ComboBox, o).pixelColor(10, 11), expected) << row.what;
     }
