@@ -66,6 +66,16 @@ QStyleOptionSpinBox spinOption(QRect rect, S::State state)
     return o;
 }
 
+QStyleOptionComboBox comboOption(S::State state, bool editable)
+{
+    QStyleOptionComboBox o;
+    o.rect = QRect(0, 0, 100, 22);
+    o.state = state;
+    o.editable = editable;
+    o.subControls = S::SC_All;
+    return o;
+}
+
 struct StepButtonRow {
     const char* what;
     QAbstractSpinBox::StepEnabled stepEnabled;
@@ -131,10 +141,7 @@ TEST(ClassicSpinBoxPixels, DownButtonBelowTheUpButton)
 TEST(ClassicComboBoxPixels, ArrowAreaAndTriangle)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1);
-    QStyleOptionComboBox o;
-    o.rect = QRect(0, 0, 100, 22);
-    o.state = S::State_Enabled;
-    o.subControls = S::SC_All;
+    QStyleOptionComboBox o = comboOption(S::State_Enabled, false);
     o.palette = classicPalette();
     const QImage image = drawn(*style, S::CC_ComboBox, o);
     EXPECT_EQ(pixelsOf(image, o.palette.color(QPalette::Shadow)), QRect(QPoint(82, 1), QPoint(98, 20)));
@@ -291,16 +298,6 @@ struct BrushRow {
     bool editable;
     Id colour;  // Id::None: the palette's Window
 };
-
-QStyleOptionComboBox comboOption(S::State state, bool editable)
-{
-    QStyleOptionComboBox o;
-    o.rect = QRect(0, 0, 100, 22);
-    o.state = state;
-    o.editable = editable;
-    o.subControls = S::SC_All;
-    return o;
-}
 
 TEST(ModernComboBoxPixels, BrushFollowsTheState)
 {
