@@ -21,10 +21,14 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ComboBox:
         return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_ToolButton:
+        return modernToolButton;
     default:
         break;
     }
     switch (quint32(control)) {
+    case quint32(CC_IconButton):
+        return modernIconButton;
     case quint32(CC_DockAreaSeparators):
         return modernDockSeparators;
     case quint32(CC_DockAreaFrame):

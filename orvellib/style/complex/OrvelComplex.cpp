@@ -23,6 +23,8 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
         return classicComboBox;
     case QStyle::CC_ScrollBar: return classicScrollBar;
     case QStyle::CC_GroupBox: return groupBox;
+    case QStyle::CC_ToolButton:
+        return classicToolButton;
     default:
         break;
     }
