@@ -15,6 +15,7 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_Slider: return modernSlider;
     default: return nullptr;
     }
 }
@@ -36,6 +37,7 @@ SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
+    case QStyle::CC_Slider: return Complex::modernSliderRect;
     default: return nullptr;
     }
 }

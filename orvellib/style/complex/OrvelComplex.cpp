@@ -16,6 +16,7 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return classicScrollBar;
+    case QStyle::CC_Slider: return classicSlider;
     case QStyle::CC_GroupBox: return groupBox;
     default: return nullptr;
     }
@@ -25,6 +26,7 @@ SubControlRule classicRule(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
+    case QStyle::CC_Slider: return Complex::classicSliderRect;
     case QStyle::CC_GroupBox: return classicGroupBoxRect;
     default: return nullptr;
     }
