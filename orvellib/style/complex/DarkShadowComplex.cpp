@@ -15,7 +15,8 @@ ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return darkShadowScrollBar;
-    case QStyle::CC_Slider: return darkShadowSlider;
+    case QStyle::CC_Slider:
+        return darkShadowSlider;
     default: return nullptr;
     }
 }

@@ -15,7 +15,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return modernScrollBar;
-    case QStyle::CC_Slider: return modernSlider;
+    case QStyle::CC_Slider:
+        return modernSlider;
     default: return nullptr;
     }
 }
@@ -37,7 +38,8 @@ SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
-    case QStyle::CC_Slider: return Complex::modernSliderRect;
+    case QStyle::CC_Slider:
+        return Complex::modernSliderRect;
     default: return nullptr;
     }
 }

@@ -16,7 +16,8 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return classicScrollBar;
-    case QStyle::CC_Slider: return classicSlider;
+    case QStyle::CC_Slider:
+        return classicSlider;
     case QStyle::CC_GroupBox: return groupBox;
     default: return nullptr;
     }
@@ -26,7 +27,8 @@ SubControlRule classicRule(QStyle::ComplexControl control)
 {
     switch (control) {
     case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
-    case QStyle::CC_Slider: return Complex::classicSliderRect;
+    case QStyle::CC_Slider:
+        return Complex::classicSliderRect;
     case QStyle::CC_GroupBox: return classicGroupBoxRect;
     default: return nullptr;
     }

@@ -49,7 +49,8 @@ std::optional<QRect> modernSliderRect(const SliderLayoutInput& in, QStyle::SubCo
         return std::nullopt;
     const int p = handlePosition(in);
     const int half = (in.thickness - in.controlThickness) / 2;
-    const QPoint topLeft = horizontal ? QPoint(r.left() + p, r.top() + half) : QPoint(r.left() + half, r.top() + p);
+    const QPoint topLeft = horizontal ? QPoint(r.left() + p, r.top() + half)
+                                      : QPoint(r.left() + half, r.top() + p);
     return QRect(topLeft, QSize(in.controlThickness, in.controlThickness));
 }
 

@@ -20,9 +20,9 @@ struct SliderLayoutInput {
     int controlThickness = 0;  // the groove across the slider
     int length = 0;            // the handle along the slider
     int tickOffset = 0;
-    bool ticksAbove = false;   // ticks on the upper or left side
-    int available = 0;         // the handle's travel
-    QSize natural;             // the style's size for the slider (classic level)
+    bool ticksAbove = false;  // ticks on the upper or left side
+    int available = 0;        // the handle's travel
+    QSize natural;            // the style's size for the slider (classic level)
 };
 
 // The classic level's rectangle: the slider centred across its thickness,

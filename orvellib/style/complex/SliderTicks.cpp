@@ -54,8 +54,10 @@ std::vector<SliderTick> sliderTicks(const SliderTickInput& in)
         if (v == maximum + 1 && step < 2)
             break;
         const int value = int(std::min(v, maximum));
-        const int pos = start + QStyle::sliderPositionFromValue(in.minimum, in.maximum, value, in.available, false);
-        const double lengthF = range > 0 ? double(maximum - value) * (in.tickOffset - 3 * in.scale) / double(range) : 0.0;
+        const int pos = start
+            + QStyle::sliderPositionFromValue(in.minimum, in.maximum, value, in.available, false);
+        const double lengthF = range > 0 ? double(maximum - value) * (in.tickOffset - 3 * in.scale) / double(range)
+                                         : 0.0;
         const int length = int(lengthF);
         const int blend = int((lengthF - length) * 100);
         if (above)

@@ -18,9 +18,9 @@ struct SliderTickInput {
     int tickInterval = 0;
     int singleStep = 1;
     int pageStep = 1;
-    int available = 0;     // the handle's travel
+    int available = 0;  // the handle's travel
     int handleLength = 0;
-    int tickOffset = 0;    // room for the ticks beside the groove
+    int tickOffset = 0;  // room for the ticks beside the groove
     double scale = 1.0;
 };
 

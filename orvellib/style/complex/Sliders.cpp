@@ -1,12 +1,12 @@
+#include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/complex/SliderGeometry.h"
+#include "orvellib/style/complex/SliderTicks.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/complex/ComplexControls.h"
-#include "orvellib/style/complex/SliderGeometry.h"
-#include "orvellib/style/complex/SliderTicks.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/StyleOptions.h"
 
@@ -84,7 +84,8 @@ QColor classicHandleFill(const QStyleOptionSlider& option)
 {
     const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     QColor fill = option.palette.color(QPalette::Button).lighter(enabled ? 120 : 105);
-    if (enabled && option.state.testFlag(QStyle::State_MouseOver) && (option.activeSubControls & QStyle::SC_SliderHandle))
+    if (enabled && option.state.testFlag(QStyle::State_MouseOver)
+        && (option.activeSubControls & QStyle::SC_SliderHandle))
         fill = fill.lighter(option.state & (QStyle::State_Sunken | QStyle::State_On) ? 120 : 110);
     return fill;
 }
@@ -147,7 +148,8 @@ void drawRoundHandle(const DrawContext& c, const QStyleOptionSlider& option, con
 {
     const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     c.painter->setBrush(c.ext(enabled ? Id::SliderHandleColor : Id::SliderDisableHandleColor, QColor()));
-    c.painter->setPen(QPen(c.ext(enabled ? Id::SliderHandleFrameColor : Id::SliderDisableHandleFrameColor, QColor())));
+    c.painter->setPen(
+        QPen(c.ext(enabled ? Id::SliderHandleFrameColor : Id::SliderDisableHandleFrameColor, QColor())));
     c.painter->drawEllipse(QRectF(h.left() + 0.5, h.top() + 0.5, h.width() - 1, h.height() - 1));
 }
 
