@@ -46,5 +46,21 @@ std::optional<QRect> classicGroupBoxRect(const OrvelStyle* style, const QStyleOp
 std::optional<QRect> darkShadowGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                             QStyle::SubControl sub, const QWidget* widget);
 
+bool classicSpinBox(const DrawContext& c);
+bool modernSpinBox(const DrawContext& c);
+bool darkShadowSpinBox(const DrawContext& c);
+std::optional<QRect> classicSpinBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                        QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernSpinBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                       QStyle::SubControl sub, const QWidget* widget);
+
+bool classicComboBox(const DrawContext& c);
+bool modernComboBox(const DrawContext& c);
+bool darkShadowComboBox(const DrawContext& c);
+std::optional<QRect> classicComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                         QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                        QStyle::SubControl sub, const QWidget* widget);
+
 }  // namespace Complex
 }  // namespace Orvel::Style

@@ -14,6 +14,8 @@ using namespace Complex;
 ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox: return modernSpinBox;
+    case QStyle::CC_ComboBox: return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
     case QStyle::CC_Slider:
         return modernSlider;
@@ -37,6 +39,8 @@ bool placesOwnControl(QStyle::ComplexControl control)
 SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox: return Complex::modernSpinBoxRect;
+    case QStyle::CC_ComboBox: return Complex::modernComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
     case QStyle::CC_Slider:
         return Complex::modernSliderRect;

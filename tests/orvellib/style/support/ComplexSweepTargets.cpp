@@ -1,9 +1,11 @@
 #include "tests/orvellib/style/support/StyleSweep.h"
 
+#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QStyle>
 #include <QStyleOptionComplex>
+#include <QWidget>
 
 namespace {
 
@@ -39,6 +41,48 @@ SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFact
             [control](const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget) {
                 drawComplex(style, control, option, painter, widget);
             }};
+}
+
+// The same target drawn for a widget carrying the properties (when the sweep
+// passes a widget at all).
+SweepTarget withProperties(const char* name, QStyle::ComplexControl control, OptionFactory option,
+                           std::vector<const char*> properties)
+{
+    return {QString::fromLatin1(name), std::move(option),
+            [control, properties](const QStyle& style, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) {
+                if (!widget) {
+                    drawComplex(style, control, option, painter, nullptr);
+                    return;
+                }
+                QWidget marked;
+                for (const char* property : properties)
+                    marked.setProperty(property, true);
+                drawComplex(style, control, option, painter, &marked);
+            }};
+}
+
+OptionFactory spinBoxOption(QAbstractSpinBox::ButtonSymbols symbols, QStyle::SubControl active,
+                            Qt::LayoutDirection direction = Qt::LeftToRight)
+{
+    return makeOption<QStyleOptionSpinBox>([=](QStyleOptionSpinBox& o) {
+        o.subControls = QStyle::SC_All;
+        o.frame = true;
+        o.buttonSymbols = symbols;
+        o.stepEnabled = QAbstractSpinBox::StepUpEnabled;
+        o.activeSubControls = active;
+        o.direction = direction;
+    });
+}
+
+OptionFactory comboBoxOption(bool editable, QStyle::SubControl active)
+{
+    return makeOption<QStyleOptionComboBox>([=](QStyleOptionComboBox& o) {
+        o.subControls = QStyle::SC_All;
+        o.editable = editable;
+        o.currentText = QStringLiteral("Item");
+        o.activeSubControls = active;
+    });
 }
 
 OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl active)
@@ -117,16 +161,17 @@ std::vector<SweepTarget> complexTargets()
                     o.subControls = S::SC_GroupBoxFrame | S::SC_GroupBoxContents;
                     o.features = QStyleOptionFrame::Flat;
                 })),
-        complex("CC_SpinBox", S::CC_SpinBox, makeOption<QStyleOptionSpinBox>([](auto& o) {
-                    o.subControls = S::SC_All;
-                    o.frame = true;
-                    o.stepEnabled = QAbstractSpinBox::StepUpEnabled;
-                })),
-        complex("CC_ComboBox", S::CC_ComboBox, makeOption<QStyleOptionComboBox>([](auto& o) {
-                    o.subControls = S::SC_All;
-                    o.editable = true;
-                    o.currentText = QStringLiteral("Item");
-                })),
+        complex("CC_SpinBox", S::CC_SpinBox, spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxUp)),
+        complex("CC_SpinBox right to left", S::CC_SpinBox,
+                spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxDown, Qt::RightToLeft)),
+        complex("CC_SpinBox no buttons", S::CC_SpinBox, spinBoxOption(QAbstractSpinBox::NoButtons, S::SC_None)),
+        withProperties("CC_SpinBox down arrow", S::CC_SpinBox,
+                       spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxDown, Qt::RightToLeft),
+                       {Orvel::Style::WidgetProperty::spinBoxDownArrow}),
+        withProperties("CC_SpinBox square", S::CC_SpinBox, spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_None),
+                       {Orvel::Style::WidgetProperty::boxBorder, Orvel::Style::WidgetProperty::spinBoxDownArrow}),
+        complex("CC_ComboBox", S::CC_ComboBox, comboBoxOption(true, S::SC_ComboBoxArrow)),
+        complex("CC_ComboBox not editable", S::CC_ComboBox, comboBoxOption(false, S::SC_ComboBoxArrow)),
         complex("CC_ToolButton", S::CC_ToolButton, makeOption<QStyleOptionToolButton>([](auto& o) {
                     o.subControls = S::SC_All;
                     o.text = QStringLiteral("Tool");
