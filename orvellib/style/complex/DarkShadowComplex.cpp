@@ -1,6 +1,8 @@
 #include "orvellib/style/ModernDarkShadow.h"
 
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/complex/OwnComplexControls.h"
+#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
 
@@ -19,6 +21,22 @@ ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ScrollBar: return darkShadowScrollBar;
     case QStyle::CC_Slider:
         return darkShadowSlider;
+    default:
+        break;
+    }
+    switch (quint32(control)) {
+    case quint32(CC_DockAreaSeparators):
+        return darkShadowDockSeparators;
+    case quint32(CC_DockAreaFrame):
+        return darkShadowDockAreaFrame;
+    case quint32(CC_FloatingDockFrame):
+        return darkShadowFloatingDockFrame;
+    case quint32(CC_DockTitleBar):
+        return darkShadowDockTitleBar;
+    case quint32(CC_ColorComponentSlider):
+        return darkShadowColorComponentSlider;
+    case quint32(CC_RangeSlider):
+        return darkShadowRangeSlider;
     default: return nullptr;
     }
 }

@@ -1,6 +1,8 @@
 #include "orvellib/style/ModernStyle.h"
 
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/complex/OwnComplexControls.h"
+#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
 
@@ -19,6 +21,26 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ScrollBar: return modernScrollBar;
     case QStyle::CC_Slider:
         return modernSlider;
+    default:
+        break;
+    }
+    switch (quint32(control)) {
+    case quint32(CC_DockAreaSeparators):
+        return modernDockSeparators;
+    case quint32(CC_DockAreaFrame):
+        return modernDockAreaFrame;
+    case quint32(CC_FloatingDockFrame):
+        return modernFloatingDockFrame;
+    case quint32(CC_DockTitleBar):
+        return modernDockTitleBar;
+    case quint32(CC_ColorSelector):
+        return modernColorSelector;
+    case quint32(CC_SmallColorSelector):
+        return modernSmallColorSelector;
+    case quint32(CC_ColorComponentSlider):
+        return modernColorComponentSlider;
+    case quint32(CC_RangeSlider):
+        return modernRangeSlider;
     default: return nullptr;
     }
 }

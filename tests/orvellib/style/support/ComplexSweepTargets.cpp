@@ -1,5 +1,8 @@
 #include "tests/orvellib/style/support/StyleSweep.h"
 
+#include "tests/orvellib/style/support/DockItems.h"
+
+#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/StyleOptions.h"
 
@@ -101,12 +104,98 @@ OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl activ
     });
 }
 
+// The separators' option with items of its own in all four lists, the last
+// list one row short.
+struct SeparatorsWithItems : Orvel::Style::StyleOptionDockAreaSeparators {
+    std::shared_ptr<DockItems> items = std::make_shared<DockItems>();
+
+    SeparatorsWithItems()
+    {
+        const QMargins all(1, 1, 1, 1);
+        first << items->add(QRect(0, 0, 10, 20), all) << items->addWithoutWidget();
+        second << items->add(QRect(30, 0, 10, 20), all) << items->add(QRect(30, 20, 10, 20), all, false);
+        third << items->add(QRect(0, 0, 40, 5), all) << nullptr;
+        fourth << items->add(QRect(0, 35, 40, 5), QMargins());
+    }
+};
+
+std::vector<SweepTarget> ownComplexTargets()
+{
+    namespace OS = Orvel::Style;
+    return {
+        complex("CC_IconButton", OS::CC_IconButton, makeOption<OS::StyleOptionIconButton>([](auto& o) {
+                    QPixmap pixmap(8, 8);
+                    pixmap.fill(Qt::red);
+                    o.icon = QIcon(pixmap);
+                    o.checked = true;
+                    o.down = true;
+                })),
+        complex("CC_DockAreaSeparators", OS::CC_DockAreaSeparators, makeOption<SeparatorsWithItems>()),
+        complex("CC_DockAreaFrame left", OS::CC_DockAreaFrame,
+                makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
+                    o.area = Qt::LeftDockWidgetArea;
+                    o.margins = QMargins(1, 1, 1, 1);
+                    o.titleRect = QRect(0, 0, 30, 10);
+                })),
+        complex("CC_DockAreaFrame top", OS::CC_DockAreaFrame,
+                makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
+                    o.area = Qt::TopDockWidgetArea;
+                    o.margins = QMargins(1, 1, 1, 1);
+                })),
+        complex("CC_FloatingDockFrame", OS::CC_FloatingDockFrame, makeOption<OS::StyleOptionFloatingDockFrame>()),
+        complex("CC_DockTitleBar", OS::CC_DockTitleBar, makeOption<OS::StyleOptionDockTitleBar>([](auto& o) {
+                    o.titleHeight = 20;
+                    o.titled = 1;
+                    o.rounded = true;
+                    o.bottomLine = true;
+                    o.customColor = true;
+                    o.title = QStringLiteral("Dock");
+                    o.backgroundColor = Qt::darkCyan;
+                })),
+        complex("CC_DockTitleBar floating", OS::CC_DockTitleBar,
+                makeOption<OS::StyleOptionDockTitleBar>([](auto& o) {
+                    o.titleHeight = 20;
+                    o.titled = 1;
+                    o.rounded = true;
+                    o.floating = true;
+                    o.title = QStringLiteral("Dock");
+                })),
+        complex("CC_ColorSelector", OS::CC_ColorSelector, makeOption<OS::StyleOptionColorSelector>([](auto& o) {
+                    o.foreground = Qt::red;
+                    o.background = Qt::blue;
+                })),
+        complex("CC_SmallColorSelector", OS::CC_SmallColorSelector,
+                makeOption<OS::StyleOptionColorSelector>([](auto& o) {
+                    o.foreground = Qt::red;
+                    o.background = Qt::blue;
+                })),
+        complex("CC_ColorComponentSlider", OS::CC_ColorComponentSlider,
+                makeOption<OS::StyleOptionColorComponentSlider>([](auto& o) {
+                    o.markerPosition = 12;
+                    o.inset = 4;
+                    o.barBrush = QBrush(Qt::green);
+                })),
+        complex("CC_RangeSlider", OS::CC_RangeSlider, makeOption<OS::StyleOptionRangeSlider>([](auto& o) {
+                    o.rangeStart = 8;
+                    o.rangeEnd = 30;
+                    o.firstHandleOffset = 3;
+                    o.secondHandleOffset = 3;
+                    o.handleWidth = 6;
+                    o.grooveInset = 2;
+                    o.middleHovered = o.middlePressed = true;
+                    o.firstHovered = o.secondPressed = true;
+                    o.trackBrush = QBrush(Qt::transparent);
+                    o.middleBrush = QBrush(Qt::yellow);
+                })),
+    };
+}
+
 }  // namespace
 
 std::vector<SweepTarget> complexTargets()
 {
     using S = QStyle;
-    return {
+    std::vector<SweepTarget> targets = {
         complex("CC_ScrollBar horizontal", S::CC_ScrollBar, sliderOption(Qt::Horizontal, S::SC_ScrollBarSlider)),
         complex("CC_ScrollBar vertical", S::CC_ScrollBar, sliderOption(Qt::Vertical, S::SC_ScrollBarAddLine)),
         complex("CC_ScrollBar hostile range", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
@@ -182,4 +271,7 @@ std::vector<SweepTarget> complexTargets()
                     o.text = QStringLiteral("Window");
                 })),
     };
+    for (SweepTarget& own : ownComplexTargets())
+        targets.push_back(std::move(own));
+    return targets;
 }
