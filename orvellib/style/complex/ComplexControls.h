@@ -62,5 +62,9 @@ std::optional<QRect> classicComboBoxRect(const OrvelStyle* style, const QStyleOp
 std::optional<QRect> modernComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                         QStyle::SubControl sub, const QWidget* widget);
 
+bool classicToolButton(const DrawContext& c);
+bool modernToolButton(const DrawContext& c);
+bool darkShadowToolButton(const DrawContext& c);
+
 }  // namespace Complex
 }  // namespace Orvel::Style

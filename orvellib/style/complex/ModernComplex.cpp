@@ -21,6 +21,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ScrollBar: return modernScrollBar;
     case QStyle::CC_Slider:
         return modernSlider;
+    case QStyle::CC_ToolButton:
+        return modernToolButton;
     default:
         break;
     }

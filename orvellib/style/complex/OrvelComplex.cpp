@@ -23,6 +23,8 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
     case QStyle::CC_Slider:
         return classicSlider;
     case QStyle::CC_GroupBox: return groupBox;
+    case QStyle::CC_ToolButton:
+        return classicToolButton;
     default:
         break;
     }

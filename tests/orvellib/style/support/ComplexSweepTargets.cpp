@@ -10,11 +10,6 @@
 #include <QStyleOptionComplex>
 #include <QWidget>
 
-namespace {
-
-// The option as a complex one: a plain option (the wrong kind the sweep
-// passes) becomes a QStyleOptionComplex with the same common part, so no
-// control reads past the object it was given.
 void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
                  QPainter* painter, const QWidget* widget)
 {
@@ -37,6 +32,8 @@ void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QSty
         style.hitTestComplexControl(control, complex, rect.center(), widget);
     }
 }
+
+namespace {
 
 SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFactory option)
 {
@@ -274,5 +271,7 @@ std::vector<SweepTarget> complexTargets()
     };
     for (SweepTarget& own : ownComplexTargets())
         targets.push_back(std::move(own));
+    for (SweepTarget& target : toolButtonTargets())
+        targets.push_back(std::move(target));
     return targets;
 }
