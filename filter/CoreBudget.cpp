@@ -3,20 +3,34 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Pentimor::Filter {
 
 namespace {
 
-// Cores held by filter threads of this process: the one shared count that
-// lets concurrent calls see each other.
-std::atomic<int> &coresInUse()
+// The one shared count that lets concurrent calls see each other: the cores
+// held by filter threads of this process and the threads waiting for one.
+struct Budget
 {
-    static std::atomic<int> inUse{0};
-    return inUse;
+    std::mutex mutex;
+    std::condition_variable coreFreed;
+    int inUse = 0;
+    int waiting = 0;
+};
+
+// Never destroyed: a detached thread may still hold a core while the process
+// runs its exit-time destructors.
+Budget &budget()
+{
+    static Budget *const shared = new Budget;
+    return *shared;
 }
+
+// Set while the calling thread holds its core through a CallingThreadCore.
+thread_local bool t_holdsCore = false;
 
 int countUsableCores()
 {
@@ -25,6 +39,16 @@ int countUsableCores()
     if (sched_getaffinity(0, sizeof(set), &set) == 0)
         return std::max(1, CPU_COUNT(&set));
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void giveBack(int count)
+{
+    Budget &shared = budget();
+    {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        shared.inUse -= count;
+    }
+    shared.coreFreed.notify_all();
 }
 
 } // namespace
@@ -39,21 +63,19 @@ CoreLease::CoreLease(int wanted)
 {
     if (wanted <= 0)
         return;
-    const int cores = usableCores();
-    std::atomic<int> &inUse = coresInUse();
-    int used = inUse.load(std::memory_order_relaxed);
-    int granted = 0;
-    do {
-        granted = std::clamp(cores - used, 0, wanted);
-        if (granted == 0)
-            return;
-    } while (!inUse.compare_exchange_weak(used, used + granted, std::memory_order_relaxed));
-    m_count = granted;
+    Budget &shared = budget();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    m_count = std::clamp(usableCores() - shared.inUse - shared.waiting, 0, wanted);
+    shared.inUse += m_count;
 }
 
 CoreLease CoreLease::forCallingThread()
 {
-    coresInUse().fetch_add(1, std::memory_order_relaxed);
+    if (t_holdsCore)
+        return CoreLease(Granted{0});
+    Budget &shared = budget();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    ++shared.inUse;
     return CoreLease(Granted{1});
 }
 
@@ -65,7 +87,24 @@ CoreLease::CoreLease(CoreLease &&other) noexcept : m_count(other.m_count)
 CoreLease::~CoreLease()
 {
     if (m_count > 0)
-        coresInUse().fetch_sub(m_count, std::memory_order_relaxed);
+        giveBack(m_count);
+}
+
+CallingThreadCore::CallingThreadCore()
+{
+    Budget &shared = budget();
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    ++shared.waiting;
+    shared.coreFreed.wait(lock, [&shared] { return shared.inUse < usableCores(); });
+    --shared.waiting;
+    ++shared.inUse;
+    t_holdsCore = true;
+}
+
+CallingThreadCore::~CallingThreadCore()
+{
+    t_holdsCore = false;
+    giveBack(1);
 }
 
 } // namespace Pentimor::Filter

@@ -13,11 +13,13 @@ int usableCores();
 class CoreLease
 {
 public:
-    // Leases up to wanted cores; fewer, or none, when others hold them.
+    // Leases up to wanted cores; fewer, or none, when others hold them or
+    // threads wait for them (CallingThreadCore).
     explicit CoreLease(int wanted);
 
     // The core of the calling thread: counted even when every core is taken,
-    // so that later leases see it in use.
+    // so that later leases see it in use. Counts nothing on a thread that
+    // holds its core already (CallingThreadCore).
     static CoreLease forCallingThread();
 
     CoreLease(CoreLease &&other) noexcept;
@@ -36,6 +38,22 @@ private:
     explicit CoreLease(Granted granted) : m_count(granted.count) {}
 
     int m_count = 0;
+};
+
+// The calling thread's core, waited for: the constructor blocks until a core
+// of the budget is free and takes it; the destructor, on the same thread,
+// gives it back. While it lives, the filter calls of this thread count their
+// thread's core once, as this one. A waiting thread comes before further
+// leases: those only get the cores that no waiting thread needs. For threads
+// that may only start their work when a core is theirs, such as frames that
+// take their turn.
+class CallingThreadCore
+{
+public:
+    CallingThreadCore();
+    ~CallingThreadCore();
+    CallingThreadCore(const CallingThreadCore &) = delete;
+    CallingThreadCore &operator=(const CallingThreadCore &) = delete;
 };
 
 } // namespace Pentimor::Filter

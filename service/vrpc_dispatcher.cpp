@@ -6,7 +6,6 @@
 #include "service/HostCode.h"
 #include "service/ParamChangeAnswer.h"
 #include "service/PresetList.h"
-#include "service/RenderThreads.h"
 #include "service/ValuesText.h"
 #include "service/vrpc_renderer.h"
 #include "VRPC/BrokerProcessState.h"
@@ -21,7 +20,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace Pentimor {
 
@@ -80,18 +78,16 @@ void doDialog(const Message& request)
     answer(request, VRPC::S2M_Ok);
 }
 
-// Moves the request onto its own detached thread, so that the channel is free
-// while the frame is painted. Without a thread the request is answered as failed.
+// Moves the request into the render queue, so that the channel is free while
+// the frame waits for its turn and is painted. A request that cannot be
+// queued is answered as failed.
 void render(Message& request)
 {
     const std::uint64_t replyTo = request.waiter;
     try {
-        auto job = std::make_unique<Message>(std::move(request));
-        std::thread([live = LiveRenderThread(), job = std::move(job)]() mutable {
-            vrpc_renderer(std::move(job));
-        }).detach();
+        queueRender(std::make_unique<Message>(std::move(request)));
     } catch (const std::exception& error) {
-        VRPC::thunkLog("vrpc_dispatcher() : render thread not started, %s\n", error.what());
+        VRPC::thunkLog("vrpc_dispatcher() : render request not queued, %s\n", error.what());
         answerRenderFailed(replyTo);
     }
 }

@@ -3,9 +3,12 @@
 #include "service/CurrentBroker.h"
 #include "service/HostCode.h"
 #include "service/PresetList.h"
+#include "service/RenderQueue.h"
 #include "service/RenderReply.h"
+#include "filter/CoreBudget.h"
 #include "VRPC/ThunkLog.h"
 
+#include <utility>
 #include <vector>
 
 namespace Pentimor {
@@ -28,6 +31,27 @@ void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept
         request.reset();
         answerRenderFailed(replyTo);
     }
+}
+
+namespace {
+
+void paintWhileConnected(std::unique_ptr<Orvel::VRPC::Message> request) noexcept
+{
+    if (!currentBroker()) {
+        Orvel::VRPC::thunkLogDebug("vrpc_renderer() : no broker, frame not painted\n");
+        return;
+    }
+    vrpc_renderer(std::move(request));
+}
+
+}  // namespace
+
+void queueRender(std::unique_ptr<Orvel::VRPC::Message> request)
+{
+    // Never destroyed: its render threads may still be ending while the
+    // process runs its exit-time destructors.
+    static RenderQueue* const queue = new RenderQueue(&paintWhileConnected, Filter::usableCores());
+    queue->push(std::move(request));
 }
 
 }  // namespace Pentimor

@@ -12,6 +12,12 @@ namespace Pentimor {
 // failure status and no rows.
 void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept;
 
+// Queues an M2S_Render request for a render thread (RenderQueue): painted by
+// vrpc_renderer in its turn, at most as many at once as the process may use
+// cores; a request whose turn comes after the connection has ended is dropped
+// unpainted, as its answer would be. Throws when the request cannot be queued.
+void queueRender(std::unique_ptr<Orvel::VRPC::Message> request);
+
 // Answers a render request that will not be painted (failure status, no rows).
 void answerRenderFailed(std::uint64_t replyTo) noexcept;
 

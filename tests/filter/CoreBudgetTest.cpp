@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <utility>
 
 using namespace Pentimor::Filter;
@@ -30,6 +33,44 @@ TEST(CoreLease, SharesTheCoresBetweenCalls)
     EXPECT_EQ(CoreLease(cores + 5).count(), cores - 1);
     EXPECT_EQ(CoreLease(0).count(), 0);
     EXPECT_EQ(CoreLease(-3).count(), 0);
+}
+
+// A thread that waited for its core holds it once: its filter calls do not
+// count it again, leases see it taken, and it is free again at the end.
+TEST(CallingThreadCore, CountsTheThreadOnce)
+{
+    const int cores = usableCores();
+    {
+        const CallingThreadCore own;
+        EXPECT_EQ(CoreLease::forCallingThread().count(), 0);
+        EXPECT_EQ(CoreLease(cores + 5).count(), cores - 1);
+    }
+    EXPECT_EQ(CoreLease::forCallingThread().count(), 1);
+    EXPECT_EQ(CoreLease(cores + 5).count(), cores);
+}
+
+// With every core leased, a waiting thread starts only once a core is given
+// back, and then holds it.
+TEST(CallingThreadCore, WaitsUntilACoreIsFree)
+{
+    const int cores = usableCores();
+    std::optional<CoreLease> everyCore;
+    everyCore.emplace(cores);
+    ASSERT_EQ(everyCore->count(), cores);
+
+    std::atomic<bool> started{false};
+    int leasedBeside = -1;
+    std::thread waiter([&] {
+        const CallingThreadCore own;
+        started = true;
+        leasedBeside = CoreLease(cores).count();
+    });
+    EXPECT_FALSE(started);
+    everyCore.reset();
+    waiter.join();
+    EXPECT_TRUE(started);
+    EXPECT_EQ(leasedBeside, cores - 1);
+    EXPECT_EQ(CoreLease(cores).count(), cores);
 }
 
 } // namespace

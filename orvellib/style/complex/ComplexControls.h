@@ -32,11 +32,39 @@ std::optional<QRect> classicScrollBarRect(const OrvelStyle* style, const QStyleO
 std::optional<QRect> modernScrollBarRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                          QStyle::SubControl sub, const QWidget* widget);
 
+bool classicSlider(const DrawContext& c);
+bool modernSlider(const DrawContext& c);
+bool darkShadowSlider(const DrawContext& c);
+std::optional<QRect> classicSliderRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                       QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernSliderRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                      QStyle::SubControl sub, const QWidget* widget);
+
 bool groupBox(const DrawContext& c);
 std::optional<QRect> classicGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                          QStyle::SubControl sub, const QWidget* widget);
 std::optional<QRect> darkShadowGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                             QStyle::SubControl sub, const QWidget* widget);
+
+bool classicSpinBox(const DrawContext& c);
+bool modernSpinBox(const DrawContext& c);
+bool darkShadowSpinBox(const DrawContext& c);
+std::optional<QRect> classicSpinBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                        QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernSpinBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                       QStyle::SubControl sub, const QWidget* widget);
+
+bool classicComboBox(const DrawContext& c);
+bool modernComboBox(const DrawContext& c);
+bool darkShadowComboBox(const DrawContext& c);
+std::optional<QRect> classicComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                         QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                        QStyle::SubControl sub, const QWidget* widget);
+
+bool classicToolButton(const DrawContext& c);
+bool modernToolButton(const DrawContext& c);
+bool darkShadowToolButton(const DrawContext& c);
 
 }  // namespace Complex
 }  // namespace Orvel::Style

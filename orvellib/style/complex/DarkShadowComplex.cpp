@@ -1,6 +1,8 @@
 #include "orvellib/style/ModernDarkShadow.h"
 
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/complex/OwnComplexControls.h"
+#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
 
@@ -14,7 +16,31 @@ using namespace Complex;
 ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox:
+        return darkShadowSpinBox;
+    case QStyle::CC_ComboBox:
+        return darkShadowComboBox;
     case QStyle::CC_ScrollBar: return darkShadowScrollBar;
+    case QStyle::CC_Slider:
+        return darkShadowSlider;
+    case QStyle::CC_ToolButton:
+        return darkShadowToolButton;
+    default:
+        break;
+    }
+    switch (quint32(control)) {
+    case quint32(CC_DockAreaSeparators):
+        return darkShadowDockSeparators;
+    case quint32(CC_DockAreaFrame):
+        return darkShadowDockAreaFrame;
+    case quint32(CC_FloatingDockFrame):
+        return darkShadowFloatingDockFrame;
+    case quint32(CC_DockTitleBar):
+        return darkShadowDockTitleBar;
+    case quint32(CC_ColorComponentSlider):
+        return darkShadowColorComponentSlider;
+    case quint32(CC_RangeSlider):
+        return darkShadowRangeSlider;
     default: return nullptr;
     }
 }

@@ -1,6 +1,8 @@
 #include "orvellib/style/ModernStyle.h"
 
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/complex/OwnComplexControls.h"
+#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
 
@@ -14,7 +16,37 @@ using namespace Complex;
 ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox:
+        return modernSpinBox;
+    case QStyle::CC_ComboBox:
+        return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_Slider:
+        return modernSlider;
+    case QStyle::CC_ToolButton:
+        return modernToolButton;
+    default:
+        break;
+    }
+    switch (quint32(control)) {
+    case quint32(CC_IconButton):
+        return modernIconButton;
+    case quint32(CC_DockAreaSeparators):
+        return modernDockSeparators;
+    case quint32(CC_DockAreaFrame):
+        return modernDockAreaFrame;
+    case quint32(CC_FloatingDockFrame):
+        return modernFloatingDockFrame;
+    case quint32(CC_DockTitleBar):
+        return modernDockTitleBar;
+    case quint32(CC_ColorSelector):
+        return modernColorSelector;
+    case quint32(CC_SmallColorSelector):
+        return modernSmallColorSelector;
+    case quint32(CC_ColorComponentSlider):
+        return modernColorComponentSlider;
+    case quint32(CC_RangeSlider):
+        return modernRangeSlider;
     default: return nullptr;
     }
 }
@@ -35,7 +67,13 @@ bool placesOwnControl(QStyle::ComplexControl control)
 SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox:
+        return Complex::modernSpinBoxRect;
+    case QStyle::CC_ComboBox:
+        return Complex::modernComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::modernSliderRect;
     default: return nullptr;
     }
 }

@@ -1,7 +1,9 @@
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/complex/OwnComplexControls.h"
+#include "orvellib/style/PainterStateGuard.h"
+#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
 
@@ -15,8 +17,38 @@ using namespace Complex;
 ComplexDrawer classicDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox:
+        return classicSpinBox;
+    case QStyle::CC_ComboBox:
+        return classicComboBox;
     case QStyle::CC_ScrollBar: return classicScrollBar;
+    case QStyle::CC_Slider:
+        return classicSlider;
     case QStyle::CC_GroupBox: return groupBox;
+    case QStyle::CC_ToolButton:
+        return classicToolButton;
+    default:
+        break;
+    }
+    switch (quint32(control)) {
+    case quint32(CC_IconButton):
+        return classicIconButton;
+    case quint32(CC_DockAreaSeparators):
+        return classicDockSeparators;
+    case quint32(CC_DockAreaFrame):
+        return classicDockAreaFrame;
+    case quint32(CC_FloatingDockFrame):
+        return classicFloatingDockFrame;
+    case quint32(CC_DockTitleBar):
+        return classicDockTitleBar;
+    case quint32(CC_ColorSelector):
+        return classicColorSelector;
+    case quint32(CC_SmallColorSelector):
+        return classicSmallColorSelector;
+    case quint32(CC_ColorComponentSlider):
+        return classicColorComponentSlider;
+    case quint32(CC_RangeSlider):
+        return classicRangeSlider;
     default: return nullptr;
     }
 }
@@ -24,7 +56,13 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
 SubControlRule classicRule(QStyle::ComplexControl control)
 {
     switch (control) {
+    case QStyle::CC_SpinBox:
+        return Complex::classicSpinBoxRect;
+    case QStyle::CC_ComboBox:
+        return Complex::classicComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::classicSliderRect;
     case QStyle::CC_GroupBox: return classicGroupBoxRect;
     default: return nullptr;
     }

@@ -1,13 +1,15 @@
 #include "tests/orvellib/style/support/StyleSweep.h"
 
+#include "tests/orvellib/style/support/DockItems.h"
+
+#include "orvellib/style/StyleNumbers.h"
+#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/support/StyleOptions.h"
+
 #include <QStyle>
 #include <QStyleOptionComplex>
+#include <QWidget>
 
-namespace {
-
-// The option as a complex one: a plain option (the wrong kind the sweep
-// passes) becomes a QStyleOptionComplex with the same common part, so no
-// control reads past the object it was given.
 void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
                  QPainter* painter, const QWidget* widget)
 {
@@ -31,12 +33,56 @@ void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QSty
     }
 }
 
+namespace {
+
 SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFactory option)
 {
     return {QString::fromLatin1(name), std::move(option),
             [control](const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget) {
                 drawComplex(style, control, option, painter, widget);
             }};
+}
+
+// The same target drawn for a widget carrying the properties (when the sweep
+// passes a widget at all).
+SweepTarget withProperties(const char* name, QStyle::ComplexControl control, OptionFactory option,
+                           std::vector<const char*> properties)
+{
+    return {QString::fromLatin1(name), std::move(option),
+            [control, properties](const QStyle& style, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) {
+                if (!widget) {
+                    drawComplex(style, control, option, painter, nullptr);
+                    return;
+                }
+                QWidget marked;
+                for (const char* property : properties)
+                    marked.setProperty(property, true);
+                drawComplex(style, control, option, painter, &marked);
+            }};
+}
+
+OptionFactory spinBoxOption(QAbstractSpinBox::ButtonSymbols symbols, QStyle::SubControl active,
+                            Qt::LayoutDirection direction = Qt::LeftToRight)
+{
+    return makeOption<QStyleOptionSpinBox>([=](QStyleOptionSpinBox& o) {
+        o.subControls = QStyle::SC_All;
+        o.frame = true;
+        o.buttonSymbols = symbols;
+        o.stepEnabled = QAbstractSpinBox::StepUpEnabled;
+        o.activeSubControls = active;
+        o.direction = direction;
+    });
+}
+
+OptionFactory comboBoxOption(bool editable, QStyle::SubControl active)
+{
+    return makeOption<QStyleOptionComboBox>([=](QStyleOptionComboBox& o) {
+        o.subControls = QStyle::SC_All;
+        o.editable = editable;
+        o.currentText = QStringLiteral("Item");
+        o.activeSubControls = active;
+    });
 }
 
 OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl active)
@@ -55,12 +101,98 @@ OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl activ
     });
 }
 
+// The separators' option with items of its own in all four lists, the last
+// list one row short.
+struct SeparatorsWithItems : Orvel::Style::StyleOptionDockAreaSeparators {
+    std::shared_ptr<DockItems> items = std::make_shared<DockItems>();
+
+    SeparatorsWithItems()
+    {
+        const QMargins all(1, 1, 1, 1);
+        first << items->add(QRect(0, 0, 10, 20), all) << items->addWithoutWidget();
+        second << items->add(QRect(30, 0, 10, 20), all) << items->add(QRect(30, 20, 10, 20), all, false);
+        third << items->add(QRect(0, 0, 40, 5), all) << nullptr;
+        fourth << items->add(QRect(0, 35, 40, 5), QMargins());
+    }
+};
+
+std::vector<SweepTarget> ownComplexTargets()
+{
+    namespace OS = Orvel::Style;
+    return {
+        complex("CC_IconButton", OS::CC_IconButton, makeOption<OS::StyleOptionIconButton>([](auto& o) {
+                    QPixmap pixmap(8, 8);
+                    pixmap.fill(Qt::red);
+                    o.icon = QIcon(pixmap);
+                    o.checked = true;
+                    o.down = true;
+                })),
+        complex("CC_DockAreaSeparators", OS::CC_DockAreaSeparators, makeOption<SeparatorsWithItems>()),
+        complex("CC_DockAreaFrame left", OS::CC_DockAreaFrame,
+                makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
+                    o.area = Qt::LeftDockWidgetArea;
+                    o.margins = QMargins(1, 1, 1, 1);
+                    o.titleRect = QRect(0, 0, 30, 10);
+                })),
+        complex("CC_DockAreaFrame top", OS::CC_DockAreaFrame,
+                makeOption<OS::StyleOptionDockAreaFrame>([](auto& o) {
+                    o.area = Qt::TopDockWidgetArea;
+                    o.margins = QMargins(1, 1, 1, 1);
+                })),
+        complex("CC_FloatingDockFrame", OS::CC_FloatingDockFrame, makeOption<OS::StyleOptionFloatingDockFrame>()),
+        complex("CC_DockTitleBar", OS::CC_DockTitleBar, makeOption<OS::StyleOptionDockTitleBar>([](auto& o) {
+                    o.titleHeight = 20;
+                    o.titled = 1;
+                    o.rounded = true;
+                    o.bottomLine = true;
+                    o.customColor = true;
+                    o.title = QStringLiteral("Dock");
+                    o.backgroundColor = Qt::darkCyan;
+                })),
+        complex("CC_DockTitleBar floating", OS::CC_DockTitleBar,
+                makeOption<OS::StyleOptionDockTitleBar>([](auto& o) {
+                    o.titleHeight = 20;
+                    o.titled = 1;
+                    o.rounded = true;
+                    o.floating = true;
+                    o.title = QStringLiteral("Dock");
+                })),
+        complex("CC_ColorSelector", OS::CC_ColorSelector, makeOption<OS::StyleOptionColorSelector>([](auto& o) {
+                    o.foreground = Qt::red;
+                    o.background = Qt::blue;
+                })),
+        complex("CC_SmallColorSelector", OS::CC_SmallColorSelector,
+                makeOption<OS::StyleOptionColorSelector>([](auto& o) {
+                    o.foreground = Qt::red;
+                    o.background = Qt::blue;
+                })),
+        complex("CC_ColorComponentSlider", OS::CC_ColorComponentSlider,
+                makeOption<OS::StyleOptionColorComponentSlider>([](auto& o) {
+                    o.markerPosition = 12;
+                    o.inset = 4;
+                    o.barBrush = QBrush(Qt::green);
+                })),
+        complex("CC_RangeSlider", OS::CC_RangeSlider, makeOption<OS::StyleOptionRangeSlider>([](auto& o) {
+                    o.rangeStart = 8;
+                    o.rangeEnd = 30;
+                    o.firstHandleOffset = 3;
+                    o.secondHandleOffset = 3;
+                    o.handleWidth = 6;
+                    o.grooveInset = 2;
+                    o.middleHovered = o.middlePressed = true;
+                    o.firstHovered = o.secondPressed = true;
+                    o.trackBrush = QBrush(Qt::transparent);
+                    o.middleBrush = QBrush(Qt::yellow);
+                })),
+    };
+}
+
 }  // namespace
 
 std::vector<SweepTarget> complexTargets()
 {
     using S = QStyle;
-    return {
+    std::vector<SweepTarget> targets = {
         complex("CC_ScrollBar horizontal", S::CC_ScrollBar, sliderOption(Qt::Horizontal, S::SC_ScrollBarSlider)),
         complex("CC_ScrollBar vertical", S::CC_ScrollBar, sliderOption(Qt::Vertical, S::SC_ScrollBarAddLine)),
         complex("CC_ScrollBar hostile range", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
@@ -71,6 +203,39 @@ std::vector<SweepTarget> complexTargets()
                     o.subControls = S::SC_All;
                 })),
         complex("CC_Slider", S::CC_Slider, sliderOption(Qt::Horizontal, S::SC_SliderHandle)),
+        complex("CC_Slider vertical", S::CC_Slider, sliderOption(Qt::Vertical, S::SC_SliderGroove)),
+        complex("CC_Slider hostile range", S::CC_Slider, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = std::numeric_limits<int>::min();
+                    o.maximum = std::numeric_limits<int>::max();
+                    o.sliderPosition = std::numeric_limits<int>::max();
+                    o.singleStep = 1;
+                    o.pageStep = -5;
+                    o.tickPosition = QSlider::TicksBothSides;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider empty range", S::CC_Slider, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = o.maximum = o.sliderPosition = 7;
+                    o.tickPosition = QSlider::TicksAbove;
+                    o.tickInterval = 1;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider gradient groove", S::CC_Slider,
+                makeOption<Orvel::Style::StyleOptionSlider>([](auto& o) {
+                    QLinearGradient gradient(0, 0, 40, 0);
+                    gradient.setColorAt(0, Qt::red);
+                    gradient.setColorAt(1, Qt::blue);
+                    o.grooveBrush = gradient;
+                    o.maximum = 100;
+                    o.sliderPosition = 60;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider groove without pattern", S::CC_Slider,
+                makeOption<Orvel::Style::StyleOptionSlider>([](auto& o) {
+                    o.grooveBrush = QBrush();
+                    o.orientation = Qt::Vertical;
+                    o.maximum = 100;
+                    o.subControls = S::SC_All;
+                })),
         complex("CC_GroupBox", S::CC_GroupBox, makeOption<QStyleOptionGroupBox>([](auto& o) {
                     o.text = QStringLiteral("&Title");
                     o.subControls = S::SC_All;
@@ -82,16 +247,18 @@ std::vector<SweepTarget> complexTargets()
                     o.subControls = S::SC_GroupBoxFrame | S::SC_GroupBoxContents;
                     o.features = QStyleOptionFrame::Flat;
                 })),
-        complex("CC_SpinBox", S::CC_SpinBox, makeOption<QStyleOptionSpinBox>([](auto& o) {
-                    o.subControls = S::SC_All;
-                    o.frame = true;
-                    o.stepEnabled = QAbstractSpinBox::StepUpEnabled;
-                })),
-        complex("CC_ComboBox", S::CC_ComboBox, makeOption<QStyleOptionComboBox>([](auto& o) {
-                    o.subControls = S::SC_All;
-                    o.editable = true;
-                    o.currentText = QStringLiteral("Item");
-                })),
+        complex("CC_SpinBox", S::CC_SpinBox, spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxUp)),
+        complex("CC_SpinBox right to left", S::CC_SpinBox,
+                spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxDown, Qt::RightToLeft)),
+        complex("CC_SpinBox no buttons", S::CC_SpinBox, spinBoxOption(QAbstractSpinBox::NoButtons, S::SC_None)),
+        withProperties("CC_SpinBox down arrow", S::CC_SpinBox,
+                       spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxDown, Qt::RightToLeft),
+                       {Orvel::Style::WidgetProperty::spinBoxDownArrow}),
+        withProperties("CC_SpinBox square", S::CC_SpinBox,
+                       spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_None),
+                       {Orvel::Style::WidgetProperty::boxBorder, Orvel::Style::WidgetProperty::spinBoxDownArrow}),
+        complex("CC_ComboBox", S::CC_ComboBox, comboBoxOption(true, S::SC_ComboBoxArrow)),
+        complex("CC_ComboBox not editable", S::CC_ComboBox, comboBoxOption(false, S::SC_ComboBoxArrow)),
         complex("CC_ToolButton", S::CC_ToolButton, makeOption<QStyleOptionToolButton>([](auto& o) {
                     o.subControls = S::SC_All;
                     o.text = QStringLiteral("Tool");
@@ -102,4 +269,9 @@ std::vector<SweepTarget> complexTargets()
                     o.text = QStringLiteral("Window");
                 })),
     };
+    for (SweepTarget& own : ownComplexTargets())
+        targets.push_back(std::move(own));
+    for (SweepTarget& target : toolButtonTargets())
+        targets.push_back(std::move(target));
+    return targets;
 }

@@ -55,6 +55,15 @@ std::vector<SweepTarget> controlTargets();
 // Every complex control the three levels handle or pass on; each draw also
 // asks every sub-control's rectangle and a hit test.
 std::vector<SweepTarget> complexTargets();
+// Tool buttons of each case the styles tell apart, drawn for widgets of that
+// case; complexTargets() includes them.
+std::vector<SweepTarget> toolButtonTargets();
+// Draws a complex control as the complex targets do: a plain option (the
+// wrong kind) as a QStyleOptionComplex with the same common part, so no
+// control reads past the object it was given; then asks every sub-control's
+// rectangle and hit-tests its centre.
+void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
+                 QPainter* painter, const QWidget* widget);
 
 // Draws every target with the installed application style of the family in
 // every combination of state, scale (1 and 2), option kind (the expected one
