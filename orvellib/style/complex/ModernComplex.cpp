@@ -16,9 +16,13 @@ using namespace Complex;
 ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return modernSpinBox;
-    case QStyle::CC_ComboBox: return modernComboBox;
+    case QStyle::CC_SpinBox:
+        return modernSpinBox;
+    case QStyle::CC_ComboBox:
+        return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_Slider:
+        return modernSlider;
     case QStyle::CC_ToolButton:
         return modernToolButton;
     default:
@@ -63,9 +67,13 @@ bool placesOwnControl(QStyle::ComplexControl control)
 SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return Complex::modernSpinBoxRect;
-    case QStyle::CC_ComboBox: return Complex::modernComboBoxRect;
+    case QStyle::CC_SpinBox:
+        return Complex::modernSpinBoxRect;
+    case QStyle::CC_ComboBox:
+        return Complex::modernComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::modernSliderRect;
     default: return nullptr;
     }
 }
