@@ -16,8 +16,10 @@ using namespace Complex;
 ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return modernSpinBox;
-    case QStyle::CC_ComboBox: return modernComboBox;
+    case QStyle::CC_SpinBox:
+        return modernSpinBox;
+    case QStyle::CC_ComboBox:
+        return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
     case QStyle::CC_ToolButton:
         return modernToolButton;
@@ -25,6 +27,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
         break;
     }
     switch (quint32(control)) {
+    case quint32(CC_IconButton):
+        return modernIconButton;
     case quint32(CC_DockAreaSeparators):
         return modernDockSeparators;
     case quint32(CC_DockAreaFrame):
@@ -61,8 +65,10 @@ bool placesOwnControl(QStyle::ComplexControl control)
 SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return Complex::modernSpinBoxRect;
-    case QStyle::CC_ComboBox: return Complex::modernComboBoxRect;
+    case QStyle::CC_SpinBox:
+        return Complex::modernSpinBoxRect;
+    case QStyle::CC_ComboBox:
+        return Complex::modernComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
     default: return nullptr;
     }
