@@ -21,6 +21,8 @@ ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ComboBox:
         return darkShadowComboBox;
     case QStyle::CC_ScrollBar: return darkShadowScrollBar;
+    case QStyle::CC_Slider:
+        return darkShadowSlider;
     case QStyle::CC_ToolButton:
         return darkShadowToolButton;
     default:

@@ -21,6 +21,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ComboBox:
         return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_Slider:
+        return modernSlider;
     case QStyle::CC_ToolButton:
         return modernToolButton;
     default:
@@ -70,6 +72,8 @@ SubControlRule modernRule(QStyle::ComplexControl control)
     case QStyle::CC_ComboBox:
         return Complex::modernComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::modernSliderRect;
     default: return nullptr;
     }
 }

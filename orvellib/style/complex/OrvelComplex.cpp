@@ -22,6 +22,8 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
     case QStyle::CC_ComboBox:
         return classicComboBox;
     case QStyle::CC_ScrollBar: return classicScrollBar;
+    case QStyle::CC_Slider:
+        return classicSlider;
     case QStyle::CC_GroupBox: return groupBox;
     case QStyle::CC_ToolButton:
         return classicToolButton;
@@ -59,6 +61,8 @@ SubControlRule classicRule(QStyle::ComplexControl control)
     case QStyle::CC_ComboBox:
         return Complex::classicComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::classicSliderRect;
     case QStyle::CC_GroupBox: return classicGroupBoxRect;
     default: return nullptr;
     }
