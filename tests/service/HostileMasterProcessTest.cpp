@@ -17,6 +17,7 @@
 #include "VRPC/ChildProcess.h"
 #include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
+#include "VRPC/ThunkLog.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,7 @@ protected:
         // the peer's own lines go to a log of its own.
         environment.set("ORVEL_RPC_LOG", "1");
         environment.set(kPeerLogVariable, environment.path("peer.log"));
+        VRPC::setLogPaths(environment.path("test.log"), environment.path("test-app.log"));
         std::filesystem::create_directories(folder);
     }
 
@@ -279,7 +281,10 @@ protected:
     {
         // The answer to M2S_Quit may be lost as the application ends the
         // connection right after it, so a plug-in does not wait for it.
-        expectAnswer(master, "post " + std::to_string(VRPC::M2S_Quit) + " -", "posted");
+        // The peer reports the answer, when it comes, as a message of its own,
+        // before or after "posted".
+        master.writeLine("post " + std::to_string(VRPC::M2S_Quit) + " -");
+        EXPECT_TRUE(master.waitForLine("posted"));
         EXPECT_TRUE(exitedNormally(application));
         endMaster(master);
     }
