@@ -100,10 +100,10 @@ inline __m128 laneOffsets()
 }
 
 // Paints a disc at most 4 * Groups columns wide (the usual hair) in blocks of
-// four rows: the columns' distances from the centre are worked out once, the
+// Rows rows: the columns' distances from the centre are worked out once, the
 // disc test and falloff of a whole block at once, and the deposits then run
 // over the block's pixels inside the disc in row order.
-template <int Groups>
+template <int Groups, int Rows>
 void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi, float cy,
                      std::size_t stride, float *coverage, float *canvas, __m128 &paint,
                      __m128 spread, std::int64_t &updates)
@@ -117,11 +117,11 @@ void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi,
         ddx2[g] = _mm_mul_ps(ddx, ddx);
     }
     const std::uint64_t columns = (std::uint64_t(1) << (xhi - xlo + 1)) - 1;
-    alignas(16) float falls[4 * kRowBits];
-    alignas(16) float deps[4 * kRowBits];
-    for (int y0 = ylo; y0 <= yhi; y0 += 4) {
+    alignas(16) float falls[Rows * kRowBits];
+    alignas(16) float deps[Rows * kRowBits];
+    for (int y0 = ylo; y0 <= yhi; y0 += Rows) {
         std::uint64_t bits = 0;
-        for (unsigned r = 0; r < 4; ++r) {
+        for (unsigned r = 0; r < Rows; ++r) {
             const float ddy = static_cast<float>(y0 + static_cast<int>(r)) - cy;
             const __m128 ddy2 = _mm_set1_ps(ddy * ddy);
             std::uint64_t row = 0;
@@ -133,7 +133,7 @@ void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi,
             }
             bits |= (row & columns) << (kRowBits * r);
         }
-        const int rows = std::min(4, yhi - y0 + 1);
+        const int rows = std::min(Rows, yhi - y0 + 1);
         bits &= (std::uint64_t(1) << (kRowBits * static_cast<unsigned>(rows))) - 1;
         depositBlock<kRowBits>(bits, falls, deps,
                                static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(xlo),
@@ -145,7 +145,8 @@ void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi,
 // number of pixels updated. The disc test and falloff are computed four
 // pixels of a row at a time; the deposits then run pixel by pixel in order,
 // since each one changes the paint the next one uses.
-std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int width, int height,
+// Inlined into the bristle's walk: called for every few pixels painted.
+__attribute__((always_inline)) inline std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int width, int height,
                        __m128 &paint, __m128 spread, float *coverage, float *canvas)
 {
     int ylo = static_cast<int>(cy - disc.radius);
@@ -165,13 +166,19 @@ std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int wi
                           _mm_set1_ps(disc.strength)};
     const std::size_t stride = static_cast<std::size_t>(width);
     std::int64_t updates = 0;
+    if (xhi - xlo < 4 && yhi - ylo < 2) {
+        // The finest hair: at most two rows.
+        paintNarrowDisc<1, 2>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint,
+                              spread, updates);
+        return updates;
+    }
     if (xhi - xlo < 4) {
-        paintNarrowDisc<1>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
+        paintNarrowDisc<1, 4>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
                            updates);
         return updates;
     }
     if (xhi - xlo < 8) {
-        paintNarrowDisc<2>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
+        paintNarrowDisc<2, 4>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
                            updates);
         return updates;
     }
