@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 
 namespace Pentimor::Test {
@@ -92,21 +93,49 @@ TEST(PictureFile, SmallPictureBecomesARGBRows)
 }
 
 // Every channel keeps its own value and place through a written PNG file, also
-// where the alpha is neither 0 nor 255.
+// where the alpha is neither 0 nor 255: a hand-made frame, a single pixel, and
+// noise too large to compress, whose data spans several chunks of the file.
 TEST(PictureFile, WrittenFrameReadsBackTheSame)
 {
+    FrameImage handMade;
+    handMade.width = 3;
+    handMade.height = 2;
+    handMade.pixels = {255, 10,  20,  30,  128, 40, 50, 60, 255, 255, 0,  1,
+                       200, 130, 140, 150, 255, 0,  0,  0,  64,  33,  66, 99};
+    const auto noise = [](int width, int height) {
+        FrameImage frame;
+        frame.width = width;
+        frame.height = height;
+        frame.pixels.resize(std::size_t(width) * height * 4);
+        std::mt19937 engine(11);
+        for (auto& byte : frame.pixels)
+            byte = static_cast<std::uint8_t>(engine());
+        return frame;
+    };
+    const struct {
+        const char* name;
+        FrameImage frame;
+    } cases[] = {{"frame.png", handMade}, {"pixel.PNG", noise(1, 1)}, {"noise.png", noise(700, 450)}};
     ScopedTestEnvironment environment;
-    const QString path = QString::fromStdString(environment.path("frame.png"));
+    for (const auto& testCase : cases) {
+        const QString path = QString::fromStdString(environment.path(testCase.name));
+        ASSERT_TRUE(saveFrameImage(testCase.frame, path)) << testCase.name;
+        const FrameImage read = loadFrameImage(path);
+        EXPECT_EQ(read.width, testCase.frame.width) << testCase.name;
+        EXPECT_EQ(read.height, testCase.frame.height) << testCase.name;
+        EXPECT_EQ(read.pixels, testCase.frame.pixels) << testCase.name;
+    }
+}
+
+TEST(PictureFile, UnwritablePathIsReported)
+{
+    ScopedTestEnvironment environment;
     FrameImage frame;
-    frame.width = 3;
+    frame.width = 2;
     frame.height = 2;
-    frame.pixels = {255, 10,  20,  30,  128, 40, 50, 60, 255, 255, 0,  1,
-                    200, 130, 140, 150, 255, 0,  0,  0,  64,  33,  66, 99};
-    ASSERT_TRUE(saveFrameImage(frame, path));
-    const FrameImage read = loadFrameImage(path);
-    EXPECT_EQ(read.width, frame.width);
-    EXPECT_EQ(read.height, frame.height);
-    EXPECT_EQ(read.pixels, frame.pixels);
+    frame.pixels.assign(16, 255);
+    for (const char* name : {"missing/frame.png", "missing/frame.bmp"})
+        EXPECT_FALSE(saveFrameImage(frame, QString::fromStdString(environment.path(name)))) << name;
 }
 
 struct RefusedPicture {

@@ -1,5 +1,7 @@
 #include "tools/host-support/FrameImage.h"
 
+#include "tools/host-support/PngWriter.h"
+
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/PayloadLayouts.h"
 
@@ -78,11 +80,6 @@ FrameImage loadFrameImage(const QString &path)
 
 namespace {
 
-// Qt's PNG writer turns quality 80 into zlib level 1: the same pixels, a file
-// a few percent larger than at the default level, written several times
-// faster.
-constexpr int kPngQuality = 80;
-
 constexpr int kFractionBits = 16;
 constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
 
@@ -131,6 +128,8 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
 
 bool saveFrameImage(const FrameImage &frame, const QString &path)
 {
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return writePngFile(frame, path);
     QImage image(frame.width, frame.height, QImage::Format_ARGB32);
     // Qt gives a null image, without rows, when it cannot hold the frame.
     if (image.isNull())
@@ -141,8 +140,5 @@ bool saveFrameImage(const FrameImage &frame, const QString &path)
         for (int x = 0; x < frame.width; ++x)
             row[x] = qFromBigEndian<quint32>(in + 4 * x);
     }
-    QImageWriter writer(path);
-    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        writer.setQuality(kPngQuality);
-    return writer.write(image);
+    return QImageWriter(path).write(image);
 }
