@@ -20,15 +20,14 @@ constexpr std::uint8_t kSubFilter = 1;
 // libdeflate's fastest level: a file about the size zlib's fastest gives.
 constexpr int kCompressionLevel = 1;
 // The compressed picture is split into data chunks of at most this size.
-constexpr std::size_t kDataChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t kDataChunkBytes = std::size_t {1} << 20;
 
-struct CompressorRelease
-{
-    void operator()(libdeflate_compressor *compressor) const { libdeflate_free_compressor(compressor); }
+struct CompressorRelease {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 using Compressor = std::unique_ptr<libdeflate_compressor, CompressorRelease>;
 
-void putBigEndian(std::uint8_t *out, std::uint32_t value)
+void putBigEndian(std::uint8_t* out, std::uint32_t value)
 {
     out[0] = static_cast<std::uint8_t>(value >> 24);
     out[1] = static_cast<std::uint8_t>(value >> 16);
@@ -39,16 +38,16 @@ void putBigEndian(std::uint8_t *out, std::uint32_t value)
 // The frame's rows as PNG scanlines: a filter byte, then red, green, blue and
 // alpha of every pixel, each byte less the same byte of the pixel to its left
 // (modulo 256).
-std::vector<std::uint8_t> subFilteredRows(const FrameImage &frame)
+std::vector<std::uint8_t> subFilteredRows(const FrameImage& frame)
 {
     const std::size_t pixelsPerRow = static_cast<std::size_t>(frame.width);
     const std::size_t lineBytes = 1 + 4 * pixelsPerRow;
     std::vector<std::uint8_t> lines(lineBytes * static_cast<std::size_t>(frame.height));
     for (int y = 0; y < frame.height; ++y) {
-        const std::uint8_t *argb = frame.pixels.data() + static_cast<std::size_t>(y) * 4 * pixelsPerRow;
-        std::uint8_t *line = lines.data() + static_cast<std::size_t>(y) * lineBytes;
+        const std::uint8_t* argb = frame.pixels.data() + static_cast<std::size_t>(y) * 4 * pixelsPerRow;
+        std::uint8_t* line = lines.data() + static_cast<std::size_t>(y) * lineBytes;
         line[0] = kSubFilter;
-        std::uint8_t *rgba = line + 1;
+        std::uint8_t* rgba = line + 1;
         std::uint8_t left[4] = {0, 0, 0, 0};
         for (std::size_t x = 0; x < pixelsPerRow; ++x) {
             const std::uint8_t pixel[4] = {argb[4 * x + 1], argb[4 * x + 2], argb[4 * x + 3], argb[4 * x]};
@@ -62,7 +61,7 @@ std::vector<std::uint8_t> subFilteredRows(const FrameImage &frame)
 }
 
 // Writes one chunk: its length, type, data and the checksum of type and data.
-bool writeChunk(QFile &file, const char (&type)[5], const std::uint8_t *data, std::size_t length)
+bool writeChunk(QFile& file, const char (&type)[5], const std::uint8_t* data, std::size_t length)
 {
     std::uint8_t head[8];
     putBigEndian(head, static_cast<std::uint32_t>(length));
@@ -72,14 +71,14 @@ bool writeChunk(QFile &file, const char (&type)[5], const std::uint8_t *data, st
         crc = libdeflate_crc32(crc, data, length);
     std::uint8_t tail[4];
     putBigEndian(tail, crc);
-    const auto put = [&](const std::uint8_t *bytes, std::size_t count) {
+    const auto put = [&](const std::uint8_t* bytes, std::size_t count) {
         return count == 0
-            || file.write(reinterpret_cast<const char *>(bytes), static_cast<qint64>(count)) == qint64(count);
+            || file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(count)) == qint64(count);
     };
     return put(head, sizeof head) && put(data, length) && put(tail, sizeof tail);
 }
 
-bool writeFrame(const FrameImage &frame, const QString &path)
+bool writeFrame(const FrameImage& frame, const QString& path)
 {
     const Compressor compressor(libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor)
@@ -101,7 +100,7 @@ bool writeFrame(const FrameImage &frame, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (file.write(reinterpret_cast<const char *>(kSignature), sizeof kSignature) != qint64(sizeof kSignature)
+    if (file.write(reinterpret_cast<const char*>(kSignature), sizeof kSignature) != qint64(sizeof kSignature)
         || !writeChunk(file, "IHDR", header, sizeof header))
         return false;
     for (std::size_t offset = 0; offset < compressedBytes; offset += kDataChunkBytes) {
@@ -112,15 +111,15 @@ bool writeFrame(const FrameImage &frame, const QString &path)
     return writeChunk(file, "IEND", nullptr, 0) && file.flush();
 }
 
-} // namespace
+}  // namespace
 
-bool writePngFile(const FrameImage &frame, const QString &path)
+bool writePngFile(const FrameImage& frame, const QString& path)
 {
     if (frame.width <= 0 || frame.height <= 0)
         return false;
     try {
         return writeFrame(frame, path);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }
