@@ -19,7 +19,8 @@ public:
 
     FloatPlane() = default;
     // A plane of zeros.
-    FloatPlane(int width, int height, int channels) : FloatPlane(uninitialised(width, height, channels))
+    FloatPlane(int width, int height, int channels)
+        : FloatPlane(uninitialised(width, height, channels))
     {
         std::fill_n(m_values.get(), valueCount(), 0.0f);
     }
@@ -53,7 +54,10 @@ public:
     const float *data() const { return m_values.get(); }
 
     // The first value of pixel p (its group of channels).
-    float *pixel(std::size_t p) { return m_values.get() + p * static_cast<std::size_t>(m_channels); }
+    float *pixel(std::size_t p)
+    {
+        return m_values.get() + p * static_cast<std::size_t>(m_channels);
+    }
     const float *pixel(std::size_t p) const
     {
         return m_values.get() + p * static_cast<std::size_t>(m_channels);
@@ -69,7 +73,10 @@ public:
 private:
     struct Release
     {
-        void operator()(float *values) const noexcept { PlaneAllocator<float>().deallocate(values, 0); }
+        void operator()(float *values) const noexcept
+        {
+            PlaneAllocator<float>().deallocate(values, 0);
+        }
     };
 
     std::size_t valueCount() const
