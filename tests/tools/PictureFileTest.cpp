@@ -81,15 +81,37 @@ QString writeFile(const ScopedTestEnvironment& environment, const char* name, co
     return path;
 }
 
+// The same 2 x 1 pixels without alpha, opaque red and blue, as a PNG file
+// of colour type RGB.
+QByteArray opaquePng()
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 TEST(PictureFile, SmallPictureBecomesARGBRows)
 {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<std::uint8_t> pixels;
+    } cases[] = {{"small.png", smallPng(), {255, 255, 0, 0, 128, 0, 0, 255}},
+                 {"opaque.png", opaquePng(), {255, 255, 0, 0, 255, 0, 0, 255}}};
     ScopedTestEnvironment environment;
-    const QString path = writeFile(environment, "small.png", smallPng());
-    EXPECT_NO_THROW(checkPictureSize(path));
-    const FrameImage frame = loadFrameImage(path);
-    EXPECT_EQ(frame.width, 2);
-    EXPECT_EQ(frame.height, 1);
-    EXPECT_EQ(frame.pixels, (std::vector<std::uint8_t> {255, 255, 0, 0, 128, 0, 0, 255}));
+    for (const auto& testCase : cases) {
+        const QString path = writeFile(environment, testCase.name, testCase.bytes);
+        EXPECT_NO_THROW(checkPictureSize(path));
+        const FrameImage frame = loadFrameImage(path);
+        EXPECT_EQ(frame.width, 2) << testCase.name;
+        EXPECT_EQ(frame.height, 1) << testCase.name;
+        EXPECT_EQ(frame.pixels, testCase.pixels) << testCase.name;
+    }
 }
 
 // Every channel keeps its own value and place through a written PNG file, also

@@ -61,7 +61,11 @@ FrameImage loadFrameImage(const QString &path)
     if (decoded.isNull())
         throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
     checkStatedSize(path, decoded.size());
-    const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
+    // Qt keeps the top byte of an RGB32 pixel at 0xFF, so such a picture is
+    // read as it is, without a converted copy.
+    const QImage image = decoded.format() == QImage::Format_RGB32
+        ? decoded
+        : decoded.convertToFormat(QImage::Format_ARGB32);
     FrameImage frame;
     if (image.isNull())
         throw pictureError(path, "not enough memory to convert the picture");
