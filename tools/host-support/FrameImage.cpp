@@ -63,9 +63,8 @@ FrameImage loadFrameImage(const QString &path)
     checkStatedSize(path, decoded.size());
     // Qt keeps the top byte of an RGB32 pixel at 0xFF, so such a picture is
     // read as it is, without a converted copy.
-    const QImage image = decoded.format() == QImage::Format_RGB32
-        ? decoded
-        : decoded.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = decoded.format() == QImage::Format_RGB32 ? decoded
+                                                                  : decoded.convertToFormat(QImage::Format_ARGB32);
     FrameImage frame;
     if (image.isNull())
         throw pictureError(path, "not enough memory to convert the picture");
