@@ -32,6 +32,14 @@ std::optional<QRect> classicScrollBarRect(const OrvelStyle* style, const QStyleO
 std::optional<QRect> modernScrollBarRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                          QStyle::SubControl sub, const QWidget* widget);
 
+bool classicSlider(const DrawContext& c);
+bool modernSlider(const DrawContext& c);
+bool darkShadowSlider(const DrawContext& c);
+std::optional<QRect> classicSliderRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                       QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernSliderRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                      QStyle::SubControl sub, const QWidget* widget);
+
 bool groupBox(const DrawContext& c);
 std::optional<QRect> classicGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                          QStyle::SubControl sub, const QWidget* widget);

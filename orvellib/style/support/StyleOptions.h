@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStyleOption>
 
+#include <optional>
+
 class QLayoutItem;
 
 namespace Orvel::Style {
@@ -104,6 +106,30 @@ public:
 
     bool handle = false;
 };
+
+// A slider option that may carry a brush for the groove or track. Qt's own
+// slider option is version 1; this one is version 2 and keeps Qt's members
+// first, so a style reads the brush only from an option of version 2 or later.
+class StyleOptionSlider : public QStyleOptionSlider {
+public:
+    enum StyleOptionVersion { Version = 2 };
+
+    StyleOptionSlider() { version = Version; }
+
+    QBrush grooveBrush;
+};
+
+// The groove brush a slider option carries, unless it is a solid transparent
+// brush (which keeps the style's colours); empty for any other option.
+inline std::optional<QBrush> sliderGrooveBrush(const QStyleOption* option)
+{
+    if (!option || option->type != QStyleOption::SO_Slider || option->version < StyleOptionSlider::Version)
+        return std::nullopt;
+    const QBrush& brush = static_cast<const StyleOptionSlider*>(option)->grooveBrush;
+    if (brush.style() == Qt::SolidPattern && brush.color() == QColor(Qt::transparent))
+        return std::nullopt;
+    return brush;
+}
 
 // The options of the family's own complex controls. Each has a type number
 // of its own, counted from Qt's base for custom complex options, and a
