@@ -149,15 +149,27 @@ TEST(PictureFile, WrittenFrameReadsBackTheSame)
     }
 }
 
-TEST(PictureFile, UnwritablePathIsReported)
+TEST(PictureFile, UnwritableFrameOrPathIsReported)
 {
     ScopedTestEnvironment environment;
     FrameImage frame;
     frame.width = 2;
     frame.height = 2;
     frame.pixels.assign(16, 255);
-    for (const char* name : {"missing/frame.png", "missing/frame.bmp"})
-        EXPECT_FALSE(saveFrameImage(frame, QString::fromStdString(environment.path(name)))) << name;
+    FrameImage shortFrame = frame;
+    shortFrame.pixels.resize(12);
+    const struct {
+        const char* name;
+        const FrameImage& frame;
+    } cases[] = {{"missing/frame.png", frame},
+                 {"missing/frame.bmp", frame},
+                 {"short.png", shortFrame},
+                 {"short.bmp", shortFrame}};
+    for (const auto& testCase : cases) {
+        EXPECT_FALSE(saveFrameImage(testCase.frame, QString::fromStdString(environment.path(testCase.name))))
+            << testCase.name;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(environment.path(testCase.name)))) << testCase.name;
+    }
 }
 
 struct RefusedPicture {

@@ -131,6 +131,10 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
 
 bool saveFrameImage(const FrameImage &frame, const QString &path)
 {
+    // A frame whose pixels do not fill its size is refused before anything
+    // reads them or the file is made.
+    if (frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
+        return false;
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return writePngFile(frame, path);
     QImage image(frame.width, frame.height, QImage::Format_ARGB32);

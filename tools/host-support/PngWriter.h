@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// Writes the frame, which must hold pixels, as a PNG file of 8-bit red, green,
-// blue and alpha. Every row is stored with the Sub filter and the picture is
+// Writes the frame, whose pixels must fill its size, as a PNG file of 8-bit
+// red, green, blue and alpha. Every row is stored with the Sub filter and the picture is
 // compressed in one piece at a fast level: the same pixels as any PNG writer
 // gives, in a fraction of the time. False when the file cannot be written.
 bool writePngFile(const FrameImage& frame, const QString& path);
