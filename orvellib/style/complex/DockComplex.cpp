@@ -210,7 +210,8 @@ bool darkShadowFloatingDockFrame(const DrawContext& c)
         c.painter->setClipRect(QRect(r.left(), r.top(), r.width(), h), Qt::IntersectClip);
         c.painter->setPen(Qt::NoPen);
         c.painter->setBrush(option->palette.brush(QPalette::Window));
-        c.painter->drawRoundedRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, h + radius), radius, radius);
+        const QRectF tall(r.left() + 0.5, r.top() + 0.5, r.width() - 1, h + radius);
+        c.painter->drawRoundedRect(tall, radius, radius);
     }
     c.painter->drawLine(1, h, r.right() - r.left() - 1, h);
     return true;
