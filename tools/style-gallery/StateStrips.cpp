@@ -141,7 +141,7 @@ std::vector<StripElement> stripElements()
                                  }),
         control<QStyleOptionMenuItem>("CE_MenuItem", S::CE_MenuItem,
                                       [](QStyleOptionMenuItem& o) {
-                                          o.text = QStringLiteral("Item\tCtrl+I");
+                                          o.text = QStringLiteral("Item\tF2");
                                           o.menuItemType = QStyleOptionMenuItem::Normal;
                                           o.checkType = QStyleOptionMenuItem::NonExclusive;
                                           o.checked = true;
