@@ -4,10 +4,10 @@
 
 #include "AppProcess.h"
 
+#include "filter/CoreBudget.h"
 #include "service/RenderReply.h"
 #include "tools/render-frame/FrameRequest.h"
 #include "tools/render-frame/RenderSession.h"
-#include "filter/CoreBudget.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +89,11 @@ class ThreadSampler {
 public:
     explicit ThreadSampler(pid_t pid)
         : thread_([this, pid] {
-              while (!stop_) {
-                  most_ = std::max(most_.load(), threadCount(pid));
-                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              }
-          })
+            while (!stop_) {
+                most_ = std::max(most_.load(), threadCount(pid));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        })
     {
     }
     ~ThreadSampler() { stop(); }
@@ -107,8 +107,8 @@ public:
     }
 
 private:
-    std::atomic<bool> stop_{false};
-    std::atomic<long long> most_{0};
+    std::atomic<bool> stop_ {false};
+    std::atomic<long long> most_ {0};
     std::thread thread_;
 };
 
