@@ -124,6 +124,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s [--app BUNDLE] [--size WxH] [--photo FILE] [--at-once N,N,...]\n", argv[0]);
         return 2;
     }
+    // The render application is a Qt widgets program; without a display it runs offscreen.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
     try {
         const FrameImage frame = resampleFrame(loadFrameImage(options.photo), options.width, options.height);
         std::printf("render_flood_bench: %dx%d frames, application %s\n", frame.width, frame.height,

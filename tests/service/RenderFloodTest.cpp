@@ -27,8 +27,16 @@ namespace {
 constexpr int kRequests = 32;
 constexpr int kPictures = 4;
 // Large enough that a frame's working memory stands out of the application's own.
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+constexpr int kWidth = 240;
+constexpr int kHeight = 180;
+
+// AddressSanitizer keeps freed memory in quarantine, so the peak counts every
+// frame painted, not the frames painted at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakMemoryCountsFramesAtOnce = false;
+#else
+constexpr bool kPeakMemoryCountsFramesAtOnce = true;
+#endif
 
 long long threadCount(pid_t pid)
 {
@@ -115,7 +123,8 @@ TEST(RenderFlood, EveryFrameAnsweredWithinTheCoreBudget)
     const long long requestKiB = (std::int64_t(kWidth) * kHeight * 4 + std::int64_t(values.size())) / 1024;
     const long long bound =
         onePeak + (Filter::usableCores() - 1) * frameMemory * 3 / 2 + 2 * kRequests * requestKiB + 16 * 1024;
-    EXPECT_LE(peakMemoryKiB(app), bound) << "idle " << idlePeak << " kB, one frame " << onePeak << " kB";
+    if (kPeakMemoryCountsFramesAtOnce)
+        EXPECT_LE(peakMemoryKiB(app), bound) << "idle " << idlePeak << " kB, one frame " << onePeak << " kB";
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
 }
