@@ -2,6 +2,7 @@
 
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ProcessQueries.h"
+#include "VRPC/StaleChannelPairs.h"
 #include "VRPC/ThunkLog.h"
 
 #include <stdexcept>
@@ -33,6 +34,8 @@ void makeBroker(BrokerHolder* holder, const std::string& basename, bool isMaster
     // The old broker goes first: a Master on the same name would otherwise
     // remove the new broker's files when the old one is destroyed.
     holder->reset();
+    if (isMaster)
+        removeStaleChannelPairs(basename);
     *holder = std::make_unique<BrokerBase>(basename, isMaster, std::move(handler));
     BrokerBase& broker = **holder;
     broker.outgoingPump().setWriterPid(currentPid());

@@ -14,8 +14,9 @@ namespace Orvel::VRPC {
 
 using BrokerHolder = std::unique_ptr<BrokerBase>;
 
-// Creates a broker into the holder, destroying the one held before first.
-// Then writes the own process id into the outgoing channel's header and, in a
+// Creates a broker into the holder, destroying the one held before first. A
+// Master first removes the stale channel pairs of its folder
+// (removeStaleChannelPairs). Then writes the own process id into the outgoing channel's header and, in a
 // Slave, takes the Master's id from the incoming header as the watched process
 // id unless one is known already.
 void createBroker(BrokerHolder* holder, const std::string& basename, bool isMaster, MessageHandler handler);

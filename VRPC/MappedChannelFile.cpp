@@ -1,6 +1,7 @@
 #include "VRPC/MappedChannelFile.h"
 
 #include "VRPC/ChannelLayout.h"
+#include "VRPC/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,23 +15,6 @@
 
 namespace Orvel::VRPC {
 namespace {
-
-// Owns a file descriptor until the file is mapped.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 int openRetrying(const std::string& path, int flags, mode_t mode = 0)
 {

@@ -18,12 +18,17 @@ function(pentimor_add_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # intercept_tls_get_addr=0: g++ 12's sanitizer runtime can take a dynamic
+  # thread-local block that happens to sit at a particular page offset for an
+  # old glibc header and read through it, which crashes the leak checker at
+  # exit ("Tracer caught signal 11") after the test has passed. Qt's plugins
+  # have dynamic thread-local blocks, so the tests switch the interception off.
   set(_env
     "QT_QPA_PLATFORM=offscreen"
     "PENTIMOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "PENTIMOR_BINARY_DIR=${CMAKE_BINARY_DIR}"
     "TSAN_OPTIONS=suppressions=${PENTIMOR_TSAN_SUPPRESSIONS} second_deadlock_stack=1"
-    "ASAN_OPTIONS=detect_leaks=1"
+    "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0"
     "LSAN_OPTIONS=suppressions=${PENTIMOR_LSAN_SUPPRESSIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1")
   # Test discovery cannot carry a list-valued ENVIRONMENT property (it arrives

@@ -56,6 +56,91 @@ inline void depositPixel(float fall, float dep, float *coverageAt, float *canvas
     ++updates;
 }
 
+// What one disc position shares between its rows.
+struct DiscLanes
+{
+    __m128 cx;
+    __m128 radiusSquared;
+    __m128 taper;
+    __m128 strength;
+};
+
+// Tests four pixels of one row, at squared distances d2 from the centre,
+// against the disc; stores the falloff and deposit of each lane and returns
+// the bits of the lanes inside.
+inline unsigned discRow(__m128 d2, const DiscLanes &disc, float *falls, float *deps)
+{
+    const unsigned inside = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(d2, disc.radiusSquared)));
+    const __m128 edge = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_div_ps(d2, disc.radiusSquared));
+    const __m128 fall = _mm_mul_ps(_mm_mul_ps(edge, edge), disc.taper);
+    _mm_store_ps(falls, fall);
+    _mm_store_ps(deps, _mm_mul_ps(fall, disc.strength));
+    return inside;
+}
+
+// Runs the deposits of the pixels whose bits are set, in order: bit
+// rowBits * r + k is column k of row r of a block whose first pixel is first.
+template <unsigned RowBits>
+inline void depositBlock(std::uint64_t bits, const float *falls, const float *deps,
+                         std::size_t first, std::size_t rowStride, float *coverage,
+                         float *canvas, __m128 &paint, __m128 spread, std::int64_t &updates)
+{
+    while (bits != 0) {
+        const unsigned bit = static_cast<unsigned>(__builtin_ctzll(bits));
+        bits &= bits - 1;
+        const std::size_t p = first + (bit / RowBits) * rowStride + (bit % RowBits);
+        depositPixel(falls[bit], deps[bit], coverage + p, canvas + 4 * p, paint, spread, updates);
+    }
+}
+
+// The column offsets of the four lanes.
+inline __m128 laneOffsets()
+{
+    return _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+}
+
+// Paints a disc at most 4 * Groups columns wide (the usual hair) in blocks of
+// four rows: the columns' distances from the centre are worked out once, the
+// disc test and falloff of a whole block at once, and the deposits then run
+// over the block's pixels inside the disc in row order.
+template <int Groups>
+void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi, float cy,
+                     std::size_t stride, float *coverage, float *canvas, __m128 &paint,
+                     __m128 spread, std::int64_t &updates)
+{
+    constexpr unsigned kRowBits = 4 * Groups;
+    __m128 ddx2[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        // Columns as floats (exact below 2^24).
+        const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(xlo + 4 * g)), laneOffsets());
+        const __m128 ddx = _mm_sub_ps(px, lanes.cx);
+        ddx2[g] = _mm_mul_ps(ddx, ddx);
+    }
+    const std::uint64_t columns = (std::uint64_t(1) << (xhi - xlo + 1)) - 1;
+    alignas(16) float falls[4 * kRowBits];
+    alignas(16) float deps[4 * kRowBits];
+    for (int y0 = ylo; y0 <= yhi; y0 += 4) {
+        std::uint64_t bits = 0;
+        for (unsigned r = 0; r < 4; ++r) {
+            const float ddy = static_cast<float>(y0 + static_cast<int>(r)) - cy;
+            const __m128 ddy2 = _mm_set1_ps(ddy * ddy);
+            std::uint64_t row = 0;
+            for (unsigned g = 0; g < Groups; ++g) {
+                const unsigned lane = kRowBits * r + 4 * g;
+                row |= std::uint64_t(discRow(_mm_add_ps(ddx2[g], ddy2), lanes, falls + lane,
+                                             deps + lane))
+                    << (4 * g);
+            }
+            bits |= (row & columns) << (kRowBits * r);
+        }
+        const int rows = std::min(4, yhi - y0 + 1);
+        bits &= (std::uint64_t(1) << (kRowBits * static_cast<unsigned>(rows))) - 1;
+        depositBlock<kRowBits>(bits, falls, deps,
+                               static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(xlo),
+                               stride, coverage, canvas, paint, spread, updates);
+    }
+}
+
 // Paints one disc position at (cx, cy) with the given taper; returns the
 // number of pixels updated. The disc test and falloff are computed four
 // pixels of a row at a time; the deposits then run pixel by pixel in order,
@@ -73,41 +158,37 @@ std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int wi
     if (xlo <= 0)
         xlo = 0;
     const int xhi = std::min(static_cast<int>(disc.radius + cx), width - 1);
+    if (xlo > xhi)
+        return 0;
 
-    const __m128 laneOffsets = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
-    const __m128 cxV = _mm_set1_ps(cx);
-    const __m128 radiusSquared = _mm_set1_ps(disc.radiusSquared);
-    const __m128 taperV = _mm_set1_ps(taper);
-    const __m128 strength = _mm_set1_ps(disc.strength);
-    const __m128 one = _mm_set1_ps(1.0f);
+    const DiscLanes lanes{_mm_set1_ps(cx), _mm_set1_ps(disc.radiusSquared), _mm_set1_ps(taper),
+                          _mm_set1_ps(disc.strength)};
+    const std::size_t stride = static_cast<std::size_t>(width);
     std::int64_t updates = 0;
+    if (xhi - xlo < 4) {
+        paintNarrowDisc<1>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
+                           updates);
+        return updates;
+    }
+    if (xhi - xlo < 8) {
+        paintNarrowDisc<2>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
+                           updates);
+        return updates;
+    }
+    alignas(16) float falls[4];
+    alignas(16) float deps[4];
     for (int py = ylo; py <= yhi; ++py) {
         const float ddy = static_cast<float>(py) - cy;
         const __m128 ddy2 = _mm_set1_ps(ddy * ddy);
-        const std::size_t row = static_cast<std::size_t>(py) * static_cast<std::size_t>(width);
+        const std::size_t row = static_cast<std::size_t>(py) * stride;
         for (int x0 = xlo; x0 <= xhi; x0 += 4) {
-            // Columns x0 .. x0 + 3 as floats (exact below 2^24).
-            const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0)), laneOffsets);
-            const __m128 ddx = _mm_sub_ps(px, cxV);
+            const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0)), laneOffsets());
+            const __m128 ddx = _mm_sub_ps(px, lanes.cx);
             const __m128 d2 = _mm_add_ps(_mm_mul_ps(ddx, ddx), ddy2);
-            int inside = _mm_movemask_ps(_mm_cmplt_ps(d2, radiusSquared));
-            inside &= (1 << std::min(4, xhi - x0 + 1)) - 1;
-            if (inside == 0)
-                continue;
-            const __m128 edge = _mm_sub_ps(one, _mm_div_ps(d2, radiusSquared));
-            const __m128 fall = _mm_mul_ps(_mm_mul_ps(edge, edge), taperV);
-            const __m128 dep = _mm_mul_ps(fall, strength);
-            alignas(16) float falls[4];
-            alignas(16) float deps[4];
-            _mm_store_ps(falls, fall);
-            _mm_store_ps(deps, dep);
-            for (int k = 0; k < 4; ++k) {
-                if (!(inside & (1 << k)))
-                    continue;
-                const std::size_t p = row + static_cast<std::size_t>(x0 + k);
-                depositPixel(falls[k], deps[k], coverage + p, canvas + 4 * p, paint, spread,
-                             updates);
-            }
+            const std::uint64_t bits =
+                discRow(d2, lanes, falls, deps) & ((1u << std::min(4, xhi - x0 + 1)) - 1);
+            depositBlock<4>(bits, falls, deps, row + static_cast<std::size_t>(x0), stride,
+                            coverage, canvas, paint, spread, updates);
         }
     }
     return updates;

@@ -30,6 +30,26 @@ float distanceToSegment(float px, float py, float ax, float ay, float bx, float 
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The same in double precision, for the exact questions: the pixel
+// coordinates and the capsules' radii stay far from where float rounding of
+// the painted positions could matter.
+double distanceToSegment(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double sx = bx - ax, sy = by - ay;
+    const double lengthSquared = sx * sx + sy * sy;
+    double t = 0.0;
+    if (lengthSquared > 0.0)
+        t = std::clamp(((px - ax) * sx + (py - ay) * sy) / lengthSquared, 0.0, 1.0);
+    const double dx = px - (ax + t * sx), dy = py - (ay + t * sy);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Which side of the line through a and b point p lies on: > 0 left, < 0 right.
+double sideOf(double ax, double ay, double bx, double by, double px, double py)
+{
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
 int tileIndex(float coordinate, int tiles)
 {
     const float tile = std::floor(coordinate / kTileSize);
@@ -70,13 +90,19 @@ std::uint64_t &StrokeFootprint::word(int tileX, int tileY)
                    + static_cast<std::size_t>(tileX >> 6)];
 }
 
-void StrokeFootprint::markCapsule(float ax, float ay, float bx, float by, float radius)
+void StrokeFootprint::setCapsule(float ax, float ay, float bx, float by, float radius)
 {
-    if (!(std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by)
-          && std::isfinite(radius))) {
+    m_everywhere = !(std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx)
+                     && std::isfinite(by) && std::isfinite(radius));
+    if (m_everywhere) {
         markAll();
         return;
     }
+    m_ax = ax;
+    m_ay = ay;
+    m_bx = bx;
+    m_by = by;
+    m_radius = radius;
     const int tx0 = tileIndex(std::min(ax, bx) - radius, m_tilesX);
     const int tx1 = tileIndex(std::max(ax, bx) + radius, m_tilesX);
     const int ty0 = tileIndex(std::min(ay, by) - radius, m_tilesY);
@@ -117,7 +143,10 @@ bool StrokeFootprint::contains(int x, int y) const
     const std::uint64_t bits =
         m_words[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_wordsPerRow)
                 + static_cast<std::size_t>(tx >> 6)];
-    return (bits >> (tx & 63)) & 1u;
+    if (!((bits >> (tx & 63)) & 1u))
+        return false;
+    return m_everywhere
+        || distanceToSegment(x, y, m_ax, m_ay, m_bx, m_by) <= m_radius;
 }
 
 bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
@@ -128,9 +157,28 @@ bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
         const std::size_t row = static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_wordsPerRow);
         for (int w = 0; w < m_wordsPerRow; ++w)
             if (m_words[row + static_cast<std::size_t>(w)] & other.m_words[row + static_cast<std::size_t>(w)])
-                return true;
+                return m_everywhere || other.m_everywhere
+                    || segmentDistance(other) <= m_radius + other.m_radius;
     }
     return false;
+}
+
+double StrokeFootprint::segmentDistance(const StrokeFootprint &other) const
+{
+    // Crossing segments: each one's ends lie on both sides of the other.
+    const double s1 = sideOf(m_ax, m_ay, m_bx, m_by, other.m_ax, other.m_ay);
+    const double s2 = sideOf(m_ax, m_ay, m_bx, m_by, other.m_bx, other.m_by);
+    const double s3 = sideOf(other.m_ax, other.m_ay, other.m_bx, other.m_by, m_ax, m_ay);
+    const double s4 = sideOf(other.m_ax, other.m_ay, other.m_bx, other.m_by, m_bx, m_by);
+    if (((s1 > 0.0 && s2 < 0.0) || (s1 < 0.0 && s2 > 0.0))
+        && ((s3 > 0.0 && s4 < 0.0) || (s3 < 0.0 && s4 > 0.0)))
+        return 0.0;
+    // Otherwise the nearest points include an end of one of them.
+    return std::min(
+        std::min(distanceToSegment(m_ax, m_ay, other.m_ax, other.m_ay, other.m_bx, other.m_by),
+                 distanceToSegment(m_bx, m_by, other.m_ax, other.m_ay, other.m_bx, other.m_by)),
+        std::min(distanceToSegment(other.m_ax, other.m_ay, m_ax, m_ay, m_bx, m_by),
+                 distanceToSegment(other.m_bx, other.m_by, m_ax, m_ay, m_bx, m_by)));
 }
 
 void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
@@ -166,7 +214,7 @@ void markStrokeFootprint(const StrokeContext &context, const TracedStroke &strok
         + 1.4143f * largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
             * std::fabs(bendLength) * 1.01f
         + 1.25f * context.scaled.hair * 1.01f + 2.0f;
-    area.markCapsule(meanX - stroke.dx * stroke.backwardReach,
+    area.setCapsule(meanX - stroke.dx * stroke.backwardReach,
                      meanY - stroke.dy * stroke.backwardReach,
                      meanX + stroke.dx * stroke.forwardReach,
                      meanY + stroke.dy * stroke.forwardReach, radius);

@@ -8,26 +8,28 @@ namespace Pentimor::Filter {
 struct StrokeContext;
 struct TracedStroke;
 
-// The part of the frame that one stroke may paint, kept as a set of 32 x 32
-// pixel tiles: tiles of the frame are marked when they come near a capsule
-// (a segment widened by a radius) that holds every pixel the stroke changes.
+// The part of the frame that one stroke may read or paint: a capsule (a
+// segment widened by a radius) that holds every pixel the stroke touches. The
+// 32 x 32 pixel tiles of the frame that come near the capsule are kept as a
+// set too, so that most questions are answered without measuring distances.
 class StrokeFootprint
 {
 public:
-    // Empties the set for a frame of the given size.
+    // Empties the footprint for a frame of the given size.
     void reset(int width, int height);
 
-    // Marks every tile that comes within radius of the segment (ax, ay)-(bx, by).
-    void markCapsule(float ax, float ay, float bx, float by, float radius);
-
-    // Marks the whole frame.
-    void markAll();
+    // Makes the footprint the pixels within radius of the segment
+    // (ax, ay)-(bx, by); the whole frame when any of them is not finite.
+    void setCapsule(float ax, float ay, float bx, float by, float radius);
 
     bool contains(int x, int y) const;
     bool overlaps(const StrokeFootprint &other) const;
 
 private:
     std::uint64_t &word(int tileX, int tileY);
+    void markAll();
+    // Shortest distance between this capsule's segment and the other's.
+    double segmentDistance(const StrokeFootprint &other) const;
 
     int m_tilesX = 0;
     int m_tilesY = 0;
@@ -35,6 +37,8 @@ private:
     int m_firstRow = 0; // marked tile rows, empty when m_firstRow > m_lastRow
     int m_lastRow = -1;
     std::vector<std::uint64_t> m_words;
+    bool m_everywhere = false;
+    double m_ax = 0, m_ay = 0, m_bx = 0, m_by = 0, m_radius = 0;
 };
 
 // Marks the tiles that the stroke laid out in the context's bristle arrays may

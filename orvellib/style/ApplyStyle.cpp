@@ -16,7 +16,11 @@ namespace Orvel::Style {
 
 void applyStyle(QStyle* style, double scale)
 {
-    scale = usableUIScale(scale);
+    applyStyleAtScale(style, usableUIScale(scale));
+}
+
+void applyStyleAtScale(QStyle* style, double scale)
+{
     QGuiApplication::setDesktopSettingsAware(false);
     if (auto* orvelStyle = qobject_cast<OrvelStyle*>(style))
         orvelStyle->setScale(scale);

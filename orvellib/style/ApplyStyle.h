@@ -9,5 +9,8 @@ namespace Orvel::Style {
 // palette and the style are installed, every window is rescaled and the
 // application object is told the new scale and style. Qt owns the style.
 void applyStyle(QStyle* style, double scale);
+// The same installation at exactly the given scale, without making it usable
+// first: for pictures of the styles at a scale the screen would not allow.
+void applyStyleAtScale(QStyle* style, double scale);
 
 }  // namespace Orvel::Style

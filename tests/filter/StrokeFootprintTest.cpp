@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Pentimor::Filter;
@@ -83,4 +84,84 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
         }
     }
     EXPECT_GT(checked, 10000);
+}
+
+namespace {
+
+struct Capsule
+{
+    float ax, ay, bx, by, radius;
+
+    bool holds(int x, int y) const
+    {
+        const double sx = bx - ax, sy = by - ay;
+        const double lengthSquared = sx * sx + sy * sy;
+        double t = lengthSquared > 0.0 ? ((x - ax) * sx + (y - ay) * sy) / lengthSquared : 0.0;
+        t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+        const double dx = x - (ax + t * sx), dy = y - (ay + t * sy);
+        return dx * dx + dy * dy <= static_cast<double>(radius) * radius;
+    }
+};
+
+StrokeFootprint footprintOf(const Capsule &capsule, int width, int height)
+{
+    StrokeFootprint footprint;
+    footprint.reset(width, height);
+    footprint.setCapsule(capsule.ax, capsule.ay, capsule.bx, capsule.by, capsule.radius);
+    return footprint;
+}
+
+} // namespace
+
+// Strokes are painted at once only when their footprints do not overlap, so
+// two footprints must overlap whenever some pixel lies in both capsules, also
+// for crossing and touching capsules; capsules that share tiles but no pixel
+// do not hold each other up. A capsule with a non-finite end takes the frame.
+TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
+{
+    const int width = 160, height = 120;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char *name;
+        Capsule a, b;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"crossing in the middle", {10, 10, 100, 100, 1}, {10, 100, 100, 10, 1}, true},
+        {"end touching the other's side", {10, 50, 60, 50, 2}, {30, 53.5f, 30, 90, 2}, true},
+        {"parallel, apart, same tiles", {2, 4, 28, 4, 3}, {2, 14, 28, 14, 3}, false},
+        {"in one another's end", {40, 40, 40, 40, 5}, {44, 40, 80, 40, 0.5f}, true},
+        {"one not finite", {inf, 0, 5, 5, 2}, {150, 110, 155, 115, 1}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StrokeFootprint a = footprintOf(c.a, width, height);
+        const StrokeFootprint b = footprintOf(c.b, width, height);
+        EXPECT_EQ(a.overlaps(b), c.overlap);
+        EXPECT_EQ(b.overlaps(a), c.overlap);
+    }
+
+    FilterRandom rng(3);
+    auto coordinate = [&](int side) { return (rng.uniform() + 1.0f) * 0.5f * (side + 40) - 20; };
+    int separated = 0;
+    for (int k = 0; k < 1500; ++k) {
+        const Capsule a{coordinate(width), coordinate(height), coordinate(width),
+                        coordinate(height), (rng.uniform() + 1.0f) * 12.0f + 0.5f};
+        const Capsule b{coordinate(width), coordinate(height), a.bx + rng.uniform() * 30.0f,
+                        a.by + rng.uniform() * 30.0f, (rng.uniform() + 1.0f) * 6.0f + 0.5f};
+        bool shared = false;
+        for (int y = 0; y < height && !shared; ++y)
+            for (int x = 0; x < width && !shared; ++x)
+                shared = a.holds(x, y) && b.holds(x, y);
+        const StrokeFootprint fa = footprintOf(a, width, height);
+        const StrokeFootprint fb = footprintOf(b, width, height);
+        if (shared) {
+            ASSERT_TRUE(fa.overlaps(fb)) << "pair " << k;
+            ASSERT_TRUE(fb.overlaps(fa)) << "pair " << k;
+        } else if (!fa.overlaps(fb)) {
+            ++separated;
+        }
+    }
+    EXPECT_GT(separated, 300);
 }

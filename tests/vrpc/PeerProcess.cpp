@@ -134,6 +134,20 @@ std::string PeerProcess::readRest()
     return rest + buffered_;
 }
 
+void PeerProcess::writeLine(const std::string& line)
+{
+    const std::string text = line + "\n";
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = ::write(input_, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            throw std::runtime_error("cannot write to vrpc-peer");
+        written += static_cast<std::size_t>(count);
+    }
+}
+
 void PeerProcess::closeInput()
 {
     if (input_ >= 0)
@@ -141,10 +155,10 @@ void PeerProcess::closeInput()
     input_ = -1;
 }
 
-void PeerProcess::kill()
+void PeerProcess::kill(int signal)
 {
     if (!reaped_)
-        ::kill(pid_, SIGKILL);
+        ::kill(pid_, signal);
 }
 
 int PeerProcess::wait()

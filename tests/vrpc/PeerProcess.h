@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -35,8 +36,11 @@ public:
     // All output up to its end.
     std::string readRest();
 
+    // Writes one line to the peer's standard input.
+    void writeLine(const std::string& line);
     void closeInput();
-    void kill();
+    // SIGKILL, or any other signal.
+    void kill(int signal = SIGKILL);
     // Reaps the process; its exit status, or 128 + the signal that ended it.
     int wait();
 

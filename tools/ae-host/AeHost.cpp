@@ -211,8 +211,9 @@ void AeHost::writePicture(const FrameImage& painted, const std::string& path)
     std::filesystem::rename(partial, target);
 }
 
-int AeHost::runSession(const std::vector<FrameImage>& pictures)
+int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
 {
+    const auto going = [&stopped] { return !stopped || !stopped(); };
     int status = 0;
     const auto succeeded = [&status](PF_Err error) {
         if (error != PF_Err_NONE)
@@ -224,7 +225,7 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures)
         succeeded(command(PF_Cmd_SEQUENCE_SETUP));
         succeeded(command(PF_Cmd_UPDATE_PARAMS_UI));
     }
-    if (ready && !options_.preset.empty()) {
+    if (ready && going() && !options_.preset.empty()) {
         try {
             ready = succeeded(choosePreset(options_.preset));
         } catch (const std::invalid_argument& error) {
@@ -233,7 +234,7 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures)
             ready = false;
         }
     }
-    for (std::size_t index = 0; ready && index < pictures.size(); ++index) {
+    for (std::size_t index = 0; ready && going() && index < pictures.size(); ++index) {
         FrameImage painted;
         if (!succeeded(render(pictures[index], painted)))
             continue;
@@ -244,9 +245,9 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures)
             status = 1;
         }
     }
-    if (succeeded(command(PF_Cmd_ABOUT)))
+    if (going() && succeeded(command(PF_Cmd_ABOUT)))
         out_ << "About: " << printable(lastOut_.return_msg) << "\n";
-    if (options_.dialog)
+    if (going() && options_.dialog)
         succeeded(command(PF_Cmd_DO_DIALOG));
     succeeded(command(PF_Cmd_SEQUENCE_SETDOWN));
     succeeded(command(PF_Cmd_GLOBAL_SETDOWN));

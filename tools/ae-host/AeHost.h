@@ -9,6 +9,7 @@
 
 #include "hostapi/ae/Effect.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -50,8 +51,9 @@ public:
     PF_Err choosePreset(const std::string& name);
 
     // The whole session over the pictures of the options; the exit status
-    // (0, or 1 when a command failed).
-    int runSession(const std::vector<FrameImage>& pictures);
+    // (0, or 1 when a command failed). Once `stopped` holds, the frames,
+    // preset and dialog not begun are skipped; the set-downs still run.
+    int runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped = {});
 
     // The next add_param callback first runs this command on the same thread,
     // as a host that re-enters the plug-in from a callback does.

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              std::function<bool()> stopped)
 {
     AeHostOptions options;
     try {
@@ -37,5 +38,5 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
         err << "ae-host: " << error.what() << "\n";
         return 2;
     }
-    return host.runSession(pictures);
+    return host.runSession(pictures, std::move(stopped));
 }

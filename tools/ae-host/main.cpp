@@ -1,10 +1,18 @@
 // ae-host: runs an After Effects effect plug-in bundle over picture files as
-// a host would. See AeHostOptions.h for the command line.
+// a host would. See AeHostOptions.h for the command line. SIGINT or SIGTERM
+// ends the session in order (the effect ends its connection); the exit status
+// is then 128 + the signal.
 #include "RunAeHost.h"
+
+#include "tools/stop-signals/StopSignals.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    return runAeHost(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    // First, before any thread starts.
+    StopSignals stop;
+    const int status = runAeHost(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                                 [&stop] { return stop.caught() != 0; });
+    return stop.exitStatus(status);
 }

@@ -89,12 +89,15 @@ void checkPictures(const HostOptions& options, const std::vector<std::pair<std::
 }
 
 bool paintFrames(HostSession& session, const HostOptions& options,
-                 const std::vector<std::pair<std::string, std::string>>& pictures, std::ostream& messages)
+                 const std::vector<std::pair<std::string, std::string>>& pictures, std::ostream& messages,
+                 const std::function<bool()>& stopped)
 {
     const Clock::time_point start = Clock::now();
     const std::size_t count = pictures.size();
     std::size_t done = 0;
     while (done < count) {
+        if (stopped && stopped())
+            return false;
         std::vector<Frame> batch;
         for (std::size_t index = done; index < count && batch.size() < std::size_t(options.rendersAtOnce); ++index)
             batch.push_back(prepareFrame(options, pictures[index], options.firstTime + double(index)));

@@ -3,6 +3,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -24,8 +25,10 @@ extern const std::uint8_t kOutputMarker[4];
 // per frame and a summary on `messages`. Every output is written to a
 // temporary file and renamed after its render succeeded. A failed frame is
 // reported (action, status, the plug-in log's last line) and ends the run:
-// false, the outputs written before it stay.
+// false, the outputs written before it stay. Once `stopped` holds, no further
+// batch starts: false.
 bool paintFrames(HostSession& session, const HostOptions& options,
-                 const std::vector<std::pair<std::string, std::string>>& pictures, std::ostream& messages);
+                 const std::vector<std::pair<std::string, std::string>>& pictures, std::ostream& messages,
+                 const std::function<bool()>& stopped = {});
 
 }  // namespace OfxTestHost

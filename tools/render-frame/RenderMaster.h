@@ -50,6 +50,11 @@ public:
     // the render failed.
     FrameImage render(const FrameImage& frame, const std::string& valuesText);
 
+    // Ends the connection from any thread: a request under way returns
+    // without its answer and later ones fail; quit() and close() still stop
+    // the application.
+    void interrupt() { connection_.broker().end(); }
+
     // Sends a message without waiting for an answer.
     void post(std::int32_t type, const std::vector<char>& payload = {});
 

@@ -10,8 +10,10 @@ constexpr std::int32_t kOpenFxHostCode = 3;
 
 }  // namespace
 
-RenderSession::RenderSession(const RenderMasterOptions& options)
+RenderSession::RenderSession(const RenderMasterOptions& options, StopSignals* stop)
     : master_(options)
+    , stopping_(stop ? std::optional<ScopedStopAction>(std::in_place, *stop, [this] { master_.interrupt(); })
+                     : std::nullopt)
     , reportedPid_(master_.handshake())
     , values_(Orvel::Plugins::MasterValues::fromDescription(master_.paramsSetup(kOpenFxHostCode)))
 {

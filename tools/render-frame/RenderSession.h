@@ -2,16 +2,20 @@
 
 #include "tools/render-frame/RenderMaster.h"
 
+#include "tools/stop-signals/StopSignals.h"
+
 #include "plugins/common/MasterValues.h"
 
+#include <optional>
 #include <string>
 
 // What an OpenFX host does before it renders: the handshake, the parameter
 // description for host code 3, and the values of a preset chosen by name.
 class RenderSession {
 public:
-    // Connects and takes the description's values ("Default").
-    explicit RenderSession(const RenderMasterOptions& options);
+    // Connects and takes the description's values ("Default"). With `stop`,
+    // a stop signal interrupts the connection from the moment it exists.
+    explicit RenderSession(const RenderMasterOptions& options, StopSignals* stop = nullptr);
 
     // Selects a preset on the preset selector and applies the values of the
     // application's answer. Throws std::runtime_error for an unknown name.
@@ -28,6 +32,7 @@ public:
 
 private:
     RenderMaster master_;
+    std::optional<ScopedStopAction> stopping_;
     std::int64_t reportedPid_ = 0;
     Orvel::Plugins::MasterValues values_;
 };

@@ -2,9 +2,12 @@
 // Paints picture files through the render application, as a host does: it
 // starts the application, shakes hands, asks for the parameter description,
 // optionally selects a preset by name, sends every picture as one frame and
-// writes the painted frame as PNG.
+// writes the painted frame as PNG. SIGINT or SIGTERM ends the connection and
+// the application in order; the exit status is then 128 + the signal.
 
 #include "RenderSession.h"
+
+#include "tools/stop-signals/StopSignals.h"
 
 #include <QString>
 
@@ -60,10 +63,38 @@ void paint(RenderSession& session, const std::string& input, const std::string& 
     std::printf("%s\n", output.c_str());
 }
 
+int run(const CommandLine& line, StopSignals& stop)
+{
+    try {
+        checkInputs(line);
+        RenderSession session(RenderMasterOptions {line.appBundle, {}, {}, {}}, &stop);
+        if (!line.preset.empty())
+            session.selectPreset(line.preset);
+        for (const auto& [input, output] : line.pictures) {
+            if (stop.caught() != 0)
+                break;
+            paint(session, input, output);
+        }
+        const int status = session.master().quit(std::chrono::seconds(10));
+        if (status != 0) {
+            std::fprintf(stderr, "the render application ended with status %d\n", status);
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        // A stop ends the request under way; that is no error to report.
+        if (stop.caught() == 0)
+            std::fprintf(stderr, "render-frame: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // First, before any thread starts.
+    StopSignals stop;
     CommandLine line;
     if (!parseCommandLine(argc, argv, line)) {
         std::fprintf(stderr,
@@ -72,21 +103,5 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    try {
-        checkInputs(line);
-        RenderSession session(RenderMasterOptions{line.appBundle, {}, {}, {}});
-        if (!line.preset.empty())
-            session.selectPreset(line.preset);
-        for (const auto& [input, output] : line.pictures)
-            paint(session, input, output);
-        const int status = session.master().quit(std::chrono::seconds(10));
-        if (status != 0) {
-            std::fprintf(stderr, "the render application ended with status %d\n", status);
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "render-frame: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return stop.exitStatus(run(line, stop));
 }

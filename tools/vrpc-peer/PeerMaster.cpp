@@ -1,12 +1,13 @@
 #include "PeerMaster.h"
 
+#include "InputLines.h"
+#include "MasterScript.h"
 #include "PeerOutput.h"
+
+#include "tools/stop-signals/StopSignals.h"
 
 #include "VRPC/Broker.h"
 
-#include <unistd.h>
-
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +26,7 @@ void sendOne(BrokerHolder& broker, const std::vector<std::string>& action)
     say("reply " + std::to_string(reply.type) + " " + std::to_string(reply.size));
 }
 
-void writeUnpublished(BrokerBase& broker)
+void writeUnpublished(BrokerBase& broker, const StopSignals& stop)
 {
     Pump& channel = broker.outgoingPump();
     if (!channel.emptySemaphore().tryTake())
@@ -33,13 +34,33 @@ void writeUnpublished(BrokerBase& broker)
     const char data[16] = {};
     channel.writeMessage(0, 0, M2S_Render, data, sizeof data);
     say("ready");
-    for (;;)
-        ::pause();
+    stop.waitForStop();
+}
+
+void act(const std::string& basename, BrokerHolder& broker, const std::vector<std::string>& action,
+         const StopSignals& stop)
+{
+    if (action[0] == "partial")
+        return writeUnpublished(*broker, stop);
+    say("ready");
+    InputLines input(stop);
+    if (action[0] == "wait") {
+        while (input.next()) {
+        }
+    } else if (action[0] == "sync") {
+        sendOne(broker, action);
+    } else if (action[0] == "script") {
+        MasterScript script(basename, broker);
+        while (const auto line = input.next())
+            script.run(*line);
+    } else {
+        throw std::invalid_argument("unknown master action: " + action[0]);
+    }
 }
 
 }  // namespace
 
-int runPeerMaster(const std::string& basename, const std::vector<std::string>& action)
+int runPeerMaster(const std::string& basename, const std::vector<std::string>& action, StopSignals& stop)
 {
     if (action.empty())
         throw std::invalid_argument("master: missing action");
@@ -47,17 +68,10 @@ int runPeerMaster(const std::string& basename, const std::vector<std::string>& a
     createBroker(&broker, basename, true, [](Message& message) {
         say("message " + std::to_string(message.type) + " " + std::to_string(message.size));
     });
-    if (action[0] == "partial")
-        writeUnpublished(*broker);
-    say("ready");
-    if (action[0] == "wait") {
-        std::string ignored;
-        while (std::getline(std::cin, ignored)) {
-        }
-    } else if (action[0] == "sync") {
-        sendOne(broker, action);
-    } else {
-        throw std::invalid_argument("unknown master action: " + action[0]);
+    {
+        // A stop ends the connection, which ends any send under way.
+        const ScopedStopAction endConnection(stop, [&broker] { shutdownBroker(broker.get()); });
+        act(basename, broker, action, stop);
     }
     destroyBroker(&broker);
     say("ended");

@@ -2,6 +2,8 @@
 
 #include "PeerOutput.h"
 
+#include "tools/stop-signals/StopSignals.h"
+
 #include "VRPC/Broker.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/PayloadLayouts.h"
@@ -185,7 +187,7 @@ bool masterAlive()
 
 }  // namespace
 
-int runPeerSlave(const std::string& basename, const std::string& behaviour)
+int runPeerSlave(const std::string& basename, const std::string& behaviour, StopSignals& stop)
 {
     MessageHandler handler = handlerFor(behaviour);
     {
@@ -193,8 +195,11 @@ int runPeerSlave(const std::string& basename, const std::string& behaviour)
         createBroker(&broker, basename, false, handler);
     }
     say("ready");
-    while (!isShutdown() && masterAlive())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    {
+        const ScopedStopAction stopping(stop, endConnection);
+        while (!isShutdown() && masterAlive())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     BrokerHolder ending;
     {
         std::lock_guard<std::recursive_mutex> lock(brokerMutex());

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class StopSignals;
+
 // Runs a Slave broker on `basename` until its connection ends or the Master's
 // process is gone, answering requests after `behaviour`:
 //   echo      answers every request as the render application would (a
@@ -15,5 +17,6 @@
 //             answer as echo does, except: the handshake with S2M_Ok; a
 //             render with status 0 and no rows; a render with all rows and
 //             status 512; a render request ends the process (exit status 3)
-// Prints "ready", "request <type> <size>" per request and "ended".
-int runPeerSlave(const std::string& basename, const std::string& behaviour);
+// SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
+// <size>" per request and "ended".
+int runPeerSlave(const std::string& basename, const std::string& behaviour, StopSignals& stop);

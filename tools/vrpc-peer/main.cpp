@@ -3,12 +3,14 @@
 //
 //   vrpc-peer [--log <file>] name
 //   vrpc-peer [--log <file>] slave <basename> echo|silent|duplicate|quit
-//   vrpc-peer [--log <file>] master <basename> wait|partial|sync <type> <bytes> <seconds>
+//   vrpc-peer [--log <file>] master <basename> wait|partial|script|sync <type> <bytes> <seconds>
 //   vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<payload bytes>]
 #include "HostileWriter.h"
 #include "PeerMaster.h"
 #include "PeerOutput.h"
 #include "PeerSlave.h"
+
+#include "tools/stop-signals/StopSignals.h"
 
 #include "VRPC/SharedName.h"
 #include "VRPC/ThunkLog.h"
@@ -41,7 +43,7 @@ int hostile(const std::vector<std::string>& args)
     return writeHostileMessage(args[1], message);
 }
 
-int run(std::vector<std::string> args)
+int run(std::vector<std::string> args, StopSignals& stop)
 {
     if (args.size() >= 2 && args[0] == "--log") {
         Orvel::VRPC::setLogPaths(args[1], "");
@@ -57,9 +59,9 @@ int run(std::vector<std::string> args)
     if (args.size() < 3)
         throw std::invalid_argument("usage: " + mode + " <basename> <behaviour or action>");
     if (mode == "slave")
-        return runPeerSlave(args[1], args[2]);
+        return runPeerSlave(args[1], args[2], stop);
     if (mode == "master")
-        return runPeerMaster(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+        return runPeerMaster(args[1], std::vector<std::string>(args.begin() + 2, args.end()), stop);
     throw std::invalid_argument("unknown mode: " + mode);
 }
 
@@ -68,7 +70,9 @@ int run(std::vector<std::string> args)
 int main(int argc, char** argv)
 {
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        // First, before any thread starts: a stop signal ends the connection in order.
+        StopSignals stop;
+        return stop.exitStatus(run(std::vector<std::string>(argv + 1, argv + argc), stop));
     } catch (const std::exception& error) {
         std::cerr << "vrpc-peer: " << error.what() << std::endl;
         return 2;

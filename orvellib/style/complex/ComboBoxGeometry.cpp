@@ -18,10 +18,12 @@ std::optional<QRect> classicComboBoxRect(const ComboBoxLayoutInput& in, QStyle::
     const int fw = in.frameWidth;
     const int aw = Scaled::odd(Scaled::trunc(19, in.scale));
     switch (sub) {
-    case QStyle::SC_ComboBoxArrow: return placed(in, r.right() - aw + 1, r.top(), r.right(), r.bottom());
+    case QStyle::SC_ComboBoxArrow:
+        return placed(in, r.right() - aw + 1, r.top(), r.right(), r.bottom());
     case QStyle::SC_ComboBoxEditField:
         return placed(in, r.left() + fw, r.top() + fw, r.right() - fw - aw, r.bottom() - fw);
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -32,10 +34,14 @@ std::optional<QRect> modernComboBoxRect(const ComboBoxLayoutInput& in, QStyle::S
     const int a = Scaled::roundAway(16 * in.scale);
     const int s1 = Scaled::roundAway(in.scale);
     switch (sub) {
-    case QStyle::SC_ComboBoxArrow: return placed(in, r.right() - a, r.top() + s1, r.right() - 1, r.bottom() - s1);
-    case QStyle::SC_ComboBoxEditField: return placed(in, r.left() + fw, r.top() + fw, r.right() - a, r.bottom() - fw);
-    case QStyle::SC_ComboBoxFrame: return r;
-    default: return std::nullopt;
+    case QStyle::SC_ComboBoxArrow:
+        return placed(in, r.right() - a, r.top() + s1, r.right() - 1, r.bottom() - s1);
+    case QStyle::SC_ComboBoxEditField:
+        return placed(in, r.left() + fw, r.top() + fw, r.right() - a, r.bottom() - fw);
+    case QStyle::SC_ComboBoxFrame:
+        return r;
+    default:
+        return std::nullopt;
     }
 }
 

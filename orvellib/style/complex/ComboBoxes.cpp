@@ -1,9 +1,9 @@
-#include "orvellib/style/ExtendedColorId.h"
-#include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/complex/BoxDrawing.h"
 #include "orvellib/style/complex/ComboBoxGeometry.h"
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/ExtendedColorId.h"
+#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StylePens.h"
@@ -66,11 +66,12 @@ ComboLook modernLook(const DrawContext& c, const QStyleOptionComboBox& option, c
 
 ComboLook darkShadowLook(const DrawContext& c, const QStyleOptionComboBox& option, const ComboState& s)
 {
-    const Id fill = s.active                                     ? Id::ComboboxHoveredColor
+    const Id fill = s.active                          ? Id::ComboboxHoveredColor
         : option.state.testFlag(QStyle::State_Sunken) ? Id::ComboboxClickedColor
                                                       : Id::ComboboxNormalColor;
-    return {QBrush(c.ext(fill, QColor())), c.ext(s.active ? Id::OnKeyBoardFocusColor : Id::ComboBoxFrameColor, QColor()),
-            "topbar", "ModernDarkShadow", c.style->scaled(4)};
+    return {QBrush(c.ext(fill, QColor())),
+            c.ext(s.active ? Id::OnKeyBoardFocusColor : Id::ComboBoxFrameColor, QColor()), "topbar",
+            "ModernDarkShadow", c.style->scaled(4)};
 }
 
 using LookRule = ComboLook (*)(const DrawContext&, const QStyleOptionComboBox&, const ComboState&);
@@ -96,7 +97,8 @@ bool modernBox(const DrawContext& c, LookRule lookRule)
     }
     const QRect r = c.style->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxArrow, c.widget);
     const char* word = !s.enabled ? "disabled" : (s.active && !s.editable) ? "checked" : "normal";
-    const QPointF centre(r.left() + r.width() * 0.5 - look.arrowShiftX, r.top() + r.height() * 0.5 + c.style->scaled(1));
+    const QPointF centre(r.left() + r.width() * 0.5 - look.arrowShiftX,
+                         r.top() + r.height() * 0.5 + c.style->scaled(1));
     BoxDrawing::drawArrowImage(c.painter, look.folder, word, look.brightStyle, centre);
     return true;
 }

@@ -32,6 +32,14 @@ std::optional<QRect> classicScrollBarRect(const OrvelStyle* style, const QStyleO
 std::optional<QRect> modernScrollBarRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                          QStyle::SubControl sub, const QWidget* widget);
 
+bool classicSlider(const DrawContext& c);
+bool modernSlider(const DrawContext& c);
+bool darkShadowSlider(const DrawContext& c);
+std::optional<QRect> classicSliderRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                       QStyle::SubControl sub, const QWidget* widget);
+std::optional<QRect> modernSliderRect(const OrvelStyle* style, const QStyleOptionComplex* option,
+                                      QStyle::SubControl sub, const QWidget* widget);
+
 bool groupBox(const DrawContext& c);
 std::optional<QRect> classicGroupBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                          QStyle::SubControl sub, const QWidget* widget);
@@ -53,6 +61,10 @@ std::optional<QRect> classicComboBoxRect(const OrvelStyle* style, const QStyleOp
                                          QStyle::SubControl sub, const QWidget* widget);
 std::optional<QRect> modernComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
                                         QStyle::SubControl sub, const QWidget* widget);
+
+bool classicToolButton(const DrawContext& c);
+bool modernToolButton(const DrawContext& c);
+bool darkShadowToolButton(const DrawContext& c);
 
 }  // namespace Complex
 }  // namespace Orvel::Style

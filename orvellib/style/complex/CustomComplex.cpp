@@ -1,3 +1,4 @@
+#include "orvellib/style/complex/FocusFrame.h"
 #include "orvellib/style/complex/OwnComplexControls.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
@@ -154,6 +155,15 @@ bool classicIconButton(const DrawContext& c)
         mode = QIcon::Active;
     const PainterStateGuard guard(c.painter, true);
     option->icon.paint(c.painter, option->rect, Qt::AlignCenter, mode, option->checked ? QIcon::On : QIcon::Off);
+    return true;
+}
+
+bool modernIconButton(const DrawContext& c)
+{
+    if (!ownOptionCast<StyleOptionIconButton>(c.option))
+        return true;
+    classicIconButton(c);
+    drawFocusFrame(c.style, c.option, c.painter);
     return true;
 }
 

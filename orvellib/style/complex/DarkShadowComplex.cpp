@@ -16,9 +16,15 @@ using namespace Complex;
 ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return darkShadowSpinBox;
-    case QStyle::CC_ComboBox: return darkShadowComboBox;
+    case QStyle::CC_SpinBox:
+        return darkShadowSpinBox;
+    case QStyle::CC_ComboBox:
+        return darkShadowComboBox;
     case QStyle::CC_ScrollBar: return darkShadowScrollBar;
+    case QStyle::CC_Slider:
+        return darkShadowSlider;
+    case QStyle::CC_ToolButton:
+        return darkShadowToolButton;
     default:
         break;
     }

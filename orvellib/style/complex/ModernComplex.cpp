@@ -16,13 +16,21 @@ using namespace Complex;
 ComplexDrawer modernDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return modernSpinBox;
-    case QStyle::CC_ComboBox: return modernComboBox;
+    case QStyle::CC_SpinBox:
+        return modernSpinBox;
+    case QStyle::CC_ComboBox:
+        return modernComboBox;
     case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_Slider:
+        return modernSlider;
+    case QStyle::CC_ToolButton:
+        return modernToolButton;
     default:
         break;
     }
     switch (quint32(control)) {
+    case quint32(CC_IconButton):
+        return modernIconButton;
     case quint32(CC_DockAreaSeparators):
         return modernDockSeparators;
     case quint32(CC_DockAreaFrame):
@@ -59,9 +67,13 @@ bool placesOwnControl(QStyle::ComplexControl control)
 SubControlRule modernRule(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return Complex::modernSpinBoxRect;
-    case QStyle::CC_ComboBox: return Complex::modernComboBoxRect;
+    case QStyle::CC_SpinBox:
+        return Complex::modernSpinBoxRect;
+    case QStyle::CC_ComboBox:
+        return Complex::modernComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::modernSliderRect;
     default: return nullptr;
     }
 }

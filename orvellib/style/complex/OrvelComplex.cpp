@@ -17,10 +17,16 @@ using namespace Complex;
 ComplexDrawer classicDrawer(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return classicSpinBox;
-    case QStyle::CC_ComboBox: return classicComboBox;
+    case QStyle::CC_SpinBox:
+        return classicSpinBox;
+    case QStyle::CC_ComboBox:
+        return classicComboBox;
     case QStyle::CC_ScrollBar: return classicScrollBar;
+    case QStyle::CC_Slider:
+        return classicSlider;
     case QStyle::CC_GroupBox: return groupBox;
+    case QStyle::CC_ToolButton:
+        return classicToolButton;
     default:
         break;
     }
@@ -50,9 +56,13 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
 SubControlRule classicRule(QStyle::ComplexControl control)
 {
     switch (control) {
-    case QStyle::CC_SpinBox: return Complex::classicSpinBoxRect;
-    case QStyle::CC_ComboBox: return Complex::classicComboBoxRect;
+    case QStyle::CC_SpinBox:
+        return Complex::classicSpinBoxRect;
+    case QStyle::CC_ComboBox:
+        return Complex::classicComboBoxRect;
     case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
+    case QStyle::CC_Slider:
+        return Complex::classicSliderRect;
     case QStyle::CC_GroupBox: return classicGroupBoxRect;
     default: return nullptr;
     }

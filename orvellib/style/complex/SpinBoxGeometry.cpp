@@ -35,11 +35,14 @@ QRect classicSpinBoxRect(const SpinBoxLayoutInput& in, QStyle::SubControl sub)
     const int bw = Scaled::odd(Scaled::trunc(18, in.scale));
     const int h2 = r.height() / 2;
     switch (sub) {
-    case QStyle::SC_SpinBoxUp: return placed(in, corners(r.right() - bw + 1, r.top(), r.right(), r.top() + h2 - 1));
-    case QStyle::SC_SpinBoxDown: return placed(in, corners(r.right() - bw + 1, r.top() + h2, r.right(), r.bottom()));
+    case QStyle::SC_SpinBoxUp:
+        return placed(in, corners(r.right() - bw + 1, r.top(), r.right(), r.top() + h2 - 1));
+    case QStyle::SC_SpinBoxDown:
+        return placed(in, corners(r.right() - bw + 1, r.top() + h2, r.right(), r.bottom()));
     case QStyle::SC_SpinBoxEditField:
         return placed(in, corners(r.left() + fw, r.top() + fw, r.right() - bw, r.bottom() - fw));
-    default: return r;
+    default:
+        return r;
     }
 }
 
@@ -49,7 +52,8 @@ QRect modernSpinBoxRect(const SpinBoxLayoutInput& in, QStyle::SubControl sub)
     const int fw = in.frameWidth;
     const int w = Scaled::trunc(16, in.scale);
     switch (sub) {
-    case QStyle::SC_SpinBoxUp: return QRect();
+    case QStyle::SC_SpinBoxUp:
+        return QRect();
     case QStyle::SC_SpinBoxDown:
         // The square is placed from the box's origin, not from its corner,
         // and may reach past the box's right edge.
@@ -58,7 +62,8 @@ QRect modernSpinBoxRect(const SpinBoxLayoutInput& in, QStyle::SubControl sub)
         if (in.downArrow)
             return placed(in, corners(r.left() + fw + 6, r.top() + fw - 2, r.right() - w - fw, r.bottom() - fw));
         return placed(in, corners(r.left() + fw, r.top() + fw - 2, r.right() - fw, r.bottom() - fw));
-    default: return r;
+    default:
+        return r;
     }
 }
 

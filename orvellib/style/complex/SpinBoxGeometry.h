@@ -12,8 +12,8 @@ struct SpinBoxLayoutInput {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     int frameWidth = 1;
     double scale = 1.0;
-    bool buttons = true;    // classic level: false for NoButtons
-    bool downArrow = false; // modern level: the single down-arrow area
+    bool buttons = true;     // classic level: false for NoButtons
+    bool downArrow = false;  // modern level: the single down-arrow area
 };
 
 // The classic level's rectangle of a sub-control: two stacked step buttons

@@ -1,13 +1,13 @@
-#include "orvellib/style/ExtendedColorId.h"
-#include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/complex/BoxDrawing.h"
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/complex/SpinBoxGeometry.h"
 #include "orvellib/style/complex/SpinBoxShadow.h"
+#include "orvellib/style/ExtendedColorId.h"
+#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QPainter>
 #include <QStyleOptionSpinBox>
@@ -112,9 +112,9 @@ void innerShadow(const DrawContext& c, const QRectF& frame, double pw, double al
     c.painter->setBrush(*gradient);
     c.painter->drawRoundedRect(frame, radius, radius);
     c.painter->setBrush(c.ext(Id::SpinBoxBackgroundColor, QColor()));
-    c.painter->drawRoundedRect(QRectF(frame.x() + pw / 2, frame.y() + pw / 2 + 2, frame.width() - pw - 2,
-                                      frame.height() - pw - 2),
-                               radius, radius);
+    c.painter->drawRoundedRect(
+        QRectF(frame.x() + pw / 2, frame.y() + pw / 2 + 2, frame.width() - pw - 2, frame.height() - pw - 2),
+        radius, radius);
 }
 
 // The modern box: a rounded (or, with "boxBorder", square) frame, the inner
@@ -128,8 +128,8 @@ bool modernBox(const DrawContext& c, const ModernLook& look)
     const PainterStateGuard guard(c.painter, true);
     const bool boxBorder = c.boolProperty(WidgetProperty::boxBorder);
     const double pw = option->state.testFlag(QStyle::State_HasFocus) ? 2.0
-        : boxBorder                                                   ? 1.0
-                                                                      : Scaled::roundAway(c.scale);
+        : boxBorder                                                  ? 1.0
+                                                                     : Scaled::roundAway(c.scale);
     const QRectF frame = BoxDrawing::strokeRect(option->rect, pw);
     c.painter->setRenderHint(QPainter::Antialiasing, true);
     c.painter->setPen(QPen(QBrush(look.frame), pw, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStyleOption>
 
+#include <optional>
+
 class QLayoutItem;
 
 namespace Orvel::Style {
@@ -105,23 +107,52 @@ public:
     bool handle = false;
 };
 
+// A slider option that may carry a brush for the groove or track. Qt's own
+// slider option is version 1; this one is version 2 and keeps Qt's members
+// first, so a style reads the brush only from an option of version 2 or later.
+class StyleOptionSlider : public QStyleOptionSlider {
+public:
+    enum StyleOptionVersion { Version = 2 };
+
+    StyleOptionSlider() { version = Version; }
+
+    QBrush grooveBrush;
+};
+
+// The groove brush a slider option carries, unless it is a solid transparent
+// brush (which keeps the style's colours); empty for any other option.
+inline std::optional<QBrush> sliderGrooveBrush(const QStyleOption* option)
+{
+    if (!option || option->type != QStyleOption::SO_Slider || option->version < StyleOptionSlider::Version)
+        return std::nullopt;
+    const QBrush& brush = static_cast<const StyleOptionSlider*>(option)->grooveBrush;
+    if (brush.style() == Qt::SolidPattern && brush.color() == QColor(Qt::transparent))
+        return std::nullopt;
+    return brush;
+}
+
 // The options of the family's own complex controls. Each has a type number
 // of its own, counted from Qt's base for custom complex options, and a
 // control accepts only its own record: a Qt option of another kind never has
 // the members read here.
 inline constexpr int ownComplexOptionBase = QStyleOption::SO_ComplexCustomBase + 0x4f00;
 
-// The icon button.
-class StyleOptionIconButton : public QStyleOptionComplex {
+// The common part of those records: the type number of control + n, version 1.
+template <int N>
+class OwnComplexOption : public QStyleOptionComplex {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 2 };
+    enum StyleOptionType { Type = ownComplexOptionBase + N };
     enum StyleOptionVersion { Version = 1 };
 
-    StyleOptionIconButton()
+    OwnComplexOption()
         : QStyleOptionComplex(Version, Type)
     {
     }
+};
 
+// The icon button.
+class StyleOptionIconButton : public OwnComplexOption<2> {
+public:
     QIcon icon;
     bool checked = false;
     bool down = false;
@@ -130,16 +161,8 @@ public:
 // The separator lines of a main window's dock areas: the layout items of the
 // four dock sides. The first list decides how many rows are drawn; a shorter
 // list lacks the rows beyond its end.
-class StyleOptionDockAreaSeparators : public QStyleOptionComplex {
+class StyleOptionDockAreaSeparators : public OwnComplexOption<3> {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 3 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionDockAreaSeparators()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-
     QList<QLayoutItem*> first;
     QList<QLayoutItem*> second;
     QList<QLayoutItem*> third;
@@ -147,44 +170,19 @@ public:
 };
 
 // The frame lines of one dock area.
-class StyleOptionDockAreaFrame : public QStyleOptionComplex {
+class StyleOptionDockAreaFrame : public OwnComplexOption<4> {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 4 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionDockAreaFrame()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-
     int area = 0;  // a Qt::DockWidgetArea
     QMargins margins;
     QRect titleRect;  // modern levels only
 };
 
 // The frame of a floating dock.
-class StyleOptionFloatingDockFrame : public QStyleOptionComplex {
-public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 5 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionFloatingDockFrame()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-};
+class StyleOptionFloatingDockFrame : public OwnComplexOption<5> {};
 
 // A dock's title bar.
-class StyleOptionDockTitleBar : public QStyleOptionComplex {
+class StyleOptionDockTitleBar : public OwnComplexOption<6> {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 6 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionDockTitleBar()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-
     int titleHeight = 0;
     int titled = 0;  // 1: the title is drawn
     bool floating = false;
@@ -196,31 +194,15 @@ public:
 };
 
 // Both foreground/background colour selectors.
-class StyleOptionColorSelector : public QStyleOptionComplex {
+class StyleOptionColorSelector : public OwnComplexOption<7> {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 7 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionColorSelector()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-
     QColor foreground;
     QColor background;
 };
 
 // The colour-component slider: a bar and a marker.
-class StyleOptionColorComponentSlider : public QStyleOptionComplex {
+class StyleOptionColorComponentSlider : public OwnComplexOption<9> {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 9 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionColorComponentSlider()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-
     int markerPosition = 0;
     int inset = 0;  // also the marker's half size
     QBrush barBrush;
@@ -228,16 +210,8 @@ public:
 
 // The range slider: a groove, the middle between the two handles and the
 // handles themselves; offsets and widths in pixels.
-class StyleOptionRangeSlider : public QStyleOptionComplex {
+class StyleOptionRangeSlider : public OwnComplexOption<10> {
 public:
-    enum StyleOptionType { Type = ownComplexOptionBase + 10 };
-    enum StyleOptionVersion { Version = 1 };
-
-    StyleOptionRangeSlider()
-        : QStyleOptionComplex(Version, Type)
-    {
-    }
-
     QBrush trackBrush;   // modern levels
     QBrush middleBrush;  // modern levels
     int firstHandleOffset = 0;

@@ -185,6 +185,25 @@ TEST(OwnComplexControls, IconButtonPicksTheIconModeByState)
     }
 }
 
+// The modern levels frame a focused icon button; the icon (16 × 16 in the
+// middle of 60 × 30) leaves the edges free.
+TEST(OwnComplexControls, IconButtonShowsFocusOnModernLevelsOnly)
+{
+    for (const Level level : levels) {
+        const OrvelStyle* style = installLevel(level, 1);
+        for (const bool focus : {false, true}) {
+            const OptionPtr option = optionOf<StyleOptionIconButton>([&](auto& o) {
+                o.icon = filledIcon(Qt::red);
+                o.state = focus ? QStyle::State_Enabled | QStyle::State_HasFocus : QStyle::State_Enabled;
+            });
+            const QImage image = drawnComplex(*style, CC_IconButton, *option);
+            const bool framed = image.pixelColor(1, 15) != canvasColour;
+            EXPECT_EQ(framed, focus && level != Level::Classic) << levelName(level) << " focus " << focus;
+            EXPECT_EQ(image.pixel(30, 15), QColor(Qt::red).rgb()) << levelName(level);
+        }
+    }
+}
+
 TEST(OwnComplexControls, DockTitleBarDrawsItsTitleOnlyWhenTitled)
 {
     const QColor text(1, 2, 3);

@@ -3,9 +3,9 @@
 #include "InstalledStyle.h"
 #include "support/StyleLevels.h"
 
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/complex/ComboBoxGeometry.h"
 #include "orvellib/style/complex/SpinBoxGeometry.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
@@ -28,10 +28,22 @@ struct SpinRow {
     QRect rect;
     Qt::LayoutDirection direction;
     double scale;
-    bool buttons;
+    bool shown;  // classic: the step buttons; modern: the down arrow
     S::SubControl sub;
     QRect expected;
 };
+
+SpinBoxLayoutInput layoutOf(const SpinRow& row)
+{
+    SpinBoxLayoutInput in;
+    in.rect = row.rect;
+    in.direction = row.direction;
+    in.frameWidth = 2;
+    in.scale = row.scale;
+    in.buttons = row.shown;
+    in.downArrow = row.shown;
+    return in;
+}
 
 TEST(SpinBoxGeometry, ClassicButtonsAndEditField)
 {
@@ -56,15 +68,8 @@ TEST(SpinBoxGeometry, ClassicButtonsAndEditField)
         {"no buttons, edit field", box, ltr, 1, false, S::SC_SpinBoxEditField, corners(2, 2, 57, 18)},
         {"no buttons, frame", box, ltr, 1, false, S::SC_SpinBoxFrame, box},
     };
-    for (const SpinRow& row : rows) {
-        SpinBoxLayoutInput in;
-        in.rect = row.rect;
-        in.direction = row.direction;
-        in.frameWidth = 2;
-        in.scale = row.scale;
-        in.buttons = row.buttons;
-        EXPECT_EQ(classicSpinBoxRect(in, row.sub), row.expected) << row.what;
-    }
+    for (const SpinRow& row : rows)
+        EXPECT_EQ(classicSpinBoxRect(layoutOf(row), row.sub), row.expected) << row.what;
 }
 
 TEST(SpinBoxGeometry, ModernDownArrowOrNoButtons)
@@ -72,7 +77,6 @@ TEST(SpinBoxGeometry, ModernDownArrowOrNoButtons)
     const QRect box(0, 0, 100, 24);
     const auto ltr = Qt::LeftToRight;
     const auto rtl = Qt::RightToLeft;
-    // buttons carries the down-arrow property here.
     const SpinRow rows[] = {
         {"no arrow: no up button", box, ltr, 1, false, S::SC_SpinBoxUp, QRect()},
         {"no arrow: no down button", box, ltr, 1, false, S::SC_SpinBoxDown, QRect()},
@@ -87,15 +91,8 @@ TEST(SpinBoxGeometry, ModernDownArrowOrNoButtons)
         {"arrow square counted from the origin", QRect(5, 5, 100, 24), ltr, 1, true, S::SC_SpinBoxDown,
          QRect(83, 0, 24, 24)},
     };
-    for (const SpinRow& row : rows) {
-        SpinBoxLayoutInput in;
-        in.rect = row.rect;
-        in.direction = row.direction;
-        in.frameWidth = 2;
-        in.scale = row.scale;
-        in.downArrow = row.buttons;
-        EXPECT_EQ(modernSpinBoxRect(in, row.sub), row.expected) << row.what;
-    }
+    for (const SpinRow& row : rows)
+        EXPECT_EQ(modernSpinBoxRect(layoutOf(row), row.sub), row.expected) << row.what;
 }
 
 struct ComboRow {
@@ -195,7 +192,8 @@ TEST(SpinBoxGeometry, HitTestFindsOnlyVisibleButtons)
         {"modern arrow", Level::Modern, WidgetProperty::spinBoxDownArrow, QPoint(95, 12), S::SC_SpinBoxDown},
         {"modern beside the arrow", Level::Modern, WidgetProperty::spinBoxDownArrow, QPoint(50, 12),
          S::SC_SpinBoxFrame},
-        {"dark shadow arrow", Level::DarkShadow, WidgetProperty::spinBoxDownArrow, QPoint(95, 12), S::SC_SpinBoxDown},
+        {"dark shadow arrow", Level::DarkShadow, WidgetProperty::spinBoxDownArrow, QPoint(95, 12),
+         S::SC_SpinBoxDown},
     };
     for (const HitRow& row : rows) {
         const OrvelStyle* style = installLevel(row.level, 1);
@@ -226,7 +224,8 @@ TEST(ComboBoxGeometry, UnplacedSubControlsAreQtsOnEveryLevel)
     const QRect popup = common.subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup);
     for (const Level level : {Level::Classic, Level::Modern, Level::DarkShadow}) {
         const OrvelStyle* style = installLevel(level, 1);
-        EXPECT_EQ(style->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup), popup) << levelName(level);
+        EXPECT_EQ(style->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup), popup)
+            << levelName(level);
     }
     const OrvelStyle* classic = installLevel(Level::Classic, 1);
     EXPECT_EQ(classic->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxFrame),

@@ -6,6 +6,7 @@
 #include "support/Canvas.h"
 #include "support/StyleLevels.h"
 
+#include "orvellib/style/complex/SpinBoxShadow.h"
 #include "orvellib/style/ExtendedColor.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/ModernDarkShadow.h"
@@ -13,7 +14,6 @@
 #include "orvellib/style/ModernMidShadow.h"
 #include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/WidgetProperties.h"
-#include "orvellib/style/complex/SpinBoxShadow.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -63,6 +63,16 @@ QStyleOptionSpinBox spinOption(QRect rect, S::State state)
     o.frame = true;
     o.subControls = S::SC_SpinBoxFrame | S::SC_SpinBoxEditField | S::SC_SpinBoxUp | S::SC_SpinBoxDown;
     o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return o;
+}
+
+QStyleOptionComboBox comboOption(S::State state, bool editable)
+{
+    QStyleOptionComboBox o;
+    o.rect = QRect(0, 0, 100, 22);
+    o.state = state;
+    o.editable = editable;
+    o.subControls = S::SC_All;
     return o;
 }
 
@@ -131,10 +141,7 @@ TEST(ClassicSpinBoxPixels, DownButtonBelowTheUpButton)
 TEST(ClassicComboBoxPixels, ArrowAreaAndTriangle)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1);
-    QStyleOptionComboBox o;
-    o.rect = QRect(0, 0, 100, 22);
-    o.state = S::State_Enabled;
-    o.subControls = S::SC_All;
+    QStyleOptionComboBox o = comboOption(S::State_Enabled, false);
     o.palette = classicPalette();
     const QImage image = drawn(*style, S::CC_ComboBox, o);
     EXPECT_EQ(pixelsOf(image, o.palette.color(QPalette::Shadow)), QRect(QPoint(82, 1), QPoint(98, 20)));
@@ -205,7 +212,8 @@ OrvelStyle* installApplicationStyle()
 
 QColor shaded(const QColor& colour, double alpha)
 {
-    return QColor::fromRgbF(colour.redF() * (1 - alpha), colour.greenF() * (1 - alpha), colour.blueF() * (1 - alpha));
+    return QColor::fromRgbF(colour.redF() * (1 - alpha), colour.greenF() * (1 - alpha),
+                            colour.blueF() * (1 - alpha));
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -291,16 +299,6 @@ struct BrushRow {
     Id colour;  // Id::None: the palette's Window
 };
 
-QStyleOptionComboBox comboOption(S::State state, bool editable)
-{
-    QStyleOptionComboBox o;
-    o.rect = QRect(0, 0, 100, 22);
-    o.state = state;
-    o.editable = editable;
-    o.subControls = S::SC_All;
-    return o;
-}
-
 TEST(ModernComboBoxPixels, BrushFollowsTheState)
 {
     const auto enabled = S::State_Enabled;
@@ -321,7 +319,8 @@ TEST(ModernComboBoxPixels, BrushFollowsTheState)
         const OrvelStyle* style = installLevel(row.level, 1);
         QStyleOptionComboBox o = comboOption(row.state, row.editable);
         o.palette = style->standardPalette();
-        const QColor expected = row.colour == Id::None ? o.palette.color(QPalette::Window) : ext(*style, row.colour);
+        const QColor expected = row.colour == Id::None ? o.palette.color(QPalette::Window)
+                                                       : ext(*style, row.colour);
         ASSERT_TRUE(expected.isValid()) << row.what;
         EXPECT_EQ(drawn(*style, S::CC_ComboBox, o).pixelColor(10, 11), expected) << row.what;
     }

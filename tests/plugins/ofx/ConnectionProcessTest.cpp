@@ -4,13 +4,13 @@
 #include "PluginSessionFixture.h"
 
 #include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
 
 #include "VRPC/ChildProcess.h"
 
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace Pentimor::Test {
@@ -21,9 +21,8 @@ namespace fs = std::filesystem;
 // The process's state letter from /proc ('Z' for a zombie); ' ' when it is gone.
 char processState(int pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
+    // A process may end while its entry is read; readFile then gives what it got.
+    const std::string text = readFile("/proc/" + std::to_string(pid) + "/stat");
     const std::string::size_type close = text.rfind(')');
     return close == std::string::npos || close + 2 >= text.size() ? ' ' : text[close + 2];
 }
@@ -61,8 +60,7 @@ std::vector<int> processesUsing(const std::string& folder)
         const std::string name = entry->path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream file(entry->path() / "cmdline");
-        const std::string commandLine((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string commandLine = readFile((entry->path() / "cmdline").string());
         if (commandLine.find(folder) != std::string::npos && processState(std::stoi(name)) != 'Z')
             pids.push_back(std::stoi(name));
     }

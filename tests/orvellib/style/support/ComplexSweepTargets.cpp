@@ -3,18 +3,13 @@
 #include "tests/orvellib/style/support/DockItems.h"
 
 #include "orvellib/style/StyleNumbers.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QWidget>
 
-namespace {
-
-// The option as a complex one: a plain option (the wrong kind the sweep
-// passes) becomes a QStyleOptionComplex with the same common part, so no
-// control reads past the object it was given.
 void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
                  QPainter* painter, const QWidget* widget)
 {
@@ -37,6 +32,8 @@ void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QSty
         style.hitTestComplexControl(control, complex, rect.center(), widget);
     }
 }
+
+namespace {
 
 SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFactory option)
 {
@@ -206,6 +203,39 @@ std::vector<SweepTarget> complexTargets()
                     o.subControls = S::SC_All;
                 })),
         complex("CC_Slider", S::CC_Slider, sliderOption(Qt::Horizontal, S::SC_SliderHandle)),
+        complex("CC_Slider vertical", S::CC_Slider, sliderOption(Qt::Vertical, S::SC_SliderGroove)),
+        complex("CC_Slider hostile range", S::CC_Slider, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = std::numeric_limits<int>::min();
+                    o.maximum = std::numeric_limits<int>::max();
+                    o.sliderPosition = std::numeric_limits<int>::max();
+                    o.singleStep = 1;
+                    o.pageStep = -5;
+                    o.tickPosition = QSlider::TicksBothSides;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider empty range", S::CC_Slider, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = o.maximum = o.sliderPosition = 7;
+                    o.tickPosition = QSlider::TicksAbove;
+                    o.tickInterval = 1;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider gradient groove", S::CC_Slider,
+                makeOption<Orvel::Style::StyleOptionSlider>([](auto& o) {
+                    QLinearGradient gradient(0, 0, 40, 0);
+                    gradient.setColorAt(0, Qt::red);
+                    gradient.setColorAt(1, Qt::blue);
+                    o.grooveBrush = gradient;
+                    o.maximum = 100;
+                    o.sliderPosition = 60;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_Slider groove without pattern", S::CC_Slider,
+                makeOption<Orvel::Style::StyleOptionSlider>([](auto& o) {
+                    o.grooveBrush = QBrush();
+                    o.orientation = Qt::Vertical;
+                    o.maximum = 100;
+                    o.subControls = S::SC_All;
+                })),
         complex("CC_GroupBox", S::CC_GroupBox, makeOption<QStyleOptionGroupBox>([](auto& o) {
                     o.text = QStringLiteral("&Title");
                     o.subControls = S::SC_All;
@@ -224,7 +254,8 @@ std::vector<SweepTarget> complexTargets()
         withProperties("CC_SpinBox down arrow", S::CC_SpinBox,
                        spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_SpinBoxDown, Qt::RightToLeft),
                        {Orvel::Style::WidgetProperty::spinBoxDownArrow}),
-        withProperties("CC_SpinBox square", S::CC_SpinBox, spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_None),
+        withProperties("CC_SpinBox square", S::CC_SpinBox,
+                       spinBoxOption(QAbstractSpinBox::UpDownArrows, S::SC_None),
                        {Orvel::Style::WidgetProperty::boxBorder, Orvel::Style::WidgetProperty::spinBoxDownArrow}),
         complex("CC_ComboBox", S::CC_ComboBox, comboBoxOption(true, S::SC_ComboBoxArrow)),
         complex("CC_ComboBox not editable", S::CC_ComboBox, comboBoxOption(false, S::SC_ComboBoxArrow)),
@@ -237,8 +268,16 @@ std::vector<SweepTarget> complexTargets()
                     o.subControls = S::SC_All;
                     o.text = QStringLiteral("Window");
                 })),
+        // Passed on to Qt's common style by every level.
+        complex("CC_Dial", S::CC_Dial, sliderOption(Qt::Horizontal, S::SC_DialHandle)),
+        complex("CC_MdiControls", S::CC_MdiControls, makeOption<QStyleOptionComplex>([](auto& o) {
+                    o.subControls = S::SC_All;
+                    o.activeSubControls = S::SC_MdiCloseButton;
+                })),
     };
     for (SweepTarget& own : ownComplexTargets())
         targets.push_back(std::move(own));
+    for (SweepTarget& target : toolButtonTargets())
+        targets.push_back(std::move(target));
     return targets;
 }

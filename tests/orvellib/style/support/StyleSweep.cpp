@@ -4,8 +4,8 @@
 
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/StyleNumbers.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -54,7 +54,22 @@ const SweepState sweepStates[] = {
     {"focus", QStyle::State_Enabled | QStyle::State_HasFocus},
 };
 
-const QRect sweepRects[] = {QRect(0, 0, 0, 0), QRect(2, 2, 1, 1), QRect(1, 1, 3, 3), QRect(4, 3, 40, 24)};
+// The rectangles and directions a target is drawn in: every rectangle left
+// to right (empty, a point, tiny, inverted by a negative size, and one of a
+// usable size), and the tiny and the usable one also right to left. Mirroring
+// matters where there is room to lay something out; the degenerate sizes are
+// sampled in one direction so that the sweep stays quick.
+struct SweepPlacement {
+    QRect rect;
+    Qt::LayoutDirection direction;
+};
+
+const SweepPlacement sweepPlacements[] = {
+    {QRect(0, 0, 0, 0), Qt::LeftToRight},   {QRect(2, 2, 1, 1), Qt::LeftToRight},
+    {QRect(1, 1, 3, 3), Qt::LeftToRight},   {QRect(30, 20, -12, -9), Qt::LeftToRight},
+    {QRect(4, 3, 40, 24), Qt::LeftToRight}, {QRect(1, 1, 3, 3), Qt::RightToLeft},
+    {QRect(4, 3, 40, 24), Qt::RightToLeft},
+};
 
 void enterUnusualState(QPainter& painter, bool antialiased)
 {
@@ -93,8 +108,84 @@ struct SweepWidgets {
     }
 };
 
-SweepTarget primitive(const char* name, QStyle::PrimitiveElement element,
-                      OptionFactory makeOption)
+// One drawing of the sweep.
+struct SweepCase {
+    const SweepTarget& target;
+    const SweepState& state;
+    const SweepPlacement& placement;
+    double scale;
+    bool rightKind;
+    bool withWidget;
+
+    QString describe() const
+    {
+        return QStringLiteral("%1 %2 scale %3 %4 %5 %6x%7 %8")
+            .arg(target.name, QLatin1String(state.name))
+            .arg(scale)
+            .arg(rightKind ? "own option" : "plain option", withWidget ? "widget" : "no widget")
+            .arg(placement.rect.width())
+            .arg(placement.rect.height())
+            .arg(placement.direction == Qt::RightToLeft ? "right to left" : "left to right");
+    }
+};
+
+// The option of a case: the target's own or a plain one, filled from the
+// widget when there is one, with the case's rectangle, direction and state. A
+// complex option keeps its active sub-control only when hovered or pressed,
+// as Qt's widgets set it.
+OptionPtr optionFor(const SweepCase& c, const QWidget* widget)
+{
+    OptionPtr option = c.rightKind ? c.target.makeOption() : ownOption(new QStyleOption);
+    if (widget)
+        option->initFrom(widget);
+    option->rect = c.placement.rect;
+    option->direction = c.placement.direction;
+    const QStyle::State swept = QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_MouseOver
+        | QStyle::State_Sunken;
+    option->state = (option->state & ~swept) | c.state.state;
+    if (!c.rightKind)
+        return option;
+    option->state |= c.target.makeOption()->state;
+    if (option->type >= QStyleOption::SO_Complex
+        && !(c.state.state & (QStyle::State_MouseOver | QStyle::State_Sunken)))
+        static_cast<QStyleOptionComplex*>(option.get())->activeSubControls = QStyle::SC_None;
+    return option;
+}
+
+// Draws one case on a painter whose state was saved once before the unusual
+// state was entered, so that a drawing that restores more than it saved
+// changes the state it leaves, and one that saves more than it restores
+// leaves the painter ending with saved states: both are reported.
+QStringList drawCase(const QStyle& style, const SweepCase& c, const QWidget* widget, QImage& image,
+                     bool antialiased)
+{
+    QStringList faults;
+    OptionPtr option = optionFor(c, widget);
+    const QStyle::State stateBefore = option->state;
+    const QPalette::ColorGroup groupBefore = option->palette.currentColorGroup();
+    image.fill(Qt::white);
+    MessageCapture capture;
+    {
+        QPainter painter(&image);
+        painter.save();
+        enterUnusualState(painter, antialiased);
+        const PainterSnapshot before = PainterSnapshot::of(painter);
+        c.target.draw(style, option.get(), &painter, widget);
+        const QStringList changed = before.differences(PainterSnapshot::of(painter));
+        if (!changed.isEmpty())
+            faults << c.describe() + QStringLiteral(": changed ") + changed.join(QStringLiteral(", "));
+        painter.restore();
+    }
+    if (option->state != stateBefore || option->palette.currentColorGroup() != groupBefore)
+        faults << c.describe() + QStringLiteral(": option changed");
+    for (const QString& message : capture.messages()) {
+        if (isWatchedWarning(message))
+            faults << c.describe() + QStringLiteral(": ") + message;
+    }
+    return faults;
+}
+
+SweepTarget primitive(const char* name, QStyle::PrimitiveElement element, OptionFactory makeOption)
 {
     return {QString::fromLatin1(name), std::move(makeOption),
             [element](const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget) {
@@ -102,7 +193,8 @@ SweepTarget primitive(const char* name, QStyle::PrimitiveElement element,
             }};
 }
 
-SweepTarget plainPrimitive(const char* name, QStyle::PrimitiveElement element, QStyle::State extra = QStyle::State_None)
+SweepTarget plainPrimitive(const char* name, QStyle::PrimitiveElement element,
+                           QStyle::State extra = QStyle::State_None)
 {
     return primitive(name, element, makeOption<QStyleOption>([extra](QStyleOption& o) { o.state |= extra; }));
 }
@@ -148,17 +240,15 @@ std::vector<SweepTarget> primitiveTargets()
         primitive("PE_Frame", S::PE_Frame, frameOption()),
         plainPrimitive("PE_FrameDefaultButton", S::PE_FrameDefaultButton),
         plainPrimitive("PE_FrameFocusRect", S::PE_FrameFocusRect),
-        primitive("PE_FrameTabBarBase", S::PE_FrameTabBarBase, makeOption<QStyleOptionTabBarBase>([](auto& o) {
-            o.tabBarRect = QRect(0, 0, 30, 20);
-        })),
+        primitive("PE_FrameTabBarBase", S::PE_FrameTabBarBase,
+                  makeOption<QStyleOptionTabBarBase>([](auto& o) { o.tabBarRect = QRect(0, 0, 30, 20); })),
         plainPrimitive("PE_PanelMenuBar", S::PE_PanelMenuBar),
         plainPrimitive("PE_FrameDockWidget", S::PE_FrameDockWidget),
         primitive("PE_FrameGroupBox", S::PE_FrameGroupBox, frameOption(QStyleOptionFrame::Flat)),
         primitive("PE_FrameLineEdit", S::PE_FrameLineEdit, frameOption()),
         plainPrimitive("PE_FrameMenu", S::PE_FrameMenu),
         plainPrimitive("PE_FrameStatusBarItem", S::PE_FrameStatusBarItem),
-        primitive("PE_FrameTabWidget", S::PE_FrameTabWidget,
-                  makeOption<QStyleOptionTabWidgetFrame>([](auto& o) {
+        primitive("PE_FrameTabWidget", S::PE_FrameTabWidget, makeOption<QStyleOptionTabWidgetFrame>([](auto& o) {
                       o.shape = QTabBar::TriangularNorth;
                       o.lineWidth = 1;
                   })),
@@ -176,9 +266,8 @@ std::vector<SweepTarget> primitiveTargets()
         primitive("PE_IndicatorItemViewItemCheck", S::PE_IndicatorItemViewItemCheck,
                   makeOption<QStyleOptionViewItem>()),
         plainPrimitive("PE_IndicatorCheckBox", S::PE_IndicatorCheckBox, S::State_NoChange),
-        primitive("PE_IndicatorHeaderArrow", S::PE_IndicatorHeaderArrow, makeOption<QStyleOptionHeader>([](auto& o) {
-            o.sortIndicator = QStyleOptionHeader::SortDown;
-        })),
+        primitive("PE_IndicatorHeaderArrow", S::PE_IndicatorHeaderArrow,
+                  makeOption<QStyleOptionHeader>([](auto& o) { o.sortIndicator = QStyleOptionHeader::SortDown; })),
         primitive("PE_IndicatorMenuCheckMark", S::PE_IndicatorMenuCheckMark,
                   makeOption<QStyleOptionMenuItem>([](auto& o) {
                       o.checked = true;
@@ -188,17 +277,16 @@ std::vector<SweepTarget> primitiveTargets()
         plainPrimitive("PE_IndicatorToolBarHandle", S::PE_IndicatorToolBarHandle, S::State_Horizontal),
         plainPrimitive("PE_IndicatorToolBarSeparator", S::PE_IndicatorToolBarSeparator, S::State_Horizontal),
         plainPrimitive("PE_IndicatorItemViewItemDrop", S::PE_IndicatorItemViewItemDrop),
-        primitive("PE_PanelItemViewRow", S::PE_PanelItemViewRow, makeOption<QStyleOptionViewItem>([](auto& o) {
-            o.features = QStyleOptionViewItem::Alternate;
-        })),
+        primitive("PE_PanelItemViewRow", S::PE_PanelItemViewRow,
+                  makeOption<QStyleOptionViewItem>([](auto& o) { o.features = QStyleOptionViewItem::Alternate; })),
         plainPrimitive("PE_PanelStatusBar", S::PE_PanelStatusBar),
         primitive("PE_ViewItemBase", OS::PE_ViewItemBase, makeOption<QStyleOptionViewItem>()),
         primitive("PE_NewsItemPanel", OS::PE_NewsItemPanel, frameOption()),
         primitive("PE_ToolButtonOutline", OS::PE_ToolButtonOutline, toolButton),
         primitive("PE_ToolButtonHighlight", OS::PE_ToolButtonHighlight, toolButton),
         primitive("PE_PolygonArrow", OS::PE_PolygonArrow, makeOption<OS::StyleOptionPolygonButton>([](auto& o) {
-            o.polygon = QPolygon({QPoint(2, 2), QPoint(12, 2), QPoint(7, 8)});
-        })),
+                      o.polygon = QPolygon({QPoint(2, 2), QPoint(12, 2), QPoint(7, 8)});
+                  })),
         plainPrimitive("PE_EmptyPanel", OS::PE_EmptyPanel),
     };
 }
@@ -212,48 +300,15 @@ QStringList runStyleSweep(OrvelStyle& style, const std::vector<SweepTarget>& tar
     for (const double scale : {1.0, 2.0}) {
         style.setScale(scale);
         for (const SweepTarget& target : targets) {
-            for (const SweepState& sweepState : sweepStates) {
-                widgets.setDisabledRun(!sweepState.state.testFlag(QStyle::State_Enabled));
-                for (const bool rightKind : {true, false}) {
-                    for (const bool withWidget : {true, false}) {
-                        for (const QRect& rect : sweepRects) {
-                            OptionPtr option = rightKind ? target.makeOption() : ownOption(new QStyleOption);
-                            const QWidget* widget = withWidget ? widgets.button : nullptr;
-                            if (widget)
-                                option->initFrom(widget);
-                            option->rect = rect;
-                            option->state = (option->state & ~(QStyle::State_Enabled | QStyle::State_HasFocus
-                                                               | QStyle::State_MouseOver | QStyle::State_Sunken))
-                                | sweepState.state;
-                            if (rightKind)
-                                option->state |= target.makeOption()->state;
-                            const QStyle::State stateBefore = option->state;
-                            const QPalette::ColorGroup groupBefore = option->palette.currentColorGroup();
-
-                            const QString where = QStringLiteral("%1 %2 scale %3 %4 %5 %6x%7")
-                                                      .arg(target.name, QLatin1String(sweepState.name))
-                                                      .arg(scale)
-                                                      .arg(rightKind ? "own option" : "plain option",
-                                                           withWidget ? "widget" : "no widget")
-                                                      .arg(rect.width())
-                                                      .arg(rect.height());
-                            image.fill(Qt::white);
-                            MessageCapture capture;
-                            {
-                                QPainter painter(&image);
-                                enterUnusualState(painter, run++ % 2 == 0);
-                                const PainterSnapshot before = PainterSnapshot::of(painter);
-                                target.draw(style, option.get(), &painter, widget);
-                                const QStringList changed = before.differences(PainterSnapshot::of(painter));
-                                if (!changed.isEmpty())
-                                    faults << where + QStringLiteral(": changed ") + changed.join(QStringLiteral(", "));
-                            }
-                            if (option->state != stateBefore || option->palette.currentColorGroup() != groupBefore)
-                                faults << where + QStringLiteral(": option changed");
-                            for (const QString& message : capture.messages()) {
-                                if (isWatchedWarning(message))
-                                    faults << where + QStringLiteral(": ") + message;
-                            }
+            for (const SweepState& state : sweepStates) {
+                widgets.setDisabledRun(!state.state.testFlag(QStyle::State_Enabled));
+                for (const SweepPlacement& placement : sweepPlacements) {
+                    widgets.window.setLayoutDirection(placement.direction);
+                    for (const bool rightKind : {true, false}) {
+                        for (const bool withWidget : {true, false}) {
+                            const SweepCase sweepCase {target, state, placement, scale, rightKind, withWidget};
+                            faults << drawCase(style, sweepCase, withWidget ? widgets.button : nullptr, image,
+                                               run++ % 2 == 0);
                         }
                     }
                 }

@@ -55,11 +55,24 @@ std::vector<SweepTarget> controlTargets();
 // Every complex control the three levels handle or pass on; each draw also
 // asks every sub-control's rectangle and a hit test.
 std::vector<SweepTarget> complexTargets();
+// Tool buttons of each case the styles tell apart, drawn for widgets of that
+// case; complexTargets() includes them.
+std::vector<SweepTarget> toolButtonTargets();
+// Draws a complex control as the complex targets do: a plain option (the
+// wrong kind) as a QStyleOptionComplex with the same common part, so no
+// control reads past the object it was given; then asks every sub-control's
+// rectangle and hit-tests its centre.
+void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
+                 QPainter* painter, const QWidget* widget);
 
 // Draws every target with the installed application style of the family in
-// every combination of state, scale (1 and 2), option kind (the expected one
-// and a plain QStyleOption), with and without a widget, and option rectangles
-// of 0×0, 1×1, 3×3 and 40×24, through a fresh painter entered with an unusual
-// state. Returns one line per fault: a painter state not restored, a changed
-// option, or a painter, gradient or colour-table warning.
+// every combination of state (enabled, disabled, hover, pressed, focus; a
+// complex option keeps the target's active sub-control only when hovered or
+// pressed), scale (1 and 2), option kind (the expected one and a plain
+// QStyleOption), with and without a widget, and placement (rectangles of 0×0,
+// 1×1, 3×3, an inverted one and 40×24 left to right, the 3×3 and 40×24 ones
+// also right to left), through a fresh painter entered with an unusual state
+// over one saved state. Returns one line per fault: a painter state not
+// restored, saves and restores unbalanced, a changed option, or a painter,
+// gradient or colour-table warning.
 QStringList runStyleSweep(Orvel::Style::OrvelStyle& style, const std::vector<SweepTarget>& targets);

@@ -1,0 +1,71 @@
+#include "orvellib/style/complex/SliderTicks.h"
+
+#include <QStyle>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Orvel::Style {
+namespace {
+
+// The value step between ticks: the tick interval, or without one the single
+// step when it moves the handle more than two pixels, else the page step;
+// then grown until neighbouring ticks lie at least a pixel apart.
+std::int64_t tickStep(const SliderTickInput& in)
+{
+    int interval = in.tickInterval;
+    if (interval < 1) {
+        const int moved = QStyle::sliderPositionFromValue(in.minimum, in.maximum, in.singleStep, in.available)
+            - QStyle::sliderPositionFromValue(in.minimum, in.maximum, 0, in.available);
+        interval = moved > 2 ? in.singleStep : in.pageStep;
+    }
+    const std::int64_t step = std::max(1, interval);
+    const std::int64_t range = std::int64_t(in.maximum) - in.minimum;
+    const std::int64_t span = std::max(1, in.available) * step;
+    if (span >= range)
+        return step;
+    return (range + span - 1) / span * step;
+}
+
+}  // namespace
+
+std::vector<SliderTick> sliderTicks(const SliderTickInput& in)
+{
+    std::vector<SliderTick> ticks;
+    const bool above = in.sides & QSlider::TicksAbove;
+    const bool below = in.sides & QSlider::TicksBelow;
+    if (!above && !below)
+        return ticks;
+    const QRect& g = in.groove;
+    const bool horizontal = in.orientation == Qt::Horizontal;
+    const std::int64_t minimum = in.minimum;
+    const std::int64_t maximum = in.maximum;
+    const std::int64_t range = maximum - minimum;
+    const std::int64_t step = tickStep(in);
+    const int start = (horizontal ? g.left() : g.top()) + in.handleLength / 2;
+    const int innerA = int((horizontal ? g.top() : g.left()) - 3 * in.scale);
+    const int innerB = int((horizontal ? g.bottom() : g.right()) + 3 * in.scale);
+    const int outerA = (horizontal ? g.top() : g.left()) - in.tickOffset;
+    const int outerB = (horizontal ? g.bottom() : g.right()) + in.tickOffset;
+    const auto at = [horizontal](int along, int across) {
+        return horizontal ? QPoint(along, across) : QPoint(across, along);
+    };
+    for (std::int64_t v = minimum; v <= maximum + 1; v += step) {
+        if (v == maximum + 1 && step < 2)
+            break;
+        const int value = int(std::min(v, maximum));
+        const int pos = start
+            + QStyle::sliderPositionFromValue(in.minimum, in.maximum, value, in.available, false);
+        const double lengthF = range > 0 ? double(maximum - value) * (in.tickOffset - 3 * in.scale) / double(range)
+                                         : 0.0;
+        const int length = int(lengthF);
+        const int blend = int((lengthF - length) * 100);
+        if (above)
+            ticks.push_back({at(pos, innerA), at(pos, outerA + length), blend});
+        if (below)
+            ticks.push_back({at(pos, innerB), at(pos, outerB - length), blend});
+    }
+    return ticks;
+}
+
+}  // namespace Orvel::Style

@@ -1,0 +1,15 @@
+#include "GalleryIcons.h"
+
+#include "orvellib/style/IconByPrefix.h"
+
+#include <QString>
+
+QByteArray galleryIconPrefix(const char* name)
+{
+    return QByteArray(":/Styles/OrvelStyle/std/") + name;
+}
+
+QIcon galleryIcon(const char* name)
+{
+    return Orvel::Style::iconByPrefix(QString::fromLatin1(galleryIconPrefix(name)), QSize(16, 16));
+}

@@ -1,0 +1,63 @@
+// style-gallery: pictures of every standard widget kind in the styles of the
+// family, one PNG sheet per style and scale. Runs without a display.
+#include "GalleryOptions.h"
+#include "GallerySheet.h"
+
+#include "orvellib/gui/RobotoFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+// The library's fonts and application pictures are compiled in; their init
+// functions live at global scope.
+static void registerGalleryResources()
+{
+    Q_INIT_RESOURCE(orvellib_app);
+    Q_INIT_RESOURCE(orvellib_fonts);
+}
+
+int main(int argc, char** argv)
+{
+    // The same pictures on every run: an offscreen screen, no cursor blinking,
+    // the library's own font.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Read before QApplication, which takes "--style NAME" for itself.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    registerGalleryResources();
+    QApplication::setCursorFlashTime(0);
+    QApplication::setFont(Orvel::GUI::getRobotoFont());
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QString error;
+    const auto options = parseGalleryOptions(arguments, &error);
+    if (!options) {
+        err << "style-gallery: " << error << '\n' << galleryUsage() << '\n';
+        return 2;
+    }
+    QDir folder(options->outDir);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        err << "style-gallery: cannot create " << options->outDir << '\n';
+        return 1;
+    }
+    for (const QString& style : options->styles) {
+        for (const int scale : options->scales) {
+            const QString path = folder.filePath(gallerySheetFileName(style, scale));
+            if (!renderGallerySheet(style, scale).save(path, "PNG")) {
+                err << "style-gallery: cannot write " << path << '\n';
+                return 1;
+            }
+            out << path << '\n';
+            out.flush();
+        }
+    }
+    return 0;
+}
