@@ -123,8 +123,9 @@ TEST(RenderFlood, EveryFrameAnsweredWithinTheCoreBudget)
     const long long requestKiB = (std::int64_t(kWidth) * kHeight * 4 + std::int64_t(values.size())) / 1024;
     const long long bound =
         onePeak + (Filter::usableCores() - 1) * frameMemory * 3 / 2 + 2 * kRequests * requestKiB + 16 * 1024;
-    if (kPeakMemoryCountsFramesAtOnce)
+    if (kPeakMemoryCountsFramesAtOnce) {
         EXPECT_LE(peakMemoryKiB(app), bound) << "idle " << idlePeak << " kB, one frame " << onePeak << " kB";
+    }
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
 }
