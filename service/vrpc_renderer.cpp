@@ -1,11 +1,11 @@
 #include "service/vrpc_renderer.h"
 
+#include "filter/CoreBudget.h"
 #include "service/CurrentBroker.h"
 #include "service/HostCode.h"
 #include "service/PresetList.h"
 #include "service/RenderQueue.h"
 #include "service/RenderReply.h"
-#include "filter/CoreBudget.h"
 #include "VRPC/ThunkLog.h"
 
 #include <utility>
