@@ -1,6 +1,7 @@
 #include "filter/MedianFilter.h"
 
 #include "filter/ChannelLayout.h"
+#include "filter/MedianBitSearch.h"
 #include "filter/ParallelRows.h"
 
 #include <algorithm>
@@ -198,9 +199,15 @@ void medianFilter(int width, int height, int radiusX, int radiusY, const Channel
     parallelRows(padded.rows(), [&](int rowBegin, int rowEnd) {
         padded.load(src, layout.count, channelBytes, rowBegin, rowEnd);
     });
+    const int lanes = medianSearchLanes(width, radiusX, radiusY);
     parallelRows(height, [&](int rowBegin, int rowEnd) {
-        for (int c = 0; c < kColourChannels; ++c)
-            medianOfRows(padded, c, width, rowBegin, rowEnd, radiusX, radiusY, plane);
+        for (int c = 0; c < kColourChannels; ++c) {
+            if (lanes > 0)
+                searchMedianRows(padded.rowData(c, 0), padded.stride(), width, rowBegin, rowEnd,
+                                 radiusX, radiusY, plane, c, lanes);
+            else
+                medianOfRows(padded, c, width, rowBegin, rowEnd, radiusX, radiusY, plane);
+        }
     });
 }
 
