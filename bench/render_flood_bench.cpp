@@ -46,8 +46,8 @@ bool parseOptions(int argc, char* argv[], Options& options)
         if (name == "--app") {
             options.app = value;
         } else if (name == "--size") {
-            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
-                options.height <= 0)
+            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2 || options.width <= 0
+                || options.height <= 0)
                 return false;
         } else if (name == "--photo") {
             options.photo = QString::fromLocal8Bit(value);
@@ -83,8 +83,8 @@ struct RunFolder {
 void measure(const Options& options, const FrameImage& frame, int atOnce)
 {
     const RunFolder folder;
-    RenderSession session({options.app, (folder.path / "orvel-bench").string(), (folder.path / "OrvelRPC.log").string(),
-                           (folder.path / "Orvel.log").string()});
+    RenderSession session({options.app, (folder.path / "orvel-bench").string(),
+                           (folder.path / "OrvelRPC.log").string(), (folder.path / "Orvel.log").string()});
     const pid_t app = pid_t(session.master().applicationPid());
     const long long idleKiB = processStatusField(app, "VmHWM").value_or(0);
     const long long idleThreads = processStatusField(app, "Threads").value_or(0);
@@ -109,9 +109,10 @@ void measure(const Options& options, const FrameImage& frame, int atOnce)
     for (int ok : painted)
         failed += 1 - ok;
     const long long peakKiB = processStatusField(app, "VmHWM").value_or(0);
-    std::printf("%3d at once: %7.2f s, %6.2f frames/s, threads %lld idle, %lld most, peak memory %lld MiB (idle %lld MiB)%s\n",
-                atOnce, seconds, atOnce / seconds, idleThreads, mostThreads, peakKiB / 1024, idleKiB / 1024,
-                failed ? (", " + std::to_string(failed) + " FAILED").c_str() : "");
+    std::printf(
+        "%3d at once: %7.2f s, %6.2f frames/s, threads %lld idle, %lld most, peak memory %lld MiB (idle %lld MiB)%s\n",
+        atOnce, seconds, atOnce / seconds, idleThreads, mostThreads, peakKiB / 1024, idleKiB / 1024,
+        failed ? (", " + std::to_string(failed) + " FAILED").c_str() : "");
     session.master().quit(std::chrono::seconds(30));
 }
 
@@ -121,7 +122,8 @@ int main(int argc, char* argv[])
 {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--app BUNDLE] [--size WxH] [--photo FILE] [--at-once N,N,...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--app BUNDLE] [--size WxH] [--photo FILE] [--at-once N,N,...]\n",
+                     argv[0]);
         return 2;
     }
     // The render application is a Qt widgets program; without a display it runs offscreen.

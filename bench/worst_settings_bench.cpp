@@ -69,8 +69,7 @@ const std::vector<Case>& cases()
         {"finest deformation", {{SlotDeformationAmount, 100}, {SlotDeformationDetail, 25}}},
         {"thickest strokes of thinnest, densest hair",
          {{SlotThicknessStroke, 100}, {SlotThicknessHair, 10}, {SlotDensityHair, 100}}},
-        {"longest, thickest strokes",
-         {{SlotThicknessStroke, 100}, {SlotLengthStroke, 100}, {SlotFactor, 10}}},
+        {"longest, thickest strokes", {{SlotThicknessStroke, 100}, {SlotLengthStroke, 100}, {SlotFactor, 10}}},
         {"combined",
          {{SlotThicknessHair, 10},
           {SlotDensityHair, 100},
@@ -93,8 +92,8 @@ bool parseOptions(int argc, char* argv[], Options& options)
         const std::string name = argv[i];
         const char* value = argv[i + 1];
         if (name == "--size") {
-            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
-                options.height <= 0)
+            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2 || options.width <= 0
+                || options.height <= 0)
                 return false;
         } else if (name == "--photo") {
             options.photo = QString::fromLocal8Bit(value);
@@ -150,7 +149,7 @@ std::optional<Figures> runCase(const FrameImage& frame, const Case& paintCase, d
     close(channel[1]);
     const Clock::time_point start = Clock::now();
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     while (child > 0 && wait4(child, &status, WNOHANG, &usage) == 0) {
         if (std::chrono::duration<double>(Clock::now() - start).count() > limitSeconds) {
             stoppedPeakKiB = processStatusField(child, "VmHWM").value_or(0);
@@ -162,12 +161,13 @@ std::optional<Figures> runCase(const FrameImage& frame, const Case& paintCase, d
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     Figures figures;
-    const bool read = ::read(channel[0], &figures.seconds, sizeof figures.seconds) == ssize_t(sizeof figures.seconds);
+    const bool read = ::read(channel[0], &figures.seconds, sizeof figures.seconds)
+        == ssize_t(sizeof figures.seconds);
     close(channel[0]);
     if (child <= 0 || !read)
         return std::nullopt;
-    figures.processorSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    figures.processorSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     figures.peakKiB = usage.ru_maxrss;
     return figures;
 }
@@ -191,8 +191,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::printf("%s resampled to %d x %d, each case stopped after %.0f s\n", qPrintable(options.photo), frame.width,
-                frame.height, options.limitSeconds);
+    std::printf("%s resampled to %d x %d, each case stopped after %.0f s\n", qPrintable(options.photo),
+                frame.width, frame.height, options.limitSeconds);
     // The ratios to "Default": of the wall time, and of the processor time,
     // which a loaded machine changes less.
     std::printf("%-44s %9s %9s %8s %8s %11s\n", "case", "time (s)", "cpu (s)", "x time", "x cpu", "peak (MiB)");

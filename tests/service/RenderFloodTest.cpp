@@ -4,11 +4,11 @@
 
 #include "AppProcess.h"
 
+#include "filter/CoreBudget.h"
 #include "service/RenderReply.h"
 #include "tools/host-support/ProcessStatus.h"
 #include "tools/render-frame/FrameRequest.h"
 #include "tools/render-frame/RenderSession.h"
-#include "filter/CoreBudget.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ long long peakMemoryKiB(pid_t pid)
 // An opaque picture of its own for each variant, with edges for the strokes to follow.
 FrameImage picture(int variant)
 {
-    FrameImage frame{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 4)};
+    FrameImage frame {kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 4)};
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             std::uint8_t* pixel = &frame.pixels[(std::size_t(y) * kWidth + x) * 4];
@@ -121,8 +121,8 @@ TEST(RenderFlood, EveryFrameAnsweredWithinTheCoreBudget)
     // At most one frame per core paints at once; the others wait holding
     // only their request (counted twice: received, then queued).
     const long long requestKiB = (std::int64_t(kWidth) * kHeight * 4 + std::int64_t(values.size())) / 1024;
-    const long long bound =
-        onePeak + (Filter::usableCores() - 1) * frameMemory * 3 / 2 + 2 * kRequests * requestKiB + 16 * 1024;
+    const long long bound = onePeak + (Filter::usableCores() - 1) * frameMemory * 3 / 2
+        + 2 * kRequests * requestKiB + 16 * 1024;
     if (kPeakMemoryCountsFramesAtOnce) {
         EXPECT_LE(peakMemoryKiB(app), bound) << "idle " << idlePeak << " kB, one frame " << onePeak << " kB";
     }

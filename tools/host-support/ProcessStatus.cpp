@@ -5,7 +5,7 @@
 #include <fstream>
 #include <limits>
 
-std::optional<long long> processStatusField(pid_t pid, const std::string &field)
+std::optional<long long> processStatusField(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     const std::string label = field + ":";
@@ -24,12 +24,12 @@ std::optional<long long> processStatusField(pid_t pid, const std::string &field)
 
 ThreadCountSampler::ThreadCountSampler(pid_t pid)
     : m_thread([this, pid] {
-          while (!m_stop) {
-              const long long threads = processStatusField(pid, "Threads").value_or(0);
-              m_most = std::max(m_most.load(), threads);
-              std::this_thread::sleep_for(std::chrono::milliseconds(2));
-          }
-      })
+        while (!m_stop) {
+            const long long threads = processStatusField(pid, "Threads").value_or(0);
+            m_most = std::max(m_most.load(), threads);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    })
 {
 }
 
