@@ -60,26 +60,29 @@ struct Examined {
 };
 
 // Reads what `name` names in the folder without following a link, and the
-// writer id of a channel file.
+// writer id of a channel file. Only a regular file of this user is opened:
+// a device or a FIFO under a channel name is left alone unopened.
 Examined examine(int folder, const std::string& name)
 {
     Examined result;
-    const FileDescriptor file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
+    struct stat status {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             result.kind = Examined::Kind::Absent;
         return result;
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+    if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
         return result;
     result.identity = {status.st_dev, status.st_ino};
     if (status.st_size == 0) {
         result.kind = Examined::Kind::NameFile;
         return result;
     }
+    if (status.st_size != static_cast<off_t>(kChannelFileSize))
+        return result;
+    const FileDescriptor file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     PumpHeader header {};
-    if (status.st_size != static_cast<off_t>(kChannelFileSize)
+    if (file.get() < 0 || identityOfDescriptor(file.get()) != result.identity
         || ::pread(file.get(), &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header)
         || header.writerPid > static_cast<std::uint64_t>(INT_MAX))
         return result;

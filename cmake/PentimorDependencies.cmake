@@ -15,3 +15,13 @@ if(NOT TARGET cpuinfo::cpuinfo)
     IMPORTED_LOCATION "${CPUINFO_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${CPUINFO_INCLUDE_DIR}")
 endif()
+
+# libdeflate: the test hosts compress the PNG files they write with it.
+find_library(LIBDEFLATE_LIBRARY NAMES deflate REQUIRED)
+find_path(LIBDEFLATE_INCLUDE_DIR NAMES libdeflate.h REQUIRED)
+if(NOT TARGET libdeflate::libdeflate)
+  add_library(libdeflate::libdeflate UNKNOWN IMPORTED)
+  set_target_properties(libdeflate::libdeflate PROPERTIES
+    IMPORTED_LOCATION "${LIBDEFLATE_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${LIBDEFLATE_INCLUDE_DIR}")
+endif()

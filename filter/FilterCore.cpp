@@ -104,6 +104,7 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
             if (dst != src)
                 dst[stride * p + alphaByte] = alpha;
             output[p] = static_cast<float>(alpha) / 255.0f;
+            source[4 * p + FloatPlane::Alpha] = 0.0f;
         }
     });
 }
@@ -114,12 +115,12 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
 void buildStrokeGuides(int width, int height, const FilterSettings &settings,
                        WorkingPlanes &planes)
 {
-    FloatPlane gx(width, height, 1);
-    FloatPlane gy(width, height, 1);
+    FloatPlane gx = FloatPlane::uninitialised(width, height, 1);
+    FloatPlane gy = FloatPlane::uninitialised(width, height, 1);
     {
-        FloatPlane magnitude(width, height, 1);
+        FloatPlane magnitude = FloatPlane::uninitialised(width, height, 1);
         {
-            FloatPlane luminance(width, height, 1);
+            FloatPlane luminance = FloatPlane::uninitialised(width, height, 1);
             const float *source = planes.source.data();
             float *y = luminance.data();
             parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
@@ -131,7 +132,7 @@ void buildStrokeGuides(int width, int height, const FilterSettings &settings,
             gaussianGradients(width, height, y, gx.data(), gy.data(), magnitude.data(),
                               kGradientSigma);
         }
-        planes.lengthFactor = FloatPlane(width, height, 1);
+        planes.lengthFactor = FloatPlane::uninitialised(width, height, 1);
         float *lf = planes.lengthFactor.data();
         const float *m = magnitude.data();
         parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
@@ -139,11 +140,11 @@ void buildStrokeGuides(int width, int height, const FilterSettings &settings,
                 lf[p] = (settings.lengthFactor + m[p]) / (m[p] + 1.0f);
         });
     }
-    FloatPlane theta(width, height, 1);
+    FloatPlane theta = FloatPlane::uninitialised(width, height, 1);
     const std::int32_t rect[4] = {0, 0, width, height};
     orientationField(rect, theta.data(), gx.data(), gy.data(), settings.gradientThreshold);
-    planes.directionX = FloatPlane(width, height, 1);
-    planes.directionY = FloatPlane(width, height, 1);
+    planes.directionX = FloatPlane::uninitialised(width, height, 1);
+    planes.directionY = FloatPlane::uninitialised(width, height, 1);
     float *dirX = planes.directionX.data();
     float *dirY = planes.directionY.data();
     const float *angle = theta.data();
@@ -165,8 +166,9 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
     const int radius = static_cast<int>(settings.medianRadius);
 
     WorkingPlanes planes;
-    planes.output = FloatPlane(width, height, 1);
-    planes.source = FloatPlane(width, height, 4);
+    // Every plane below is written in full by its first stage, on all cores.
+    planes.output = FloatPlane::uninitialised(width, height, 1);
+    planes.source = FloatPlane::uninitialised(width, height, 4);
     qWarning("FO.1\n");
     medianFilter(width, height, radius, radius, layout, src, planes.source.data());
 
@@ -174,15 +176,19 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
     prepareAlpha(width, height, src, dst, layout, settings, planes);
 
     buildStrokeGuides(width, height, settings, planes);
-    planes.canvas = FloatPlane(width, height, 4);
+    planes.canvas = FloatPlane::uninitialised(width, height, 4);
+    planes.coverage = FloatPlane::uninitialised(width, height, 1);
     const float *source = planes.source.data();
     float *canvas = planes.canvas.data();
+    float *coverage = planes.coverage.data();
     parallelPixels(width, height, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t p = begin; p < end; ++p)
+        for (std::size_t p = begin; p < end; ++p) {
             for (int c = 0; c < 3; ++c)
                 canvas[4 * p + c] = source[4 * p + c];
+            canvas[4 * p + FloatPlane::Alpha] = 0.0f;
+            coverage[p] = 0.0f;
+        }
     });
-    planes.coverage = FloatPlane(width, height, 1);
 
     qWarning("FO.4\n");
     FilterRandom rng(static_cast<std::uint32_t>(static_cast<int>(settings.seed + 10.0f)));

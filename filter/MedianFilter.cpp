@@ -1,6 +1,7 @@
 #include "filter/MedianFilter.h"
 
 #include "filter/ChannelLayout.h"
+#include "filter/MedianBitSearch.h"
 #include "filter/ParallelRows.h"
 
 #include <algorithm>
@@ -63,48 +64,66 @@ private:
     int m_bins[256] = {};
 };
 
-// One channel of the frame with its edges replicated outward by the radii.
-class PaddedChannel
+constexpr int kColourChannels = 3;
+
+// The red, green and blue channels of the frame, each in a plane of its own
+// with the frame's edges replicated outward by the radii.
+class PaddedChannels
 {
 public:
-    PaddedChannel(int width, int height, int radiusX, int radiusY)
+    PaddedChannels(int width, int height, int radiusX, int radiusY)
         : m_width(width), m_height(height), m_radiusX(radiusX), m_radiusY(radiusY),
-          m_stride(width + 2 * radiusX),
-          m_values(static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(height + 2 * radiusY))
+          m_stride(width + 2 * radiusX), m_rows(height + 2 * radiusY),
+          m_values(kColourChannels * static_cast<std::size_t>(m_stride)
+                   * static_cast<std::size_t>(m_rows))
     {
     }
 
-    void load(const std::uint8_t *src, int pixelBytes, int channelByte)
+    int rows() const { return m_rows; }
+
+    // Fills the padded rows rowBegin..rowEnd - 1 of every channel; channel c
+    // is read from byte channelBytes[c] of each pixel, pixels pixelBytes apart.
+    void load(const std::uint8_t *src, int pixelBytes, const int (&channelBytes)[kColourChannels],
+              int rowBegin, int rowEnd)
     {
-        const int rows = m_height + 2 * m_radiusY;
-        for (int y = 0; y < rows; ++y) {
+        const std::size_t pixelStep = static_cast<std::size_t>(pixelBytes);
+        for (int y = rowBegin; y < rowEnd; ++y) {
             const int sy = std::clamp(y - m_radiusY, 0, m_height - 1);
-            const std::uint8_t *srcRow =
-                src + static_cast<std::size_t>(sy) * static_cast<std::size_t>(m_width) * pixelBytes + channelByte;
-            std::uint8_t *row = rowData(y);
-            for (int x = 0; x < m_stride; ++x) {
-                const int sx = std::clamp(x - m_radiusX, 0, m_width - 1);
-                row[x] = srcRow[static_cast<std::size_t>(sx) * pixelBytes];
+            const std::uint8_t *srcRow = src
+                + static_cast<std::size_t>(sy) * static_cast<std::size_t>(m_width) * pixelStep;
+            for (int c = 0; c < kColourChannels; ++c) {
+                const std::uint8_t *in = srcRow + channelBytes[c];
+                std::uint8_t *row = rowData(c, y);
+                std::fill(row, row + m_radiusX, in[0]);
+                for (int x = 0; x < m_width; ++x)
+                    row[m_radiusX + x] = in[static_cast<std::size_t>(x) * pixelStep];
+                std::fill(row + m_radiusX + m_width, row + m_stride,
+                          in[static_cast<std::size_t>(m_width - 1) * pixelStep]);
             }
         }
     }
 
-    const std::uint8_t *rowData(int y) const
+    const std::uint8_t *rowData(int channel, int y) const
     {
-        return m_values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
+        return m_values.data() + rowOffset(channel, y);
     }
-    std::uint8_t *rowData(int y)
-    {
-        return m_values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride);
-    }
-    int stride() const { return m_stride; }
+    std::uint8_t *rowData(int channel, int y) { return m_values.data() + rowOffset(channel, y); }
+    std::ptrdiff_t stride() const { return m_stride; }
 
 private:
+    std::size_t rowOffset(int channel, int y) const
+    {
+        return (static_cast<std::size_t>(channel) * static_cast<std::size_t>(m_rows)
+                + static_cast<std::size_t>(y))
+            * static_cast<std::size_t>(m_stride);
+    }
+
     int m_width;
     int m_height;
     int m_radiusX;
     int m_radiusY;
     int m_stride;
+    int m_rows;
     std::vector<std::uint8_t> m_values;
 };
 
@@ -114,14 +133,14 @@ private:
 // the entering one, so a pixel costs histogram updates in proportion to the
 // window's side, not its area. A median depends on its window only, so blocks
 // of rows can be done apart.
-void medianOfRows(const PaddedChannel &padded, int width, int rowBegin, int rowEnd, int radiusX, int radiusY,
-                  float *plane, int planeChannel)
+void medianOfRows(const PaddedChannels &padded, int channel, int width, int rowBegin, int rowEnd,
+                  int radiusX, int radiusY, float *plane)
 {
     const int sideX = 2 * radiusX + 1;
     const int sideY = 2 * radiusY + 1;
     SlidingMedian window((sideY * sideX + 1) / 2);
     for (int y = rowBegin; y < rowBegin + sideY; ++y) {
-        const std::uint8_t *row = padded.rowData(y);
+        const std::uint8_t *row = padded.rowData(channel, y);
         for (int x = 0; x < sideX; ++x)
             window.add(row[x]);
     }
@@ -130,12 +149,12 @@ void medianOfRows(const PaddedChannel &padded, int width, int rowBegin, int rowE
     // The window's top-left corner in the padded channel equals the pixel.
     const std::ptrdiff_t stride = padded.stride();
     auto store = [&](int x, int y) {
-        plane[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4 + planeChannel] =
+        plane[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4 + channel] =
             static_cast<float>(window.median());
     };
     // Swaps column `leaving` for column `entering` over the window rows from top.
     auto moveColumn = [&](int top, int leaving, int entering) {
-        const std::uint8_t *p = padded.rowData(top);
+        const std::uint8_t *p = padded.rowData(channel, top);
         for (int k = 0; k < sideY; ++k, p += stride)
             window.replace(p[leaving], p[entering]);
         window.rebalance();
@@ -145,8 +164,8 @@ void medianOfRows(const PaddedChannel &padded, int width, int rowBegin, int rowE
         const bool leftToRight = (y - rowBegin) % 2 == 0;
         if (y > rowBegin) {
             const int x = leftToRight ? 0 : width - 1;
-            const std::uint8_t *leaving = padded.rowData(y - 1) + x;
-            const std::uint8_t *entering = padded.rowData(y - 1 + sideY) + x;
+            const std::uint8_t *leaving = padded.rowData(channel, y - 1) + x;
+            const std::uint8_t *entering = padded.rowData(channel, y - 1 + sideY) + x;
             for (int k = 0; k < sideX; ++k)
                 window.replace(leaving[k], entering[k]);
             window.rebalance();
@@ -174,14 +193,22 @@ void medianFilter(int width, int height, int radiusX, int radiusY, const Channel
 {
     if (width <= 0 || height <= 0)
         return;
-    static constexpr ChannelId colourIds[3] = {ChannelRed, ChannelGreen, ChannelBlue};
-    PaddedChannel padded(width, height, radiusX, radiusY);
-    for (int c = 0; c < 3; ++c) {
-        padded.load(src, layout.count, layout.map[colourIds[c]]);
-        parallelRows(height, [&](int rowBegin, int rowEnd) {
-            medianOfRows(padded, width, rowBegin, rowEnd, radiusX, radiusY, plane, c);
-        });
-    }
+    const int channelBytes[kColourChannels] = {layout.map[ChannelRed], layout.map[ChannelGreen],
+                                               layout.map[ChannelBlue]};
+    PaddedChannels padded(width, height, radiusX, radiusY);
+    parallelRows(padded.rows(), [&](int rowBegin, int rowEnd) {
+        padded.load(src, layout.count, channelBytes, rowBegin, rowEnd);
+    });
+    const int lanes = medianSearchLanes(width, radiusX, radiusY);
+    parallelRows(height, [&](int rowBegin, int rowEnd) {
+        for (int c = 0; c < kColourChannels; ++c) {
+            if (lanes > 0)
+                searchMedianRows(padded.rowData(c, 0), padded.stride(), width, rowBegin, rowEnd,
+                                 radiusX, radiusY, plane, c, lanes);
+            else
+                medianOfRows(padded, c, width, rowBegin, rowEnd, radiusX, radiusY, plane);
+        }
+    });
 }
 
 } // namespace Pentimor::Filter

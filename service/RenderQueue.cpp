@@ -1,7 +1,7 @@
 #include "service/RenderQueue.h"
 
-#include "service/RenderThreads.h"
 #include "filter/CoreBudget.h"
+#include "service/RenderThreads.h"
 
 #include <algorithm>
 #include <thread>
@@ -12,7 +12,8 @@ namespace Pentimor {
 using Orvel::VRPC::Message;
 
 RenderQueue::RenderQueue(Paint paint, int maxWorkers)
-    : paint_(std::move(paint)), maxWorkers_(std::max(1, maxWorkers))
+    : paint_(std::move(paint))
+    , maxWorkers_(std::max(1, maxWorkers))
 {
 }
 

@@ -1,11 +1,12 @@
 #include "service/vrpc_renderer.h"
 
+#include "filter/CoreBudget.h"
 #include "service/CurrentBroker.h"
 #include "service/HostCode.h"
 #include "service/PresetList.h"
 #include "service/RenderQueue.h"
 #include "service/RenderReply.h"
-#include "filter/CoreBudget.h"
+#include "VRPC/BrokerProcessState.h"
 #include "VRPC/ThunkLog.h"
 
 #include <utility>
@@ -37,8 +38,8 @@ namespace {
 
 void paintWhileConnected(std::unique_ptr<Orvel::VRPC::Message> request) noexcept
 {
-    if (!currentBroker()) {
-        Orvel::VRPC::thunkLogDebug("vrpc_renderer() : no broker, frame not painted\n");
+    if (!currentBroker() || Orvel::VRPC::isShutdown()) {
+        Orvel::VRPC::thunkLogDebug("vrpc_renderer() : connection ended, frame not painted\n");
         return;
     }
     vrpc_renderer(std::move(request));

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmapCache>
 #include <QStyleOption>
@@ -48,9 +49,11 @@ bool fallsBackToDarkSkins()
         || name == QLatin1String("ModernDarkShadow");
 }
 
+// A folder that lacks the image is passed over without trying to load it, so a
+// skin found only in a fallback folder logs nothing.
 bool loadAndCache(const QString& path, const QString& key, QPixmap& out)
 {
-    if (!pixmapFromFile(out, path))
+    if (!QFileInfo::exists(path) || !pixmapFromFile(out, path))
         return false;
     QPixmapCache::insert(key, out);
     return true;

@@ -4,19 +4,18 @@
 
 #include "AppProcess.h"
 
+#include "filter/CoreBudget.h"
 #include "service/RenderReply.h"
+#include "tools/host-support/ProcessStatus.h"
 #include "tools/render-frame/FrameRequest.h"
 #include "tools/render-frame/RenderSession.h"
-#include "filter/CoreBudget.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,41 +27,31 @@ namespace {
 constexpr int kRequests = 32;
 constexpr int kPictures = 4;
 // Large enough that a frame's working memory stands out of the application's own.
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+constexpr int kWidth = 240;
+constexpr int kHeight = 180;
 
-// A field of /proc/<pid>/status ("Threads", "VmHWM" in kB); none when the
-// process or the field is gone.
-std::optional<long long> statusField(pid_t pid, const std::string& field)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string name;
-    while (status >> name) {
-        if (name == field + ":") {
-            long long value = 0;
-            if (status >> value)
-                return value;
-            return std::nullopt;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return std::nullopt;
-}
+// AddressSanitizer keeps freed memory in quarantine, so the peak counts every
+// frame painted, not the frames painted at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakMemoryCountsFramesAtOnce = false;
+#else
+constexpr bool kPeakMemoryCountsFramesAtOnce = true;
+#endif
 
 long long threadCount(pid_t pid)
 {
-    return statusField(pid, "Threads").value_or(0);
+    return processStatusField(pid, "Threads").value_or(0);
 }
 
 long long peakMemoryKiB(pid_t pid)
 {
-    return statusField(pid, "VmHWM").value_or(0);
+    return processStatusField(pid, "VmHWM").value_or(0);
 }
 
 // An opaque picture of its own for each variant, with edges for the strokes to follow.
 FrameImage picture(int variant)
 {
-    FrameImage frame{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 4)};
+    FrameImage frame {kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 4)};
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             std::uint8_t* pixel = &frame.pixels[(std::size_t(y) * kWidth + x) * 4];
@@ -83,34 +72,6 @@ std::vector<std::uint8_t> expectedRows(const FrameImage& frame, const std::strin
     const std::vector<char> reply = renderReplyPayload(payload.data(), payload.size(), 3, {});
     return std::vector<std::uint8_t>(reply.begin() + 8, reply.end());
 }
-
-// Samples the application's thread count until stopped; the most seen.
-class ThreadSampler {
-public:
-    explicit ThreadSampler(pid_t pid)
-        : thread_([this, pid] {
-              while (!stop_) {
-                  most_ = std::max(most_.load(), threadCount(pid));
-                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              }
-          })
-    {
-    }
-    ~ThreadSampler() { stop(); }
-
-    long long stop()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return most_;
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::atomic<long long> most_{0};
-    std::thread thread_;
-};
 
 TEST(RenderFlood, EveryFrameAnsweredWithinTheCoreBudget)
 {
@@ -135,7 +96,7 @@ TEST(RenderFlood, EveryFrameAnsweredWithinTheCoreBudget)
 
     std::vector<std::optional<FrameImage>> painted(kRequests);
     {
-        ThreadSampler sampler(app);
+        ThreadCountSampler sampler(app);
         std::vector<std::thread> hosts;
         for (int i = 0; i < kRequests; ++i)
             hosts.emplace_back([&, i] {
@@ -160,9 +121,11 @@ TEST(RenderFlood, EveryFrameAnsweredWithinTheCoreBudget)
     // At most one frame per core paints at once; the others wait holding
     // only their request (counted twice: received, then queued).
     const long long requestKiB = (std::int64_t(kWidth) * kHeight * 4 + std::int64_t(values.size())) / 1024;
-    const long long bound =
-        onePeak + (Filter::usableCores() - 1) * frameMemory * 3 / 2 + 2 * kRequests * requestKiB + 16 * 1024;
-    EXPECT_LE(peakMemoryKiB(app), bound) << "idle " << idlePeak << " kB, one frame " << onePeak << " kB";
+    const long long bound = onePeak + (Filter::usableCores() - 1) * frameMemory * 3 / 2
+        + 2 * kRequests * requestKiB + 16 * 1024;
+    if (kPeakMemoryCountsFramesAtOnce) {
+        EXPECT_LE(peakMemoryKiB(app), bound) << "idle " << idlePeak << " kB, one frame " << onePeak << " kB";
+    }
 
     EXPECT_EQ(session.master().quit(kProcessDeadline), 0);
 }

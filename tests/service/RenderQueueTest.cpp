@@ -2,8 +2,8 @@
 // frames paint at once.
 
 #include "service/RenderQueue.h"
-#include "service/RenderThreads.h"
 #include "filter/CoreBudget.h"
+#include "service/RenderThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace Pentimor {
 namespace {
 
-using Orvel::VRPC::Message;
 using Filter::CoreLease;
 using Filter::usableCores;
+using Orvel::VRPC::Message;
 
 constexpr int kRequests = 32;
 
@@ -29,7 +29,10 @@ constexpr int kRequests = 32;
 // held by a frame.
 class PaintRecorder {
 public:
-    explicit PaintRecorder(int expectedAtOnce) : expectedAtOnce_(expectedAtOnce) {}
+    explicit PaintRecorder(int expectedAtOnce)
+        : expectedAtOnce_(expectedAtOnce)
+    {
+    }
 
     void paint(std::unique_ptr<Message> request)
     {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 
 namespace Pentimor::Test {
@@ -80,33 +81,95 @@ QString writeFile(const ScopedTestEnvironment& environment, const char* name, co
     return path;
 }
 
+// The same 2 x 1 pixels without alpha, opaque red and blue, as a PNG file
+// of colour type RGB.
+QByteArray opaquePng()
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 TEST(PictureFile, SmallPictureBecomesARGBRows)
 {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<std::uint8_t> pixels;
+    } cases[] = {{"small.png", smallPng(), {255, 255, 0, 0, 128, 0, 0, 255}},
+                 {"opaque.png", opaquePng(), {255, 255, 0, 0, 255, 0, 0, 255}}};
     ScopedTestEnvironment environment;
-    const QString path = writeFile(environment, "small.png", smallPng());
-    EXPECT_NO_THROW(checkPictureSize(path));
-    const FrameImage frame = loadFrameImage(path);
-    EXPECT_EQ(frame.width, 2);
-    EXPECT_EQ(frame.height, 1);
-    EXPECT_EQ(frame.pixels, (std::vector<std::uint8_t> {255, 255, 0, 0, 128, 0, 0, 255}));
+    for (const auto& testCase : cases) {
+        const QString path = writeFile(environment, testCase.name, testCase.bytes);
+        EXPECT_NO_THROW(checkPictureSize(path));
+        const FrameImage frame = loadFrameImage(path);
+        EXPECT_EQ(frame.width, 2) << testCase.name;
+        EXPECT_EQ(frame.height, 1) << testCase.name;
+        EXPECT_EQ(frame.pixels, testCase.pixels) << testCase.name;
+    }
 }
 
 // Every channel keeps its own value and place through a written PNG file, also
-// where the alpha is neither 0 nor 255.
+// where the alpha is neither 0 nor 255: a hand-made frame, a single pixel, and
+// noise too large to compress, whose data spans several chunks of the file.
 TEST(PictureFile, WrittenFrameReadsBackTheSame)
 {
+    FrameImage handMade;
+    handMade.width = 3;
+    handMade.height = 2;
+    handMade.pixels = {255, 10,  20,  30,  128, 40, 50, 60, 255, 255, 0,  1,
+                       200, 130, 140, 150, 255, 0,  0,  0,  64,  33,  66, 99};
+    const auto noise = [](int width, int height) {
+        FrameImage frame;
+        frame.width = width;
+        frame.height = height;
+        frame.pixels.resize(std::size_t(width) * height * 4);
+        std::mt19937 engine(11);
+        for (auto& byte : frame.pixels)
+            byte = static_cast<std::uint8_t>(engine());
+        return frame;
+    };
+    const struct {
+        const char* name;
+        FrameImage frame;
+    } cases[] = {{"frame.png", handMade}, {"pixel.PNG", noise(1, 1)}, {"noise.png", noise(700, 450)}};
     ScopedTestEnvironment environment;
-    const QString path = QString::fromStdString(environment.path("frame.png"));
+    for (const auto& testCase : cases) {
+        const QString path = QString::fromStdString(environment.path(testCase.name));
+        ASSERT_TRUE(saveFrameImage(testCase.frame, path)) << testCase.name;
+        const FrameImage read = loadFrameImage(path);
+        EXPECT_EQ(read.width, testCase.frame.width) << testCase.name;
+        EXPECT_EQ(read.height, testCase.frame.height) << testCase.name;
+        EXPECT_EQ(read.pixels, testCase.frame.pixels) << testCase.name;
+    }
+}
+
+TEST(PictureFile, UnwritableFrameOrPathIsReported)
+{
+    ScopedTestEnvironment environment;
     FrameImage frame;
-    frame.width = 3;
+    frame.width = 2;
     frame.height = 2;
-    frame.pixels = {255, 10,  20,  30,  128, 40, 50, 60, 255, 255, 0,  1,
-                    200, 130, 140, 150, 255, 0,  0,  0,  64,  33,  66, 99};
-    ASSERT_TRUE(saveFrameImage(frame, path));
-    const FrameImage read = loadFrameImage(path);
-    EXPECT_EQ(read.width, frame.width);
-    EXPECT_EQ(read.height, frame.height);
-    EXPECT_EQ(read.pixels, frame.pixels);
+    frame.pixels.assign(16, 255);
+    FrameImage shortFrame = frame;
+    shortFrame.pixels.resize(12);
+    const struct {
+        const char* name;
+        const FrameImage& frame;
+    } cases[] = {{"missing/frame.png", frame},
+                 {"missing/frame.bmp", frame},
+                 {"short.png", shortFrame},
+                 {"short.bmp", shortFrame}};
+    for (const auto& testCase : cases) {
+        EXPECT_FALSE(saveFrameImage(testCase.frame, QString::fromStdString(environment.path(testCase.name))))
+            << testCase.name;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(environment.path(testCase.name)))) << testCase.name;
+    }
 }
 
 struct RefusedPicture {

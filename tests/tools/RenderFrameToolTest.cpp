@@ -2,10 +2,18 @@
 
 #include "tests/service/AppProcess.h"
 
+#include "VRPC/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
 
 namespace Pentimor::Test {
 namespace {
@@ -60,6 +68,61 @@ TEST(RenderFrameTool, RefusesAnUnreadableInputBeforeStartingTheApplication)
     }
     // No connection was set up, so no plug-in log was started.
     EXPECT_FALSE(fileExists(environment.path("home/.local/share/ORVEL/Logs/OrvelRPC_1.log")));
+}
+
+// A render application that takes the connection and never answers: the
+// peer tool as a Slave, its debug lines in the plug-in log it is given.
+std::string silentApplication(ScopedTestEnvironment& environment)
+{
+    const std::string bundle = environment.path("Silent.app");
+    writeFile(bundle + "/Contents/Info.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+              "  <key>CFBundleExecutable</key>\n  <string>silent</string>\n</dict>\n</plist>\n");
+    const std::string executable = bundle + "/Contents/Linux-x86-64/silent";
+    writeFile(executable, std::string("#!/bin/sh\nexec \"") + VRPC_PEER + "\" --log \"$2\" slave \"$1\" silent\n");
+    ::chmod(executable.c_str(), 0700);
+    return bundle;
+}
+
+std::vector<std::string> channelFilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && (name.substr(name.size() - 4) == "_m2s" || name.substr(name.size() - 4) == "_s2m"))
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Stopped while it waits for an answer, the tool ends its connection (the
+// channel files go) and its application, and reports the signal.
+TEST(RenderFrameTool, StopSignalEndsTheConnectionWhileARequestWaits)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ScopedTestEnvironment environment;
+        environment.set("ORVEL_RPC_LOG", "1");
+        const std::string thunkLog = environment.path("home/.local/share/ORVEL/Logs/OrvelRPC_1.log");
+        const QImage picture(8, 8, QImage::Format_ARGB32);
+        ASSERT_TRUE(picture.save(qPath(environment.path("in.png"))));
+        auto tool = Orvel::VRPC::ChildProcess::spawn(
+            RENDER_FRAME_TOOL,
+            {"--app", silentApplication(environment), environment.path("in.png"), environment.path("out.png")});
+        ASSERT_TRUE(tool);
+        // The Slave has taken the handshake, which it never answers.
+        ASSERT_TRUE(waitUntil([&] {
+            return readFile(thunkLog).find("[S]: BrokerBase::receiver() : type = 1 ") != std::string::npos;
+        }));
+
+        ::kill(tool->processIdentifier(), signal);
+        ASSERT_TRUE(waitUntil([&] { return !tool->isRunning(); }));
+        const std::optional<int> status = tool->exitStatus();
+        ASSERT_TRUE(status && WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 128 + signal);
+        EXPECT_TRUE(channelFilesIn(environment.path("rpc")).empty());
+        EXPECT_NE(readFile(thunkLog).find("[S]: BrokerBase dtor"), std::string::npos);
+        EXPECT_FALSE(fileExists(environment.path("out.png")));
+    }
 }
 
 // A frame wider than a Qt image can be is refused, not written through a

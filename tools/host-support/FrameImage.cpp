@@ -1,5 +1,7 @@
 #include "tools/host-support/FrameImage.h"
 
+#include "tools/host-support/PngWriter.h"
+
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/PayloadLayouts.h"
 
@@ -59,7 +61,10 @@ FrameImage loadFrameImage(const QString &path)
     if (decoded.isNull())
         throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
     checkStatedSize(path, decoded.size());
-    const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
+    // Qt keeps the top byte of an RGB32 pixel at 0xFF, so such a picture is
+    // read as it is, without a converted copy.
+    const QImage image = decoded.format() == QImage::Format_RGB32 ? decoded
+                                                                  : decoded.convertToFormat(QImage::Format_ARGB32);
     FrameImage frame;
     if (image.isNull())
         throw pictureError(path, "not enough memory to convert the picture");
@@ -77,11 +82,6 @@ FrameImage loadFrameImage(const QString &path)
 }
 
 namespace {
-
-// Qt's PNG writer turns quality 80 into zlib level 1: the same pixels, a file
-// a few percent larger than at the default level, written several times
-// faster.
-constexpr int kPngQuality = 80;
 
 constexpr int kFractionBits = 16;
 constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
@@ -131,6 +131,12 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
 
 bool saveFrameImage(const FrameImage &frame, const QString &path)
 {
+    // A frame whose pixels do not fill its size is refused before anything
+    // reads them or the file is made.
+    if (frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
+        return false;
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return writePngFile(frame, path);
     QImage image(frame.width, frame.height, QImage::Format_ARGB32);
     // Qt gives a null image, without rows, when it cannot hold the frame.
     if (image.isNull())
@@ -141,8 +147,5 @@ bool saveFrameImage(const FrameImage &frame, const QString &path)
         for (int x = 0; x < frame.width; ++x)
             row[x] = qFromBigEndian<quint32>(in + 4 * x);
     }
-    QImageWriter writer(path);
-    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        writer.setQuality(kPngQuality);
-    return writer.write(image);
+    return QImageWriter(path).write(image);
 }

@@ -29,5 +29,6 @@ void checkPictureSize(const QString &path);
 // integers so every run and machine sees the same pixels.
 FrameImage resampleFrame(const FrameImage &frame, int width, int height);
 
-// Writes the frame to a picture file; false when it cannot be written.
+// Writes the frame to a picture file; false when it cannot be written, also
+// when its pixels do not fill its size.
 bool saveFrameImage(const FrameImage &frame, const QString &path);

@@ -129,8 +129,10 @@ SheetSection* sliderSection()
     auto* disabled = slider(Qt::Horizontal, QSlider::NoTicks);
     disabled->setEnabled(false);
     section->addRow({captioned(QStringLiteral("disabled"), disabled)});
-    section->addRow({slider(Qt::Vertical, QSlider::TicksAbove), slider(Qt::Vertical, QSlider::TicksBelow),
-                     slider(Qt::Vertical, QSlider::TicksBothSides), slider(Qt::Vertical, QSlider::NoTicks)});
+    section->addWide(captioned(
+        QStringLiteral("vertical: ticks above, below, on both sides, none"),
+        sideBySide({slider(Qt::Vertical, QSlider::TicksAbove), slider(Qt::Vertical, QSlider::TicksBelow),
+                    slider(Qt::Vertical, QSlider::TicksBothSides), slider(Qt::Vertical, QSlider::NoTicks)})));
     return section;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,6 +35,17 @@ void SheetSection::addRow(std::initializer_list<QWidget*> widgets)
 void SheetSection::addWide(QWidget* widget)
 {
     grid_->addWidget(widget, rows_++, 0, 1, -1, Qt::AlignLeft | Qt::AlignTop);
+}
+
+QWidget* sideBySide(std::initializer_list<QWidget*> widgets)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return box;
 }
 
 QWidget* captioned(const QString& caption, QWidget* widget)

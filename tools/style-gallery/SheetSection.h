@@ -24,6 +24,10 @@ private:
     int rows_ = 0;
 };
 
+// The widgets side by side, packed to the left, as one widget for a row or
+// a cell of a section.
+QWidget* sideBySide(std::initializer_list<QWidget*> widgets);
+
 // The widget over a small caption naming what it shows.
 QWidget* captioned(const QString& caption, QWidget* widget);
 

@@ -3,8 +3,13 @@
 #include "Sections.h"
 #include "SheetSection.h"
 
-#include "orvellib/style/OrvelStyle.h"
+#include "GalleryIcons.h"
 
+#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/StyleNumbers.h"
+#include "orvellib/style/support/StyleOptions.h"
+
+#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -83,6 +88,19 @@ StripElement complex(const char* name, QStyle::ComplexControl control, QStyle::S
         }};
 }
 
+// An element drawn in a cell as high as two rows.
+StripElement tall(StripElement element)
+{
+    element.rows = 2;
+    return element;
+}
+
+void colourPair(Orvel::Style::StyleOptionColorSelector& o)
+{
+    o.foreground = QColor(200, 60, 40);
+    o.background = QColor(40, 90, 200);
+}
+
 void sliderValues(QStyleOptionSlider& o)
 {
     o.orientation = Qt::Horizontal;
@@ -99,6 +117,7 @@ void sliderValues(QStyleOptionSlider& o)
 std::vector<StripElement> stripElements()
 {
     using S = QStyle;
+    namespace OS = Orvel::Style;
     return {
         primitive<QStyleOptionButton>("PE_PanelButtonCommand", S::PE_PanelButtonCommand),
         primitive<QStyleOptionToolButton>("PE_PanelButtonTool", S::PE_PanelButtonTool),
@@ -141,7 +160,7 @@ std::vector<StripElement> stripElements()
                                  }),
         control<QStyleOptionMenuItem>("CE_MenuItem", S::CE_MenuItem,
                                       [](QStyleOptionMenuItem& o) {
-                                          o.text = QStringLiteral("Item\tCtrl+I");
+                                          o.text = QStringLiteral("Item\tF2");
                                           o.menuItemType = QStyleOptionMenuItem::Normal;
                                           o.checkType = QStyleOptionMenuItem::NonExclusive;
                                           o.checked = true;
@@ -202,6 +221,44 @@ std::vector<StripElement> stripElements()
                                           o.lineWidth = 1;
                                           o.state |= S::State_On;
                                       }),
+        complex<OS::StyleOptionIconButton>("CC_IconButton", OS::CC_IconButton, S::SC_None,
+                                           [](OS::StyleOptionIconButton& o) {
+                                               o.icon = galleryIcon("view_thumb");
+                                               o.down = bool(o.state & S::State_Sunken);
+                                           }),
+        complex<OS::StyleOptionDockTitleBar>("CC_DockTitleBar", OS::CC_DockTitleBar, S::SC_None,
+                                             [](OS::StyleOptionDockTitleBar& o) {
+                                                 o.titleHeight = o.rect.height();
+                                                 o.titled = 1;
+                                                 o.rounded = true;
+                                                 o.bottomLine = true;
+                                                 o.title = QStringLiteral("Panel");
+                                             }),
+        tall(complex<OS::StyleOptionColorSelector>("CC_ColorSelector", OS::CC_ColorSelector, S::SC_None,
+                                                   colourPair)),
+        tall(complex<OS::StyleOptionColorSelector>("CC_SmallColorSelector", OS::CC_SmallColorSelector, S::SC_None,
+                                                   colourPair)),
+        complex<OS::StyleOptionColorComponentSlider>("CC_ColorComponentSlider", OS::CC_ColorComponentSlider,
+                                                     S::SC_None,
+                                                     [](OS::StyleOptionColorComponentSlider& o) {
+                                                         o.inset = std::max(2, o.rect.height() / 6);
+                                                         o.markerPosition = o.rect.width() / 3;
+                                                         QLinearGradient ramp(o.rect.topLeft(), o.rect.topRight());
+                                                         ramp.setColorAt(0, Qt::black);
+                                                         ramp.setColorAt(1, QColor(220, 120, 40));
+                                                         o.barBrush = QBrush(ramp);
+                                                     }),
+        complex<OS::StyleOptionRangeSlider>("CC_RangeSlider", OS::CC_RangeSlider, S::SC_None,
+                                            [](OS::StyleOptionRangeSlider& o) {
+                                                o.handleWidth = std::max(4, o.rect.height() / 4);
+                                                o.grooveInset = std::max(2, o.rect.height() / 8);
+                                                o.rangeStart = o.rect.width() / 4;
+                                                o.rangeEnd = o.rect.width() * 3 / 4;
+                                                o.firstHovered = bool(o.state & S::State_MouseOver);
+                                                o.secondPressed = bool(o.state & S::State_Sunken);
+                                                o.trackBrush = QBrush(Qt::transparent);
+                                                o.middleBrush = o.palette.highlight();
+                                            }),
     };
 }
 
@@ -229,8 +286,10 @@ QSize StateStripTable::sizeHint() const
 {
     const QSize cell = cellSize();
     const int header = fontMetrics().height() * 3 / 2;
-    return QSize(nameWidth() + cell.width() * int(std::size(stripStates)),
-                 header + cell.height() * int(elements_.size()));
+    int rows = 0;
+    for (const StripElement& element : elements_)
+        rows += element.rows;
+    return QSize(nameWidth() + cell.width() * int(std::size(stripStates)), header + cell.height() * rows);
 }
 
 void StateStripTable::paintEvent(QPaintEvent*)
@@ -243,20 +302,22 @@ void StateStripTable::paintEvent(QPaintEvent*)
         painter.drawText(QRect(nameWidth() + column * cell.width(), 0, cell.width(), header), Qt::AlignCenter,
                          QLatin1String(stripStates[column].name));
     }
-    for (int row = 0; row < int(elements_.size()); ++row) {
-        const int top = header + row * cell.height();
-        painter.drawText(QRect(0, top, nameWidth(), cell.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         QLatin1String(elements_[row].name));
+    int top = header;
+    for (const StripElement& element : elements_) {
+        const int height = cell.height() * element.rows;
+        painter.drawText(QRect(0, top, nameWidth(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                         QLatin1String(element.name));
         for (int column = 0; column < int(std::size(stripStates)); ++column) {
             // Each cell is drawn at the origin, as a widget draws itself:
             // some rectangles (a group box's frame) are not moved with the
             // option's top.
             painter.save();
             painter.translate(nameWidth() + column * cell.width() + gap, top + gap);
-            elements_[row].paint(this, &painter, QRect(0, 0, cell.width() - 2 * gap, cell.height() - 2 * gap),
-                                 stripStates[column].state);
+            element.paint(this, &painter, QRect(0, 0, cell.width() - 2 * gap, height - 2 * gap),
+                          stripStates[column].state);
             painter.restore();
         }
+        top += height;
     }
 }
 

@@ -6,15 +6,17 @@
 #include <functional>
 #include <vector>
 
-// One element kind the strips paint: its name and a call that paints it with
-// an option of its own kind, made for the cell's rectangle and state.
+// One element kind the strips paint: its name, a call that paints it with an
+// option of its own kind, made for the cell's rectangle and state, and the
+// height of its cells in rows.
 struct StripElement {
     const char* name;
     std::function<void(const QWidget* host, QPainter* painter, const QRect& cell, QStyle::State state)> paint;
+    int rows = 1;
 };
 
-// Every element kind the strips show, primitives, then controls, then
-// complex controls.
+// Every element kind the strips show: primitives, controls, complex
+// controls, then the family's own complex controls.
 std::vector<StripElement> stripElements();
 
 // A table painted by the application style directly: one row per element

@@ -26,7 +26,7 @@ TabWidget* tabWidget(QTabWidget::TabPosition position, QTabWidget::TabShape shap
         tabs->addTab(new QLabel(QStringLiteral("%1 page").arg(QLatin1String(title))), QString::fromLatin1(title));
     tabs->setCurrentIndex(1);
     tabs->setFixedSize(position == QTabWidget::North || position == QTabWidget::South ? QSize(210, 90)
-                                                                                      : QSize(200, 170));
+                                                                                      : QSize(200, 200));
     return tabs;
 }
 

@@ -36,6 +36,7 @@ QTreeWidget* tree()
     new QTreeWidgetItem(canvas, {QStringLiteral("Details"), QStringLiteral("900")});
     new QTreeWidgetItem(tree, {QStringLiteral("Signature"), QStringLiteral("12")});
     new QTreeWidgetItem(tree->topLevelItem(1), {QStringLiteral("Hidden"), QStringLiteral("0")});
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->expandItem(canvas);
     tree->expandItem(under);
     tree->setCurrentItem(under);
@@ -51,6 +52,7 @@ QTableWidget* table()
         for (int column = 0; column < 3; ++column)
             table->setItem(row, column, new QTableWidgetItem(QString::number((row + 1) * (column + 2))));
     }
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSortIndicatorShown(true);
     table->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     table->setCurrentCell(1, 1);

@@ -20,7 +20,8 @@ ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
         return darkShadowSpinBox;
     case QStyle::CC_ComboBox:
         return darkShadowComboBox;
-    case QStyle::CC_ScrollBar: return darkShadowScrollBar;
+    case QStyle::CC_ScrollBar:
+        return darkShadowScrollBar;
     case QStyle::CC_Slider:
         return darkShadowSlider;
     case QStyle::CC_ToolButton:
@@ -41,7 +42,8 @@ ComplexDrawer darkShadowDrawer(QStyle::ComplexControl control)
         return darkShadowColorComponentSlider;
     case quint32(CC_RangeSlider):
         return darkShadowRangeSlider;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

@@ -106,13 +106,12 @@ void modernTitleBar(const DrawContext& c, const StyleOptionDockTitleBar& bar, co
     if (bar.rounded) {
         // Below the clip the shape goes on, so only its top corners show round.
         const QRect shape = bar.floating ? r : r.adjusted(0, 0, 0, radius);
-        c.painter->save();
+        const PainterStateGuard clipped(c.painter, true);
         c.painter->setClipRect(r.adjusted(-1, -1, 1, 0), Qt::IntersectClip);
         c.painter->setRenderHint(QPainter::Antialiasing, true);
         c.painter->setPen(c.ext(Id::FloatingDockFrameColor, QColor()));
         c.painter->setBrush(band);
         c.painter->drawRoundedRect(shape, radius, radius);
-        c.painter->restore();
     } else {
         c.painter->fillRect(r, band);
     }
@@ -206,12 +205,14 @@ bool darkShadowFloatingDockFrame(const DrawContext& c)
     // The header band of a look-up-table dock: round at the top, square at
     // the bottom, with a line below it.
     const int h = int(27 * styleScale()) - 2;
-    c.painter->save();
-    c.painter->setClipRect(QRect(r.left(), r.top(), r.width(), h), Qt::IntersectClip);
-    c.painter->setPen(Qt::NoPen);
-    c.painter->setBrush(option->palette.brush(QPalette::Window));
-    c.painter->drawRoundedRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, h + radius), radius, radius);
-    c.painter->restore();
+    {
+        const PainterStateGuard clipped(c.painter, true);
+        c.painter->setClipRect(QRect(r.left(), r.top(), r.width(), h), Qt::IntersectClip);
+        c.painter->setPen(Qt::NoPen);
+        c.painter->setBrush(option->palette.brush(QPalette::Window));
+        const QRectF tall(r.left() + 0.5, r.top() + 0.5, r.width() - 1, h + radius);
+        c.painter->drawRoundedRect(tall, radius, radius);
+    }
     c.painter->drawLine(1, h, r.right() - r.left() - 1, h);
     return true;
 }

@@ -20,7 +20,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
         return modernSpinBox;
     case QStyle::CC_ComboBox:
         return modernComboBox;
-    case QStyle::CC_ScrollBar: return modernScrollBar;
+    case QStyle::CC_ScrollBar:
+        return modernScrollBar;
     case QStyle::CC_Slider:
         return modernSlider;
     case QStyle::CC_ToolButton:
@@ -47,7 +48,8 @@ ComplexDrawer modernDrawer(QStyle::ComplexControl control)
         return modernColorComponentSlider;
     case quint32(CC_RangeSlider):
         return modernRangeSlider;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -59,8 +61,10 @@ bool placesOwnControl(QStyle::ComplexControl control)
     case QStyle::CC_SpinBox:
     case QStyle::CC_ComboBox:
     case QStyle::CC_ScrollBar:
-    case QStyle::CC_Slider: return true;
-    default: return false;
+    case QStyle::CC_Slider:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -71,10 +75,12 @@ SubControlRule modernRule(QStyle::ComplexControl control)
         return Complex::modernSpinBoxRect;
     case QStyle::CC_ComboBox:
         return Complex::modernComboBoxRect;
-    case QStyle::CC_ScrollBar: return Complex::modernScrollBarRect;
+    case QStyle::CC_ScrollBar:
+        return Complex::modernScrollBarRect;
     case QStyle::CC_Slider:
         return Complex::modernSliderRect;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

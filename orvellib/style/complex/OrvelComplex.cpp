@@ -21,10 +21,12 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
         return classicSpinBox;
     case QStyle::CC_ComboBox:
         return classicComboBox;
-    case QStyle::CC_ScrollBar: return classicScrollBar;
+    case QStyle::CC_ScrollBar:
+        return classicScrollBar;
     case QStyle::CC_Slider:
         return classicSlider;
-    case QStyle::CC_GroupBox: return groupBox;
+    case QStyle::CC_GroupBox:
+        return groupBox;
     case QStyle::CC_ToolButton:
         return classicToolButton;
     default:
@@ -49,7 +51,8 @@ ComplexDrawer classicDrawer(QStyle::ComplexControl control)
         return classicColorComponentSlider;
     case quint32(CC_RangeSlider):
         return classicRangeSlider;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -60,11 +63,14 @@ SubControlRule classicRule(QStyle::ComplexControl control)
         return Complex::classicSpinBoxRect;
     case QStyle::CC_ComboBox:
         return Complex::classicComboBoxRect;
-    case QStyle::CC_ScrollBar: return Complex::classicScrollBarRect;
+    case QStyle::CC_ScrollBar:
+        return Complex::classicScrollBarRect;
     case QStyle::CC_Slider:
         return Complex::classicSliderRect;
-    case QStyle::CC_GroupBox: return classicGroupBoxRect;
-    default: return nullptr;
+    case QStyle::CC_GroupBox:
+        return classicGroupBoxRect;
+    default:
+        return nullptr;
     }
 }
 

@@ -1,15 +1,6 @@
 // Every control element of every style, drawn in every state, scale, option
 // kind and size, leaves the painter and the option as it found them.
-#include "FamilyStyles.h"
-#include "InstalledStyle.h"
-#include "support/StyleSweep.h"
-
-#include <gtest/gtest.h>
-
-void PrintTo(const FamilyStyle& style, std::ostream* out)
-{
-    *out << style.name;
-}
+#include "tests/orvellib/style/FamilySweep.h"
 
 namespace {
 
@@ -17,17 +8,9 @@ class ControlSweep : public ::testing::TestWithParam<FamilyStyle> {};
 
 TEST_P(ControlSweep, LeavesPainterAndOptionUnchangedWithoutWarnings)
 {
-    auto* style = GetParam().create();
-    style->setScale(1.0);
-    QPixmapCache::clear();
-    QApplication::setStyle(style);
-    const QStringList faults = runStyleSweep(*style, controlTargets());
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: "
-                                  << faults.mid(0, 20).join(QLatin1Char('\n')).toStdString();
-    installQtStyle();
+    expectCleanSweep(GetParam(), controlTargets());
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, ControlSweep, ::testing::ValuesIn(familyStyles),
-                         [](const ::testing::TestParamInfo<FamilyStyle>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Family, ControlSweep, ::testing::ValuesIn(familyStyles), familyStyleName);
 
 }  // namespace

@@ -142,8 +142,9 @@ TEST(StyleQueries, FollowTheApplicationStyle)
 // An image that only ":/Styles/DarkStyle/" holds (a test resource).
 constexpr char darkOnlyImage[] = "fixture/dark-only.png";
 
-TEST(LoadSkinPixmap, FallsBackToTheDarkAndTheClassicFolders)
+TEST(LoadSkinPixmap, FallsBackToTheDarkAndTheClassicFoldersSilently)
 {
+    const MessageCapture messages;
     installStyle<ModernGray>();
     ModernGray gray;
     QPixmap pixmap;
@@ -158,6 +159,8 @@ TEST(LoadSkinPixmap, FallsBackToTheDarkAndTheClassicFolders)
     EXPECT_TRUE(pixmap.isNull());
     EXPECT_TRUE(light.loadSkinPixmap("skin/statusbar-resizeico.png", pixmap));
     EXPECT_EQ(pixmap.size(), QSize(16, 21));
+    EXPECT_TRUE(light.loadSkinPixmap("skin/checkbox-checked.svg", pixmap));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(QLatin1Char('\n')).toStdString();
     installQtStyle();
 }
 

@@ -210,6 +210,26 @@ TEST_F(PluginFaultTest, AFailedRenderKeepsTheEarlierPictureAndLeavesNoPartOfANew
     EXPECT_EQ(channelFiles(), 0);
 }
 
+// A stop asked for while a frame is painted lets that frame finish, skips the
+// rest and ends the effect in order: its connection and application end.
+TEST_F(PluginFaultTest, StopEndsTheSessionAfterTheFrameUnderWay)
+{
+    const std::string folder = environment.path("pictures");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(saveFrameImage(smallPicture(), QString::fromStdString(folder + "/in.png")));
+    const std::string first = folder + "/first.png";
+    const std::string second = folder + "/second.png";
+    const auto stopped = [&first] { return std::filesystem::exists(first); };
+    const int status = runAeHost({builtBundle(), folder + "/in.png", first, folder + "/in.png", second}, out,
+                                 errors, stopped);
+    EXPECT_EQ(status, 0) << errors.str();
+    EXPECT_TRUE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_THAT(out.str(), Not(HasSubstr("About:")));
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+}
+
 TEST(PluginModuleTest, ExportsTheEntryPointAlone)
 {
     const std::string module = SessionFixture::builtBundle() + "/Contents/Linux-x86-64/PentimorVideoAE.so";

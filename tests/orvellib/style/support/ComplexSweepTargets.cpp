@@ -3,8 +3,8 @@
 #include "tests/orvellib/style/support/DockItems.h"
 
 #include "orvellib/style/StyleNumbers.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyle>
 #include <QStyleOptionComplex>
@@ -267,6 +267,12 @@ std::vector<SweepTarget> complexTargets()
         complex("CC_TitleBar", S::CC_TitleBar, makeOption<QStyleOptionTitleBar>([](auto& o) {
                     o.subControls = S::SC_All;
                     o.text = QStringLiteral("Window");
+                })),
+        // Passed on to Qt's common style by every level.
+        complex("CC_Dial", S::CC_Dial, sliderOption(Qt::Horizontal, S::SC_DialHandle)),
+        complex("CC_MdiControls", S::CC_MdiControls, makeOption<QStyleOptionComplex>([](auto& o) {
+                    o.subControls = S::SC_All;
+                    o.activeSubControls = S::SC_MdiCloseButton;
                 })),
     };
     for (SweepTarget& own : ownComplexTargets())
