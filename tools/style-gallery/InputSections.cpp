@@ -88,8 +88,11 @@ SheetSection* comboBoxSection()
                      captioned(QStringLiteral("not editable"), comboBox(false)),
                      captioned(QStringLiteral("with icon"), withIcon)});
     auto* placeholder = comboBox(false);
+    const QString placeholderText = QStringLiteral("Choose a style");
     placeholder->setCurrentIndex(-1);
-    placeholder->setProperty(WidgetProperty::placeholderText, QStringLiteral("Choose a style"));
+    placeholder->setProperty(WidgetProperty::placeholderText, placeholderText);
+    // The box measures only its items; the longer placeholder needs room too.
+    placeholder->setMinimumContentsLength(placeholderText.size());
     auto* left = comboBox(false);
     left->setProperty(WidgetProperty::leftTextAlign, true);
     section->addRow({captioned(QStringLiteral("PlaceholderText"), placeholder),
