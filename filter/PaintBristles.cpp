@@ -70,7 +70,8 @@ struct DiscLanes
 // the bits of the lanes inside.
 inline unsigned discRow(__m128 d2, const DiscLanes &disc, float *falls, float *deps)
 {
-    const unsigned inside = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(d2, disc.radiusSquared)));
+    const unsigned inside =
+        static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(d2, disc.radiusSquared)));
     const __m128 edge = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_div_ps(d2, disc.radiusSquared));
     const __m128 fall = _mm_mul_ps(_mm_mul_ps(edge, edge), disc.taper);
     _mm_store_ps(falls, fall);
@@ -82,8 +83,8 @@ inline unsigned discRow(__m128 d2, const DiscLanes &disc, float *falls, float *d
 // rowBits * r + k is column k of row r of a block whose first pixel is first.
 template <unsigned RowBits>
 inline void depositBlock(std::uint64_t bits, const float *falls, const float *deps,
-                         std::size_t first, std::size_t rowStride, float *coverage,
-                         float *canvas, __m128 &paint, __m128 spread, std::int64_t &updates)
+                         std::size_t first, std::size_t rowStride, float *coverage, float *canvas,
+                         __m128 &paint, __m128 spread, std::int64_t &updates)
 {
     while (bits != 0) {
         const unsigned bit = static_cast<unsigned>(__builtin_ctzll(bits));
@@ -127,8 +128,8 @@ void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi,
             std::uint64_t row = 0;
             for (unsigned g = 0; g < Groups; ++g) {
                 const unsigned lane = kRowBits * r + 4 * g;
-                row |= std::uint64_t(discRow(_mm_add_ps(ddx2[g], ddy2), lanes, falls + lane,
-                                             deps + lane))
+                row |= std::uint64_t(
+                           discRow(_mm_add_ps(ddx2[g], ddy2), lanes, falls + lane, deps + lane))
                     << (4 * g);
             }
             bits |= (row & columns) << (kRowBits * r);
@@ -136,7 +137,8 @@ void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi,
         const int rows = std::min(Rows, yhi - y0 + 1);
         bits &= (std::uint64_t(1) << (kRowBits * static_cast<unsigned>(rows))) - 1;
         depositBlock<kRowBits>(bits, falls, deps,
-                               static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(xlo),
+                               static_cast<std::size_t>(y0) * stride
+                                   + static_cast<std::size_t>(xlo),
                                stride, coverage, canvas, paint, spread, updates);
     }
 }
@@ -146,8 +148,10 @@ void paintNarrowDisc(const DiscLanes &lanes, int xlo, int xhi, int ylo, int yhi,
 // pixels of a row at a time; the deposits then run pixel by pixel in order,
 // since each one changes the paint the next one uses.
 // Inlined into the bristle's walk: called for every few pixels painted.
-__attribute__((always_inline)) inline std::int64_t paintDisc(const Disc &disc, float cx, float cy, float taper, int width, int height,
-                       __m128 &paint, __m128 spread, float *coverage, float *canvas)
+__attribute__((always_inline)) inline std::int64_t paintDisc(const Disc &disc, float cx, float cy,
+                                                             float taper, int width, int height,
+                                                             __m128 &paint, __m128 spread,
+                                                             float *coverage, float *canvas)
 {
     int ylo = static_cast<int>(cy - disc.radius);
     if (ylo <= 0)
@@ -173,13 +177,13 @@ __attribute__((always_inline)) inline std::int64_t paintDisc(const Disc &disc, f
         return updates;
     }
     if (xhi - xlo < 4) {
-        paintNarrowDisc<1, 4>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
-                           updates);
+        paintNarrowDisc<1, 4>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint,
+                              spread, updates);
         return updates;
     }
     if (xhi - xlo < 8) {
-        paintNarrowDisc<2, 4>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint, spread,
-                           updates);
+        paintNarrowDisc<2, 4>(lanes, xlo, xhi, ylo, yhi, cy, stride, coverage, canvas, paint,
+                              spread, updates);
         return updates;
     }
     alignas(16) float falls[4];
@@ -192,10 +196,10 @@ __attribute__((always_inline)) inline std::int64_t paintDisc(const Disc &disc, f
             const __m128 px = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0)), laneOffsets());
             const __m128 ddx = _mm_sub_ps(px, lanes.cx);
             const __m128 d2 = _mm_add_ps(_mm_mul_ps(ddx, ddx), ddy2);
-            const std::uint64_t bits =
-                discRow(d2, lanes, falls, deps) & ((1u << std::min(4, xhi - x0 + 1)) - 1);
-            depositBlock<4>(bits, falls, deps, row + static_cast<std::size_t>(x0), stride,
-                            coverage, canvas, paint, spread, updates);
+            const std::uint64_t bits = discRow(d2, lanes, falls, deps)
+                & ((1u << std::min(4, xhi - x0 + 1)) - 1);
+            depositBlock<4>(bits, falls, deps, row + static_cast<std::size_t>(x0), stride, coverage,
+                            canvas, paint, spread, updates);
         }
     }
     return updates;

@@ -145,8 +145,7 @@ bool StrokeFootprint::contains(int x, int y) const
                 + static_cast<std::size_t>(tx >> 6)];
     if (!((bits >> (tx & 63)) & 1u))
         return false;
-    return m_everywhere
-        || distanceToSegment(x, y, m_ax, m_ay, m_bx, m_by) <= m_radius;
+    return m_everywhere || distanceToSegment(x, y, m_ax, m_ay, m_bx, m_by) <= m_radius;
 }
 
 bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
@@ -215,9 +214,9 @@ void markStrokeFootprint(const StrokeContext &context, const TracedStroke &strok
             * std::fabs(bendLength) * 1.01f
         + 1.25f * context.scaled.hair * 1.01f + 2.0f;
     area.setCapsule(meanX - stroke.dx * stroke.backwardReach,
-                     meanY - stroke.dy * stroke.backwardReach,
-                     meanX + stroke.dx * stroke.forwardReach,
-                     meanY + stroke.dy * stroke.forwardReach, radius);
+                    meanY - stroke.dy * stroke.backwardReach,
+                    meanX + stroke.dx * stroke.forwardReach,
+                    meanY + stroke.dy * stroke.forwardReach, radius);
 }
 
 } // namespace Pentimor::Filter

@@ -88,8 +88,7 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
 
 namespace {
 
-struct Capsule
-{
+struct Capsule {
     float ax, ay, bx, by, radius;
 
     bool holds(int x, int y) const
@@ -103,7 +102,7 @@ struct Capsule
     }
 };
 
-StrokeFootprint footprintOf(const Capsule &capsule, int width, int height)
+StrokeFootprint footprintOf(const Capsule& capsule, int width, int height)
 {
     StrokeFootprint footprint;
     footprint.reset(width, height);
@@ -111,7 +110,7 @@ StrokeFootprint footprintOf(const Capsule &capsule, int width, int height)
     return footprint;
 }
 
-} // namespace
+}  // namespace
 
 // Strokes are painted at once only when their footprints do not overlap, so
 // two footprints must overlap whenever some pixel lies in both capsules, also
@@ -121,9 +120,8 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
 {
     const int width = 160, height = 120;
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case
-    {
-        const char *name;
+    struct Case {
+        const char* name;
         Capsule a, b;
         bool overlap;
     };
@@ -134,7 +132,7 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
         {"in one another's end", {40, 40, 40, 40, 5}, {44, 40, 80, 40, 0.5f}, true},
         {"one not finite", {inf, 0, 5, 5, 2}, {150, 110, 155, 115, 1}, true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const StrokeFootprint a = footprintOf(c.a, width, height);
         const StrokeFootprint b = footprintOf(c.b, width, height);
@@ -146,10 +144,10 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
     auto coordinate = [&](int side) { return (rng.uniform() + 1.0f) * 0.5f * (side + 40) - 20; };
     int separated = 0;
     for (int k = 0; k < 1500; ++k) {
-        const Capsule a{coordinate(width), coordinate(height), coordinate(width),
-                        coordinate(height), (rng.uniform() + 1.0f) * 12.0f + 0.5f};
-        const Capsule b{coordinate(width), coordinate(height), a.bx + rng.uniform() * 30.0f,
-                        a.by + rng.uniform() * 30.0f, (rng.uniform() + 1.0f) * 6.0f + 0.5f};
+        const Capsule a {coordinate(width), coordinate(height), coordinate(width), coordinate(height),
+                         (rng.uniform() + 1.0f) * 12.0f + 0.5f};
+        const Capsule b {coordinate(width), coordinate(height), a.bx + rng.uniform() * 30.0f,
+                         a.by + rng.uniform() * 30.0f, (rng.uniform() + 1.0f) * 6.0f + 0.5f};
         bool shared = false;
         for (int y = 0; y < height && !shared; ++y)
             for (int x = 0; x < width && !shared; ++x)

@@ -63,6 +63,16 @@ QToolButton* shapedTool(const char* shape, const char* icon, const char* text = 
     return button;
 }
 
+// An about button is sized to its picture and writes its label over the
+// picture's lower part; the gallery's small icon is given a picture's room so
+// that the whole label shows.
+QToolButton* aboutTool()
+{
+    auto* button = shapedTool(Shape::AboutButton, "to_parent", "About");
+    button->setFixedSize(56, 40);
+    return button;
+}
+
 QToolButton* menuTool(const char* text, QToolButton::ToolButtonPopupMode mode, QWidget* owner)
 {
     auto* button = new QToolButton;
@@ -129,7 +139,7 @@ SheetSection* toolButtonSection()
         {captioned(QStringLiteral("None"), shapedTool(Shape::None, "arrow_back")),
          captioned(QStringLiteral("ToolType"), shapedTool(Shape::ToolType, "view_detail")),
          captioned(QStringLiteral("ToolButton"), shapedTool(Shape::ToolButton, "view_thumb")),
-         captioned(QStringLiteral("AboutButton"), shapedTool(Shape::AboutButton, "to_parent", "About"))});
+         captioned(QStringLiteral("AboutButton"), aboutTool())});
     section->addRow({menuTool("Delayed", QToolButton::DelayedPopup, section),
                      menuTool("Menu button", QToolButton::MenuButtonPopup, section),
                      menuTool("Instant", QToolButton::InstantPopup, section)});

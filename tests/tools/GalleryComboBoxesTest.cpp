@@ -1,5 +1,5 @@
-// Sections of the style gallery built in process: what a section shows must
-// fit the widget the sheet gives it, in every style and at every scale.
+// The gallery's combo-box section laid out as on a sheet: the text a box
+// shows must fit the box, in every style and at every scale.
 #include "tools/style-gallery/Sections.h"
 #include "tools/style-gallery/SheetSection.h"
 
@@ -43,7 +43,7 @@ int textRoom(const QComboBox& box)
     return edit.width() - (hasIcon ? box.iconSize().width() + 4 : 0);
 }
 
-TEST(StyleGallerySections, ComboBoxTextsFitTheirBoxes)
+TEST(GalleryComboBoxes, ComboBoxTextsFitTheirBoxes)
 {
     const struct {
         const char* style;
