@@ -38,7 +38,8 @@ int textRoom(const QComboBox& box)
     option.editable = box.isEditable();
     option.frame = box.hasFrame();
     option.rect = QRect(QPoint(), box.sizeHint());
-    const QRect edit = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const QRect edit = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                   &box);
     const bool hasIcon = box.currentIndex() >= 0 && !box.itemIcon(box.currentIndex()).isNull();
     return edit.width() - (hasIcon ? box.iconSize().width() + 4 : 0);
 }

@@ -54,8 +54,8 @@ TEST_P(GalleryToolButtons, AboutButtonShowsItsWholeLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(StylesAndScales, GalleryToolButtons,
-                         testing::Values(SheetLook{"OrvelStyle", 1}, SheetLook{"OrvelStyle", 2},
-                                         SheetLook{"ModernStyle", 1}, SheetLook{"ModernStyle", 2},
-                                         SheetLook{"ModernDarkShadow", 2}));
+                         testing::Values(SheetLook {"OrvelStyle", 1}, SheetLook {"OrvelStyle", 2},
+                                         SheetLook {"ModernStyle", 1}, SheetLook {"ModernStyle", 2},
+                                         SheetLook {"ModernDarkShadow", 2}));
 
 }  // namespace

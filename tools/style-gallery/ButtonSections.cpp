@@ -135,11 +135,10 @@ SheetSection* checkAndRadioSection()
 SheetSection* toolButtonSection()
 {
     auto* section = new SheetSection(QStringLiteral("Tool buttons"));
-    section->addRow(
-        {captioned(QStringLiteral("None"), shapedTool(Shape::None, "arrow_back")),
-         captioned(QStringLiteral("ToolType"), shapedTool(Shape::ToolType, "view_detail")),
-         captioned(QStringLiteral("ToolButton"), shapedTool(Shape::ToolButton, "view_thumb")),
-         captioned(QStringLiteral("AboutButton"), aboutTool())});
+    section->addRow({captioned(QStringLiteral("None"), shapedTool(Shape::None, "arrow_back")),
+                     captioned(QStringLiteral("ToolType"), shapedTool(Shape::ToolType, "view_detail")),
+                     captioned(QStringLiteral("ToolButton"), shapedTool(Shape::ToolButton, "view_thumb")),
+                     captioned(QStringLiteral("AboutButton"), aboutTool())});
     section->addRow({menuTool("Delayed", QToolButton::DelayedPopup, section),
                      menuTool("Menu button", QToolButton::MenuButtonPopup, section),
                      menuTool("Instant", QToolButton::InstantPopup, section)});
