@@ -112,7 +112,6 @@ TEST(OutputFile, DevicesAndFifosAreWrittenInPlaceFoldersRefused)
         {[&] { writeOutputFile(environment.path("missing/out.png"), "bytes"); },
          "cannot write " + environment.path("missing/out.png") + ": No such file or directory"},
         {[&] { prepareOutput(environment.path("out.bmp")); }, "unknown extension '.bmp'"},
-        {[&] { prepareOutput(environment.path("out")); }, "it has no extension"},
     };
     for (const Case& c : cases) {
         const std::string failure = failureOf(c.action);
@@ -131,7 +130,8 @@ TEST(OutputFile, FormatFollowsTheExtensionInAnyCase)
     EXPECT_EQ(outputFormat("b.JPEG"), PictureFormat::Jpeg);
     EXPECT_EQ(outputFormat("b.tif"), PictureFormat::Tiff);
     EXPECT_EQ(outputFormat("b.tiff"), PictureFormat::Tiff);
-    for (const char* refused : {"b.gif", "b", "b.png.bak", "png"})
+    EXPECT_EQ(outputFormat("/dev/stdout"), PictureFormat::Png);
+    for (const char* refused : {"b.gif", "b.png.bak", "a/.b.bmp"})
         EXPECT_THROW(outputFormat(refused), std::invalid_argument) << refused;
 }
 

@@ -169,16 +169,14 @@ void writeInPlace(const std::string& path, const QByteArray& bytes)
 PictureFormat outputFormat(const std::string& path)
 {
     const std::string extension = lowerExtension(path);
-    if (extension == ".png")
+    if (extension.empty() || extension == ".png")
         return PictureFormat::Png;
     if (extension == ".jpg" || extension == ".jpeg")
         return PictureFormat::Jpeg;
     if (extension == ".tif" || extension == ".tiff")
         return PictureFormat::Tiff;
-    throw std::invalid_argument("cannot write " + path + ": " +
-                                (extension.empty() ? std::string("it has no extension")
-                                                   : "unknown extension '" + fs::path(path).extension().string() + "'") +
-                                " (use .png, .jpg, .jpeg, .tif or .tiff)");
+    throw std::invalid_argument("cannot write " + path + ": unknown extension '" + fs::path(path).extension().string()
+                                + "' (use .png, .jpg, .jpeg, .tif or .tiff)");
 }
 
 void prepareOutput(const std::string& path)

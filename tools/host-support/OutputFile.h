@@ -8,7 +8,7 @@
 enum class PictureFormat { Png, Jpeg, Tiff };
 
 // The format of an output by its extension (.png, .jpg/.jpeg, .tif/.tiff, in
-// any case). Throws std::invalid_argument naming the output and the
+// any case); PNG for a name without one (such as /dev/stdout). Throws std::invalid_argument naming the output and the
 // extensions it knows, so a run is refused before anything is painted.
 PictureFormat outputFormat(const std::string& path);
 
