@@ -19,10 +19,28 @@ namespace fs = std::filesystem;
 
 TEST(AeHostOptionsTest, ReadsEveryOption)
 {
-    const AeHostOptions options = parseAeHostOptions(
-        {"--preset", "Oil Art", "--host=PrMr", "--spec", "12.4", "bundle", "--downsample", "4", "--row-padding", "16",
-         "--output-shrink", "2", "a.png", "--threads", "3", "--dialog", "--deep", "--refuse-suite", "PF ANSI Suite",
-         "a-out.png", "b.jpg", "b-out.png"});
+    const AeHostOptions options = parseAeHostOptions({"--preset",
+                                                      "Oil Art",
+                                                      "--host=PrMr",
+                                                      "--spec",
+                                                      "12.4",
+                                                      "bundle",
+                                                      "--downsample",
+                                                      "4",
+                                                      "--row-padding",
+                                                      "16",
+                                                      "--output-shrink",
+                                                      "2",
+                                                      "a.png",
+                                                      "--threads",
+                                                      "3",
+                                                      "--dialog",
+                                                      "--deep",
+                                                      "--refuse-suite",
+                                                      "PF ANSI Suite",
+                                                      "a-out.png",
+                                                      "b.jpg",
+                                                      "b-out.png"});
     EXPECT_EQ(options.preset, "Oil Art");
     EXPECT_EQ(options.applId, "PrMr");
     EXPECT_EQ(options.specMajor, 12);
@@ -105,7 +123,8 @@ const char* const fakeInfo =
 TEST_F(AeHostToolTest, AnUnreadablePictureStopsBeforeThePlugInLoads)
 {
     Pentimor::Test::writeFile(environment.path("broken.png"), "not a picture");
-    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}), 1);
+    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}),
+              1);
     EXPECT_THAT(errors.str(), HasSubstr("ae-host: cannot read " + environment.path("broken.png") + ": "));
     EXPECT_FALSE(fs::exists(environment.path("out.png")));
 }
@@ -175,13 +194,18 @@ TEST(AeHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{"--frobnicate", bundle, in, out}, 2, "ae-host: unknown option --frobnicate"},
         {{bundle, in}, 2, "ae-host: pictures come in pairs"},
         {{"--threads", "0", bundle, in, out}, 2, "ae-host: --threads: '0' is not a whole number from 1 to 64"},
-        {{bundle, in, environment.path("out/out.bmp")}, 2,
+        {{bundle, in, environment.path("out/out.bmp")},
+         2,
          "ae-host: cannot write " + environment.path("out/out.bmp") + ": unknown extension '.bmp'"},
         {{"--preset", "Oil", bundle, in, out}, 2, "ae-host: unknown preset 'Oil'; the closest are 'Oil Art'"},
         {{bundle, none, out}, 1, "ae-host: cannot read " + none + ": No such file or directory"},
         {{bundle, in, "/dev/full"}, 1, "ae-host: cannot write /dev/full: No space left on device"},
-        {{bundle, in, environment.path("out")}, 1, "ae-host: cannot write " + environment.path("out") + ": Is a directory"},
-        {{bundle, in, environment.path("file/out.png")}, 1, "ae-host: cannot create the folder " + environment.path("file")},
+        {{bundle, in, environment.path("out")},
+         1,
+         "ae-host: cannot write " + environment.path("out") + ": Is a directory"},
+        {{bundle, in, environment.path("file/out.png")},
+         1,
+         "ae-host: cannot create the folder " + environment.path("file")},
         {{environment.path("nowhere"), in, out}, 1, "ae-host: no bundle at " + environment.path("nowhere")},
     };
     Pentimor::Test::runCommandTable(AE_HOST_TOOL, environment, cases);

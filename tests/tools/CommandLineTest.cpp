@@ -1,7 +1,7 @@
 // The command-line conventions every tool shares, and finding a choice by the
 // name a person types.
-#include "tools/host-support/ChoiceNames.h"
 #include "tools/host-support/CommandLine.h"
+#include "tools/host-support/ChoiceNames.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,11 @@ TEST(CommandLine, ReadsOptionsAnywhereAndAnswersHelpVersionAndMistakes)
         {{"--bogus", "in", "out"}, 2, "", "sample: unknown option --bogus", "unset", {}},
         {{"in", "out", "--size"}, 2, "", "sample: --size needs a value (N)", "unset", {}},
         {{"--size", "0", "in"}, 2, "", "sample: --size: '0' is not a whole number from 1 to 64", "unset", {}},
-        {{"--size", "99999999999999999999"}, 2, "", "sample: --size: '99999999999999999999' is not a whole", "unset",
+        {{"--size", "99999999999999999999"},
+         2,
+         "",
+         "sample: --size: '99999999999999999999' is not a whole",
+         "unset",
          {}},
         {{"--quiet=yes"}, 2, "", "sample: --quiet takes no value", "unset", {}},
     };
@@ -58,8 +62,8 @@ TEST(CommandLine, ReadsOptionsAnywhereAndAnswersHelpVersionAndMistakes)
         std::ostringstream out;
         std::ostringstream errors;
         const std::optional<int> status = readCommandLine(
-            line, c.arguments, [&](const std::vector<std::string>& positionals) { taken.positionals = positionals; },
-            out, errors);
+            line, c.arguments,
+            [&](const std::vector<std::string>& positionals) { taken.positionals = positionals; }, out, errors);
         EXPECT_EQ(status.value_or(-1), c.status);
         EXPECT_EQ(out.str().rfind(c.firstOut, 0), 0u) << out.str();
         EXPECT_EQ(errors.str().rfind(c.firstError, 0), 0u) << errors.str();
@@ -85,8 +89,9 @@ TEST(CommandLine, HelpHasALinePerOptionWithItsDefault)
 TEST(CommandLine, RangeCheckedValues)
 {
     EXPECT_EQ(wholeNumbersOption("--origin", "-3,1073741824", 2, -(1LL << 30), 1LL << 30),
-              (std::vector<long long>{-3, 1073741824}));
-    EXPECT_THROW(wholeNumbersOption("--origin", "2147483600,0", 2, -(1LL << 30), 1LL << 30), std::invalid_argument);
+              (std::vector<long long> {-3, 1073741824}));
+    EXPECT_THROW(wholeNumbersOption("--origin", "2147483600,0", 2, -(1LL << 30), 1LL << 30),
+                 std::invalid_argument);
     EXPECT_THROW(wholeNumbersOption("--origin", "1,2,3", 2, -10, 10), std::invalid_argument);
     EXPECT_THROW(wholeNumbersOption("--origin", "1,", 2, -10, 10), std::invalid_argument);
     EXPECT_EQ(numberOption("--time", "-2.5", -10, 10), -2.5);
@@ -96,16 +101,17 @@ TEST(CommandLine, RangeCheckedValues)
 
 TEST(ChoiceNames, MatchWithoutRegardToCaseAndNameTheClosest)
 {
-    const std::vector<std::string> presets = {"Custom", "Default", "Abstract", "Oil Art", "Fine Strokes",
-                                              "Heavy Strokes", "Wide Strokes"};
+    const std::vector<std::string> presets = {"Custom",       "Default",       "Abstract",    "Oil Art",
+                                              "Fine Strokes", "Heavy Strokes", "Wide Strokes"};
     EXPECT_EQ(findChoice(presets, "abstract"), 2u);
     EXPECT_EQ(findChoice(presets, "OIL ART"), 3u);
     EXPECT_EQ(findChoice(presets, "Oil"), std::nullopt);
     EXPECT_EQ(unknownChoiceMessage("preset", "strokes", presets),
               "unknown preset 'strokes'; the closest are 'Fine Strokes', 'Heavy Strokes', 'Wide Strokes'");
-    EXPECT_EQ(unknownChoiceMessage("preset", "Abstrac", presets).rfind("unknown preset 'Abstrac'; the closest are "
-                                                                      "'Abstract'",
-                                                                      0),
+    EXPECT_EQ(unknownChoiceMessage("preset", "Abstrac", presets)
+                  .rfind("unknown preset 'Abstrac'; the closest are "
+                         "'Abstract'",
+                         0),
               0u);
     EXPECT_EQ(unknownChoiceMessage("preset", "x", {}), "unknown preset 'x'");
 }

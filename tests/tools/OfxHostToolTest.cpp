@@ -115,26 +115,38 @@ TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{"--depth", "half", bundle, in, out}, 2, "ofx-host: --depth: unknown depth 'half'"},
         {{"--components", "bgr", bundle, in, out}, 2, "ofx-host: --components: unknown components 'bgr'"},
         {{"--renders-at-once", "many", bundle, in, out}, 2, "ofx-host: --renders-at-once: 'many' is not a whole"},
-        {{"--origin", "2147483600,0", bundle, in, out}, 2, "ofx-host: --origin: '2147483600' is not a whole number"},
+        {{"--origin", "2147483600,0", bundle, in, out},
+         2,
+         "ofx-host: --origin: '2147483600' is not a whole number"},
         {{"--window", "0,0,25,16", bundle, in, out}, 2, "ofx-host: the window 0,0,25,16 does not lie inside"},
         {{"--origin", "5,5", "--window", "0,0,4,4", bundle, in, out}, 2, "ofx-host: the window 0,0,4,4"},
-        {{bundle, in, environment_.path("out/out.bmp")}, 2,
+        {{bundle, in, environment_.path("out/out.bmp")},
+         2,
          "ofx-host: cannot write " + environment_.path("out/out.bmp") + ": unknown extension '.bmp'"},
-        {{"--preset", "abstrac", bundle, in, out}, 2, "ofx-host: unknown preset 'abstrac'; the closest are 'Abstract'"},
-        {{"--set", "Seed=10000", bundle, in, out}, 2,
+        {{"--preset", "abstrac", bundle, in, out},
+         2,
+         "ofx-host: unknown preset 'abstrac'; the closest are 'Abstract'"},
+        {{"--set", "Seed=10000", bundle, in, out},
+         2,
          "ofx-host: --set: 10000 is outside the range of Seed (9): 0 to 9999"},
         {{"--set", "Sead=1", bundle, in, out}, 2, "ofx-host: unknown parameter 'Sead'; the closest are 'Seed'"},
         {{bundle, none, out}, 1, "ofx-host: cannot read " + none + ": No such file or directory"},
         {{bundle, environment_.path("text.png"), out}, 1, "ofx-host: cannot read " + environment_.path("text.png")},
         {{bundle, in, "/dev/full"}, 1, "ofx-host: cannot write /dev/full: No space left on device"},
-        {{bundle, in, environment_.path("out")}, 1,
+        {{bundle, in, environment_.path("out")},
+         1,
          "ofx-host: cannot write " + environment_.path("out") + ": Is a directory"},
-        {{bundle, in, environment_.path("file/out.png")}, 1,
+        {{bundle, in, environment_.path("file/out.png")},
+         1,
          "ofx-host: cannot create the folder " + environment_.path("file")},
-        {{environment_.path("plugin"), in, out}, 1, "ofx-host: " + environment_.path("plugin") + " is not an OpenFX"},
+        {{environment_.path("plugin"), in, out},
+         1,
+         "ofx-host: " + environment_.path("plugin") + " is not an OpenFX"},
         {{missing, in, out}, 1, "ofx-host: " + missing + " is not an OpenFX bundle"},
-        {{exportless, in, out}, 1,
-         "ofx-host: " + exportless + "/Contents/Linux-x86-64/Exportless.ofx does not export OfxGetNumberOfPlugins"},
+        {{exportless, in, out},
+         1,
+         "ofx-host: " + exportless
+             + "/Contents/Linux-x86-64/Exportless.ofx does not export OfxGetNumberOfPlugins"},
         {{foreign, in, out}, 1, "ofx-host: " + foreign + " holds a plug-in of another API or version"},
     };
     runCommandTable(OFX_HOST_TOOL, environment_, cases);
@@ -168,15 +180,15 @@ TEST_F(OfxHostTool, SequencesFromTheLowestNumberWithARangeAResumeAndAGap)
     const std::string outputs = environment_.path("out/frame_%04d.png");
     ToolRun result = run({bundle, inputs, outputs, "--frames", "101-102"});
     EXPECT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(filesIn("out"), (std::vector<std::string>{"frame_0101.png", "frame_0102.png"}));
+    EXPECT_EQ(filesIn("out"), (std::vector<std::string> {"frame_0101.png", "frame_0102.png"}));
 
     writeFile(environment_.path("out/frame_0101.png"), "painted before");
     result = run({"--skip-existing", bundle, inputs, outputs});
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(result.errors.find("ofx-host: 2 of 4 outputs exist already"), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find("painted 2 frames"), std::string::npos) << result.errors;
-    EXPECT_EQ(filesIn("out"), (std::vector<std::string>{"frame_0100.png", "frame_0101.png", "frame_0102.png",
-                                                         "frame_0103.png"}));
+    EXPECT_EQ(filesIn("out"),
+              (std::vector<std::string> {"frame_0100.png", "frame_0101.png", "frame_0102.png", "frame_0103.png"}));
     EXPECT_EQ(readFile(environment_.path("out/frame_0101.png")), "painted before");
 
     fs::remove(environment_.path("in/frame_0102.png"));
@@ -227,9 +239,9 @@ TEST_F(OfxHostTool, PaintsNumberedFramesAsSuccessiveFramesOfAClip)
     for (int number = 1; number <= 3; ++number)
         picture("in/frame_000" + std::to_string(number) + ".png");
     const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
-    const ToolRun result = run({"--depth", "float", "--components", "rgb", "--origin", "100,50", "--negative-row-bytes",
-                                "--renders-at-once", "2", bundle, environment_.path("in/frame_%04d.png"),
-                                environment_.path("out/frame_%04d.png")});
+    const ToolRun result = run({"--depth", "float", "--components", "rgb", "--origin", "100,50",
+                                "--negative-row-bytes", "--renders-at-once", "2", bundle,
+                                environment_.path("in/frame_%04d.png"), environment_.path("out/frame_%04d.png")});
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(filesIn("out"), (std::vector<std::string>{"frame_0001.png", "frame_0002.png", "frame_0003.png"}));
     EXPECT_NE(result.errors.find("frame 3 of 3"), std::string::npos) << result.errors;

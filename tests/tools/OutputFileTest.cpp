@@ -50,7 +50,7 @@ TEST(OutputFile, WritesNewAndRegularOutputsThroughATemporaryRenamedOntoThem)
     EXPECT_EQ(readFile(output), "first");
     writeOutputFile(output, "second");
     EXPECT_EQ(readFile(output), "second");
-    EXPECT_EQ(namesIn(environment.path("made/for/you")), std::vector<std::string>{"out.png"});
+    EXPECT_EQ(namesIn(environment.path("made/for/you")), std::vector<std::string> {"out.png"});
 
     // An output that is a link is replaced as a name: what it points to stays.
     writeFile(environment.path("target.png"), "kept");
@@ -117,7 +117,7 @@ TEST(OutputFile, DevicesAndFifosAreWrittenInPlaceFoldersRefused)
         const std::string failure = failureOf(c.action);
         EXPECT_NE(failure.find(c.message), std::string::npos) << failure;
     }
-    EXPECT_EQ(namesIn(environment.path("folder.png")), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(environment.path("folder.png")), std::vector<std::string> {});
     for (const std::string& name : namesIn(environment.root()))
         EXPECT_NE(name[0], '.') << name;
 }

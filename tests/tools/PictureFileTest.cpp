@@ -184,8 +184,11 @@ TEST(PictureFile, OutputFormatFollowsTheExtension)
     const struct {
         const char* name;
         QByteArray start;
-    } cases[] = {{"a.png", QByteArray("\x89PNG")}, {"a.jpg", QByteArray("\xFF\xD8")},
-                 {"a.JPEG", QByteArray("\xFF\xD8")}, {"a.tif", QByteArray("II*")}, {"a.tiff", QByteArray("II*")}};
+    } cases[] = {{"a.png", QByteArray("\x89PNG")},
+                 {"a.jpg", QByteArray("\xFF\xD8")},
+                 {"a.JPEG", QByteArray("\xFF\xD8")},
+                 {"a.tif", QByteArray("II*")},
+                 {"a.tiff", QByteArray("II*")}};
     for (const auto& c : cases) {
         const std::string path = environment.path(c.name);
         writeFrameImage(frame, path);
@@ -248,12 +251,12 @@ TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureRefusal,
-    ::testing::Values(
-        RefusedPicture {"ClaimsGigabytes", pngClaiming(65500, 65500),
-                        {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
-        // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
-        RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
-        RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read "}}),
+    ::testing::Values(RefusedPicture {"ClaimsGigabytes",
+                                      pngClaiming(65500, 65500),
+                                      {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
+                      // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
+                      RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
+                      RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,8 +46,8 @@ void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment
         fs::create_directories(out);
         if (c.prepare)
             c.prepare();
-        const int status =
-            runToEnd(tool, c.arguments, environment.path("stdout.txt"), environment.path("stderr.txt"));
+        const int status = runToEnd(tool, c.arguments, environment.path("stdout.txt"),
+                                    environment.path("stderr.txt"));
         const std::string output = readFile(environment.path("stdout.txt"));
         const std::string errors = readFile(environment.path("stderr.txt"));
         EXPECT_EQ(status, c.status) << errors;

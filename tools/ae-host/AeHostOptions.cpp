@@ -26,11 +26,12 @@ void parseSpecVersion(const std::string& text, AeHostOptions& options)
 
 CommandLine aeHostCommandLine(AeHostOptions& options)
 {
-    CommandLine line("ae-host", "<bundle.plugin> <input> <output> [<input> <output>]...",
-                     "Runs an After Effects effect plug-in over pictures as a host session does (for checking the\n"
-                     "plug-in; ofx-host paints photos and clips). Inputs are PNG, JPEG or TIFF, turned upright by\n"
-                     "their orientation tag; the output's extension (.png, .jpg, .jpeg, .tif, .tiff) gives its\n"
-                     "format, and its folder is created when missing.\n");
+    CommandLine line(
+        "ae-host", "<bundle.plugin> <input> <output> [<input> <output>]...",
+        "Runs an After Effects effect plug-in over pictures as a host session does (for checking the\n"
+        "plug-in; ofx-host paints photos and clips). Inputs are PNG, JPEG or TIFF, turned upright by\n"
+        "their orientation tag; the output's extension (.png, .jpg, .jpeg, .tif, .tiff) gives its\n"
+        "format, and its folder is created when missing.\n");
     line.option("--preset", "NAME", "choose a preset by name (any case; see --list-presets)", "Default",
                 [&](const std::string& value) { options.preset = value; });
     line.flag("--list-presets", "print the presets the plug-in offers and exit",

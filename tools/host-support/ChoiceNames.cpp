@@ -55,8 +55,7 @@ std::string unknownChoiceMessage(const std::string& what, const std::string& nam
         const bool contains = !wanted.empty() && lower.find(wanted) != std::string::npos;
         ranked.emplace_back(contains ? 0 : 1 + editDistance(wanted, lower), choice);
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string message = "unknown " + what + " '" + name + "'";
     for (std::size_t index = 0; index < ranked.size() && index < kClosestNames; ++index)
         message += (index == 0 ? "; the closest are '" : ", '") + ranked[index].second + "'";

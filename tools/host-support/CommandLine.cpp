@@ -49,8 +49,8 @@ void CommandLine::flag(const std::string& name, const std::string& help, std::fu
 
 const CommandLine::Option* CommandLine::find(const std::string& name) const
 {
-    const auto found =
-        std::find_if(options_.begin(), options_.end(), [&name](const Option& option) { return option.name == name; });
+    const auto found = std::find_if(options_.begin(), options_.end(),
+                                    [&name](const Option& option) { return option.name == name; });
     return found == options_.end() ? nullptr : &*found;
 }
 
@@ -141,8 +141,8 @@ long long wholeNumberOption(const std::string& option, const std::string& text, 
     errno = 0;
     const long long value = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE || value < minimum || value > maximum)
-        throw std::invalid_argument(option + ": '" + text + "' is not a whole number from " +
-                                    std::to_string(minimum) + " to " + std::to_string(maximum));
+        throw std::invalid_argument(option + ": '" + text + "' is not a whole number from "
+                                    + std::to_string(minimum) + " to " + std::to_string(maximum));
     return value;
 }
 
@@ -151,8 +151,8 @@ double numberOption(const std::string& option, const std::string& text, double m
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(value) || value < minimum || value > maximum)
-        throw std::invalid_argument(option + ": '" + text + "' is not a number from " + numberText(minimum) +
-                                    " to " + numberText(maximum));
+        throw std::invalid_argument(option + ": '" + text + "' is not a number from " + numberText(minimum)
+                                    + " to " + numberText(maximum));
     return value;
 }
 
@@ -169,8 +169,8 @@ std::vector<long long> wholeNumbersOption(const std::string& option, const std::
         start = comma + 1;
     }
     if (values.size() != count)
-        throw std::invalid_argument(option + ": '" + text + "' needs " + std::to_string(count) +
-                                    " whole numbers separated by ','");
+        throw std::invalid_argument(option + ": '" + text + "' needs " + std::to_string(count)
+                                    + " whole numbers separated by ','");
     return values;
 }
 

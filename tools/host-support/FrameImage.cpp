@@ -35,14 +35,14 @@ std::runtime_error pictureError(const QString &path, const std::string &problem)
     return std::runtime_error(path.toStdString() + ": " + problem);
 }
 
-std::runtime_error readError(const QString &path, const std::string &reason)
+std::runtime_error readError(const QString& path, const std::string& reason)
 {
     return std::runtime_error("cannot read " + path.toStdString() + ": " + reason);
 }
 
 // A reader that applies the picture's orientation tag. A file that cannot be
 // opened is refused with the system's reason, which Qt's reader does not give.
-void openReader(QImageReader &reader, const QString &path)
+void openReader(QImageReader& reader, const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -67,12 +67,12 @@ void checkStatedSize(const QString &path, const QSize &size)
 
 } // namespace
 
-void checkFrameSize(const QString &what, int width, int height)
+void checkFrameSize(const QString& what, int width, int height)
 {
     checkStatedSize(what, QSize(width, height));
 }
 
-QSize checkPictureSize(const QString &path)
+QSize checkPictureSize(const QString& path)
 {
     QImageReader reader;
     openReader(reader, path);
@@ -166,7 +166,7 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
 
 namespace {
 
-QByteArray encodeWithQt(const FrameImage &frame, const char *format)
+QByteArray encodeWithQt(const FrameImage& frame, const char* format)
 {
     QImage image(frame.width, frame.height, QImage::Format_ARGB32);
     // Qt gives a null image, without rows, when it cannot hold the frame.
@@ -185,14 +185,15 @@ QByteArray encodeWithQt(const FrameImage &frame, const char *format)
     return writer.write(image) ? bytes : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
-QByteArray encodeFrameImage(const FrameImage &frame, PictureFormat format)
+QByteArray encodeFrameImage(const FrameImage& frame, PictureFormat format)
 {
     // A frame whose pixels do not fill its size is refused before anything
     // reads them.
     if (frame.width <= 0 || frame.height <= 0
-        || frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
+        || frame.pixels.size()
+            != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
         return {};
     switch (format) {
     case PictureFormat::Png:
@@ -205,7 +206,7 @@ QByteArray encodeFrameImage(const FrameImage &frame, PictureFormat format)
     return {};
 }
 
-void writeFrameImage(const FrameImage &frame, const std::string &path)
+void writeFrameImage(const FrameImage& frame, const std::string& path)
 {
     const PictureFormat format = outputFormat(path);
     const QByteArray bytes = encodeFrameImage(frame, format);
@@ -215,12 +216,12 @@ void writeFrameImage(const FrameImage &frame, const std::string &path)
     writeOutputFile(path, bytes);
 }
 
-bool saveFrameImage(const FrameImage &frame, const QString &path)
+bool saveFrameImage(const FrameImage& frame, const QString& path)
 {
     try {
         writeFrameImage(frame, path.toStdString());
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
         return false;
     }
 }

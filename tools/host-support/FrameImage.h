@@ -30,10 +30,10 @@ FrameImage loadFrameImage(const QString &path);
 
 // Refuses a frame size whose rows one render message cannot carry, with
 // std::runtime_error "<what>: a picture of ... pixels needs ...".
-void checkFrameSize(const QString &what, int width, int height);
+void checkFrameSize(const QString& what, int width, int height);
 
 // The same checks without decoding the picture; its upright size.
-QSize checkPictureSize(const QString &path);
+QSize checkPictureSize(const QString& path);
 
 // The frame, which must hold pixels, resampled to width x height (both above
 // 0) by bilinear interpolation with pixel centres aligned, in fixed-point
@@ -42,12 +42,12 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height);
 
 // The frame as the bytes of a picture file of the format; empty when its
 // pixels do not fill its size or it cannot be encoded.
-QByteArray encodeFrameImage(const FrameImage &frame, PictureFormat format);
+QByteArray encodeFrameImage(const FrameImage& frame, PictureFormat format);
 
 // Writes the frame to a picture file of the format its extension names,
 // through writeOutputFile. Throws std::invalid_argument for an unknown
 // extension and std::runtime_error "cannot write <path>: <reason>".
-void writeFrameImage(const FrameImage &frame, const std::string &path);
+void writeFrameImage(const FrameImage& frame, const std::string& path);
 
 // The same; false when the frame cannot be written.
 bool saveFrameImage(const FrameImage &frame, const QString &path);

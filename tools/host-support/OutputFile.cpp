@@ -175,7 +175,8 @@ PictureFormat outputFormat(const std::string& path)
         return PictureFormat::Jpeg;
     if (extension == ".tif" || extension == ".tiff")
         return PictureFormat::Tiff;
-    throw std::invalid_argument("cannot write " + path + ": unknown extension '" + fs::path(path).extension().string()
+    throw std::invalid_argument("cannot write " + path + ": unknown extension '"
+                                + fs::path(path).extension().string()
                                 + "' (use .png, .jpg, .jpeg, .tif or .tiff)");
 }
 
@@ -191,8 +192,8 @@ void prepareOutput(const std::string& path)
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw std::runtime_error("cannot create the folder " + folder.string() + " for " + path + ": " +
-                                 error.message());
+        throw std::runtime_error("cannot create the folder " + folder.string() + " for " + path + ": "
+                                 + error.message());
 }
 
 void writeOutputFile(const std::string& path, const QByteArray& bytes)

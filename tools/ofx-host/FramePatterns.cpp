@@ -94,9 +94,9 @@ std::vector<std::string> namesInFolder(const std::string& folder)
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> expandPictures(
-    const std::vector<std::pair<std::string, std::string>>& pictures, const std::optional<FrameRange>& range,
-    const FolderListing& listing)
+std::vector<std::pair<std::string, std::string>>
+expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
+               const std::optional<FrameRange>& range, const FolderListing& listing)
 {
     std::vector<std::pair<std::string, std::string>> expanded;
     bool anyPattern = false;
@@ -119,8 +119,8 @@ std::vector<std::pair<std::string, std::string>> expandPictures(
             if (range && (number < range->first || number > range->last))
                 continue;
             if (!range && index > 0 && number != found[index - 1] + 1)
-                throw std::invalid_argument("frame " + std::to_string(found[index - 1] + 1) + " is missing: "
-                                            + numberedName(input, found[index - 1] + 1)
+                throw std::invalid_argument("frame " + std::to_string(found[index - 1] + 1)
+                                            + " is missing: " + numberedName(input, found[index - 1] + 1)
                                             + " (--frames FIRST-LAST paints the frames of a range that exist)");
             numbers.push_back(number);
         }

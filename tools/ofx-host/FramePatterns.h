@@ -25,8 +25,8 @@ std::vector<std::string> namesInFolder(const std::string& folder);
 // missing in between is an error naming that frame. Throws
 // std::invalid_argument for a pattern on one side only, one that names no
 // existing input, or a gap.
-std::vector<std::pair<std::string, std::string>> expandPictures(
-    const std::vector<std::pair<std::string, std::string>>& pictures, const std::optional<FrameRange>& range,
-    const FolderListing& listing = namesInFolder);
+std::vector<std::pair<std::string, std::string>>
+expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
+               const std::optional<FrameRange>& range, const FolderListing& listing = namesInFolder);
 
 }  // namespace OfxTestHost

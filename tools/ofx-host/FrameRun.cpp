@@ -112,8 +112,8 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
         Frame& frame = running.front();
         const OfxStatus status = frame.status.get();
         if (status != kOfxStatOK) {
-            messages << "ofx-host: OfxImageEffectActionRender of " << frame.input << " failed with status " << status
-                     << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
+            messages << "ofx-host: OfxImageEffectActionRender of " << frame.input << " failed with status "
+                     << status << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
             return false;
         }
         writeFrameImage(frame.job.output->toFrame(), frame.output);

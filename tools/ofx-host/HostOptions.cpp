@@ -63,22 +63,24 @@ CommandLine hostCommandLine(HostOptions& options)
               [&] { options.listParams = true; });
     line.option("--renders-at-once", "N", "frames of a sequence painted at once (1 to 64)",
                 "from the usable cores and the frame size", [&](const std::string& value) {
-                    options.rendersAtOnce = int(wholeNumberOption("--renders-at-once", value, 1, kMostRendersAtOnce));
+                    options.rendersAtOnce =
+                        int(wholeNumberOption("--renders-at-once", value, 1, kMostRendersAtOnce));
                 });
     line.option("--frames", "FIRST-LAST", "paint only the numbered frames of this range that exist", "all",
                 [&](const std::string& value) { options.frames = frameRangeOf(value); });
     line.flag("--skip-existing", "leave outputs that exist and paint the rest (resume a run)",
               [&] { options.skipExisting = true; });
-    line.option("--depth", "byte|short|float", "channel depth of the images", "byte", [&](const std::string& value) {
-        if (value == "byte")
-            layout.bytesPerChannel = 1;
-        else if (value == "short")
-            layout.bytesPerChannel = 2;
-        else if (value == "float")
-            layout.bytesPerChannel = 4;
-        else
-            throw std::invalid_argument("--depth: unknown depth '" + value + "' (byte, short or float)");
-    });
+    line.option(
+        "--depth", "byte|short|float", "channel depth of the images", "byte", [&](const std::string& value) {
+            if (value == "byte")
+                layout.bytesPerChannel = 1;
+            else if (value == "short")
+                layout.bytesPerChannel = 2;
+            else if (value == "float")
+                layout.bytesPerChannel = 4;
+            else
+                throw std::invalid_argument("--depth: unknown depth '" + value + "' (byte, short or float)");
+        });
     line.option("--components", "rgb|rgba", "components of the images", "rgba", [&](const std::string& value) {
         if (value == "rgb")
             layout.components = 3;
@@ -87,12 +89,13 @@ CommandLine hostCommandLine(HostOptions& options)
         else
             throw std::invalid_argument("--components: unknown components '" + value + "' (rgb or rgba)");
     });
-    line.option("--origin", "X,Y", "lower-left corner of the images' bounds", "0,0", [&](const std::string& value) {
-        const std::vector<long long> origin =
-            wholeNumbersOption("--origin", value, 2, -kLargestCoordinate, kLargestCoordinate);
-        layout.originX = int(origin[0]);
-        layout.originY = int(origin[1]);
-    });
+    line.option("--origin", "X,Y", "lower-left corner of the images' bounds", "0,0",
+                [&](const std::string& value) {
+                    const std::vector<long long> origin =
+                        wholeNumbersOption("--origin", value, 2, -kLargestCoordinate, kLargestCoordinate);
+                    layout.originX = int(origin[0]);
+                    layout.originY = int(origin[1]);
+                });
     line.option("--row-padding", "BYTES", "bytes after every row (0 to 4096)", "0", [&](const std::string& value) {
         layout.rowPadding = int(wholeNumberOption("--row-padding", value, 0, kLargestRowPadding));
     });
@@ -100,8 +103,8 @@ CommandLine hostCommandLine(HostOptions& options)
               [&] { layout.negativeRowBytes = true; });
     line.option("--window", "X1,Y1,X2,Y2", "render window in image coordinates", "the whole image",
                 [&](const std::string& value) {
-                    const std::vector<long long> w =
-                        wholeNumbersOption("--window", value, 4, -kLargestCoordinate, kLargestCoordinate);
+                    const std::vector<long long> w = wholeNumbersOption("--window", value, 4, -kLargestCoordinate,
+                                                                        kLargestCoordinate);
                     options.window = OfxRectI {int(w[0]), int(w[1]), int(w[2]), int(w[3])};
                 });
     line.option("--time", "T", "time of the first frame", "0", [&](const std::string& value) {

@@ -211,8 +211,8 @@ bool HostSession::choosePreset(const std::string& presetName, OfxStatus& status)
     HostParam* selector = instance_ ? instance_->params().find("P_27") : nullptr;
     if (!selector)
         return false;
-    const std::optional<std::size_t> index =
-        findChoice(selector->properties().strings(kOfxParamPropChoiceOption), presetName);
+    const std::optional<std::size_t> index = findChoice(selector->properties().strings(kOfxParamPropChoiceOption),
+                                                        presetName);
     if (!index)
         return false;
     status = edit("P_27", {double(*index)});

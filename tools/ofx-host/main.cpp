@@ -88,7 +88,7 @@ int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtO
     if (const std::optional<int> failed = applyChoices(session, options, stopped))
         return *failed;
     return paintFrames(session, options, rendersAtOnce, pictures, std::cerr, stopped) ? kExitSuccess
-                                                                                       : kExitFailure;
+                                                                                      : kExitFailure;
 }
 
 }  // namespace

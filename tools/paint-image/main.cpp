@@ -3,8 +3,8 @@
 // of a preset ("Default" unless told), and writes the result. With a size,
 // the picture is first resampled to fit it.
 
-#include "tools/host-support/CommandLine.h"
 #include "tools/host-support/ChoiceNames.h"
+#include "tools/host-support/CommandLine.h"
 #include "tools/host-support/FrameImage.h"
 
 #include "filter/FilterCore.h"
@@ -123,9 +123,11 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(&silenceFilterLog);
     Options options;
     const CommandLine line = paintImageCommandLine(options);
-    const auto take = [&options](const std::vector<std::string>& positionals) { takePositionals(options, positionals); };
-    if (const std::optional<int> done =
-            readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc), take, std::cout, std::cerr))
+    const auto take = [&options](const std::vector<std::string>& positionals) {
+        takePositionals(options, positionals);
+    };
+    if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
+                                                        take, std::cout, std::cerr))
         return *done;
     try {
         return paint(options);
