@@ -223,15 +223,23 @@ void StrokePainter::runJob(std::unique_lock<std::mutex> &lock, std::uint64_t seq
     lock.lock();
     m_paintUpdates += updates;
     job.done.store(true, std::memory_order_release);
-    for (const std::uint64_t waiter : job.waiters)
-        if (--slot(waiter).waitsFor == 0)
+    bool released = false;
+    for (const std::uint64_t waiter : job.waiters) {
+        if (--slot(waiter).waitsFor == 0) {
             pushReady(waiter);
+            released = true;
+        }
+    }
     job.waiters.clear();
     std::uint64_t oldest = m_oldest.load(std::memory_order_relaxed);
     while (oldest < m_next && slot(oldest).done.load(std::memory_order_relaxed))
         ++oldest;
     m_oldest.store(oldest, std::memory_order_release);
     m_jobDone.notify_all();
+    // The caller, helping, may return before it takes the strokes this one
+    // released: a worker starts on them.
+    if (released)
+        m_workQueued.notify_one();
 }
 
 void StrokePainter::work()
