@@ -7,7 +7,6 @@
 #include "filter/TracedStroke.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <system_error>
