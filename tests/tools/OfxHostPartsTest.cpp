@@ -4,9 +4,12 @@
 #include "tools/ofx-host/HostOptions.h"
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
+#include "tools/ofx-host/ImageEffectSuite.h"
 #include "tools/ofx-host/PropertySuite.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <set>
 #include <stdexcept>
@@ -73,11 +76,31 @@ TEST(FramePatterns, APatternBecomesTheExistingFramesFromZeroOrOne)
 
 TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
 {
-    const HostOptions options = parseHostOptions({"--depth", "short", "--components", "rgb", "--origin", "100,-50",
-                                                  "--row-padding", "3", "--negative-row-bytes", "--window",
-                                                  "101,-49,110,-40", "--time", "-2.5", "--preset", "Abstract",
-                                                  "--set", "12=40", "--refuse-suite", "OfxMessageSuite",
-                                                  "--renders-at-once", "4", "B.ofx.bundle", "in.png", "out.png"});
+    const HostOptions options = parseHostOptions({"--depth",
+                                                  "short",
+                                                  "--components",
+                                                  "rgb",
+                                                  "--origin",
+                                                  "100,-50",
+                                                  "--row-padding",
+                                                  "3",
+                                                  "--negative-row-bytes",
+                                                  "--window",
+                                                  "101,-49,110,-40",
+                                                  "--time",
+                                                  "-2.5",
+                                                  "--preset",
+                                                  "Abstract",
+                                                  "--set",
+                                                  "12=40",
+                                                  "--refuse-suite",
+                                                  "OfxMessageSuite",
+                                                  "--renders-at-once",
+                                                  "4",
+                                                  "--no-plugin-edit-reports",
+                                                  "B.ofx.bundle",
+                                                  "in.png",
+                                                  "out.png"});
     EXPECT_EQ(options.layout.bytesPerChannel, 2);
     EXPECT_EQ(options.layout.components, 3);
     EXPECT_EQ(options.layout.originX, 100);
@@ -90,6 +113,8 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     EXPECT_EQ(options.settings, (std::vector<std::pair<int, double>>{{12, 40.0}}));
     EXPECT_EQ(options.refusedSuites.count("OfxMessageSuite"), 1u);
     EXPECT_EQ(options.rendersAtOnce, 4);
+    EXPECT_FALSE(options.reportPluginEdits);
+    EXPECT_TRUE(parseHostOptions({"B.ofx.bundle", "in.png", "out.png"}).reportPluginEdits);
     EXPECT_EQ(options.bundle, "B.ofx.bundle");
 
     const std::vector<std::vector<std::string>> bad = {
@@ -103,6 +128,23 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(parseHostOptions(arguments), std::invalid_argument) << ::testing::PrintToString(arguments);
+}
+
+// A plug-in reaches image memory by locking it, at the slots the standard
+// gives those functions.
+TEST(HostImageMemory, IsReachedByLockingIt)
+{
+    const OfxImageEffectSuiteV1* suite = imageEffectSuite();
+    OfxImageMemoryHandle memory = nullptr;
+    ASSERT_EQ(suite->imageMemoryAlloc(nullptr, 64, &memory), kOfxStatOK);
+    void* bytes = nullptr;
+    ASSERT_EQ(suite->imageMemoryLock(memory, &bytes), kOfxStatOK);
+    ASSERT_NE(bytes, nullptr);
+    std::memset(bytes, 0x5A, 64);
+    EXPECT_EQ(suite->imageMemoryUnlock(memory), kOfxStatOK);
+    EXPECT_EQ(suite->imageMemoryFree(memory), kOfxStatOK);
+    EXPECT_EQ(suite->imageMemoryLock(nullptr, &bytes), kOfxStatErrBadHandle);
+    EXPECT_EQ(suite->imageMemoryUnlock(nullptr), kOfxStatErrBadHandle);
 }
 
 TEST(HostImages, PicturesSurviveEveryDepthAndLayout)

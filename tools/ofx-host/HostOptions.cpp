@@ -116,6 +116,10 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments)
             options.layout.negativeRowBytes = true;
             continue;
         }
+        if (option == "--no-plugin-edit-reports") {
+            options.reportPluginEdits = false;
+            continue;
+        }
         if (index + 1 >= arguments.size())
             throw std::invalid_argument(option + " needs a value");
         applyOption(options, option, arguments[++index]);
@@ -146,7 +150,9 @@ std::string hostUsage()
            "  --preset NAME                  choose a preset by name\n"
            "  --set ID=VALUE                 set the parameter P_<ID> (repeatable)\n"
            "  --refuse-suite NAME            answer no such host suite (repeatable)\n"
-           "  --renders-at-once N            render N frames at once (1)\n";
+           "  --renders-at-once N            render N frames at once (1)\n"
+           "  --no-plugin-edit-reports       do not report the plug-in's own parameter edits\n"
+           "                                 back to it (real hosts do)\n";
 }
 
 }  // namespace OfxTestHost

@@ -21,6 +21,7 @@ struct HostOptions {
     std::vector<std::pair<int, double>> settings;  // parameter id, value
     std::set<std::string> refusedSuites;
     int rendersAtOnce = 1;
+    bool reportPluginEdits = true;  // as real hosts do
 };
 
 // The options of a command line (without the program name). Throws

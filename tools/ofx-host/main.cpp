@@ -31,7 +31,7 @@ int run(const HostOptions& options, const std::vector<std::pair<std::string, std
         const StopSignals& stop)
 {
     const auto stopped = [&stop] { return stop.caught() != 0; };
-    HostSession session(options.bundle, options.refusedSuites);
+    HostSession session(options.bundle, options.refusedSuites, HostBehaviour {options.reportPluginEdits});
     std::string failedAction;
     const OfxStatus started = session.start(&failedAction);
     if (started != kOfxStatOK)
