@@ -1,6 +1,6 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
-#include "orvellib/gui/DropShadow.h"
+#include "orvellib/gui/effects/DropShadow.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/PainterStateGuard.h"
