@@ -2,11 +2,11 @@
 #include "Sections.h"
 #include "SheetSection.h"
 
+#include "orvellib/gui/dialogs/OrvelMessageBox.h"
+#include "orvellib/gui/dialogs/TitleBarBits.h"
 #include "orvellib/gui/docks/DockPanel.h"
 #include "orvellib/gui/docks/DockPanelGroup.h"
 #include "orvellib/gui/docks/FloatingDock.h"
-#include "orvellib/gui/dialogs/OrvelMessageBox.h"
-#include "orvellib/gui/dialogs/TitleBarBits.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "orvellib/gui/dialogs/ShadowDialogWidget.h"
 
-#include "orvellib/gui/effects/RecursiveGaussianBlur.h"
 #include "orvellib/gui/dialogs/RoundedRegion.h"
+#include "orvellib/gui/effects/RecursiveGaussianBlur.h"
 
 #include <QEvent>
 #include <QImage>

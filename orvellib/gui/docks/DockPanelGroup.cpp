@@ -1,9 +1,9 @@
 #include "orvellib/gui/docks/DockPanelGroup.h"
 
-#include "orvellib/gui/effects/BlinkAnimation.h"
 #include "orvellib/gui/docks/DockPanelGroupLayout.h"
 #include "orvellib/gui/docks/FloatingDock.h"
 #include "orvellib/gui/docks/LineDockLayout.h"
+#include "orvellib/gui/effects/BlinkAnimation.h"
 
 #include <QPainter>
 #include <QStyleOptionFrame>

@@ -1,8 +1,8 @@
 #include "orvellib/gui/tabs/TabBar.h"
 
 #include "orvellib/gui/effects/BlinkAnimation.h"
-#include "orvellib/gui/tabs/Movie.h"
 #include "orvellib/gui/MovedIndex.h"
+#include "orvellib/gui/tabs/Movie.h"
 
 #include "orvellib/style/StyleQueries.h"
 

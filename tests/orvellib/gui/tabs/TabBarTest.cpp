@@ -2,8 +2,8 @@
 // inserts and removals; the blink colour; animated icons; tab sizes; close
 // buttons; and the tab widget over it.
 
-#include "orvellib/gui/tabs/Movie.h"
 #include "orvellib/gui/tabs/TabBar.h"
+#include "orvellib/gui/tabs/Movie.h"
 #include "orvellib/gui/tabs/TabWidget.h"
 
 #include "orvellib/style/ModernStyle.h"
