@@ -149,8 +149,9 @@ const SizeRow sizeRows[] = {
     {"modern scroll bar without bottom border", M, 1.0, QStyle::CT_ScrollBar, slider(Qt::Horizontal),
      makeWidget({{WidgetProperty::noDownBorder, true}}), QSize(10, 10), fixed(25, 11)},
     {"size grip from its skin", C, 1.0, QStyle::CT_SizeGrip, {}, {}, QSize(1, 1), fixed(16, 16)},
-    {"modern header height", M, 1.5, QStyle::CT_HeaderSection, makeOption<QStyleOptionHeader>(), {}, QSize(40, 10),
-     qtWidth(24)},
+    {"modern header: 16 × scale high unless Qt's section for the text is higher, one pixel wider on each side",
+     M, 1.5, QStyle::CT_HeaderSection, makeOption<QStyleOptionHeader>(), {}, QSize(40, 10),
+     [](QSize qt, const QStyleOption*) { return QSize(qt.width() + 2, std::max(qt.height(), 24)); }},
     {"modern spin box", M, 1.5, QStyle::CT_SpinBox, makeOption<QStyleOptionSpinBox>(), {}, QSize(20, 10),
      [](QSize qt, const QStyleOption*) { return QSize(std::max(qt.width(), 93), 35); }},
     {"dark shadow spin box ignores Qt's width", D, 1.5, QStyle::CT_SpinBox, makeOption<QStyleOptionSpinBox>(), {},
@@ -196,6 +197,8 @@ TEST(ContentSizes, TableOverTheThreeLevels)
     }
 }
 
+// Qt's size of the section without its icon, one pixel wider on each side
+// for the label's inset.
 TEST(ContentSizes, HeaderSectionLeavesNoRoomForTheIcon)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1.0);
@@ -207,7 +210,7 @@ TEST(ContentSizes, HeaderSectionLeavesNoRoomForTheIcon)
     withIcon.icon = QIcon(pixmap);
     const QSize contents(30, 12);
     EXPECT_EQ(style->sizeFromContents(QStyle::CT_HeaderSection, &withIcon, contents),
-              style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents));
+              style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents) + QSize(2, 0));
 }
 
 TEST(ContentSizes, ClassicSpinBoxHoldsTheContentsAndHasAnOddHeight)
