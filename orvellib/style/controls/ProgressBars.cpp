@@ -10,7 +10,6 @@
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QPainter>
-#include <QRegion>
 #include <QStyleOptionProgressBar>
 #include <QTextOption>
 #include <QTransform>
@@ -74,17 +73,13 @@ QRect turnPainter(QPainter* painter, const Turn& turn)
     return turn.rect;
 }
 
-// The squares the contents element fills, in the option's coordinates.
-QRegion filledSquares(const QStyleOptionProgressBar& bar, int m)
+// The part the contents element fills, in the option's coordinates; empty
+// when nothing is filled.
+QRect filledArea(const QStyleOptionProgressBar& bar, int m)
 {
     const Turn turn = contentsTurn(bar);
     const auto fill = progressFill(turn.rect, valuesOf(bar), m, 0, 0);
-    QRegion region;
-    if (!fill)
-        return region;
-    for (const QRect& square : fill->chunks)
-        region += turn.transform.mapRect(QRectF(square & fill->area)).toAlignedRect();
-    return region;
+    return fill ? turn.transform.mapRect(QRectF(fill->area)).toAlignedRect() : QRect();
 }
 
 }  // namespace
@@ -137,17 +132,16 @@ bool progressBarLabel(const DrawContext& c)
     const QTransform outside = c.painter->worldTransform();
     const QRectF whole(turnPainter(c.painter, turnOf(bar->rect, vertical, vertical && bar->bottomToTop)));
     const QTextOption align(Qt::AlignCenter | Qt::AlignAbsolute);
-    // Text over the squares of the fill is BrightText, text over the groove
-    // (the unfilled part and the gaps between squares) is Text, so that every
-    // part of the label stands out from what lies under it.
+    // Text over the filled part is BrightText, text elsewhere Text; the split
+    // is where the contents element ends its fill, whichever way the bar runs.
     c.painter->setPen(bar->palette.color(QPalette::Text));
     c.painter->drawText(whole, bar->text, align);
-    const QRegion squares = filledSquares(*bar, c.k());
-    if (squares.isEmpty())
+    const QRect filled = filledArea(*bar, c.k());
+    if (filled.isEmpty())
         return true;
     const QTransform turned = c.painter->worldTransform();
     c.painter->setWorldTransform(outside);
-    c.painter->setClipRegion(squares, Qt::IntersectClip);
+    c.painter->setClipRect(filled, Qt::IntersectClip);
     c.painter->setWorldTransform(turned);
     c.painter->setPen(bar->palette.color(QPalette::BrightText));
     c.painter->drawText(whole, bar->text, align);

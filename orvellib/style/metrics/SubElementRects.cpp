@@ -1,13 +1,13 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/metrics/MetricValues.h"
 #include "orvellib/style/metrics/SubElementGeometry.h"
+#include "orvellib/style/StyleQueries.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyleOption>
 #include <QWidget>

@@ -94,10 +94,9 @@ TEST(ProgressBarContents, DegenerateBarsDrawNothing)
     }
 }
 
-// At 50 % a 100-pixel bar fills three 16-pixel squares from 2 pixels inside
-// its start, the last clipped at 48 pixels: text over them is BrightText, the
-// rest (the unfilled part and the one-pixel gaps) Text.
-TEST(ProgressBarLabel, BrightTextOverTheFilledSquaresTextElsewhere)
+// At 50 % a 100-pixel bar fills 48 pixels from 2 pixels inside its start,
+// between 2-pixel borders: text over that part is BrightText, the rest Text.
+TEST(ProgressBarLabel, BrightTextOverTheFilledPartTextElsewhere)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1.0);
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -114,13 +113,13 @@ TEST(ProgressBarLabel, BrightTextOverTheFilledSquaresTextElsewhere)
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 100; ++x) {
                 const int along = column(x);
-                const bool onSquare = along >= 2 && along < 50 && along != 18 && along != 35 && y >= 2 && y <= 17;
+                const bool onFill = along >= 2 && along < 50 && y >= 2 && y <= 17;
                 const QColor pixel = image.pixelColor(x, y);
                 if (pixel == QColor(Qt::red)) {
-                    EXPECT_TRUE(onSquare) << x << "," << y;
+                    EXPECT_TRUE(onFill) << x << "," << y;
                 }
                 if (pixel == QColor(Qt::blue)) {
-                    EXPECT_FALSE(onSquare) << x << "," << y;
+                    EXPECT_FALSE(onFill) << x << "," << y;
                 }
             }
         }

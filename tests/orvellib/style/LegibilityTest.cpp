@@ -54,8 +54,8 @@ struct ContrastRow {
 TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
 {
     const ContrastRow rows[] = {
-        {"OrvelStyle", 3.0, false},     {"DarkStyle", 2.0, false},        {"MidStyle", 3.0, false},
-        {"ModernStyle", 3.0, false},    {"ModernGray", 3.0, false},       {"ModernDarkShadow", 2.0, false},
+        {"OrvelStyle", 3.0, false},     {"DarkStyle", 2.0, false},       {"MidStyle", 3.0, false},
+        {"ModernStyle", 3.0, false},    {"ModernGray", 3.0, false},      {"ModernDarkShadow", 2.0, false},
         {"ModernLightShadow", 0, true}, {"ModernMidShadow", 2.5, false},
     };
     ASSERT_EQ(std::size(rows), familyStyles.size());
@@ -66,9 +66,11 @@ TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
         const std::unique_ptr<OrvelStyle> style(familyStyles[i].create());
         const QPalette p = style->standardPalette();
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)), 4.5);
+            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)),
+                      4.5);
             if (!row.publishedColours) {
-                EXPECT_GE(contrast(p.color(group, QPalette::Highlight), p.color(group, QPalette::Base)), row.selection);
+                EXPECT_GE(contrast(p.color(group, QPalette::Highlight), p.color(group, QPalette::Base)),
+                          row.selection);
             }
         }
         constexpr auto D = QPalette::Disabled;
@@ -121,7 +123,8 @@ TEST(Legibility, HeaderSectionShowsItsWholeTextAtScaleOne)
         option.text = text;
         const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
         option.rect = QRect(0, 0, std::max(size.width(), 80), size.height());
-        const QRect ink = differenceOf(drawnHeader(*style, option, text, font), drawnHeader(*style, option, {}, font));
+        const QRect ink = differenceOf(drawnHeader(*style, option, text, font),
+                                       drawnHeader(*style, option, {}, font));
 
         QImage free = canvas(QSize(200, 100));
         QPainter painter(&free);
@@ -168,9 +171,8 @@ struct ProgressRow {
     bool inverted;
 };
 
-// The label's light text lies on the squares of the fill and its dark text
-// off them, also where a vertical label crosses the end of the fill and the
-// gaps between squares.
+// The label's light text lies on the filled part and its dark text off it,
+// also where a vertical or inverted label crosses the end of the fill.
 TEST(Legibility, ProgressLabelColoursFollowTheFillUnderThem)
 {
     const ProgressRow rows[] = {
@@ -186,8 +188,8 @@ TEST(Legibility, ProgressLabelColoursFollowTheFillUnderThem)
             const OrvelStyle* style = installLevel(level, scale);
             for (const ProgressRow& row : rows) {
                 for (const int progress : {50, 60, 100}) {
-                    SCOPED_TRACE(testing::Message() << levelName(level) << " @" << scale << " " << row.what << " "
-                                                    << progress);
+                    SCOPED_TRACE(testing::Message()
+                                 << levelName(level) << " @" << scale << " " << row.what << " " << progress);
                     QStyleOptionProgressBar o;
                     o.state = QStyle::State_Enabled;
                     o.orientation = row.orientation;
@@ -203,19 +205,21 @@ TEST(Legibility, ProgressLabelColoursFollowTheFillUnderThem)
                                                                : QRect(0, 0, thickness, length);
                     o.palette.setColor(QPalette::Text, text);
                     o.palette.setColor(QPalette::BrightText, bright);
-                    const QImage fill = drawnControl(*style, QStyle::CE_ProgressBarContents, o, nullptr, o.rect.size());
-                    const QImage label = drawnControl(*style, QStyle::CE_ProgressBarLabel, o, nullptr, o.rect.size(),
-                                                      sharpFont(int(12 * scale)));
+                    const QImage fill = drawnControl(*style, QStyle::CE_ProgressBarContents, o, nullptr,
+                                                     o.rect.size());
+                    const QImage label = drawnControl(*style, QStyle::CE_ProgressBarLabel, o, nullptr,
+                                                      o.rect.size(), sharpFont(int(12 * scale)));
+                    const QRect filled = inkOf(fill);
                     int brightPixels = 0;
                     for (int y = 0; y < label.height(); ++y) {
                         for (int x = 0; x < label.width(); ++x) {
-                            const bool onSquare = fill.pixelColor(x, y) != canvasColour;
+                            const bool onFill = filled.contains(x, y);
                             const QColor pixel = label.pixelColor(x, y);
                             if (pixel == bright) {
                                 ++brightPixels;
-                                EXPECT_TRUE(onSquare) << x << "," << y;
+                                EXPECT_TRUE(onFill) << x << "," << y;
                             } else if (pixel == text) {
-                                EXPECT_FALSE(onSquare) << x << "," << y;
+                                EXPECT_FALSE(onFill) << x << "," << y;
                             }
                         }
                     }
@@ -253,40 +257,40 @@ TEST(Legibility, ToolButtonMenuIndicatorKeepsOffTheLabel)
         {"instant, text only", QToolButton::InstantPopup, Qt::ToolButtonTextOnly},
     };
     for (const QString& family : {initialFont.family(), QStringLiteral("Roboto")})
-    for (const Level level : {Level::Classic, Level::Modern, Level::DarkShadow}) {
-        for (const double scale : {1.0, 2.0}) {
-            QApplication::setFont(QFont(family));
-            installLevel(level, scale);
-            for (const IndicatorRow& row : rows) {
-                SCOPED_TRACE(testing::Message() << family.toStdString() << ", " << levelName(level) << " @" << scale
-                                                << ", " << row.what);
-                QMenu menu;
-                menu.addAction(QStringLiteral("Item"));
-                QPixmap icon(16, 16);
-                icon.fill(Qt::darkGreen);
-                QToolButton button;
-                button.setText(QStringLiteral("Delayed"));
-                button.setIcon(QIcon(icon));
-                button.setToolButtonStyle(row.buttonStyle);
-                button.setPopupMode(row.mode);
-                button.setMenu(&menu);
-                button.setFixedSize(button.sizeHint());
-                const QImage withMenu = rendered(button);
-                button.setMenu(nullptr);
-                const QImage withoutMenu = rendered(button);
-                button.setText(QString());
-                const QImage withoutText = rendered(button);
-                const QRect indicator = differenceOf(withMenu, withoutMenu);
-                const QRect label = differenceOf(withoutMenu, withoutText);
-                ASSERT_FALSE(indicator.isNull());
-                ASSERT_FALSE(label.isNull());
-                EXPECT_FALSE(indicator.intersects(label)) << "indicator " << indicator.x() << "," << indicator.y()
-                                                          << " " << indicator.width() << "×" << indicator.height()
-                                                          << ", label " << label.x() << "," << label.y() << " "
-                                                          << label.width() << "×" << label.height();
+        for (const Level level : {Level::Classic, Level::Modern, Level::DarkShadow}) {
+            for (const double scale : {1.0, 2.0}) {
+                QApplication::setFont(QFont(family));
+                installLevel(level, scale);
+                for (const IndicatorRow& row : rows) {
+                    SCOPED_TRACE(testing::Message() << family.toStdString() << ", " << levelName(level) << " @"
+                                                    << scale << ", " << row.what);
+                    QMenu menu;
+                    menu.addAction(QStringLiteral("Item"));
+                    QPixmap icon(16, 16);
+                    icon.fill(Qt::darkGreen);
+                    QToolButton button;
+                    button.setText(QStringLiteral("Delayed"));
+                    button.setIcon(QIcon(icon));
+                    button.setToolButtonStyle(row.buttonStyle);
+                    button.setPopupMode(row.mode);
+                    button.setMenu(&menu);
+                    button.setFixedSize(button.sizeHint());
+                    const QImage withMenu = rendered(button);
+                    button.setMenu(nullptr);
+                    const QImage withoutMenu = rendered(button);
+                    button.setText(QString());
+                    const QImage withoutText = rendered(button);
+                    const QRect indicator = differenceOf(withMenu, withoutMenu);
+                    const QRect label = differenceOf(withoutMenu, withoutText);
+                    ASSERT_FALSE(indicator.isNull());
+                    ASSERT_FALSE(label.isNull());
+                    EXPECT_FALSE(indicator.intersects(label))
+                        << "indicator " << indicator.x() << "," << indicator.y() << " " << indicator.width() << "×"
+                        << indicator.height() << ", label " << label.x() << "," << label.y() << " "
+                        << label.width() << "×" << label.height();
+                }
             }
         }
-    }
     QApplication::setFont(initialFont);
 }
 
