@@ -2,7 +2,10 @@
 
 #include "plugins/ofx/Actions.h"
 #include "plugins/ofx/Connection.h"
+#include "plugins/ofx/FailureMessage.h"
 #include "plugins/ofx/HostSuites.h"
+
+#include "plugins/common/MasterConnection.h"
 
 #include "hostapi/ofx/OfxNames.h"
 
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace Orvel::OFX {
 namespace {
@@ -25,7 +29,12 @@ struct Action {
 
 OfxStatus load(OfxImageEffectHandle, OfxPropertySetHandle)
 {
-    return initConnection();
+    try {
+        return initConnection();
+    } catch (const std::exception& error) {
+        reportFailure(nullptr, std::string("Exception caught: ") + error.what());
+        throw;
+    }
 }
 
 OfxStatus nothing(OfxImageEffectHandle, OfxPropertySetHandle)
@@ -94,6 +103,9 @@ OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandl
         }
         auto* effect = static_cast<OfxImageEffectHandle>(const_cast<void*>(handle));
         return found->handler(effect, inArgs);
+    } catch (const Plugins::RequestFailed& failure) {
+        reportFailure(const_cast<void*>(handle), failure.what());
+        return kOfxStatFailed;
     } catch (...) {
         return statusFromException();
     }
