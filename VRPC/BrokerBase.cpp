@@ -167,8 +167,8 @@ bool BrokerBase::unreadAfterPeerExit(std::uint64_t token) const
 {
     // Also a request written after the peer had ended (its writer passed the
     // shutdown check just before): it still stands in the channel, counted.
-    return unreadToken_ == token || (!shutPosted_ && outgoing_.fullSemaphore().count() > 0 &&
-                                     outgoing_.messageHeader().waiter == token);
+    return unreadToken_ == token
+        || (!shutPosted_ && outgoing_.fullSemaphore().count() > 0 && outgoing_.messageHeader().waiter == token);
 }
 
 bool BrokerBase::peerGone() const

@@ -65,7 +65,8 @@ public:
     // no alert and no shutdown when `bound` (counted from the moment the
     // request is in the channel; 0 for none) passes, and a request the peer
     // never read is told apart from one it read before its process ended.
-    RequestResult request(std::int32_t type, const void* data, std::int32_t length, std::chrono::milliseconds bound);
+    RequestResult request(std::int32_t type, const void* data, std::int32_t length,
+                          std::chrono::milliseconds bound);
 
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every

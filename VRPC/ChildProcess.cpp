@@ -77,7 +77,7 @@ int openExitDescriptor(pid_t pid)
 // Waits until the descriptor is readable (the child ended) or the timeout passes.
 void pollExit(int fd, std::chrono::milliseconds timeout)
 {
-    pollfd watched{fd, POLLIN, 0};
+    pollfd watched {fd, POLLIN, 0};
     ::poll(&watched, 1, static_cast<int>(timeout.count()));
 }
 
@@ -92,8 +92,8 @@ std::string describeWaitStatus(int status)
     return "ended";
 }
 
-std::unique_ptr<ChildProcess> ChildProcess::spawn(const std::string& path, const std::vector<std::string>& arguments,
-                                                  int* error)
+std::unique_ptr<ChildProcess> ChildProcess::spawn(const std::string& path,
+                                                  const std::vector<std::string>& arguments, int* error)
 {
     std::vector<std::string> argumentStrings {path};
     argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());

@@ -31,8 +31,13 @@ public:
     const std::optional<FileIdentity>& identity() const { return identity_; }
 
 private:
-    MappedChannelFile(char* data, std::optional<FileIdentity> createdIdentity, std::optional<FileIdentity> identity)
-        : data_(data), createdIdentity_(createdIdentity), identity_(identity) {}
+    MappedChannelFile(char* data, std::optional<FileIdentity> createdIdentity,
+                      std::optional<FileIdentity> identity)
+        : data_(data)
+        , createdIdentity_(createdIdentity)
+        , identity_(identity)
+    {
+    }
 
     char* data_;
     std::optional<FileIdentity> createdIdentity_;

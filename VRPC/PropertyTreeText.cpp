@@ -130,8 +130,8 @@ std::string mendKeyLines(const std::string& text)
             mended.append(text, lineStart, lineEnd - lineStart);
         } else {
             const bool quotedKey = text[keyStart] == '"';
-            const std::size_t keyEnd =
-                quotedKey ? quotedEnd(text, keyStart, lineEnd) : std::min(text.find(' ', keyStart), lineEnd);
+            const std::size_t keyEnd = quotedKey ? quotedEnd(text, keyStart, lineEnd)
+                                                 : std::min(text.find(' ', keyStart), lineEnd);
             mended.append(text, lineStart, keyStart - lineStart);
             if (!quotedKey)
                 mended += '"';

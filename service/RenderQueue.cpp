@@ -31,8 +31,8 @@ void RenderQueue::push(std::unique_ptr<Message> request)
     const std::lock_guard<std::mutex> lock(mutex_);
     const std::size_t bytes = request->payload.size();
     if (!waiting_.empty() && (waiting_.size() >= bounds_.requests || waitingBytes_ + bytes > bounds_.bytes))
-        throw std::runtime_error("the render queue is full (" + std::to_string(waiting_.size()) + " requests of " +
-                                 std::to_string(waitingBytes_) + " bytes wait)");
+        throw std::runtime_error("the render queue is full (" + std::to_string(waiting_.size()) + " requests of "
+                                 + std::to_string(waitingBytes_) + " bytes wait)");
     waiting_.push_back(std::move(request));
     waitingBytes_ += bytes;
     if (workers_ >= maxWorkers_)

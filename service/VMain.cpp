@@ -1,5 +1,7 @@
 #include "service/VMain.h"
 
+#include "orvellib/app/CommandLine.h"
+#include "orvellib/log/Logger.h"
 #include "service/AboutBox.h"
 #include "service/ApplicationObject.h"
 #include "service/DisplayPlatform.h"
@@ -8,8 +10,6 @@
 #include "service/RunGuiRequests.h"
 #include "service/SlaveConnection.h"
 #include "service/SystemInformation.h"
-#include "orvellib/app/CommandLine.h"
-#include "orvellib/log/Logger.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ProcessQueries.h"
 #include "VRPC/ThunkLog.h"

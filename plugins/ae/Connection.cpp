@@ -48,7 +48,7 @@ void endConnection()
 {
     master().quit();
     master().child().stop();
-    connection() = ConnectionState{State::Ended, false, false, {}};
+    connection() = ConnectionState {State::Ended, false, false, {}};
 }
 
 // A connection still set up when the module is unloaded or the process exits
@@ -89,7 +89,7 @@ bool setUp(CommandContext& context)
         VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
         if (!master().startChild()) {
             VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
-            current = ConnectionState{State::SetUp, false, false, "the render application did not start"};
+            current = ConnectionState {State::SetUp, false, false, "the render application did not start"};
             return false;
         }
         VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");
@@ -104,7 +104,7 @@ bool setUp(CommandContext& context)
         VRPC::thunkLog("%s\n", failure.c_str());
         doneConnection(context);
     }
-    current = ConnectionState{State::SetUp, ok, false, failure};
+    current = ConnectionState {State::SetUp, ok, false, failure};
     return ok;
 }
 

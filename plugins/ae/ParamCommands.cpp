@@ -101,7 +101,8 @@ PF_Err CmdParamsSetup(CommandContext& context)
 void ensureParamIds(CommandContext& context)
 {
     paramTableStore().ensure([&](const ParamTables& current) {
-        const std::vector<ParamEntry> description = parameterDescription(context, hostCode(context.in_data->appl_id));
+        const std::vector<ParamEntry> description = parameterDescription(context,
+                                                                         hostCode(context.in_data->appl_id));
         ParamTables tables = current;
         const std::int32_t leading =
             leadingEntries(current.hostParamCount, static_cast<std::int64_t>(description.size()),
@@ -127,8 +128,7 @@ void CmdParamChanged(CommandContext& context)
     const VRPC::ParamChangedHeader header{tables.idAt(changed ? changed->param_index : -1), context.in_data->width,
                                           context.in_data->height};
     const std::vector<char> payload = Orvel::Plugins::paramChangedPayload(header, text);
-    const VRPC::Message answer =
-        request(context, VRPC::M2S_ParamChanged, payload.data(), payload.size());
+    const VRPC::Message answer = request(context, VRPC::M2S_ParamChanged, payload.data(), payload.size());
     applyChanges(answerEntries(answer), tables, context.params, hostNumParams(context));
 }
 

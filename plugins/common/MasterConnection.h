@@ -21,7 +21,11 @@ namespace Orvel::Plugins {
 // not answer within N s", or the end of the connection.
 class RequestFailed : public std::runtime_error {
 public:
-    RequestFailed(const std::string& text, bool notRead) : std::runtime_error(text), notRead_(notRead) {}
+    RequestFailed(const std::string& text, bool notRead)
+        : std::runtime_error(text)
+        , notRead_(notRead)
+    {
+    }
     // The application ended before it read the request: sending it again to
     // a new application is safe.
     bool notRead() const { return notRead_; }

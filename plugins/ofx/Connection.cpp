@@ -155,8 +155,8 @@ bool PluginConnection::replace(const char* action)
         child_.stop();
         childStopped_ = true;
         connectionOk_ = false;
-        throw Plugins::RequestFailed("no new render application could be connected" +
-                                         (failure_.empty() ? std::string() : ": " + failure_),
+        throw Plugins::RequestFailed("no new render application could be connected"
+                                         + (failure_.empty() ? std::string() : ": " + failure_),
                                      false);
     }
     return ok;

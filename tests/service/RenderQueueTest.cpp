@@ -123,7 +123,7 @@ TEST(RenderQueueBounds, RefusesARequestBeyondTheCountOrTheBytes)
                 changed.wait(lock, [&] { return release; });
                 painted.push_back(request->waiter);
             },
-            1, RenderQueue::Bounds{3, 100});
+            1, RenderQueue::Bounds {3, 100});
         queue.push(requestOf(1, 1000));  // more than the bytes, but nothing waits
         {
             std::unique_lock<std::mutex> lock(mutex);
@@ -138,7 +138,7 @@ TEST(RenderQueueBounds, RefusesARequestBeyondTheCountOrTheBytes)
         release = true;
         changed.notify_all();
     }
-    EXPECT_EQ(painted, (std::vector<std::uint64_t>{1, 2, 4, 5}));
+    EXPECT_EQ(painted, (std::vector<std::uint64_t> {1, 2, 4, 5}));
     EXPECT_TRUE(waitForRenderThreads(std::chrono::minutes(1)));
 }
 

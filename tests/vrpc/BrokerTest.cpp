@@ -309,8 +309,8 @@ TEST_F(BrokerTest, ARequestEndsWithThePeerProcessOrItsBound)
     broker.watchPeerExit(::fcntl(peer->exitDescriptor(), F_DUPFD_CLOEXEC, 0));
 
     const std::vector<char> payload = bytes("frame");
-    const BrokerBase::RequestResult timedOut =
-        broker.request(M2S_ParamChanged, payload.data(), std::int32_t(payload.size()), std::chrono::milliseconds(50));
+    const BrokerBase::RequestResult timedOut = broker.request(
+        M2S_ParamChanged, payload.data(), std::int32_t(payload.size()), std::chrono::milliseconds(50));
     EXPECT_EQ(timedOut.end, BrokerBase::RequestEnd::TimedOut);
     EXPECT_FALSE(broker.connectionEnded());
 
@@ -320,8 +320,8 @@ TEST_F(BrokerTest, ARequestEndsWithThePeerProcessOrItsBound)
     });
     // The channel still holds the first request, unread: this one waits for
     // a free channel until the peer has ended.
-    const BrokerBase::RequestResult ended =
-        broker.request(M2S_Render, payload.data(), std::int32_t(payload.size()), std::chrono::seconds(0));
+    const BrokerBase::RequestResult ended = broker.request(M2S_Render, payload.data(),
+                                                           std::int32_t(payload.size()), std::chrono::seconds(0));
     killer.join();
     EXPECT_EQ(ended.end, BrokerBase::RequestEnd::NotRead);
     EXPECT_EQ(ended.reply.type, Msg_None);

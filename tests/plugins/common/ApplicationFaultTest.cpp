@@ -48,18 +48,24 @@ struct FaultCase {
     const char* message;
 };
 
-std::ostream& operator<<(std::ostream& out, const FaultCase& fault) { return out << fault.name; }
+std::ostream& operator<<(std::ostream& out, const FaultCase& fault)
+{
+    return out << fault.name;
+}
 
 const char* const kPeer = "exec \"$PEER\" slave \"$1\" ";
 
 const FaultCase kCases[] = {
     {"ExitsAtStart", "exit 1", true, true, Step::Start, "render application exited with status 1"},
-    {"CrashesAtStart", "ulimit -c 0; kill -SEGV $$", true, true, Step::Start, "render application was killed by signal 11"},
+    {"CrashesAtStart", "ulimit -c 0; kill -SEGV $$", true, true, Step::Start,
+     "render application was killed by signal 11"},
     {"IsNotExecutable", "", true, false, Step::Start, "cannot be started: Permission denied"},
     {"SleepsBeforeConnecting", "exec sleep 600", true, true, Step::Start,
      "render application did not answer within 30 s"},
-    {"StopsDuringARender", "stop-on-render", false, true, Step::Render, "render application did not answer within 5 s"},
-    {"IsKilledDuringARender", "kill-on-render", false, true, Step::Render, "render application was killed by signal 9"},
+    {"StopsDuringARender", "stop-on-render", false, true, Step::Render,
+     "render application did not answer within 5 s"},
+    {"IsKilledDuringARender", "kill-on-render", false, true, Step::Render,
+     "render application was killed by signal 9"},
     {"IsKilledDuringAnEdit", "kill-on-edit", false, true, Step::Edit, "render application was killed by signal 9"},
     {"EndsJustBeforeTheNextCommand", "exit-after-render", false, true, Step::None, ""},
 };
@@ -69,9 +75,9 @@ const FaultCase kCases[] = {
 std::string faultScript(const ScopedTestEnvironment& environment, const FaultCase& fault)
 {
     const std::string marker = environment.path("fault-done");
-    const std::string faultLines =
-        std::string(fault.fault).find(' ') == std::string::npos && *fault.fault ? kPeer + std::string(fault.fault)
-                                                                               : std::string(fault.fault);
+    const std::string faultLines = std::string(fault.fault).find(' ') == std::string::npos && *fault.fault
+        ? kPeer + std::string(fault.fault)
+        : std::string(fault.fault);
     std::ostringstream script;
     script << "#!/bin/sh\n";
     if (fault.everyStart)
@@ -146,8 +152,8 @@ public:
         const std::string bundle = environment.path("ae/PentimorVideoAE.plugin");
         fs::create_directories(bundle);
         fs::copy(binaryDir() + "/bundles/PentimorVideoAE.plugin", bundle, fs::copy_options::recursive);
-        const std::string executable =
-            bundle + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+        const std::string executable = bundle
+            + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
         fs::remove(executable);
         fs::create_symlink(application, executable);
         AeHostOptions options;
@@ -171,7 +177,7 @@ public:
     // describes none).
     bool edit() override
     {
-        PF_UserChangedParamExtra changed{1};
+        PF_UserChangedParamExtra changed {1};
         return succeeded(host_->command(PF_Cmd_USER_CHANGED_PARAM, &changed));
     }
     void end() override
@@ -204,7 +210,8 @@ public:
     OpenFxDriver(const ScopedTestEnvironment& environment, const std::string& application)
     {
         const std::string appBundle = appBundleRunning(environment.path("ofx-app"), application);
-        session_ = std::make_unique<OfxTestHost::HostSession>(copyPluginBundle(environment.path("ofx"), appBundle));
+        session_ =
+            std::make_unique<OfxTestHost::HostSession>(copyPluginBundle(environment.path("ofx"), appBundle));
     }
 
     bool start() override { return session_->start() == kOfxStatOK; }
@@ -213,8 +220,8 @@ public:
         OfxTestHost::RenderJob job;
         job.time = frame_++;
         job.source = std::make_shared<OfxTestHost::ImageBuffer>(
-            OfxTestHost::ImageBuffer::fromFrame(testPicture(), OfxTestHost::ImageLayout{}));
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(24, 16, OfxTestHost::ImageLayout{});
+            OfxTestHost::ImageBuffer::fromFrame(testPicture(), OfxTestHost::ImageLayout {}));
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(24, 16, OfxTestHost::ImageLayout {});
         job.window = job.source->bounds();
         return session_->render(job) == kOfxStatOK;
     }
@@ -222,8 +229,8 @@ public:
     // of a fault case describes none).
     bool edit() override
     {
-        return session_->beginInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK &&
-               session_->endInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK;
+        return session_->beginInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK
+            && session_->endInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK;
     }
     void end() override { session_.reset(); }
     bool pressAbout() { return session_->press("about") == kOfxStatOK; }
@@ -297,8 +304,8 @@ TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Plugin, FaultCase>>& info)
 {
-    return std::string(std::get<Plugin>(info.param) == Plugin::AfterEffects ? "AfterEffects" : "OpenFx") +
-           std::get<FaultCase>(info.param).name;
+    return std::string(std::get<Plugin>(info.param) == Plugin::AfterEffects ? "AfterEffects" : "OpenFx")
+        + std::get<FaultCase>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplicationFault,
