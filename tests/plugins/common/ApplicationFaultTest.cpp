@@ -162,10 +162,9 @@ public:
         host_->load();
     }
 
-    bool start() override
-    {
-        return succeeded(host_->command(PF_Cmd_GLOBAL_SETUP)) && succeeded(host_->command(PF_Cmd_PARAMS_SETUP));
-    }
+    // Global set-up alone: the application of a fault case describes no
+    // parameters a host could add.
+    bool start() override { return succeeded(host_->command(PF_Cmd_GLOBAL_SETUP)); }
     bool render() override
     {
         FrameImage painted;
@@ -188,14 +187,17 @@ public:
     std::string shownFailure() override { return failure_; }
 
 private:
+    // The host reports a failed command with its error and return_msg.
     bool succeeded(PF_Err error)
     {
         if (error == PF_Err_NONE)
             return true;
-        const PF_OutData& out = host_->lastOutData();
         EXPECT_EQ(error, PF_Interrupt_CANCEL);
-        EXPECT_TRUE(out.out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE);
-        failure_ = out.return_msg;
+        // The failing command's out_data (unless a frame set-down came after it).
+        const PF_OutData& out = host_->lastOutData();
+        if (out.return_msg[0] != '\0')
+            EXPECT_TRUE(out.out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE);
+        failure_ = errors_.str();
         return false;
     }
 
