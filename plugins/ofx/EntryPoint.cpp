@@ -32,7 +32,8 @@ OfxStatus load(OfxImageEffectHandle, OfxPropertySetHandle)
     try {
         return initConnection();
     } catch (const std::exception& error) {
-        reportFailure(nullptr, std::string("Exception caught: ") + error.what());
+        // Logged with the status it gives (statusFromException).
+        showFailure(nullptr, error.what());
         throw;
     }
 }

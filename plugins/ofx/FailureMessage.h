@@ -9,4 +9,7 @@ namespace Orvel::OFX {
 // line in the plug-in log.
 void reportFailure(void* handle, const std::string& text);
 
+// The same through the message suite alone, for a failure logged already.
+void showFailure(void* handle, const std::string& text);
+
 }  // namespace Orvel::OFX
