@@ -8,7 +8,7 @@ namespace Orvel::VRPC {
 void removeChannelFile(const std::string& path, const FileIdentity& identity) noexcept
 {
     if (identityAtPath(path) != identity) {
-        thunkLog("%s is no longer the channel file of this connection, left in place\n", path.c_str());
+        thunkLog("%s is no longer the channel file this side created, left in place\n", path.c_str());
         return;
     }
     if (unlinkRetrying(path)) {
