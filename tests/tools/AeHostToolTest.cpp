@@ -19,10 +19,9 @@ namespace fs = std::filesystem;
 TEST(AeHostOptionsTest, ReadsEveryOption)
 {
     const AeHostOptions options = parseAeHostOptions(
-        {"--preset",     "Oil Art", "--host",        "PrMr",   "--spec",          "12.4",
-         "--downsample", "4",       "--row-padding", "16",     "--output-shrink", "2",
-         "--threads",    "3",       "--dialog",      "--deep", "--refuse-suite",  "PF ANSI Suite",
-         "bundle",       "a.png",   "a-out.png",     "b.jpg",  "b-out.png"});
+        {"--preset", "Oil Art", "--host", "PrMr", "--spec", "12.4", "--downsample", "4", "--row-padding", "16",
+         "--output-shrink", "2", "--threads", "3", "--dialog", "--deep", "--refuse-suite", "PF ANSI Suite", "bundle", "a.png",
+         "a-out.png", "b.jpg", "b-out.png"});
     EXPECT_EQ(options.preset, "Oil Art");
     EXPECT_EQ(options.applId, "PrMr");
     EXPECT_EQ(options.specMajor, 12);
@@ -101,8 +100,7 @@ const char* const fakeInfo =
 TEST_F(AeHostToolTest, AnUnreadablePictureStopsBeforeThePlugInLoads)
 {
     Pentimor::Test::writeFile(environment.path("broken.png"), "not a picture");
-    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}),
-              2);
+    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}), 2);
     EXPECT_THAT(errors.str(), HasSubstr(environment.path("broken.png") + ": cannot read the picture"));
     EXPECT_FALSE(fs::exists(environment.path("out.png")));
 }

@@ -65,38 +65,19 @@ TEST(FramePatterns, APatternBecomesTheExistingFramesFromZeroOrOne)
     const auto exists = [&](const std::string& name) { return files.count(name) != 0; };
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(expandPictures({{"a/f_%04d.png", "o/f_%04d.png"}, {"one.png", "x.png"}}, exists),
-              (Pairs {{"a/f_0001.png", "o/f_0001.png"}, {"a/f_0002.png", "o/f_0002.png"}, {"one.png", "x.png"}}));
-    EXPECT_EQ(expandPictures({{"b/%d.png", "o/%d.png"}}, exists), (Pairs {{"b/0.png", "o/0.png"}}));
+              (Pairs{{"a/f_0001.png", "o/f_0001.png"}, {"a/f_0002.png", "o/f_0002.png"}, {"one.png", "x.png"}}));
+    EXPECT_EQ(expandPictures({{"b/%d.png", "o/%d.png"}}, exists), (Pairs{{"b/0.png", "o/0.png"}}));
     EXPECT_THROW(expandPictures({{"c/%d.png", "o/%d.png"}}, exists), std::invalid_argument);
     EXPECT_THROW(expandPictures({{"a/f_%04d.png", "out.png"}}, exists), std::invalid_argument);
 }
 
 TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
 {
-    const HostOptions options = parseHostOptions({"--depth",
-                                                  "short",
-                                                  "--components",
-                                                  "rgb",
-                                                  "--origin",
-                                                  "100,-50",
-                                                  "--row-padding",
-                                                  "3",
-                                                  "--negative-row-bytes",
-                                                  "--window",
-                                                  "101,-49,110,-40",
-                                                  "--time",
-                                                  "-2.5",
-                                                  "--preset",
-                                                  "Abstract",
-                                                  "--set",
-                                                  "12=40",
-                                                  "--refuse-suite",
-                                                  "OfxMessageSuite",
-                                                  "--renders-at-once",
-                                                  "4",
-                                                  "B.ofx.bundle",
-                                                  "in.png",
-                                                  "out.png"});
+    const HostOptions options = parseHostOptions({"--depth", "short", "--components", "rgb", "--origin", "100,-50",
+                                                  "--row-padding", "3", "--negative-row-bytes", "--window",
+                                                  "101,-49,110,-40", "--time", "-2.5", "--preset", "Abstract",
+                                                  "--set", "12=40", "--refuse-suite", "OfxMessageSuite",
+                                                  "--renders-at-once", "4", "B.ofx.bundle", "in.png", "out.png"});
     EXPECT_EQ(options.layout.bytesPerChannel, 2);
     EXPECT_EQ(options.layout.components, 3);
     EXPECT_EQ(options.layout.originX, 100);
@@ -106,24 +87,18 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     ASSERT_TRUE(options.window);
     EXPECT_EQ(options.window->x2, 110);
     EXPECT_EQ(options.firstTime, -2.5);
-    EXPECT_EQ(options.settings, (std::vector<std::pair<int, double>> {{12, 40.0}}));
+    EXPECT_EQ(options.settings, (std::vector<std::pair<int, double>>{{12, 40.0}}));
     EXPECT_EQ(options.refusedSuites.count("OfxMessageSuite"), 1u);
     EXPECT_EQ(options.rendersAtOnce, 4);
     EXPECT_EQ(options.bundle, "B.ofx.bundle");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--depth", "half", "B", "i", "o"},
-        {"--components", "bgr", "B", "i", "o"},
-        {"--origin", "1", "B", "i", "o"},
-        {"--window", "1,2,3,x", "B", "i", "o"},
-        {"--set", "12", "B", "i", "o"},
-        {"--renders-at-once", "0", "B", "i", "o"},
-        {"--row-padding", "-1", "B", "i", "o"},
-        {"--time", "soon", "B", "i", "o"},
-        {"--frobnicate", "1", "B", "i", "o"},
-        {"--depth"},
-        {},
-        {"B", "i"},
+        {"--depth", "half", "B", "i", "o"},       {"--components", "bgr", "B", "i", "o"},
+        {"--origin", "1", "B", "i", "o"},         {"--window", "1,2,3,x", "B", "i", "o"},
+        {"--set", "12", "B", "i", "o"},           {"--renders-at-once", "0", "B", "i", "o"},
+        {"--row-padding", "-1", "B", "i", "o"},   {"--time", "soon", "B", "i", "o"},
+        {"--frobnicate", "1", "B", "i", "o"},     {"--depth"},
+        {},                                       {"B", "i"},
         {"--origin", "99999999999,0", "B", "i", "o"},
     };
     for (const auto& arguments : bad)

@@ -117,7 +117,7 @@ TEST_F(OfxHostTool, BadInputGetsOneClearMessageAndWritesNothing)
         const ToolRun result = run(c.arguments);
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
-        EXPECT_EQ(filesIn("out"), std::vector<std::string> {});
+        EXPECT_EQ(filesIn("out"), std::vector<std::string>{});
     }
 }
 
@@ -127,9 +127,9 @@ TEST_F(OfxHostTool, PaintsNumberedFramesAsSuccessiveFramesOfAClip)
         picture("in/frame_000" + std::to_string(number) + ".png");
     const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
     fs::create_directories(environment_.path("out"));
-    const ToolRun result = run({"--depth", "float", "--components", "rgb", "--origin", "100,50",
-                                "--negative-row-bytes", "--renders-at-once", "2", bundle,
-                                environment_.path("in/frame_%04d.png"), environment_.path("out/frame_%04d.png")});
+    const ToolRun result = run({"--depth", "float", "--components", "rgb", "--origin", "100,50", "--negative-row-bytes",
+                            "--renders-at-once", "2", bundle, environment_.path("in/frame_%04d.png"),
+                            environment_.path("out/frame_%04d.png")});
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(filesIn("out"), (std::vector<std::string>{"frame_0001.png", "frame_0002.png", "frame_0003.png"}));
     EXPECT_NE(result.errors.find("frame 3 of 3"), std::string::npos) << result.errors;

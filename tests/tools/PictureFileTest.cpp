@@ -201,12 +201,12 @@ TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureRefusal,
-    ::testing::Values(RefusedPicture {"ClaimsGigabytes",
-                                      pngClaiming(65500, 65500),
-                                      {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
-                      // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
-                      RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
-                      RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read the picture"}}),
+    ::testing::Values(
+        RefusedPicture {"ClaimsGigabytes", pngClaiming(65500, 65500),
+                        {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
+        // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
+        RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
+        RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read the picture"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(RenderFrameTool, RefusesAnUnknownPreset)
 {
     ScopedTestEnvironment environment;
     EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL,
-                       {"--preset", "No Such Preset", samplePhotoPath(), environment.path("out.png")},
+                       {"--preset", "No Such Preset", samplePhotoPath(),
+                        environment.path("out.png")},
                        environment.path("out.txt")),
               1);
     EXPECT_FALSE(fileExists(environment.path("out.png")));

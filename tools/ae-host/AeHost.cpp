@@ -189,8 +189,8 @@ PF_Err AeHost::choosePreset(const std::string& name)
 {
     const std::optional<HostParameters::PopupChoice> choice = parameters_.presetChoice(name);
     if (!choice)
-        throw std::invalid_argument("unknown preset \"" + name + "\"; the preset selector offers "
-                                    + parameters_.presetItems());
+        throw std::invalid_argument("unknown preset \"" + name + "\"; the preset selector offers " +
+                                    parameters_.presetItems());
     parameters_.setPopupValue(choice->index, choice->choice);
     PF_UserChangedParamExtra changed{choice->index};
     const PF_Err error = command(PF_Cmd_USER_CHANGED_PARAM, &changed);

@@ -14,8 +14,8 @@ int positiveNumber(const std::string& option, const std::string& text, int minim
         used = 0;
     }
     if (used != text.size() || text.empty() || value < minimum)
-        throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum)
-                                    + ", not \"" + text + "\"");
+        throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) +
+                                    ", not \"" + text + "\"");
     return value;
 }
 

@@ -103,7 +103,7 @@ std::optional<HostParameters::PopupChoice> HostParameters::presetChoice(const st
     const std::vector<std::string> items = popupItems(stored_[*selector].text);
     for (std::size_t item = 0; item < items.size(); ++item)
         if (items[item] == name)
-            return PopupChoice {static_cast<std::int32_t>(*selector) + 1, static_cast<std::int32_t>(item) + 1};
+            return PopupChoice{static_cast<std::int32_t>(*selector) + 1, static_cast<std::int32_t>(item) + 1};
     return std::nullopt;
 }
 
@@ -112,7 +112,7 @@ std::string HostParameters::presetItems() const
     std::lock_guard<std::mutex> lock(mutex_);
     const std::optional<std::size_t> selector = presetSelector();
     std::string list;
-    for (const std::string& item : selector ? popupItems(stored_[*selector].text) : std::vector<std::string> {})
+    for (const std::string& item : selector ? popupItems(stored_[*selector].text) : std::vector<std::string>{})
         list += (list.empty() ? "\"" : ", \"") + item + "\"";
     return list;
 }

@@ -43,7 +43,7 @@ void checkStatedSize(const QString &path, const QSize &size)
 
 } // namespace
 
-void checkPictureSize(const QString& path)
+void checkPictureSize(const QString &path)
 {
     QImageReader reader(path);
     if (!reader.canRead())
@@ -129,7 +129,7 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
     return out;
 }
 
-bool saveFrameImage(const FrameImage& frame, const QString& path)
+bool saveFrameImage(const FrameImage &frame, const QString &path)
 {
     // A frame whose pixels do not fill its size is refused before anything
     // reads them or the file is made.

@@ -22,7 +22,7 @@ struct FrameImage
 FrameImage loadFrameImage(const QString &path);
 
 // The same check of the stated size alone, without decoding the picture.
-void checkPictureSize(const QString& path);
+void checkPictureSize(const QString &path);
 
 // The frame, which must hold pixels, resampled to width x height (both above
 // 0) by bilinear interpolation with pixel centres aligned, in fixed-point

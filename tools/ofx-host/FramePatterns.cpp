@@ -20,8 +20,8 @@ Placeholder findPlaceholder(const std::string& pattern)
         while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])))
             ++end;
         const std::string digits = pattern.substr(at + 1, end - at - 1);
-        const bool valid = end < pattern.size() && pattern[end] == 'd'
-            && (digits.empty() || (digits[0] == '0' && digits.size() >= 2 && digits.size() <= 3));
+        const bool valid = end < pattern.size() && pattern[end] == 'd' &&
+                           (digits.empty() || (digits[0] == '0' && digits.size() >= 2 && digits.size() <= 3));
         if (!valid || placeholder.start != std::string::npos)
             throw std::invalid_argument("'" + pattern + "' is not a numbered pattern with one %d or %0<width>d");
         placeholder.start = at;
@@ -49,15 +49,14 @@ std::string numberedName(const std::string& pattern, int number)
     return pattern.substr(0, placeholder.start) + digits + pattern.substr(placeholder.start + placeholder.length);
 }
 
-std::vector<std::pair<std::string, std::string>>
-expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
-               const std::function<bool(const std::string&)>& exists)
+std::vector<std::pair<std::string, std::string>> expandPictures(
+    const std::vector<std::pair<std::string, std::string>>& pictures,
+    const std::function<bool(const std::string&)>& exists)
 {
     std::vector<std::pair<std::string, std::string>> expanded;
     for (const auto& [input, output] : pictures) {
         if (isNumberedPattern(input) != isNumberedPattern(output))
-            throw std::invalid_argument("'" + input + "' and '" + output
-                                        + "': a numbered pattern needs one on both sides");
+            throw std::invalid_argument("'" + input + "' and '" + output + "': a numbered pattern needs one on both sides");
         if (!isNumberedPattern(input)) {
             expanded.emplace_back(input, output);
             continue;

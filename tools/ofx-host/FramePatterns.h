@@ -17,8 +17,8 @@ bool isNumberedPattern(const std::string& name);
 // missing number, each with the output pattern's name of the same number.
 // Throws std::invalid_argument for a pattern on one side only or one that
 // names no existing input.
-std::vector<std::pair<std::string, std::string>>
-expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
-               const std::function<bool(const std::string&)>& exists);
+std::vector<std::pair<std::string, std::string>> expandPictures(
+    const std::vector<std::pair<std::string, std::string>>& pictures,
+    const std::function<bool(const std::string&)>& exists);
 
 }  // namespace OfxTestHost

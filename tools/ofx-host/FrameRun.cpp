@@ -22,8 +22,7 @@ using Clock = std::chrono::steady_clock;
 OfxRectI windowFor(const HostOptions& options, int width, int height)
 {
     const ImageLayout& l = options.layout;
-    return options.window ? *options.window
-                          : OfxRectI {l.originX, l.originY, l.originX + width, l.originY + height};
+    return options.window ? *options.window : OfxRectI{l.originX, l.originY, l.originX + width, l.originY + height};
 }
 
 std::string temporaryName(const std::string& output)
@@ -44,7 +43,7 @@ Frame prepareFrame(const HostOptions& options, const std::pair<std::string, std:
     const FrameImage source = loadFrameImage(QString::fromStdString(picture.first));
     if (source.pixels.empty())
         throw std::runtime_error("cannot read " + picture.first);
-    Frame frame {picture.first, picture.second, {}, {}};
+    Frame frame{picture.first, picture.second, {}, {}};
     frame.job.time = time;
     frame.job.source = std::make_shared<ImageBuffer>(ImageBuffer::fromFrame(source, options.layout));
     frame.job.output = std::make_shared<ImageBuffer>(source.width, source.height, options.layout);
@@ -80,13 +79,12 @@ void checkPictures(const HostOptions& options, const std::vector<std::pair<std::
         if (!reader.canRead() || !size.isValid())
             throw std::invalid_argument("cannot read the picture " + input);
         const ImageLayout& l = options.layout;
-        const OfxRectI bounds {l.originX, l.originY, l.originX + size.width(), l.originY + size.height()};
+        const OfxRectI bounds{l.originX, l.originY, l.originX + size.width(), l.originY + size.height()};
         const OfxRectI w = windowFor(options, size.width(), size.height());
-        if (w.x1 > w.x2 || w.y1 > w.y2 || w.x1 < bounds.x1 || w.y1 < bounds.y1 || w.x2 > bounds.x2
-            || w.y2 > bounds.y2)
-            throw std::invalid_argument("the window " + std::to_string(w.x1) + "," + std::to_string(w.y1) + ","
-                                        + std::to_string(w.x2) + "," + std::to_string(w.y2)
-                                        + " does not lie inside the image of " + input);
+        if (w.x1 > w.x2 || w.y1 > w.y2 || w.x1 < bounds.x1 || w.y1 < bounds.y1 || w.x2 > bounds.x2 || w.y2 > bounds.y2)
+            throw std::invalid_argument("the window " + std::to_string(w.x1) + "," + std::to_string(w.y1) + "," +
+                                        std::to_string(w.x2) + "," + std::to_string(w.y2) +
+                                        " does not lie inside the image of " + input);
     }
 }
 

@@ -44,8 +44,8 @@ std::vector<int> integersOf(const std::string& text, std::size_t count, const st
 {
     const std::vector<std::string> pieces = split(text, ',');
     if (pieces.size() != count)
-        throw std::invalid_argument(option + ": '" + text + "' needs " + std::to_string(count)
-                                    + " integers separated by ','");
+        throw std::invalid_argument(option + ": '" + text + "' needs " + std::to_string(count) +
+                                    " integers separated by ','");
     std::vector<int> values;
     for (const std::string& piece : pieces)
         values.push_back(static_cast<int>(integerOf(piece, option)));
@@ -81,7 +81,7 @@ void applyOption(HostOptions& options, const std::string& option, const std::str
         options.layout.rowPadding = static_cast<int>(padding);
     } else if (option == "--window") {
         const std::vector<int> w = integersOf(value, 4, option);
-        options.window = OfxRectI {w[0], w[1], w[2], w[3]};
+        options.window = OfxRectI{w[0], w[1], w[2], w[3]};
     } else if (option == "--time") {
         options.firstTime = numberOf(value, option);
     } else if (option == "--preset") {

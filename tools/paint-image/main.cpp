@@ -22,20 +22,20 @@ namespace {
 // Widest or highest frame the filter's 32-bit row byte count can describe.
 constexpr int kMaxFrameSide = std::numeric_limits<std::int32_t>::max() / 4;
 
-void silenceFilterLog(QtMsgType, const QMessageLogContext&, const QString&) {}
+void silenceFilterLog(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // A frame side from the command line: a whole number from 1 to kMaxFrameSide,
 // else 0.
-int frameSide(const char* text)
+int frameSide(const char *text)
 {
     bool ok = false;
     const int side = QByteArray(text).toInt(&ok);
     return ok && side > 0 && side <= kMaxFrameSide ? side : 0;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     if (argc != 3 && argc != 5) {
         std::fprintf(stderr, "usage: %s <input> <output> [width height]\n", argv[0]);
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     FrameImage frame;
     try {
         frame = loadFrameImage(QString::fromLocal8Bit(argv[1]));
-    } catch (const std::runtime_error& error) {
+    } catch (const std::runtime_error &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
@@ -58,10 +58,12 @@ int main(int argc, char* argv[])
     try {
         if (argc == 5)
             frame = resampleFrame(frame, width, height);
-        const FilterSettings settings = Pentimor::mapFilterSettings(Pentimor::kDefaultParamSettings);
+        const FilterSettings settings =
+            Pentimor::mapFilterSettings(Pentimor::kDefaultParamSettings);
         const std::int32_t dims[2] = {frame.width, frame.height};
-        FilterCore(dims, frame.pixels.data(), frame.width * 4, frame.pixels.data(), frame.width * 4, 0, &settings);
-    } catch (const std::bad_alloc&) {
+        FilterCore(dims, frame.pixels.data(), frame.width * 4, frame.pixels.data(),
+                   frame.width * 4, 0, &settings);
+    } catch (const std::bad_alloc &) {
         std::fprintf(stderr, "not enough memory to paint %d x %d pixels\n", width, height);
         return 1;
     }

@@ -175,9 +175,8 @@ TEST_F(PluginSessionTest, AnUnknownPresetNamesTheChoices)
     AeHost host(unknown, out, errors);
     host.load();
     EXPECT_EQ(host.runSession({smallPicture()}), 2);
-    EXPECT_THAT(errors.str(),
-                HasSubstr("unknown preset \"No Such Preset\"; the preset selector offers \"Custom\", "
-                          "\"Default\""));
+    EXPECT_THAT(errors.str(), HasSubstr("unknown preset \"No Such Preset\"; the preset selector offers \"Custom\", "
+                                        "\"Default\""));
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
 }
