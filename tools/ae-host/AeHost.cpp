@@ -1,12 +1,11 @@
 #include "AeHost.h"
 
-#include <QString>
+#include "ParamList.h"
 
-#include <unistd.h>
+#include "tools/host-support/ChoiceNames.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -189,26 +188,31 @@ PF_Err AeHost::choosePreset(const std::string& name)
 {
     const std::optional<HostParameters::PopupChoice> choice = parameters_.presetChoice(name);
     if (!choice)
-        throw std::invalid_argument("unknown preset \"" + name + "\"; the preset selector offers " +
-                                    parameters_.presetItems());
+        throw std::invalid_argument(unknownChoiceMessage("preset", name, parameters_.presetItems())
+                                    + " (see --list-presets)");
     parameters_.setPopupValue(choice->index, choice->choice);
     PF_UserChangedParamExtra changed{choice->index};
     const PF_Err error = command(PF_Cmd_USER_CHANGED_PARAM, &changed);
     return error != PF_Err_NONE ? error : command(PF_Cmd_UPDATE_PARAMS_UI);
 }
 
-void AeHost::writePicture(const FrameImage& painted, const std::string& path)
+int AeHost::runListing()
 {
-    // A failed or interrupted write never leaves a partial picture under the output's name.
-    const std::filesystem::path target(path);
-    std::filesystem::path partial = target;
-    partial.replace_filename("." + target.filename().string() + ".partial-" + std::to_string(getpid()) + ".png");
-    std::error_code ignored;
-    if (!saveFrameImage(painted, QString::fromStdString(partial.string()))) {
-        std::filesystem::remove(partial, ignored);
-        throw std::runtime_error("cannot write " + path);
+    int status = 0;
+    if (command(PF_Cmd_GLOBAL_SETUP) == PF_Err_NONE && command(PF_Cmd_PARAMS_SETUP) == PF_Err_NONE) {
+        if (options_.listPresets) {
+            for (const std::string& name : parameters_.presetItems())
+                out_ << name << "\n";
+        }
+        if (options_.listParams)
+            out_ << aeParamListing(parameters_);
+    } else {
+        status = 1;
     }
-    std::filesystem::rename(partial, target);
+    if (command(PF_Cmd_GLOBAL_SETDOWN) != PF_Err_NONE)
+        status = 1;
+    unload();
+    return status;
 }
 
 int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
@@ -239,7 +243,7 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
         if (!succeeded(render(pictures[index], painted)))
             continue;
         try {
-            writePicture(painted, options_.pictures[index].second);
+            writeFrameImage(painted, options_.pictures[index].second);
         } catch (const std::exception& error) {
             errors_ << "ae-host: " << error.what() << "\n";
             status = 1;

@@ -55,6 +55,11 @@ public:
     // preset and dialog not begun are skipped; the set-downs still run.
     int runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped = {});
 
+    // Sets the plug-in up and prints the preset selector's items and/or the
+    // parameters, as the options ask; the exit status (0, or 1 when a
+    // command failed).
+    int runListing();
+
     // The next add_param callback first runs this command on the same thread,
     // as a host that re-enters the plug-in from a callback does.
     void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
@@ -72,7 +77,6 @@ public:
 
 private:
     PF_Err renderOnce(const FrameImage& input, FrameImage& painted);
-    void writePicture(const FrameImage& painted, const std::string& path);
     PF_Err call(std::int32_t cmd, PF_InData& in, PF_OutData& out, PF_ParamDef** params, PF_LayerDef* output,
                 void* extra);
     PF_InData inData(const PF_LayerDef& layer, std::int32_t numParams);

@@ -7,36 +7,56 @@
 #include <algorithm>
 #include <stdexcept>
 
-int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-              std::function<bool()> stopped)
+namespace {
+
+// The pictures of the options, read and downsampled as the options ask;
+// every output checked and its folder created. Throws std::invalid_argument
+// for an unknown output extension, std::runtime_error for a file problem.
+std::vector<FrameImage> readPictures(const AeHostOptions& options)
 {
-    AeHostOptions options;
-    try {
-        options = parseAeHostOptions(arguments);
-    } catch (const std::invalid_argument& error) {
-        err << "ae-host: " << error.what() << "\n" << aeHostUsage() << "\n";
-        return 2;
-    }
     std::vector<FrameImage> pictures;
     for (const auto& [input, output] : options.pictures) {
-        FrameImage frame;
-        try {
-            frame = loadFrameImage(QString::fromStdString(input));
-        } catch (const std::runtime_error& error) {
-            err << "ae-host: " << error.what() << "\n";
-            return 2;
-        }
+        FrameImage frame = loadFrameImage(QString::fromStdString(input));
         if (options.downsample > 1)
             frame = resampleFrame(frame, std::max(1, frame.width / options.downsample),
                                   std::max(1, frame.height / options.downsample));
         pictures.push_back(std::move(frame));
+    }
+    for (const auto& picture : options.pictures)
+        prepareOutput(picture.second);
+    return pictures;
+}
+
+}  // namespace
+
+int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              std::function<bool()> stopped)
+{
+    AeHostOptions options;
+    const CommandLine line = aeHostCommandLine(options);
+    const auto takePositionals = [&options](const std::vector<std::string>& positionals) {
+        takeAeHostPositionals(options, positionals);
+    };
+    if (const std::optional<int> done = readCommandLine(line, arguments, takePositionals, out, err))
+        return *done;
+    std::vector<FrameImage> pictures;
+    try {
+        pictures = readPictures(options);
+    } catch (const std::invalid_argument& mistake) {
+        err << "ae-host: " << mistake.what() << "\ntry 'ae-host --help'\n";
+        return kExitUsage;
+    } catch (const std::exception& failure) {
+        err << "ae-host: " << failure.what() << "\n";
+        return kExitFailure;
     }
     AeHost host(options, out, err);
     try {
         host.load();
     } catch (const std::exception& error) {
         err << "ae-host: " << error.what() << "\n";
-        return 2;
+        return kExitFailure;
     }
+    if (options.listPresets || options.listParams)
+        return host.runListing();
     return host.runSession(pictures, std::move(stopped));
 }

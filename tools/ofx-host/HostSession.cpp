@@ -5,9 +5,12 @@
 #include "ParameterSuite.h"
 #include "PropertySuite.h"
 
+#include "tools/host-support/ChoiceNames.h"
+
 #include "hostapi/ofx/OfxNames.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace OfxTestHost {
@@ -208,14 +211,12 @@ bool HostSession::choosePreset(const std::string& presetName, OfxStatus& status)
     HostParam* selector = instance_ ? instance_->params().find("P_27") : nullptr;
     if (!selector)
         return false;
-    const std::vector<std::string> options = selector->properties().strings(kOfxParamPropChoiceOption);
-    for (std::size_t index = 0; index < options.size(); ++index) {
-        if (options[index] == presetName) {
-            status = edit("P_27", {double(index)});
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::size_t> index = findChoice(selector->properties().strings(kOfxParamPropChoiceOption),
+                                                        presetName);
+    if (!index)
+        return false;
+    status = edit("P_27", {double(*index)});
+    return true;
 }
 
 std::shared_ptr<ImageBuffer> HostSession::image(const char* clip, OfxTime time)

@@ -86,8 +86,8 @@ public:
     OfxStatus beginInstanceChanged(const std::string& reason);
     OfxStatus endInstanceChanged(const std::string& reason);
 
-    // Chooses the option of the preset selector "P_27" by its text; false when
-    // there is no such option. The status of the edit goes to `status`.
+    // Chooses the option of the preset selector "P_27" by its text, in any
+    // case; false when there is no such option. The status of the edit goes to `status`.
     bool choosePreset(const std::string& presetName, OfxStatus& status);
 
     // One render; safe to call from several threads with different times.
