@@ -71,7 +71,7 @@ PF_Err CmdRender(CommandContext& context)
     {
         const Orvel::Plugins::RenderRequestWriter request = renderRequest(
             requestHeader(in, *input), text,
-            Orvel::Plugins::ConstRows{layers.inputBase, input->width, input->height, input->row_bytes});
+            Orvel::Plugins::ConstRows{layers.inputBase, input->width, input->height, input->rowbytes});
         VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
                             input->width, input->height, static_cast<int>(kBytesPerPixel),
                             static_cast<long long>(request.payload().size()));
@@ -79,7 +79,7 @@ PF_Err CmdRender(CommandContext& context)
                                         kUntilAnswered);
     }
     return copyRenderedRows(reply, Orvel::Plugins::Rows{layers.outputBase, input->width, input->height,
-                                                        context.output->row_bytes});
+                                                        context.output->rowbytes});
 }
 
 }  // namespace Pentimor::AE

@@ -20,9 +20,13 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
 {
     const AeHostOptions options = parseAeHostOptions(
         {"--preset", "Oil Art", "--host", "PrMr", "--spec", "12.4", "--downsample", "4", "--row-padding", "16",
-         "--output-shrink", "2", "--threads", "3", "--dialog", "--deep", "--refuse-suite", "PF ANSI Suite", "bundle", "a.png",
+         "--output-shrink", "2", "--threads", "3", "--dialog", "--deep", "--refuse-suite", "PF ANSI Suite", "--instances",
+         "2", "--preset", "Sketch", "--skip-global-setdown", "--end-application-between-frames", "bundle", "a.png",
          "a-out.png", "b.jpg", "b-out.png"});
-    EXPECT_EQ(options.preset, "Oil Art");
+    EXPECT_EQ(options.presets, (std::vector<std::string>{"Oil Art", "Sketch"}));
+    EXPECT_EQ(options.instances, 2);
+    EXPECT_FALSE(options.globalSetdown);
+    EXPECT_TRUE(options.endApplicationBetweenFrames);
     EXPECT_EQ(options.applId, "PrMr");
     EXPECT_EQ(options.specMajor, 12);
     EXPECT_EQ(options.specMinor, 4);
@@ -51,6 +55,8 @@ TEST(AeHostOptionsTest, RefusesWhatItCannotUse)
         {"--row-padding", "-4", "bundle", "in.png", "out.png"},
         {"--host", "FXT", "bundle", "in.png", "out.png"},
         {"--spec", "13", "bundle", "in.png", "out.png"},
+        {"--instances", "0", "bundle", "in.png", "out.png"},
+        {"--instances", "3", "--preset", "A", "--preset", "B", "bundle", "in.png", "out.png"},
         {"--unknown", "1", "bundle", "in.png", "out.png"},
         {"bundle", "in.png", "out.png", "--preset"},
     };

@@ -34,7 +34,8 @@ std::string aeHostUsage()
 {
     return "usage: ae-host [--preset NAME] [--host ID] [--spec MAJOR.MINOR] [--downsample N] [--row-padding BYTES]\n"
            "               [--output-shrink N] [--threads N] [--dialog] [--deep]\n"
-           "               [--refuse-suite NAME]...\n"
+           "               [--refuse-suite NAME]... [--instances N] [--skip-global-setdown]\n"
+           "               [--end-application-between-frames]\n"
            "               <plug-in bundle> <picture> <out.png> [<picture> <out.png>]...";
 }
 
@@ -56,11 +57,19 @@ AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments)
             options.deep = true;
             continue;
         }
+        if (argument == "--skip-global-setdown") {
+            options.globalSetdown = false;
+            continue;
+        }
+        if (argument == "--end-application-between-frames") {
+            options.endApplicationBetweenFrames = true;
+            continue;
+        }
         if (index + 1 >= arguments.size())
             throw std::invalid_argument(argument + " needs a value");
         const std::string& value = arguments[++index];
         if (argument == "--preset")
-            options.preset = value;
+            options.presets.push_back(value);
         else if (argument == "--host" && value.size() == 4)
             options.applId = value;
         else if (argument == "--host")
@@ -77,11 +86,15 @@ AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments)
             options.threads = positiveNumber(argument, value, 1);
         else if (argument == "--refuse-suite")
             options.refusedSuites.push_back(value);
+        else if (argument == "--instances")
+            options.instances = positiveNumber(argument, value, 1);
         else
             throw std::invalid_argument("unknown option " + argument);
     }
     if (positional.size() < 3 || positional.size() % 2 == 0)
         throw std::invalid_argument("needs a plug-in bundle and pairs of input picture and output file");
+    if (options.presets.size() > 1 && options.presets.size() != static_cast<std::size_t>(options.instances))
+        throw std::invalid_argument("--preset is given once for every instance or once for all");
     options.bundle = positional[0];
     for (std::size_t index = 1; index + 1 < positional.size(); index += 2)
         options.pictures.emplace_back(positional[index], positional[index + 1]);

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <stdexcept>
 
 int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
@@ -19,17 +18,12 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
     }
     std::vector<FrameImage> pictures;
     for (const auto& [input, output] : options.pictures) {
-        FrameImage frame;
         try {
-            frame = loadFrameImage(QString::fromStdString(input));
+            pictures.push_back(loadFrameImage(QString::fromStdString(input)));
         } catch (const std::runtime_error& error) {
             err << "ae-host: " << error.what() << "\n";
             return 2;
         }
-        if (options.downsample > 1)
-            frame = resampleFrame(frame, std::max(1, frame.width / options.downsample),
-                                  std::max(1, frame.height / options.downsample));
-        pictures.push_back(std::move(frame));
     }
     AeHost host(options, out, err);
     try {

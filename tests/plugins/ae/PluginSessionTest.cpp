@@ -5,8 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <signal.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -145,10 +143,8 @@ TEST_F(PluginSessionTest, AKilledApplicationIsReplacedByANewOne)
     AeHost host(options(builtBundle()), out, errors);
     setUpEffect(host);
     const FrameImage first = painted(host, picture);
-    const std::vector<pid_t> applications = runningChildren();
-    ASSERT_EQ(applications.size(), 1u);
-    ASSERT_EQ(kill(applications.front(), SIGKILL), 0);
-    waitUntilEnded(applications.front());
+    ASSERT_EQ(runningChildren().size(), 1u);
+    ASSERT_TRUE(host.endRenderApplication()) << errors.str();
     EXPECT_TRUE(painted(host, picture).pixels == first.pixels);
     EXPECT_THAT(pluginLog(), HasSubstr("child is not running."));
     endEffect(host);
@@ -160,8 +156,8 @@ TEST_F(PluginSessionTest, QuarterResolutionSendsTheFractionAndTheReducedFrame)
     quarter.downsample = 4;
     AeHost host(quarter, out, errors);
     setUpEffect(host);
-    const FrameImage small = resampleFrame(smallPicture(), 16, 12);
-    const FrameImage frame = painted(host, small);
+    // The host renders the 64 x 48 picture at a quarter of its size.
+    const FrameImage frame = painted(host, smallPicture());
     EXPECT_EQ(frame.width, 16);
     EXPECT_EQ(frame.height, 12);
     EXPECT_THAT(pluginLog(), HasSubstr("CmdRender(): 16x12 (1), sample (1/4,1/4)"));
@@ -171,7 +167,7 @@ TEST_F(PluginSessionTest, QuarterResolutionSendsTheFractionAndTheReducedFrame)
 TEST_F(PluginSessionTest, AnUnknownPresetNamesTheChoices)
 {
     AeHostOptions unknown = options(builtBundle());
-    unknown.preset = "No Such Preset";
+    unknown.presets = {"No Such Preset"};
     AeHost host(unknown, out, errors);
     host.load();
     EXPECT_EQ(host.runSession({smallPicture()}), 2);
