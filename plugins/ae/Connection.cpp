@@ -41,6 +41,36 @@ Orvel::Plugins::MasterConnection& master()
     return connection;
 }
 
+// Ends a connection still set up when the plug-in is unloaded, or the host
+// process exits, without global set-down, as the set-down would: told to
+// quit, the render application ends at once, where a child stopped
+// unannounced would only end after its grace period.
+struct ConnectionAtUnload {
+    ConnectionAtUnload() = default;
+    ConnectionAtUnload(const ConnectionAtUnload&) = delete;
+    ConnectionAtUnload& operator=(const ConnectionAtUnload&) = delete;
+    ~ConnectionAtUnload()
+    {
+        std::lock_guard<std::recursive_mutex> lock(connectionMutex());
+        const State state = connection().state;
+        if (state != State::SetUp && state != State::Starting)
+            return;
+        try {
+            master().quit();
+        } catch (...) {
+            // The child is stopped all the same.
+        }
+        master().child().stop();
+    }
+};
+
+// Made once a child has been asked for, so that it is destroyed before the
+// statics it uses: the connection, its broker and the child.
+void endConnectionAtUnload()
+{
+    static ConnectionAtUnload atUnload;
+}
+
 bool setUp(CommandContext& context)
 {
     ConnectionState& current = connection();
@@ -51,7 +81,9 @@ bool setUp(CommandContext& context)
                         kEffectName, VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
                         "Contents/Resources/PentimorVideoMain.app");
     master().openBroker(VRPC::sharedName());
-    if (!master().child().isRunning()) {
+    const bool childRuns = master().child().isRunning();
+    endConnectionAtUnload();
+    if (!childRuns) {
         VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
         if (!master().child().start()) {
             VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
