@@ -55,7 +55,9 @@ struct Layer {
     std::vector<std::uint8_t> pixels;
     PF_LayerDef def;
 
-    Layer() : pixels(std::size_t(kWidth) * kHeight * 4), def(hostLayer(kWidth, kHeight, kWidth * 4, pixels.data(), 0))
+    Layer()
+        : pixels(std::size_t(kWidth) * kHeight * 4)
+        , def(hostLayer(kWidth, kHeight, kWidth * 4, pixels.data(), 0))
     {
     }
 };

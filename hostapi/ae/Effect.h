@@ -33,10 +33,7 @@ enum {
 };
 
 typedef A_long PF_OutFlags;
-enum {
-    PF_OutFlag_I_DO_DIALOG = 1L << 5,
-    PF_OutFlag_DISPLAY_ERROR_MESSAGE = 1L << 8
-};
+enum { PF_OutFlag_I_DO_DIALOG = 1L << 5, PF_OutFlag_DISPLAY_ERROR_MESSAGE = 1L << 8 };
 typedef A_long PF_OutFlags2;
 typedef A_long PF_InFlags;
 

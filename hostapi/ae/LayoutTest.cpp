@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #define PF_LAYOUT(type, size) static_assert(sizeof(type) == (size), #type " has the published size")
-#define PF_OFFSET(type, member, offset) \
+#define PF_OFFSET(type, member, offset)                                                                           \
     static_assert(offsetof(type, member) == (offset), #type "::" #member " sits at its published offset")
 
 static_assert(sizeof(void*) == 8, "the layouts below are those of the 64-bit hosts");
@@ -164,11 +164,11 @@ PF_LAYOUT(AEGP_UtilitySuite1, 72);
 PF_OFFSET(AEGP_UtilitySuite1, AEGP_RegisterWithAEGP, 56);
 
 // The numbers the host knows its commands, results and suites by.
-static_assert(PF_Cmd_ABOUT == 0 && PF_Cmd_GLOBAL_SETUP == 1 && PF_Cmd_GLOBAL_SETDOWN == 3 &&
-              PF_Cmd_PARAMS_SETUP == 4 && PF_Cmd_SEQUENCE_SETUP == 5 && PF_Cmd_SEQUENCE_SETDOWN == 8 &&
-              PF_Cmd_DO_DIALOG == 9 && PF_Cmd_FRAME_SETUP == 10 && PF_Cmd_RENDER == 11 &&
-              PF_Cmd_FRAME_SETDOWN == 12 && PF_Cmd_USER_CHANGED_PARAM == 13 && PF_Cmd_UPDATE_PARAMS_UI == 14);
-static_assert(PF_Err_INTERNAL_STRUCT_DAMAGED == 512 && PF_Err_BAD_CALLBACK_PARAM == 516 &&
-              PF_Interrupt_CANCEL == 517);
-static_assert(kPFANSISuiteVersion1 == 1 && kPFHandleSuiteVersion1 == 2 && kPFParamUtilsSuiteVersion3 == 3 &&
-              kAEGPUtilitySuiteVersion1 == 3);
+static_assert(PF_Cmd_ABOUT == 0 && PF_Cmd_GLOBAL_SETUP == 1 && PF_Cmd_GLOBAL_SETDOWN == 3
+              && PF_Cmd_PARAMS_SETUP == 4 && PF_Cmd_SEQUENCE_SETUP == 5 && PF_Cmd_SEQUENCE_SETDOWN == 8
+              && PF_Cmd_DO_DIALOG == 9 && PF_Cmd_FRAME_SETUP == 10 && PF_Cmd_RENDER == 11
+              && PF_Cmd_FRAME_SETDOWN == 12 && PF_Cmd_USER_CHANGED_PARAM == 13 && PF_Cmd_UPDATE_PARAMS_UI == 14);
+static_assert(PF_Err_INTERNAL_STRUCT_DAMAGED == 512 && PF_Err_BAD_CALLBACK_PARAM == 516
+              && PF_Interrupt_CANCEL == 517);
+static_assert(kPFANSISuiteVersion1 == 1 && kPFHandleSuiteVersion1 == 2 && kPFParamUtilsSuiteVersion3 == 3
+              && kAEGPUtilitySuiteVersion1 == 3);

@@ -19,11 +19,7 @@ enum {
 };
 
 typedef A_long PF_ParamUIFlags;
-enum {
-    PF_PUI_STD_CONTROL_ONLY = 1L << 2,
-    PF_PUI_DISABLED = 1L << 5,
-    PF_PUI_INVISIBLE = 1L << 9
-};
+enum { PF_PUI_STD_CONTROL_ONLY = 1L << 2, PF_PUI_DISABLED = 1L << 5, PF_PUI_INVISIBLE = 1L << 9 };
 
 typedef A_long PF_ParamFlags;
 enum {
@@ -31,9 +27,7 @@ enum {
 };
 
 typedef A_long PF_ChangeFlags;
-enum {
-    PF_ChangeFlag_CHANGED_VALUE = 1L << 0
-};
+enum { PF_ChangeFlag_CHANGED_VALUE = 1L << 0 };
 
 enum { PF_MAX_EFFECT_PARAM_NAME_LEN = 31, PF_MAX_PARAM_DESCRIPTION_LEN = 31 };
 

@@ -13,13 +13,13 @@ bool readsParameters(std::int32_t cmd)
 std::optional<MissingRecord> missingRecord(std::int32_t cmd, const CommandContext& context)
 {
     if (!context.in_data)
-        return MissingRecord{PF_Err_BAD_CALLBACK_PARAM, "in_data"};
+        return MissingRecord {PF_Err_BAD_CALLBACK_PARAM, "in_data"};
     if (!context.in_data->pica_basicP)
-        return MissingRecord{PF_Err_BAD_CALLBACK_PARAM, "basic suite (pica_basicP)"};
+        return MissingRecord {PF_Err_BAD_CALLBACK_PARAM, "basic suite (pica_basicP)"};
     if (!context.out_data)
-        return MissingRecord{PF_Err_INTERNAL_STRUCT_DAMAGED, "out_data"};
+        return MissingRecord {PF_Err_INTERNAL_STRUCT_DAMAGED, "out_data"};
     if (readsParameters(cmd) && !context.params)
-        return MissingRecord{PF_Err_INTERNAL_STRUCT_DAMAGED, "parameter array"};
+        return MissingRecord {PF_Err_INTERNAL_STRUCT_DAMAGED, "parameter array"};
     return std::nullopt;
 }
 

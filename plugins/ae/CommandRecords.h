@@ -9,8 +9,8 @@ namespace Pentimor::AE {
 
 // A record the host handed in as a null pointer where the command needs one.
 struct MissingRecord {
-    PF_Err error;     // what the command returns
-    const char* what; // the record, for the log line
+    PF_Err error;      // what the command returns
+    const char* what;  // the record, for the log line
 };
 
 // The first record the command needs and the host did not pass: the basic

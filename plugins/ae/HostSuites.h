@@ -42,9 +42,9 @@ private:
 
     SPBasicSuite* basic_;
     Slot ansi_{kPFANSISuite, kPFANSISuiteVersion1};
-    Slot handles_{kPFHandleSuite, kPFHandleSuiteVersion1};
+    Slot handles_ {kPFHandleSuite, kPFHandleSuiteVersion1};
     Slot paramUtils_{kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3};
-    Slot utility_{kAEGPUtilitySuite, kAEGPUtilitySuiteVersion1};
+    Slot utility_ {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion1};
 };
 
 // The global data handle locked for a scope; a null handle is not locked.

@@ -10,7 +10,7 @@
 namespace {
 
 // How long an ended render application may take to be gone.
-constexpr std::chrono::seconds kApplicationEndLimit{10};
+constexpr std::chrono::seconds kApplicationEndLimit {10};
 
 }  // namespace
 
@@ -22,10 +22,10 @@ std::string AeHost::printable(const char* text)
 }
 
 AeHost::AeHost(AeHostOptions options, std::ostream& out, std::ostream& errors)
-    : options_(std::move(options)),
-      out_(out),
-      errors_(errors),
-      suites_([this](PF_ProgPtr effectRef, const PF_ParamDef& def) { return addParam(effectRef, def); },
+    : options_(std::move(options))
+    , out_(out)
+    , errors_(errors)
+    , suites_([this](PF_ProgPtr effectRef, const PF_ParamDef& def) { return addParam(effectRef, def); },
               [this](PF_ProgPtr effectRef, PF_ParamIndex index, const PF_ParamDef& def) {
                   return updateParamUi(effectRef, index, def);
               })
@@ -80,7 +80,7 @@ PF_Err AeHost::updateParamUi(PF_ProgPtr effectRef, PF_ParamIndex index, const PF
 
 PF_InData AeHost::inData(EffectInstance& instance, std::int32_t numParams, const PF_Rect& extent)
 {
-    const HostCallbacks callbacks{suites_.basicSuite(), suites_.interactCallbacks(), suites_.utilCallbacks()};
+    const HostCallbacks callbacks {suites_.basicSuite(), suites_.interactCallbacks(), suites_.utilCallbacks()};
     return hostInData(options_, callbacks, instance, numParams, extent, globalData_);
 }
 
@@ -112,7 +112,7 @@ PF_Err AeHost::commandRecords(EffectInstance& instance, std::int32_t cmd, void* 
     HostParameters::CommandParams params = instance.parameters().commandParams(layer);
     PF_InData in = inData(instance, params.count(), layer.extent_hint);
     PF_OutData out{};
-    CommandRecords records{&in, &out, params.params(), nullptr, extra};
+    CommandRecords records {&in, &out, params.params(), nullptr, extra};
     if (change)
         change(records);
     const PF_Err error = call(cmd, records);

@@ -129,7 +129,7 @@ private:
     std::unique_ptr<LoadedBundle> module_;
     PF_FilterProc entry_ = nullptr;
     PF_Handle globalData_ = nullptr;
-    PF_OutData lastOut_{};
+    PF_OutData lastOut_ {};
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
 };

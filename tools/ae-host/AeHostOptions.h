@@ -22,8 +22,8 @@ struct AeHostOptions {
     std::vector<std::string> refusedSuites;  // --refuse-suite NAME (repeatable)
 
     // What real hosts do that the tests need.
-    int instances = 1;                        // --instances N: the effect applied to N layers in one process
-    bool globalSetdown = true;                // --skip-global-setdown: unload the plug-in without it
+    int instances = 1;                         // --instances N: the effect applied to N layers in one process
+    bool globalSetdown = true;                 // --skip-global-setdown: unload the plug-in without it
     bool endApplicationBetweenFrames = false;  // --end-application-between-frames: kill it between two frames
 };
 // One --preset applies to every instance; given once per instance, each

@@ -15,8 +15,8 @@ PF_Err AeHost::renderLayers(EffectInstance& instance, PF_LayerDef& input, PF_Lay
 {
     HostParameters::CommandParams params = instance.parameters().commandParams(input);
     PF_InData in = inData(instance, params.count(), input.extent_hint);
-    PF_OutData out{};
-    return call(PF_Cmd_RENDER, CommandRecords{&in, &out, params.params(), &output, nullptr});
+    PF_OutData out {};
+    return call(PF_Cmd_RENDER, CommandRecords {&in, &out, params.params(), &output, nullptr});
 }
 
 PF_Err AeHost::renderOnce(EffectInstance& instance, const FrameImage& layerFrame, FrameImage& painted)
@@ -34,7 +34,8 @@ PF_Err AeHost::renderOnce(EffectInstance& instance, const FrameImage& layerFrame
     const int height = std::max(0, layerFrame.height - options_.outputShrink);
     const std::int64_t outputRowBytes = std::int64_t(width) * 4 + options_.rowPadding;
     std::vector<std::uint8_t> outputPixels(static_cast<std::size_t>(outputRowBytes * height), 0);
-    PF_LayerDef outputLayer = hostLayer(width, height, outputRowBytes, outputPixels.data(), PF_WorldFlag_WRITEABLE);
+    PF_LayerDef outputLayer = hostLayer(width, height, outputRowBytes, outputPixels.data(),
+                                        PF_WorldFlag_WRITEABLE);
 
     const PF_Err error = renderLayers(instance, inputLayer, outputLayer);
     if (error != PF_Err_NONE)

@@ -31,7 +31,8 @@ std::string instanceOutput(const std::string& output, int instance)
     if (instance <= 1)
         return output;
     const std::filesystem::path path(output);
-    return (path.parent_path() / (path.stem().string() + "-" + std::to_string(instance) + path.extension().string()))
+    return (path.parent_path()
+            / (path.stem().string() + "-" + std::to_string(instance) + path.extension().string()))
         .string();
 }
 
@@ -45,10 +46,10 @@ PF_Err AeHost::choosePreset(EffectInstance& instance, const std::string& name)
     HostParameters& parameters = instance.parameters();
     const std::optional<HostParameters::PopupChoice> choice = parameters.presetChoice(name);
     if (!choice)
-        throw std::invalid_argument("unknown preset \"" + name + "\"; the preset selector offers " +
-                                    parameters.presetItems());
+        throw std::invalid_argument("unknown preset \"" + name + "\"; the preset selector offers "
+                                    + parameters.presetItems());
     parameters.setPopupValue(choice->index, choice->choice);
-    PF_UserChangedParamExtra changed{choice->index};
+    PF_UserChangedParamExtra changed {choice->index};
     const PF_Err error = command(instance, PF_Cmd_USER_CHANGED_PARAM, &changed);
     return error != PF_Err_NONE ? error : command(instance, PF_Cmd_UPDATE_PARAMS_UI);
 }

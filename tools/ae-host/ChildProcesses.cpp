@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{5};
+constexpr std::chrono::milliseconds kPollInterval {5};
 
 std::string statusText(const std::filesystem::path& process)
 {
@@ -46,7 +46,7 @@ bool waitUntilEnded(pid_t pid, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        siginfo_t info{};
+        siginfo_t info {};
         const int result = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG);
         // Ended, or already reaped by the process that started it.
         if ((result == 0 && info.si_pid == pid) || (result < 0 && errno == ECHILD))

@@ -12,7 +12,10 @@
 // rendered.
 class EffectInstance {
 public:
-    explicit EffectInstance(int number) : number_(number) {}
+    explicit EffectInstance(int number)
+        : number_(number)
+    {
+    }
     EffectInstance(const EffectInstance&) = delete;
     EffectInstance& operator=(const EffectInstance&) = delete;
 

@@ -13,7 +13,8 @@ thread_local FakeSuites* callingHost = nullptr;
 
 }  // namespace
 
-FakeSuites::CallScope::CallScope(FakeSuites& suites) : previous_(callingHost)
+FakeSuites::CallScope::CallScope(FakeSuites& suites)
+    : previous_(callingHost)
 {
     callingHost = &suites;
 }
@@ -24,7 +25,8 @@ FakeSuites::CallScope::~CallScope()
 }
 
 FakeSuites::FakeSuites(AddParamHandler addParam, ParamUiHandler paramUi)
-    : addParamHandler_(std::move(addParam)), paramUiHandler_(std::move(paramUi))
+    : addParamHandler_(std::move(addParam))
+    , paramUiHandler_(std::move(paramUi))
 {
     basic_.AcquireSuite = &acquireSuite;
     basic_.ReleaseSuite = &releaseSuite;
@@ -42,7 +44,7 @@ FakeSuites::~FakeSuites() = default;
 
 PF_InteractCallbacks FakeSuites::interactCallbacks() const
 {
-    PF_InteractCallbacks callbacks{};
+    PF_InteractCallbacks callbacks {};
     callbacks.add_param = &addParam;
     return callbacks;
 }

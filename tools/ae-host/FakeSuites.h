@@ -99,12 +99,12 @@ private:
 
     AddParamHandler addParamHandler_;
     ParamUiHandler paramUiHandler_;
-    SPBasicSuite basic_{};
-    PF_ANSICallbacksSuite1 ansi_{};
-    PF_HandleSuite1 handles_{};
-    PF_ParamUtilsSuite3 paramUtils_{};
-    AEGP_UtilitySuite1 utility_{};
-    PF_UtilCallbacks utils_{};
+    SPBasicSuite basic_ {};
+    PF_ANSICallbacksSuite1 ansi_ {};
+    PF_HandleSuite1 handles_ {};
+    PF_ParamUtilsSuite3 paramUtils_ {};
+    AEGP_UtilitySuite1 utility_ {};
+    PF_UtilCallbacks utils_ {};
 
     std::atomic<int> lockBalance_{0};
     std::atomic<int> heldSuites_{0};

@@ -22,12 +22,12 @@ std::int32_t fourCharCode(const std::string& text)
 PF_InData hostInData(const AeHostOptions& options, const HostCallbacks& callbacks, EffectInstance& instance,
                      std::int32_t numParams, const PF_Rect& extent, PF_Handle globalData)
 {
-    PF_InData in{};
+    PF_InData in {};
     in.inter = callbacks.inter;
     in.utils = callbacks.utils;
     in.effect_ref = instance.effectRef();
     in.quality = PF_Quality_HI;
-    in.version = PF_SpecVersion{static_cast<A_short>(options.specMajor), static_cast<A_short>(options.specMinor)};
+    in.version = PF_SpecVersion {static_cast<A_short>(options.specMajor), static_cast<A_short>(options.specMinor)};
     in.appl_id = fourCharCode(options.applId);
     in.num_params = numParams;
     in.current_time = instance.frame * kTimeStep;
@@ -39,9 +39,9 @@ PF_InData hostInData(const AeHostOptions& options, const HostCallbacks& callback
     in.width = instance.sourceWidth;
     in.height = instance.sourceHeight;
     in.extent_hint = extent;
-    in.downsample_x = PF_RationalScale{1, static_cast<A_u_long>(options.downsample)};
+    in.downsample_x = PF_RationalScale {1, static_cast<A_u_long>(options.downsample)};
     in.downsample_y = in.downsample_x;
-    in.pixel_aspect_ratio = PF_RationalScale{1, 1};
+    in.pixel_aspect_ratio = PF_RationalScale {1, 1};
     in.global_data = globalData;
     in.pica_basicP = callbacks.basic;
     return in;
@@ -49,14 +49,14 @@ PF_InData hostInData(const AeHostOptions& options, const HostCallbacks& callback
 
 PF_LayerDef hostLayer(int width, int height, std::int64_t rowBytes, void* data, PF_WorldFlags flags)
 {
-    PF_LayerDef layer{};
+    PF_LayerDef layer {};
     layer.world_flags = flags;
     layer.data = static_cast<PF_PixelPtr>(data);
     layer.rowbytes = static_cast<A_long>(rowBytes);
     layer.width = width;
     layer.height = height;
     layer.extent_hint = layerArea(width, height);
-    layer.pix_aspect_ratio = PF_RationalScale{1, 1};
+    layer.pix_aspect_ratio = PF_RationalScale {1, 1};
     return layer;
 }
 
@@ -67,5 +67,5 @@ int renderedSize(int size, int downsample)
 
 PF_Rect layerArea(int width, int height)
 {
-    return PF_Rect{0, 0, width, height};
+    return PF_Rect {0, 0, width, height};
 }

@@ -22,7 +22,7 @@ struct ChangeCase {
 // Sets up a parameter of the case's type at its usual start value.
 PF_ParamDef startingParam(std::int32_t paramType)
 {
-    PF_ParamDef def{};
+    PF_ParamDef def {};
     def.param_type = paramType;
     def.u.fs_d.value = 0;
     if (paramType == PF_Param_FLOAT_SLIDER)

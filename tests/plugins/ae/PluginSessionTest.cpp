@@ -200,14 +200,15 @@ TEST_F(PluginSessionTest, InstancesKeepTheirOwnPresetsAcrossARestartedApplicatio
         return loadFrameImage(QString::fromStdString(environment.path(name))).pixels;
     };
     for (const char* preset : {"Default", "Abstract"})
-        ASSERT_EQ(runAeHost({"--preset", preset, builtBundle(), input, environment.path(std::string(preset) + ".png")},
-                            out, errors),
-                  0)
+        ASSERT_EQ(
+            runAeHost({"--preset", preset, builtBundle(), input, environment.path(std::string(preset) + ".png")},
+                      out, errors),
+            0)
             << errors.str();
 
     ASSERT_EQ(runAeHost({"--instances", "2", "--preset", "Default", "--preset", "Abstract",
-                         "--end-application-between-frames", builtBundle(), input, environment.path("first.png"), input,
-                         environment.path("second.png")},
+                         "--end-application-between-frames", builtBundle(), input, environment.path("first.png"),
+                         input, environment.path("second.png")},
                         out, errors),
               0)
         << errors.str();

@@ -114,7 +114,7 @@ TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
 
 PF_LayerDef layer(A_long rowbytes, A_long width, A_long height, std::uint8_t* pixels, PF_WorldFlags flags = 0)
 {
-    PF_LayerDef def{};
+    PF_LayerDef def {};
     def.world_flags = flags;
     def.data = reinterpret_cast<PF_PixelPtr>(pixels);
     def.rowbytes = rowbytes;
