@@ -5,6 +5,7 @@
 
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tests/tools/ToolCommandTable.h"
 
 #include <gmock/gmock.h>
 
@@ -21,16 +22,17 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
 {
     const AeHostOptions options = parseAeHostOptions({"--preset",
                                                       "Oil Art",
-                                                      "--host",
-                                                      "PrMr",
+                                                      "--host=PrMr",
                                                       "--spec",
                                                       "12.4",
+                                                      "bundle",
                                                       "--downsample",
                                                       "4",
                                                       "--row-padding",
                                                       "16",
                                                       "--output-shrink",
                                                       "2",
+                                                      "a.png",
                                                       "--threads",
                                                       "3",
                                                       "--dialog",
@@ -43,8 +45,6 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
                                                       "Sketch",
                                                       "--skip-global-setdown",
                                                       "--end-application-between-frames",
-                                                      "bundle",
-                                                      "a.png",
                                                       "a-out.png",
                                                       "b.jpg",
                                                       "b-out.png"});
@@ -84,6 +84,10 @@ TEST(AeHostOptionsTest, RefusesWhatItCannotUse)
         {"--instances", "3", "--preset", "A", "--preset", "B", "bundle", "in.png", "out.png"},
         {"--unknown", "1", "bundle", "in.png", "out.png"},
         {"bundle", "in.png", "out.png", "--preset"},
+        {"--row-padding", "4097", "bundle", "in.png", "out.png"},
+        {"--threads", "1000000", "bundle", "in.png", "out.png"},
+        {"--spec", "70000.1", "bundle", "in.png", "out.png"},
+        {"--list-presets", "bundle", "in.png", "out.png"},
     };
     for (const auto& arguments : cases)
         EXPECT_THROW(parseAeHostOptions(arguments), std::invalid_argument) << ::testing::PrintToString(arguments);
@@ -202,8 +206,9 @@ const char* const fakeInfo =
 TEST_F(AeHostToolTest, AnUnreadablePictureStopsBeforeThePlugInLoads)
 {
     Pentimor::Test::writeFile(environment.path("broken.png"), "not a picture");
-    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}), 2);
-    EXPECT_THAT(errors.str(), HasSubstr(environment.path("broken.png") + ": cannot read the picture"));
+    EXPECT_EQ(run({environment.path("no-bundle"), environment.path("broken.png"), environment.path("out.png")}),
+              1);
+    EXPECT_THAT(errors.str(), HasSubstr("ae-host: cannot read " + environment.path("broken.png") + ": "));
     EXPECT_FALSE(fs::exists(environment.path("out.png")));
 }
 
@@ -224,11 +229,11 @@ TEST_F(AeHostToolTest, FoldersThatAreNoPlugInBundleAreNamed)
     for (const auto& bundle : cases) {
         fs::remove_all(environment.path("Fake.plugin"));
         errors.str("");
-        EXPECT_EQ(run({bundleWith(bundle.info, bundle.binary), input, environment.path("out.png")}), 2)
+        EXPECT_EQ(run({bundleWith(bundle.info, bundle.binary), input, environment.path("out.png")}), 1)
             << bundle.what;
         EXPECT_THAT(errors.str(), HasSubstr(bundle.message)) << bundle.what;
     }
-    EXPECT_EQ(run({environment.path("nowhere"), input, environment.path("out.png")}), 2);
+    EXPECT_EQ(run({environment.path("nowhere"), input, environment.path("out.png")}), 1);
     EXPECT_THAT(errors.str(), HasSubstr("no bundle at " + environment.path("nowhere")));
 }
 
@@ -237,8 +242,57 @@ TEST_F(AeHostToolTest, ABinaryWithoutTheEntryPointIsNamed)
     const std::string library = "/usr/lib/x86_64-linux-gnu/libz.so.1";
     if (!fs::exists(library))
         GTEST_SKIP() << "no shared library at hand";
-    EXPECT_EQ(run({bundleWith(fakeInfo, library), picture(), environment.path("out.png")}), 2);
+    EXPECT_EQ(run({bundleWith(fakeInfo, library), picture(), environment.path("out.png")}), 1);
     EXPECT_THAT(errors.str(), HasSubstr("exports no symbol EntryPointFunc"));
+}
+
+// ae-host as a person runs it, through the built plug-in bundle.
+TEST(AeHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
+{
+    Pentimor::Test::ScopedTestEnvironment environment;
+    const std::string bundle = Pentimor::Test::binaryDir() + "/bundles/PentimorVideoAE.plugin";
+    FrameImage frame;
+    frame.width = 8;
+    frame.height = 6;
+    frame.pixels.assign(8 * 6 * 4, 0xC0);
+    const std::string in = environment.path("in.png");
+    writeFrameImage(frame, in);
+    Pentimor::Test::writeFile(environment.path("victim"), "precious");
+    Pentimor::Test::writeFile(environment.path("file"), "");
+    const std::string out = environment.path("out/out.png");
+    const std::string none = environment.path("none.png");
+    const std::vector<Pentimor::Test::CommandCase> cases = {
+        {{"--help"}, 0, "usage: ae-host [options] <bundle.plugin>"},
+        {{bundle, in, out, "-h"}, 0, "usage: ae-host"},
+        {{"--version"}, 0, "ae-host (Pentimor Video) 1.2.88"},
+        {{"--list-presets", bundle}, 0, "Custom"},
+        {{bundle, "--list-params"}, 0, "index  id"},
+        {{bundle, in, environment.path("out/made/out.tif"), "--preset=abstract"}, 0, "About:", {"made"}},
+        {{bundle, in, "/dev/null"}, 0, "About:"},
+        {{bundle, in, out},
+         0,
+         "About:",
+         {".out.png.partial-1.png", "out.png"},
+         [&] { fs::create_symlink(environment.path("victim"), environment.path("out/.out.png.partial-1.png")); }},
+        {{"--frobnicate", bundle, in, out}, 2, "ae-host: unknown option --frobnicate"},
+        {{bundle, in}, 2, "ae-host: pictures come in pairs"},
+        {{"--threads", "0", bundle, in, out}, 2, "ae-host: --threads: '0' is not a whole number from 1 to 64"},
+        {{bundle, in, environment.path("out/out.bmp")},
+         2,
+         "ae-host: cannot write " + environment.path("out/out.bmp") + ": unknown extension '.bmp'"},
+        {{"--preset", "Oil", bundle, in, out}, 2, "ae-host: unknown preset 'Oil'; the closest are 'Oil Art'"},
+        {{bundle, none, out}, 1, "ae-host: cannot read " + none + ": No such file or directory"},
+        {{bundle, in, "/dev/full"}, 1, "ae-host: cannot write /dev/full: No space left on device"},
+        {{bundle, in, environment.path("out")},
+         1,
+         "ae-host: cannot write " + environment.path("out") + ": Is a directory"},
+        {{bundle, in, environment.path("file/out.png")},
+         1,
+         "ae-host: cannot create the folder " + environment.path("file")},
+        {{environment.path("nowhere"), in, out}, 1, "ae-host: no bundle at " + environment.path("nowhere")},
+    };
+    Pentimor::Test::runCommandTable(AE_HOST_TOOL, environment, cases);
+    EXPECT_EQ(Pentimor::Test::readFile(environment.path("victim")), "precious");
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "tools/ofx-host/HostOptions.h"
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
+#include "tools/ofx-host/ImageEffectSuite.h"
 #include "tools/ofx-host/PropertySuite.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -59,25 +63,81 @@ TEST(FramePatterns, NumbersFillOnePlaceholder)
         EXPECT_THROW(numberedName(bad, 1), std::invalid_argument) << bad;
 }
 
-TEST(FramePatterns, APatternBecomesTheExistingFramesFromZeroOrOne)
+TEST(FramePatterns, APatternBecomesTheFramesFromTheLowestNumberFound)
 {
-    const std::set<std::string> files = {"a/f_0001.png", "a/f_0002.png", "a/f_0004.png", "b/0.png", "one.png"};
-    const auto exists = [&](const std::string& name) { return files.count(name) != 0; };
+    const std::map<std::string, std::vector<std::string>> folders = {
+        {"a", {"f_0100.png", "f_0101.png", "f_102.png", "f_0102.png", "f_0103.txt", "notes.png"}},
+        {"g", {"f_1.png", "f_2.png", "f_4.png"}},
+        {".", {"one.png"}},
+    };
+    const FolderListing listing = [&](const std::string& folder) {
+        const auto found = folders.find(folder);
+        return found == folders.end() ? std::vector<std::string>() : found->second;
+    };
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(expandPictures({{"a/f_%04d.png", "o/f_%04d.png"}, {"one.png", "x.png"}}, exists),
-              (Pairs{{"a/f_0001.png", "o/f_0001.png"}, {"a/f_0002.png", "o/f_0002.png"}, {"one.png", "x.png"}}));
-    EXPECT_EQ(expandPictures({{"b/%d.png", "o/%d.png"}}, exists), (Pairs{{"b/0.png", "o/0.png"}}));
-    EXPECT_THROW(expandPictures({{"c/%d.png", "o/%d.png"}}, exists), std::invalid_argument);
-    EXPECT_THROW(expandPictures({{"a/f_%04d.png", "out.png"}}, exists), std::invalid_argument);
+    EXPECT_EQ(expandPictures({{"a/f_%04d.png", "o/f_%04d.png"}, {"one.png", "x.png"}}, std::nullopt, listing),
+              (Pairs {{"a/f_0100.png", "o/f_0100.png"},
+                      {"a/f_0101.png", "o/f_0101.png"},
+                      {"a/f_0102.png", "o/f_0102.png"},
+                      {"one.png", "x.png"}}));
+    EXPECT_EQ(expandPictures({{"a/f_%04d.png", "o/f_%04d.png"}}, FrameRange {101, 500}, listing),
+              (Pairs {{"a/f_0101.png", "o/f_0101.png"}, {"a/f_0102.png", "o/f_0102.png"}}));
+    // A range given paints the frames of it that exist, over a gap.
+    EXPECT_EQ(expandPictures({{"g/f_%d.png", "o/%d.png"}}, FrameRange {2, 4}, listing),
+              (Pairs {{"g/f_2.png", "o/2.png"}, {"g/f_4.png", "o/4.png"}}));
+
+    struct Refused {
+        Pairs pictures;
+        std::optional<FrameRange> range;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {{{"g/f_%d.png", "o/%d.png"}}, std::nullopt, "frame 3 is missing: g/f_3.png"},
+        {{{"c/%d.png", "o/%d.png"}}, std::nullopt, "no input matches 'c/%d.png'"},
+        {{{"a/f_%04d.png", "o/f_%04d.png"}}, FrameRange {0, 99}, "no input of 'a/f_%04d.png' in the frames 0-99"},
+        {{{"a/f_%04d.png", "out.png"}}, std::nullopt, "a numbered pattern needs one on both sides"},
+        {{{"a%d/f.png", "o/%d.png"}}, std::nullopt, "belongs in the file name"},
+        {{{"one.png", "x.png"}}, FrameRange {1, 2}, "--frames needs a numbered pattern"},
+    };
+    for (const Refused& r : refused) {
+        try {
+            expandPictures(r.pictures, r.range, listing);
+            ADD_FAILURE() << r.message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(r.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
 {
-    const HostOptions options = parseHostOptions({"--depth", "short", "--components", "rgb", "--origin", "100,-50",
-                                                  "--row-padding", "3", "--negative-row-bytes", "--window",
-                                                  "101,-49,110,-40", "--time", "-2.5", "--preset", "Abstract",
-                                                  "--set", "12=40", "--refuse-suite", "OfxMessageSuite",
-                                                  "--renders-at-once", "4", "B.ofx.bundle", "in.png", "out.png"});
+    const HostOptions options = parseHostOptions({"--depth",
+                                                  "short",
+                                                  "--components=rgb",
+                                                  "B.ofx.bundle",
+                                                  "--origin",
+                                                  "100,-50",
+                                                  "--row-padding",
+                                                  "3",
+                                                  "--negative-row-bytes",
+                                                  "--window",
+                                                  "101,-49,110,-40",
+                                                  "--time",
+                                                  "-2.5",
+                                                  "in.png",
+                                                  "--preset",
+                                                  "Abstract",
+                                                  "--set",
+                                                  "12=40",
+                                                  "--set=Seed=7",
+                                                  "--refuse-suite",
+                                                  "OfxMessageSuite",
+                                                  "--renders-at-once",
+                                                  "4",
+                                                  "out.png",
+                                                  "--no-plugin-edit-reports",
+                                                  "--frames=100-120",
+                                                  "--skip-existing"});
     EXPECT_EQ(options.layout.bytesPerChannel, 2);
     EXPECT_EQ(options.layout.components, 3);
     EXPECT_EQ(options.layout.originX, 100);
@@ -87,22 +147,61 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     ASSERT_TRUE(options.window);
     EXPECT_EQ(options.window->x2, 110);
     EXPECT_EQ(options.firstTime, -2.5);
-    EXPECT_EQ(options.settings, (std::vector<std::pair<int, double>>{{12, 40.0}}));
+    EXPECT_EQ(options.settings, (std::vector<std::pair<std::string, double>> {{"12", 40.0}, {"Seed", 7.0}}));
     EXPECT_EQ(options.refusedSuites.count("OfxMessageSuite"), 1u);
     EXPECT_EQ(options.rendersAtOnce, 4);
+    ASSERT_TRUE(options.frames);
+    EXPECT_EQ(options.frames->first, 100);
+    EXPECT_EQ(options.frames->last, 120);
+    EXPECT_TRUE(options.skipExisting);
+    EXPECT_FALSE(options.reportPluginEdits);
+    EXPECT_TRUE(parseHostOptions({"B.ofx.bundle", "in.png", "out.png"}).reportPluginEdits);
     EXPECT_EQ(options.bundle, "B.ofx.bundle");
+    EXPECT_EQ(options.pictures, (std::vector<std::pair<std::string, std::string>> {{"in.png", "out.png"}}));
+    EXPECT_EQ(parseHostOptions({"B", "--list-presets"}).bundle, "B");
+    EXPECT_EQ(parseHostOptions({"B", "i", "o"}).rendersAtOnce, 0);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--depth", "half", "B", "i", "o"},       {"--components", "bgr", "B", "i", "o"},
-        {"--origin", "1", "B", "i", "o"},         {"--window", "1,2,3,x", "B", "i", "o"},
-        {"--set", "12", "B", "i", "o"},           {"--renders-at-once", "0", "B", "i", "o"},
-        {"--row-padding", "-1", "B", "i", "o"},   {"--time", "soon", "B", "i", "o"},
-        {"--frobnicate", "1", "B", "i", "o"},     {"--depth"},
-        {},                                       {"B", "i"},
+        {"--depth", "half", "B", "i", "o"},
+        {"--components", "bgr", "B", "i", "o"},
+        {"--origin", "1", "B", "i", "o"},
+        {"--window", "1,2,3,x", "B", "i", "o"},
+        {"--set", "12", "B", "i", "o"},
+        {"--renders-at-once", "0", "B", "i", "o"},
+        {"--row-padding", "-1", "B", "i", "o"},
+        {"--time", "soon", "B", "i", "o"},
+        {"--time", "nan", "B", "i", "o"},
+        {"--frobnicate", "1", "B", "i", "o"},
+        {"--depth"},
+        {},
+        {"B", "i"},
         {"--origin", "99999999999,0", "B", "i", "o"},
+        {"--origin", "2147483600,0", "B", "i", "o"},
+        {"--window", "0,0,2147483647,1", "B", "i", "o"},
+        {"--frames", "9-2", "B", "i", "o"},
+        {"--frames", "9", "B", "i", "o"},
+        {"--skip-existing=yes", "B", "i", "o"},
+        {"--list-presets", "B", "i", "o"},
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(parseHostOptions(arguments), std::invalid_argument) << ::testing::PrintToString(arguments);
+}
+
+// A plug-in reaches image memory by locking it, at the slots the standard
+// gives those functions.
+TEST(HostImageMemory, IsReachedByLockingIt)
+{
+    const OfxImageEffectSuiteV1* suite = imageEffectSuite();
+    OfxImageMemoryHandle memory = nullptr;
+    ASSERT_EQ(suite->imageMemoryAlloc(nullptr, 64, &memory), kOfxStatOK);
+    void* bytes = nullptr;
+    ASSERT_EQ(suite->imageMemoryLock(memory, &bytes), kOfxStatOK);
+    ASSERT_NE(bytes, nullptr);
+    std::memset(bytes, 0x5A, 64);
+    EXPECT_EQ(suite->imageMemoryUnlock(memory), kOfxStatOK);
+    EXPECT_EQ(suite->imageMemoryFree(memory), kOfxStatOK);
+    EXPECT_EQ(suite->imageMemoryLock(nullptr, &bytes), kOfxStatErrBadHandle);
+    EXPECT_EQ(suite->imageMemoryUnlock(nullptr), kOfxStatErrBadHandle);
 }
 
 TEST(HostImages, PicturesSurviveEveryDepthAndLayout)

@@ -3,14 +3,18 @@
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tests/tools/OrientedJpeg.h"
+#include "tests/tools/ToolCommandTable.h"
 
 #include "tools/host-support/FrameImage.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 
 #include <filesystem>
+#include <sstream>
 
 namespace Pentimor::Test {
 namespace {
@@ -75,10 +79,12 @@ protected:
     ScopedTestEnvironment environment_;
 };
 
-TEST_F(OfxHostTool, BadInputGetsOneClearMessageAndWritesNothing)
+TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
 {
     const std::string in = picture("in.png");
     writeFile(environment_.path("text.png"), "not a picture");
+    writeFile(environment_.path("file"), "");
+    writeFile(environment_.path("victim"), "precious");
     const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
     const std::string missing = environment_.path("Missing.ofx.bundle");
     fs::create_directories(missing + "/Contents");
@@ -89,36 +95,143 @@ TEST_F(OfxHostTool, BadInputGetsOneClearMessageAndWritesNothing)
     fs::create_directories(foreign + "/Contents/Linux-x86-64");
     fs::copy_file(OFX_FOREIGN_PLUGIN, foreign + "/Contents/Linux-x86-64/Foreign.ofx");
     const std::string out = environment_.path("out/out.png");
-    fs::create_directories(environment_.path("out"));
+    const std::string none = environment_.path("none.png");
 
-    struct Case {
-        std::vector<std::string> arguments;
-        int status;
-        const char* message;
+    const std::vector<CommandCase> cases = {
+        {{"--help"}, 0, "usage: ofx-host [options] <bundle.ofx.bundle>"},
+        {{bundle, in, out, "-h"}, 0, "usage: ofx-host"},
+        {{"--version"}, 0, "ofx-host (Pentimor Video) 1.2.88"},
+        {{bundle, in, out, "--depth=float", "--preset", "oil art"}, 0, "", {"out.png"}},
+        {{bundle, in, environment_.path("out/made/here.jpg")}, 0, "", {"made"}},
+        {{bundle, in, "/dev/null"}, 0, ""},
+        {{bundle, in, out},
+         0,
+         "",
+         {".out.png.partial.png", "out.png"},
+         [&] { fs::create_symlink(environment_.path("victim"), environment_.path("out/.out.png.partial.png")); }},
+        {{"--frobnicate", bundle, in, out}, 2, "ofx-host: unknown option --frobnicate"},
+        {{bundle, in, out, "--depth"}, 2, "ofx-host: --depth needs a value"},
+        {{bundle, in}, 2, "ofx-host: pictures come in pairs"},
+        {{"--depth", "half", bundle, in, out}, 2, "ofx-host: --depth: unknown depth 'half'"},
+        {{"--components", "bgr", bundle, in, out}, 2, "ofx-host: --components: unknown components 'bgr'"},
+        {{"--renders-at-once", "many", bundle, in, out}, 2, "ofx-host: --renders-at-once: 'many' is not a whole"},
+        {{"--origin", "2147483600,0", bundle, in, out},
+         2,
+         "ofx-host: --origin: '2147483600' is not a whole number"},
+        {{"--window", "0,0,25,16", bundle, in, out}, 2, "ofx-host: the window 0,0,25,16 does not lie inside"},
+        {{"--origin", "5,5", "--window", "0,0,4,4", bundle, in, out}, 2, "ofx-host: the window 0,0,4,4"},
+        {{bundle, in, environment_.path("out/out.bmp")},
+         2,
+         "ofx-host: cannot write " + environment_.path("out/out.bmp") + ": unknown extension '.bmp'"},
+        {{"--preset", "abstrac", bundle, in, out},
+         2,
+         "ofx-host: unknown preset 'abstrac'; the closest are 'Abstract'"},
+        {{"--set", "Seed=10000", bundle, in, out},
+         2,
+         "ofx-host: --set: 10000 is outside the range of Seed (9): 0 to 9999"},
+        {{"--set", "Sead=1", bundle, in, out}, 2, "ofx-host: unknown parameter 'Sead'; the closest are 'Seed'"},
+        {{bundle, none, out}, 1, "ofx-host: cannot read " + none + ": No such file or directory"},
+        {{bundle, environment_.path("text.png"), out}, 1, "ofx-host: cannot read " + environment_.path("text.png")},
+        {{bundle, in, "/dev/full"}, 1, "ofx-host: cannot write /dev/full: No space left on device"},
+        {{bundle, in, environment_.path("out")},
+         1,
+         "ofx-host: cannot write " + environment_.path("out") + ": Is a directory"},
+        {{bundle, in, environment_.path("file/out.png")},
+         1,
+         "ofx-host: cannot create the folder " + environment_.path("file")},
+        {{environment_.path("plugin"), in, out},
+         1,
+         "ofx-host: " + environment_.path("plugin") + " is not an OpenFX"},
+        {{missing, in, out}, 1, "ofx-host: " + missing + " is not an OpenFX bundle"},
+        {{exportless, in, out},
+         1,
+         "ofx-host: " + exportless
+             + "/Contents/Linux-x86-64/Exportless.ofx does not export OfxGetNumberOfPlugins"},
+        {{foreign, in, out}, 1, "ofx-host: " + foreign + " holds a plug-in of another API or version"},
     };
-    const Case cases[] = {
-        {{bundle, environment_.path("text.png"), out}, 2, "cannot read the picture"},
-        {{bundle, environment_.path("none.png"), out}, 2, "cannot read the picture"},
-        {{environment_.path("plugin"), in, out}, 2, "is not an OpenFX bundle"},
-        {{missing, in, out}, 1, "Missing.ofx is missing"},
-        {{exportless, in, out}, 1, "does not export OfxGetNumberOfPlugins"},
-        {{foreign, in, out}, 1, "another API or version: OfxOtherPluginAPI 2"},
-        {{"--window", "0,0,25,16", bundle, in, out}, 2, "does not lie inside the image"},
-        {{"--origin", "5,5", "--window", "0,0,4,4", bundle, in, out}, 2, "does not lie inside the image"},
-        {{"--depth", "half", bundle, in, out}, 2, "unknown depth 'half'"},
-        {{"--components", "bgr", bundle, in, out}, 2, "unknown components 'bgr'"},
-        {{"--renders-at-once", "many", bundle, in, out}, 2, "'many' is not an integer"},
-        {{bundle, in}, 2, "pictures come in pairs"},
-        {{bundle, in, environment_.path("nowhere/out.png")}, 2, "nowhere/out.png does not exist"},
-        {{"--preset", "No Such Preset", bundle, in, out}, 1, "unknown preset 'No Such Preset'"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        const ToolRun result = run(c.arguments);
-        EXPECT_EQ(result.status, c.status);
-        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
-        EXPECT_EQ(filesIn("out"), std::vector<std::string>{});
+    runCommandTable(OFX_HOST_TOOL, environment_, cases);
+    EXPECT_EQ(readFile(environment_.path("victim")), "precious");
+}
+
+TEST_F(OfxHostTool, ListsThePresetSelectorsChoices)
+{
+    const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
+    const int status = runToEnd(OFX_HOST_TOOL, {"--list-presets", bundle}, environment_.path("presets.txt"));
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> names;
+    std::istringstream lines(readFile(environment_.path("presets.txt")));
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line);
+    ASSERT_EQ(names.size(), 37u);
+    EXPECT_EQ(names[0], "Custom");
+    EXPECT_EQ(names[1], "Default");
+    EXPECT_EQ(names[2], "Abstract");
+    EXPECT_EQ(names[36], "Wide Strokes");
+}
+
+// Frames numbered from 0100: a range, then a resume that leaves what exists,
+// then a gap that is named.
+TEST_F(OfxHostTool, SequencesFromTheLowestNumberWithARangeAResumeAndAGap)
+{
+    for (int number = 100; number <= 103; ++number)
+        picture("in/frame_0" + std::to_string(number) + ".png");
+    const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
+    const std::string inputs = environment_.path("in/frame_%04d.png");
+    const std::string outputs = environment_.path("out/frame_%04d.png");
+    ToolRun result = run({bundle, inputs, outputs, "--frames", "101-102"});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(filesIn("out"), (std::vector<std::string> {"frame_0101.png", "frame_0102.png"}));
+
+    writeFile(environment_.path("out/frame_0101.png"), "painted before");
+    result = run({"--skip-existing", bundle, inputs, outputs});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(result.errors.find("ofx-host: 2 of 4 outputs exist already"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("painted 2 frames"), std::string::npos) << result.errors;
+    EXPECT_EQ(filesIn("out"),
+              (std::vector<std::string> {"frame_0100.png", "frame_0101.png", "frame_0102.png", "frame_0103.png"}));
+    EXPECT_EQ(readFile(environment_.path("out/frame_0101.png")), "painted before");
+
+    fs::remove(environment_.path("in/frame_0102.png"));
+    result = run({bundle, inputs, environment_.path("gap/frame_%04d.png")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("ofx-host: frame 102 is missing: " + environment_.path("in/frame_0102.png")),
+              std::string::npos)
+        << result.errors;
+    EXPECT_FALSE(fs::exists(environment_.path("gap")));
+}
+
+// Several frames at once, as the host chooses by default, paint the same
+// bytes as one frame at a time.
+TEST_F(OfxHostTool, FramesAtOnceByDefaultPaintTheSameBytesAsOneAtATime)
+{
+    for (int number = 1; number <= 4; ++number)
+        picture("in/f" + std::to_string(number) + ".png", 24 + number, 16);
+    const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
+    const std::string inputs = environment_.path("in/f%d.png");
+    ToolRun result = run({bundle, inputs, environment_.path("default/f%d.png")});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    result = run({"--renders-at-once", "1", bundle, inputs, environment_.path("single/f%d.png")});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    for (int number = 1; number <= 4; ++number) {
+        const std::string name = "/f" + std::to_string(number) + ".png";
+        EXPECT_EQ(readFile(environment_.path("default") + name), readFile(environment_.path("single") + name))
+            << name;
     }
+}
+
+// A photo stored sideways with its orientation tag is painted upright.
+TEST_F(OfxHostTool, PaintsAPhoneJpegUpright)
+{
+    QImage stored(24, 16, QImage::Format_RGB32);
+    stored.fill(qRgb(40, 120, 200));
+    const QByteArray jpeg = jpegWithOrientation(stored, 6);
+    writeFile(environment_.path("phone.jpg"), jpeg.toStdString());
+    const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
+    const ToolRun result = run({bundle, environment_.path("phone.jpg"), environment_.path("out/phone.png")});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const FrameImage painted = loadFrameImage(QString::fromStdString(environment_.path("out/phone.png")));
+    EXPECT_EQ(painted.width, 16);
+    EXPECT_EQ(painted.height, 24);
 }
 
 TEST_F(OfxHostTool, PaintsNumberedFramesAsSuccessiveFramesOfAClip)
@@ -126,10 +239,9 @@ TEST_F(OfxHostTool, PaintsNumberedFramesAsSuccessiveFramesOfAClip)
     for (int number = 1; number <= 3; ++number)
         picture("in/frame_000" + std::to_string(number) + ".png");
     const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
-    fs::create_directories(environment_.path("out"));
-    const ToolRun result = run({"--depth", "float", "--components", "rgb", "--origin", "100,50", "--negative-row-bytes",
-                            "--renders-at-once", "2", bundle, environment_.path("in/frame_%04d.png"),
-                            environment_.path("out/frame_%04d.png")});
+    const ToolRun result = run({"--depth", "float", "--components", "rgb", "--origin", "100,50",
+                                "--negative-row-bytes", "--renders-at-once", "2", bundle,
+                                environment_.path("in/frame_%04d.png"), environment_.path("out/frame_%04d.png")});
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(filesIn("out"), (std::vector<std::string>{"frame_0001.png", "frame_0002.png", "frame_0003.png"}));
     EXPECT_NE(result.errors.find("frame 3 of 3"), std::string::npos) << result.errors;

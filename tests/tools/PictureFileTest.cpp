@@ -6,6 +6,7 @@
 #include "tools/host-support/FrameImage.h"
 
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tests/tools/OrientedJpeg.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,6 +173,55 @@ TEST(PictureFile, UnwritableFrameOrPathIsReported)
     }
 }
 
+// The output's extension gives the format of the file written.
+TEST(PictureFile, OutputFormatFollowsTheExtension)
+{
+    ScopedTestEnvironment environment;
+    FrameImage frame;
+    frame.width = 4;
+    frame.height = 3;
+    frame.pixels.assign(48, 255);
+    const struct {
+        const char* name;
+        QByteArray start;
+    } cases[] = {{"a.png", QByteArray("\x89PNG")},
+                 {"a.jpg", QByteArray("\xFF\xD8")},
+                 {"a.JPEG", QByteArray("\xFF\xD8")},
+                 {"a.tif", QByteArray("II*")},
+                 {"a.tiff", QByteArray("II*")}};
+    for (const auto& c : cases) {
+        const std::string path = environment.path(c.name);
+        writeFrameImage(frame, path);
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name;
+        const FrameImage read = loadFrameImage(QString::fromStdString(path));
+        EXPECT_EQ(read.width, 4) << c.name;
+    }
+}
+
+// A photo stored sideways with an orientation tag is read upright, by its
+// size alone as well as decoded.
+TEST(PictureFile, OrientationTagIsApplied)
+{
+    ScopedTestEnvironment environment;
+    QImage stored(24, 16, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    // A dark block in the stored picture's bottom-left corner.
+    for (int y = 10; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            stored.setPixel(x, y, qRgb(0, 0, 0));
+    const QString path = writeFile(environment, "phone.jpg", jpegWithOrientation(stored, 6));
+    EXPECT_EQ(checkPictureSize(path), QSize(16, 24));
+    const FrameImage upright = loadFrameImage(path);
+    ASSERT_EQ(upright.width, 16);
+    ASSERT_EQ(upright.height, 24);
+    // Turned clockwise, the stored bottom-left corner is the top-left one.
+    const auto red = [&](int x, int y) { return upright.pixels[(std::size_t(y) * 16 + x) * 4 + 1]; };
+    EXPECT_LT(red(1, 1), 64);
+    EXPECT_GT(red(14, 22), 192);
+}
+
 struct RefusedPicture {
     const char* name;
     QByteArray bytes;
@@ -192,7 +242,7 @@ TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
             read();
             FAIL() << "the picture was taken";
         } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), ::testing::StartsWith(path.toStdString() + ": "));
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(path.toStdString() + ": "));
             for (const std::string& part : GetParam().messageParts)
                 EXPECT_THAT(error.what(), ::testing::HasSubstr(part));
         }
@@ -201,12 +251,12 @@ TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureRefusal,
-    ::testing::Values(
-        RefusedPicture {"ClaimsGigabytes", pngClaiming(65500, 65500),
-                        {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
-        // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
-        RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
-        RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read the picture"}}),
+    ::testing::Values(RefusedPicture {"ClaimsGigabytes",
+                                      pngClaiming(65500, 65500),
+                                      {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
+                      // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
+                      RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
+                      RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The render-frame tool as a person runs it: picture files in, painted PNGs out.
 
 #include "tests/service/AppProcess.h"
+#include "tests/tools/ToolCommandTable.h"
 
 #include "VRPC/ChildProcess.h"
 
@@ -44,30 +45,49 @@ TEST(RenderFrameTool, PaintsJpegAndTiffPicturesWithAPresetIntoPngs)
     }
 }
 
-TEST(RenderFrameTool, RefusesAnUnknownPreset)
+TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
 {
     ScopedTestEnvironment environment;
-    EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL,
-                       {"--preset", "No Such Preset", samplePhotoPath(),
-                        environment.path("out.png")},
-                       environment.path("out.txt")),
-              1);
-    EXPECT_FALSE(fileExists(environment.path("out.png")));
-}
-
-TEST(RenderFrameTool, RefusesAnUnreadableInputBeforeStartingTheApplication)
-{
-    ScopedTestEnvironment environment;
+    const std::string in = environment.path("in.png");
+    ASSERT_TRUE(QImage(12, 8, QImage::Format_RGB32).save(qPath(in)));
     writeFile(environment.path("not-a-picture.png"), "text");
-    for (const char* input : {"missing.png", "not-a-picture.png"}) {
-        SCOPED_TRACE(input);
-        EXPECT_EQ(runToEnd(RENDER_FRAME_TOOL, {environment.path(input), environment.path("out.png")},
-                           environment.path("out.txt")),
-                  1);
-        EXPECT_FALSE(fileExists(environment.path("out.png")));
-    }
-    // No connection was set up, so no plug-in log was started.
-    EXPECT_FALSE(fileExists(environment.path("home/.local/share/ORVEL/Logs/OrvelRPC_1.log")));
+    writeFile(environment.path("victim"), "precious");
+    const std::string out = environment.path("out/out.png");
+    const std::string none = environment.path("none.png");
+    const std::vector<CommandCase> cases = {
+        {{"--help"}, 0, "usage: render-frame [options] <input> <output>"},
+        {{in, out, "-h"}, 0, "usage: render-frame"},
+        {{"--version"}, 0, "render-frame (Pentimor Video) 1.2.88"},
+        {{in, environment.path("out/new/out.jpg"), "--preset=fine strokes"},
+         0,
+         environment.path("out/new/out.jpg"),
+         {"new"}},
+        {{in, "/dev/null"}, 0, "/dev/null"},
+        {{in, out},
+         0,
+         out,
+         {".out.png.partial.png", "out.png"},
+         [&] {
+             std::filesystem::create_symlink(environment.path("victim"),
+                                             environment.path("out/.out.png.partial.png"));
+         }},
+        {{"--frobnicate", in, out}, 2, "render-frame: unknown option --frobnicate"},
+        {{in}, 2, "render-frame: pictures come in pairs"},
+        {{in, environment.path("out/out.gif")},
+         2,
+         "render-frame: cannot write " + environment.path("out/out.gif") + ": unknown extension '.gif'"},
+        {{"--preset", "No Such Preset", in, out}, 2, "render-frame: unknown preset 'No Such Preset'; the closest"},
+        {{none, out}, 1, "render-frame: cannot read " + none + ": No such file or directory"},
+        {{environment.path("not-a-picture.png"), out},
+         1,
+         "render-frame: cannot read " + environment.path("not-a-picture.png")},
+        {{in, "/dev/full"}, 1, "render-frame: cannot write /dev/full: No space left on device"},
+        {{in, environment.path("out")},
+         1,
+         "render-frame: cannot write " + environment.path("out") + ": Is a directory"},
+    };
+    runCommandTable(RENDER_FRAME_TOOL, environment, cases);
+    EXPECT_EQ(readFile(environment.path("victim")), "precious");
 }
 
 // A render application that takes the connection and never answers: the

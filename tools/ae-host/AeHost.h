@@ -86,6 +86,11 @@ public:
     // the set-downs still run.
     int runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped = {});
 
+    // Sets the plug-in up and prints the preset selector's items and/or the
+    // parameters, as the options ask; the exit status (0, or 1 when a
+    // command failed).
+    int runListing();
+
     // Ends the render application the plug-in started, as the system ends a
     // crashed application, and waits until it has ended. False when it did
     // not end in time.

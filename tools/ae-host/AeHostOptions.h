@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tools/host-support/CommandLine.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 // What the test host is asked to do, from its command line:
-//   ae-host [options] <plug-in bundle> <picture> <out.png> [<picture> <out.png>]...
+//   ae-host [options] <plug-in bundle> <picture> <output> [<picture> <output>]...
 struct AeHostOptions {
     std::string bundle;
     std::vector<std::pair<std::string, std::string>> pictures;  // input, output
@@ -19,6 +21,8 @@ struct AeHostOptions {
     int threads = 1;               // --threads N: host threads rendering every frame at once
     bool dialog = false;           // --dialog: runs the plug-in's dialog command
     bool deep = false;             // --deep: input layers flagged as 16 bits per channel
+    bool listPresets = false;      // --list-presets: prints the preset selector's items
+    bool listParams = false;       // --list-params: prints the parameters the plug-in adds
     std::vector<std::string> refusedSuites;  // --refuse-suite NAME (repeatable)
 
     // What real hosts do that the tests need.
@@ -30,7 +34,12 @@ struct AeHostOptions {
 // instance takes its own. Instance n from 2 writes its pictures beside the
 // output files as "<name>-n<extension>".
 
-std::string aeHostUsage();
+// The command-line table of ae-host, filling `options`.
+CommandLine aeHostCommandLine(AeHostOptions& options);
+
+// Takes the bundle and the pairs of pictures (the bundle alone for a listing).
+// Throws std::invalid_argument.
+void takeAeHostPositionals(AeHostOptions& options, const std::vector<std::string>& positionals);
 
 // Throws std::invalid_argument naming the argument it cannot use.
 AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments);

@@ -1,30 +1,12 @@
 #include "AeHost.h"
 
-#include <QString>
+#include "ParamList.h"
 
-#include <unistd.h>
+#include "tools/host-support/ChoiceNames.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
-
-namespace {
-
-// A failed or interrupted write never leaves a partial picture under the output's name.
-void writePicture(const FrameImage& painted, const std::string& path)
-{
-    const std::filesystem::path target(path);
-    std::filesystem::path partial = target;
-    partial.replace_filename("." + target.filename().string() + ".partial-" + std::to_string(getpid()) + ".png");
-    std::error_code ignored;
-    if (!saveFrameImage(painted, QString::fromStdString(partial.string()))) {
-        std::filesystem::remove(partial, ignored);
-        throw std::runtime_error("cannot write " + path);
-    }
-    std::filesystem::rename(partial, target);
-}
-
-}  // namespace
 
 std::string instanceOutput(const std::string& output, int instance)
 {
@@ -46,12 +28,31 @@ PF_Err AeHost::choosePreset(EffectInstance& instance, const std::string& name)
     HostParameters& parameters = instance.parameters();
     const std::optional<HostParameters::PopupChoice> choice = parameters.presetChoice(name);
     if (!choice)
-        throw std::invalid_argument("unknown preset \"" + name + "\"; the preset selector offers "
-                                    + parameters.presetItems());
+        throw std::invalid_argument(unknownChoiceMessage("preset", name, parameters.presetItems())
+                                    + " (see --list-presets)");
     parameters.setPopupValue(choice->index, choice->choice);
     PF_UserChangedParamExtra changed {choice->index};
     const PF_Err error = command(instance, PF_Cmd_USER_CHANGED_PARAM, &changed);
     return error != PF_Err_NONE ? error : command(instance, PF_Cmd_UPDATE_PARAMS_UI);
+}
+
+int AeHost::runListing()
+{
+    int status = 0;
+    if (command(PF_Cmd_GLOBAL_SETUP) == PF_Err_NONE && command(PF_Cmd_PARAMS_SETUP) == PF_Err_NONE) {
+        if (options_.listPresets) {
+            for (const std::string& name : instance().parameters().presetItems())
+                out_ << name << "\n";
+        }
+        if (options_.listParams)
+            out_ << aeParamListing(instance().parameters());
+    } else {
+        status = 1;
+    }
+    if (command(PF_Cmd_GLOBAL_SETDOWN) != PF_Err_NONE)
+        status = 1;
+    unload();
+    return status;
 }
 
 int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
@@ -99,7 +100,7 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
             if (!succeeded(render(instance, pictures[index], painted)))
                 continue;
             try {
-                writePicture(painted, instanceOutput(options_.pictures[index].second, instance.number()));
+                writeFrameImage(painted, instanceOutput(options_.pictures[index].second, instance.number()));
             } catch (const std::exception& error) {
                 errors_ << "ae-host: " << error.what() << "\n";
                 status = 1;

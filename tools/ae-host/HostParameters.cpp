@@ -1,5 +1,7 @@
 #include "HostParameters.h"
 
+#include "tools/host-support/ChoiceNames.h"
+
 #include <cstring>
 #include <sstream>
 
@@ -105,21 +107,26 @@ std::optional<HostParameters::PopupChoice> HostParameters::presetChoice(const st
     const std::optional<std::size_t> selector = presetSelector();
     if (!selector)
         return std::nullopt;
-    const std::vector<std::string> items = popupItems(stored_[*selector].text);
-    for (std::size_t item = 0; item < items.size(); ++item)
-        if (items[item] == name)
-            return PopupChoice{static_cast<std::int32_t>(*selector) + 1, static_cast<std::int32_t>(item) + 1};
-    return std::nullopt;
+    const std::optional<std::size_t> item = findChoice(popupItems(stored_[*selector].text), name);
+    if (!item)
+        return std::nullopt;
+    return PopupChoice {static_cast<std::int32_t>(*selector) + 1, static_cast<std::int32_t>(*item) + 1};
 }
 
-std::string HostParameters::presetItems() const
+std::vector<std::string> HostParameters::presetItems() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::optional<std::size_t> selector = presetSelector();
-    std::string list;
-    for (const std::string& item : selector ? popupItems(stored_[*selector].text) : std::vector<std::string>{})
-        list += (list.empty() ? "\"" : ", \"") + item + "\"";
-    return list;
+    return selector ? popupItems(stored_[*selector].text) : std::vector<std::string> {};
+}
+
+std::vector<std::pair<PF_ParamDef, std::string>> HostParameters::definitions() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::pair<PF_ParamDef, std::string>> described;
+    for (const Stored& stored : stored_)
+        described.emplace_back(stored.def, stored.text);
+    return described;
 }
 
 void HostParameters::setUiFlags(std::int32_t index, std::int32_t uiFlags)

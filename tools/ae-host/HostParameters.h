@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The host's own copy of the parameters the plug-in added, texts included,
@@ -36,14 +37,18 @@ public:
     std::vector<std::int32_t> takeChangedValues(CommandParams& params);
 
     // The 1-based choice of the first popup (the preset selector) whose item
-    // text is `name`, with that popup's host index; none when no item matches.
+    // text is `name` in any case, with that popup's host index; none when no
+    // item matches.
     struct PopupChoice {
         std::int32_t index;
         std::int32_t choice;
     };
     std::optional<PopupChoice> presetChoice(const std::string& name) const;
-    // The items of the preset selector, for a message.
-    std::string presetItems() const;
+    // The items of the preset selector.
+    std::vector<std::string> presetItems() const;
+    // Every parameter the plug-in added, in host order, with its text (popup
+    // items or label).
+    std::vector<std::pair<PF_ParamDef, std::string>> definitions() const;
     void setPopupValue(std::int32_t index, std::int32_t choice);
     // PF_UpdateParamUI: the host shows the parameter with these ui_flags.
     void setUiFlags(std::int32_t index, std::int32_t uiFlags);

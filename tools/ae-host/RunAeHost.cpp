@@ -6,31 +6,52 @@
 
 #include <stdexcept>
 
+namespace {
+
+// The pictures of the options at full resolution (the host downsamples each
+// frame as it renders it); every output checked and its folder created.
+// Throws std::invalid_argument for an unknown output extension,
+// std::runtime_error for a file problem.
+std::vector<FrameImage> readPictures(const AeHostOptions& options)
+{
+    std::vector<FrameImage> pictures;
+    for (const auto& picture : options.pictures)
+        pictures.push_back(loadFrameImage(QString::fromStdString(picture.first)));
+    for (const auto& picture : options.pictures)
+        prepareOutput(picture.second);
+    return pictures;
+}
+
+}  // namespace
+
 int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
               std::function<bool()> stopped)
 {
     AeHostOptions options;
-    try {
-        options = parseAeHostOptions(arguments);
-    } catch (const std::invalid_argument& error) {
-        err << "ae-host: " << error.what() << "\n" << aeHostUsage() << "\n";
-        return 2;
-    }
+    const CommandLine line = aeHostCommandLine(options);
+    const auto takePositionals = [&options](const std::vector<std::string>& positionals) {
+        takeAeHostPositionals(options, positionals);
+    };
+    if (const std::optional<int> done = readCommandLine(line, arguments, takePositionals, out, err))
+        return *done;
     std::vector<FrameImage> pictures;
-    for (const auto& [input, output] : options.pictures) {
-        try {
-            pictures.push_back(loadFrameImage(QString::fromStdString(input)));
-        } catch (const std::runtime_error& error) {
-            err << "ae-host: " << error.what() << "\n";
-            return 2;
-        }
+    try {
+        pictures = readPictures(options);
+    } catch (const std::invalid_argument& mistake) {
+        err << "ae-host: " << mistake.what() << "\ntry 'ae-host --help'\n";
+        return kExitUsage;
+    } catch (const std::exception& failure) {
+        err << "ae-host: " << failure.what() << "\n";
+        return kExitFailure;
     }
     AeHost host(options, out, err);
     try {
         host.load();
     } catch (const std::exception& error) {
         err << "ae-host: " << error.what() << "\n";
-        return 2;
+        return kExitFailure;
     }
+    if (options.listPresets || options.listParams)
+        return host.runListing();
     return host.runSession(pictures, std::move(stopped));
 }

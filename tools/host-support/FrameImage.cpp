@@ -1,18 +1,25 @@
 #include "tools/host-support/FrameImage.h"
 
+#include "tools/host-support/OutputFile.h"
 #include "tools/host-support/PngWriter.h"
 
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/PayloadLayouts.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +33,23 @@ constexpr std::uint64_t kLargestRows =
 std::runtime_error pictureError(const QString &path, const std::string &problem)
 {
     return std::runtime_error(path.toStdString() + ": " + problem);
+}
+
+std::runtime_error readError(const QString& path, const std::string& reason)
+{
+    return std::runtime_error("cannot read " + path.toStdString() + ": " + reason);
+}
+
+// A reader that applies the picture's orientation tag. A file that cannot be
+// opened is refused with the system's reason, which Qt's reader does not give.
+void openReader(QImageReader& reader, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw readError(path, std::strerror(errno));
+    ::close(fd);
+    reader.setFileName(path);
+    reader.setAutoTransform(true);
 }
 
 // Refuses a stated size whose rows one render message cannot carry.
@@ -43,23 +67,34 @@ void checkStatedSize(const QString &path, const QSize &size)
 
 } // namespace
 
-void checkPictureSize(const QString &path)
+void checkFrameSize(const QString& what, int width, int height)
 {
-    QImageReader reader(path);
+    checkStatedSize(what, QSize(width, height));
+}
+
+QSize checkPictureSize(const QString& path)
+{
+    QImageReader reader;
+    openReader(reader, path);
     if (!reader.canRead())
-        throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
-    checkStatedSize(path, reader.size());
+        throw readError(path, reader.errorString().toStdString());
+    QSize size = reader.size();
+    checkStatedSize(path, size);
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return size;
 }
 
 FrameImage loadFrameImage(const QString &path)
 {
-    QImageReader reader(path);
+    QImageReader reader;
+    openReader(reader, path);
     // Only the header is read here; a picture that states no size is
     // checked once decoded.
     checkStatedSize(path, reader.size());
     QImage decoded = reader.read();
     if (decoded.isNull())
-        throw pictureError(path, "cannot read the picture: " + reader.errorString().toStdString());
+        throw readError(path, reader.errorString().toStdString());
     checkStatedSize(path, decoded.size());
     // Qt keeps the top byte of an RGB32 pixel at 0xFF, so such a picture is
     // read as it is, without a converted copy.
@@ -129,23 +164,64 @@ FrameImage resampleFrame(const FrameImage &frame, int width, int height)
     return out;
 }
 
-bool saveFrameImage(const FrameImage &frame, const QString &path)
+namespace {
+
+QByteArray encodeWithQt(const FrameImage& frame, const char* format)
 {
-    // A frame whose pixels do not fill its size is refused before anything
-    // reads them or the file is made.
-    if (frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
-        return false;
-    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return writePngFile(frame, path);
     QImage image(frame.width, frame.height, QImage::Format_ARGB32);
     // Qt gives a null image, without rows, when it cannot hold the frame.
     if (image.isNull())
-        return false;
+        return {};
     for (int y = 0; y < frame.height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         const std::uint8_t *in = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
         for (int x = 0; x < frame.width; ++x)
             row[x] = qFromBigEndian<quint32>(in + 4 * x);
     }
-    return QImageWriter(path).write(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+}  // namespace
+
+QByteArray encodeFrameImage(const FrameImage& frame, PictureFormat format)
+{
+    // A frame whose pixels do not fill its size is refused before anything
+    // reads them.
+    if (frame.width <= 0 || frame.height <= 0
+        || frame.pixels.size()
+            != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4)
+        return {};
+    switch (format) {
+    case PictureFormat::Png:
+        return encodePng(frame);
+    case PictureFormat::Jpeg:
+        return encodeWithQt(frame, "jpeg");
+    case PictureFormat::Tiff:
+        return encodeWithQt(frame, "tiff");
+    }
+    return {};
+}
+
+void writeFrameImage(const FrameImage& frame, const std::string& path)
+{
+    const PictureFormat format = outputFormat(path);
+    const QByteArray bytes = encodeFrameImage(frame, format);
+    if (bytes.isEmpty())
+        throw std::runtime_error("cannot write " + path + ": the picture of " + std::to_string(frame.width) + " x "
+                                 + std::to_string(frame.height) + " pixels cannot be encoded");
+    writeOutputFile(path, bytes);
+}
+
+bool saveFrameImage(const FrameImage& frame, const QString& path)
+{
+    try {
+        writeFrameImage(frame, path.toStdString());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }

@@ -1,6 +1,5 @@
 #include "tools/host-support/PngWriter.h"
 
-#include <QFile>
 
 #include <libdeflate.h>
 
@@ -60,8 +59,8 @@ std::vector<std::uint8_t> subFilteredRows(const FrameImage& frame)
     return lines;
 }
 
-// Writes one chunk: its length, type, data and the checksum of type and data.
-bool writeChunk(QFile& file, const char (&type)[5], const std::uint8_t* data, std::size_t length)
+// Appends one chunk: its length, type, data and the checksum of type and data.
+void appendChunk(QByteArray& file, const char (&type)[5], const std::uint8_t* data, std::size_t length)
 {
     std::uint8_t head[8];
     putBigEndian(head, static_cast<std::uint32_t>(length));
@@ -71,24 +70,23 @@ bool writeChunk(QFile& file, const char (&type)[5], const std::uint8_t* data, st
         crc = libdeflate_crc32(crc, data, length);
     std::uint8_t tail[4];
     putBigEndian(tail, crc);
-    const auto put = [&](const std::uint8_t* bytes, std::size_t count) {
-        return count == 0
-            || file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(count)) == qint64(count);
-    };
-    return put(head, sizeof head) && put(data, length) && put(tail, sizeof tail);
+    file.append(reinterpret_cast<const char*>(head), int(sizeof head));
+    if (length > 0)
+        file.append(reinterpret_cast<const char*>(data), int(length));
+    file.append(reinterpret_cast<const char*>(tail), int(sizeof tail));
 }
 
-bool writeFrame(const FrameImage& frame, const QString& path)
+QByteArray encodeFrame(const FrameImage& frame)
 {
     const Compressor compressor(libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor)
-        return false;
+        return {};
     const std::vector<std::uint8_t> lines = subFilteredRows(frame);
     std::vector<std::uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), lines.size()));
     const std::size_t compressedBytes = libdeflate_zlib_compress(compressor.get(), lines.data(), lines.size(),
                                                                  compressed.data(), compressed.size());
     if (compressedBytes == 0)
-        return false;
+        return {};
 
     std::uint8_t header[13] = {};
     putBigEndian(header, static_cast<std::uint32_t>(frame.width));
@@ -97,29 +95,25 @@ bool writeFrame(const FrameImage& frame, const QString& path)
     header[9] = kColourTypeRgba;
     // Compression, filter method and interlace stay 0: deflate, adaptive, none.
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(reinterpret_cast<const char*>(kSignature), sizeof kSignature) != qint64(sizeof kSignature)
-        || !writeChunk(file, "IHDR", header, sizeof header))
-        return false;
-    for (std::size_t offset = 0; offset < compressedBytes; offset += kDataChunkBytes) {
-        if (!writeChunk(file, "IDAT", compressed.data() + offset,
-                        std::min(kDataChunkBytes, compressedBytes - offset)))
-            return false;
-    }
-    return writeChunk(file, "IEND", nullptr, 0) && file.flush();
+    QByteArray file;
+    file.reserve(int(compressedBytes + compressedBytes / kDataChunkBytes * 12 + 64));
+    file.append(reinterpret_cast<const char*>(kSignature), int(sizeof kSignature));
+    appendChunk(file, "IHDR", header, sizeof header);
+    for (std::size_t offset = 0; offset < compressedBytes; offset += kDataChunkBytes)
+        appendChunk(file, "IDAT", compressed.data() + offset, std::min(kDataChunkBytes, compressedBytes - offset));
+    appendChunk(file, "IEND", nullptr, 0);
+    return file;
 }
 
 }  // namespace
 
-bool writePngFile(const FrameImage& frame, const QString& path)
+QByteArray encodePng(const FrameImage& frame)
 {
     if (frame.width <= 0 || frame.height <= 0)
-        return false;
+        return {};
     try {
-        return writeFrame(frame, path);
+        return encodeFrame(frame);
     } catch (const std::bad_alloc&) {
-        return false;
+        return {};
     }
 }

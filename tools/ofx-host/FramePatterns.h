@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostOptions.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -7,18 +9,24 @@
 
 namespace OfxTestHost {
 
-// A numbered pattern with one "%d" or "%0<width>d" in it, filled in; throws
-// std::invalid_argument for any other '%' use.
+// A numbered pattern with one "%d" or "%0<width>d" in its file name, filled
+// in; throws std::invalid_argument for any other '%' use.
 std::string numberedName(const std::string& pattern, int number);
 bool isNumberedPattern(const std::string& name);
 
-// The pictures of a run: plain pairs as they are; an input pattern becomes the
-// existing inputs from number 0 (or 1, when 0 is missing) up to the first
-// missing number, each with the output pattern's name of the same number.
-// Throws std::invalid_argument for a pattern on one side only or one that
-// names no existing input.
-std::vector<std::pair<std::string, std::string>> expandPictures(
-    const std::vector<std::pair<std::string, std::string>>& pictures,
-    const std::function<bool(const std::string&)>& exists);
+// The names of the entries of a folder.
+using FolderListing = std::function<std::vector<std::string>(const std::string& folder)>;
+std::vector<std::string> namesInFolder(const std::string& folder);
+
+// The pictures of a run: plain pairs as they are; an input pattern becomes
+// the inputs whose names it gives, from the lowest number found to the
+// highest, each with the output pattern's name of the same number. With a
+// range, only the numbers of the range that exist; without one, a number
+// missing in between is an error naming that frame. Throws
+// std::invalid_argument for a pattern on one side only, one that names no
+// existing input, or a gap.
+std::vector<std::pair<std::string, std::string>>
+expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
+               const std::optional<FrameRange>& range, const FolderListing& listing = namesInFolder);
 
 }  // namespace OfxTestHost

@@ -2,10 +2,12 @@
 
 #include "PluginLog.h"
 
-#include <QImageReader>
+#include "tools/host-support/OutputFile.h"
+
 #include <QString>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <iomanip>
@@ -22,13 +24,8 @@ using Clock = std::chrono::steady_clock;
 OfxRectI windowFor(const HostOptions& options, int width, int height)
 {
     const ImageLayout& l = options.layout;
-    return options.window ? *options.window : OfxRectI{l.originX, l.originY, l.originX + width, l.originY + height};
-}
-
-std::string temporaryName(const std::string& output)
-{
-    const std::filesystem::path path(output);
-    return (path.parent_path() / ("." + path.filename().string() + ".partial.png")).string();
+    return options.window ? *options.window
+                          : OfxRectI {l.originX, l.originY, l.originX + width, l.originY + height};
 }
 
 struct Frame {
@@ -38,92 +35,90 @@ struct Frame {
     std::future<OfxStatus> status;
 };
 
-Frame prepareFrame(const HostOptions& options, const std::pair<std::string, std::string>& picture, OfxTime time)
+void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
 {
-    const FrameImage source = loadFrameImage(QString::fromStdString(picture.first));
-    if (source.pixels.empty())
-        throw std::runtime_error("cannot read " + picture.first);
-    Frame frame{picture.first, picture.second, {}, {}};
+    const FrameImage source = loadFrameImage(QString::fromStdString(frame.input));
     frame.job.time = time;
     frame.job.source = std::make_shared<ImageBuffer>(ImageBuffer::fromFrame(source, options.layout));
     frame.job.output = std::make_shared<ImageBuffer>(source.width, source.height, options.layout);
     frame.job.output->fill(kOutputMarker);
     frame.job.window = windowFor(options, source.width, source.height);
-    return frame;
 }
 
-void writeOutput(const Frame& frame)
+void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, Clock::time_point start,
+                    const std::string& output)
 {
-    const std::string temporary = temporaryName(frame.output);
-    if (!saveFrameImage(frame.job.output->toFrame(), QString::fromStdString(temporary)))
-        throw std::runtime_error("cannot write " + frame.output);
-    std::error_code error;
-    std::filesystem::rename(temporary, frame.output, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw std::runtime_error("cannot write " + frame.output);
-    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double rate = seconds > 0 ? double(done) / seconds : 0.0;
+    messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2) << rate
+             << " frames/s, " << std::setprecision(1) << (rate > 0 ? double(count - done) / rate : 0.0)
+             << " s left: " << output << "\n";
 }
 
 }  // namespace
 
-void checkPictures(const HostOptions& options, const std::vector<std::pair<std::string, std::string>>& pictures)
+std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures)
 {
-    for (const auto& [input, output] : pictures) {
-        const std::filesystem::path folder = std::filesystem::absolute(output).parent_path();
-        std::error_code error;
-        if (!std::filesystem::is_directory(folder, error))
-            throw std::invalid_argument("the folder of " + output + " does not exist");
-        QImageReader reader(QString::fromStdString(input));
-        const QSize size = reader.size();
-        if (!reader.canRead() || !size.isValid())
-            throw std::invalid_argument("cannot read the picture " + input);
+    std::int64_t mostPixels = 0;
+    for (const auto& picture : pictures) {
+        const std::string& input = picture.first;
+        const QSize size = checkPictureSize(QString::fromStdString(input));
+        mostPixels = std::max(mostPixels, std::int64_t(size.width()) * size.height());
         const ImageLayout& l = options.layout;
-        const OfxRectI bounds{l.originX, l.originY, l.originX + size.width(), l.originY + size.height()};
+        const OfxRectI bounds {l.originX, l.originY, l.originX + size.width(), l.originY + size.height()};
         const OfxRectI w = windowFor(options, size.width(), size.height());
-        if (w.x1 > w.x2 || w.y1 > w.y2 || w.x1 < bounds.x1 || w.y1 < bounds.y1 || w.x2 > bounds.x2 || w.y2 > bounds.y2)
-            throw std::invalid_argument("the window " + std::to_string(w.x1) + "," + std::to_string(w.y1) + "," +
-                                        std::to_string(w.x2) + "," + std::to_string(w.y2) +
-                                        " does not lie inside the image of " + input);
+        if (w.x1 > w.x2 || w.y1 > w.y2 || w.x1 < bounds.x1 || w.y1 < bounds.y1 || w.x2 > bounds.x2
+            || w.y2 > bounds.y2)
+            throw std::invalid_argument("the window " + std::to_string(w.x1) + "," + std::to_string(w.y1) + ","
+                                        + std::to_string(w.x2) + "," + std::to_string(w.y2)
+                                        + " does not lie inside the image of " + input);
     }
+    for (const auto& picture : pictures)
+        prepareOutput(picture.second);
+    return mostPixels;
 }
 
-bool paintFrames(HostSession& session, const HostOptions& options,
-                 const std::vector<std::pair<std::string, std::string>>& pictures, std::ostream& messages,
-                 const std::function<bool()>& stopped)
+PicturePairs withoutExistingOutputs(const PicturePairs& pictures)
+{
+    PicturePairs left;
+    for (const auto& picture : pictures) {
+        std::error_code error;
+        if (!std::filesystem::exists(picture.second, error))
+            left.push_back(picture);
+    }
+    return left;
+}
+
+bool paintFrames(HostSession& session, const HostOptions& options, int rendersAtOnce, const PicturePairs& pictures,
+                 std::ostream& messages, const std::function<bool()>& stopped)
 {
     const Clock::time_point start = Clock::now();
     const std::size_t count = pictures.size();
-    std::size_t done = 0;
-    while (done < count) {
-        if (stopped && stopped())
-            return false;
-        std::vector<Frame> batch;
-        for (std::size_t index = done; index < count && batch.size() < std::size_t(options.rendersAtOnce); ++index)
-            batch.push_back(prepareFrame(options, pictures[index], options.firstTime + double(index)));
-        for (Frame& frame : batch)
+    // std::deque keeps its elements in place as others come and go, so a
+    // render may hold on to its frame.
+    std::deque<Frame> running;
+    std::size_t next = 0;
+    for (std::size_t done = 0; done < count; ++done) {
+        while (next < count && running.size() < std::size_t(rendersAtOnce) && !(stopped && stopped())) {
+            Frame& frame = running.emplace_back();
+            frame.input = pictures[next].first;
+            frame.output = pictures[next].second;
+            prepareFrame(frame, options, options.firstTime + double(next));
             frame.status = std::async(std::launch::async, [&session, &frame] { return session.render(frame.job); });
-        for (Frame& frame : batch) {
-            const OfxStatus status = frame.status.get();
-            if (status != kOfxStatOK) {
-                messages << "ofx-host: OfxImageEffectActionRender of " << frame.input << " failed with status "
-                         << status << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
-                for (Frame& rest : batch) {
-                    if (rest.status.valid())
-                        rest.status.wait();
-                }
-                return false;
-            }
+            ++next;
         }
-        for (const Frame& frame : batch) {
-            writeOutput(frame);
-            ++done;
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            const double rate = seconds > 0 ? double(done) / seconds : 0.0;
-            messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2)
-                     << rate << " frames/s, " << std::setprecision(1)
-                     << (rate > 0 ? double(count - done) / rate : 0.0) << " s left: " << frame.output << "\n";
+        if (running.empty())
+            return false;
+        Frame& frame = running.front();
+        const OfxStatus status = frame.status.get();
+        if (status != kOfxStatOK) {
+            messages << "ofx-host: OfxImageEffectActionRender of " << frame.input << " failed with status "
+                     << status << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
+            return false;
         }
+        writeFrameImage(frame.job.output->toFrame(), frame.output);
+        reportProgress(messages, done + 1, count, start, frame.output);
+        running.pop_front();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     messages << "ofx-host: painted " << count << " frame" << (count == 1 ? "" : "s") << " in " << std::fixed

@@ -3,6 +3,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -11,24 +12,31 @@
 
 namespace OfxTestHost {
 
+using PicturePairs = std::vector<std::pair<std::string, std::string>>;
+
 // Checks what can be checked before a plug-in is loaded: every input is a
-// picture that can be read, the render window lies inside its image, and every
-// output's folder exists.
-// Throws std::invalid_argument naming the problem.
-void checkPictures(const HostOptions& options, const std::vector<std::pair<std::string, std::string>>& pictures);
+// picture that can be read, the render window lies inside its image, and
+// every output can be written (its format known, its folder created when
+// missing). The most pixels of one input. Throws std::invalid_argument for a
+// mistake of the command line and std::runtime_error naming a file that
+// cannot be read or written.
+std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures);
+
+// The pairs whose output does not exist yet.
+PicturePairs withoutExistingOutputs(const PicturePairs& pictures);
 
 // The marker colour of output pixels the plug-in did not write (A, R, G, B).
 extern const std::uint8_t kOutputMarker[4];
 
 // Paints the pictures as successive frames (times first, first + 1, …) of the
-// session's instance, options.rendersAtOnce at a time, with a progress line
-// per frame and a summary on `messages`. Every output is written to a
-// temporary file and renamed after its render succeeded. A failed frame is
-// reported (action, status, the plug-in log's last line) and ends the run:
-// false, the outputs written before it stay. Once `stopped` holds, no further
-// batch starts: false.
-bool paintFrames(HostSession& session, const HostOptions& options,
-                 const std::vector<std::pair<std::string, std::string>>& pictures, std::ostream& messages,
-                 const std::function<bool()>& stopped = {});
+// session's instance, up to `rendersAtOnce` at a time: a new frame starts as
+// soon as one is written, and frames are written in their order, each once
+// its render succeeded, with a progress line and a summary on `messages`. A
+// failed frame is reported (action, status, the plug-in log's last line) and
+// ends the run: false, the outputs written before it stay. Once `stopped`
+// holds, no further frame starts: false. Throws std::runtime_error for a
+// picture that cannot be read or written.
+bool paintFrames(HostSession& session, const HostOptions& options, int rendersAtOnce, const PicturePairs& pictures,
+                 std::ostream& messages, const std::function<bool()>& stopped = {});
 
 }  // namespace OfxTestHost

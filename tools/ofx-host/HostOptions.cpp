@@ -1,152 +1,130 @@
 #include "HostOptions.h"
 
-#include <cerrno>
-#include <cstdint>
-#include <cstdlib>
-#include <sstream>
+#include <climits>
 #include <stdexcept>
+#include <utility>
 
 namespace OfxTestHost {
 namespace {
 
-std::vector<std::string> split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::string piece;
-    std::istringstream stream(text);
-    while (std::getline(stream, piece, separator))
-        pieces.push_back(piece);
-    if (!text.empty() && text.back() == separator)
-        pieces.emplace_back();
-    return pieces;
-}
+// Origins and window corners stay far enough from the ends of a 32-bit
+// coordinate that adding a picture's size (which one render message
+// limits to fewer than 2^28 pixels a side) never overflows.
+constexpr long long kLargestCoordinate = 1LL << 30;
+constexpr int kMostRendersAtOnce = 64;
+constexpr int kLargestRowPadding = 4096;
+constexpr double kLargestTime = 1e9;
+constexpr long long kLargestFrameNumber = 999999999;
 
-long long integerOf(const std::string& text, const std::string& option)
+FrameRange frameRangeOf(const std::string& text)
 {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
-        throw std::invalid_argument(option + ": '" + text + "' is not an integer");
-    return value;
-}
-
-double numberOf(const std::string& text, const std::string& option)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0')
-        throw std::invalid_argument(option + ": '" + text + "' is not a number");
-    return value;
-}
-
-std::vector<int> integersOf(const std::string& text, std::size_t count, const std::string& option)
-{
-    const std::vector<std::string> pieces = split(text, ',');
-    if (pieces.size() != count)
-        throw std::invalid_argument(option + ": '" + text + "' needs " + std::to_string(count) +
-                                    " integers separated by ','");
-    std::vector<int> values;
-    for (const std::string& piece : pieces)
-        values.push_back(static_cast<int>(integerOf(piece, option)));
-    return values;
-}
-
-void applyOption(HostOptions& options, const std::string& option, const std::string& value)
-{
-    if (option == "--depth") {
-        if (value == "byte")
-            options.layout.bytesPerChannel = 1;
-        else if (value == "short")
-            options.layout.bytesPerChannel = 2;
-        else if (value == "float")
-            options.layout.bytesPerChannel = 4;
-        else
-            throw std::invalid_argument("--depth: unknown depth '" + value + "' (byte, short or float)");
-    } else if (option == "--components") {
-        if (value == "rgb")
-            options.layout.components = 3;
-        else if (value == "rgba")
-            options.layout.components = 4;
-        else
-            throw std::invalid_argument("--components: unknown components '" + value + "' (rgb or rgba)");
-    } else if (option == "--origin") {
-        const std::vector<int> origin = integersOf(value, 2, option);
-        options.layout.originX = origin[0];
-        options.layout.originY = origin[1];
-    } else if (option == "--row-padding") {
-        const long long padding = integerOf(value, option);
-        if (padding < 0 || padding > 4096)
-            throw std::invalid_argument("--row-padding: " + value + " is not between 0 and 4096");
-        options.layout.rowPadding = static_cast<int>(padding);
-    } else if (option == "--window") {
-        const std::vector<int> w = integersOf(value, 4, option);
-        options.window = OfxRectI{w[0], w[1], w[2], w[3]};
-    } else if (option == "--time") {
-        options.firstTime = numberOf(value, option);
-    } else if (option == "--preset") {
-        options.preset = value;
-    } else if (option == "--set") {
-        const std::string::size_type equals = value.find('=');
-        if (equals == std::string::npos)
-            throw std::invalid_argument("--set: '" + value + "' is not <id>=<value>");
-        options.settings.emplace_back(static_cast<int>(integerOf(value.substr(0, equals), option)),
-                                      numberOf(value.substr(equals + 1), option));
-    } else if (option == "--refuse-suite") {
-        options.refusedSuites.insert(value);
-    } else if (option == "--renders-at-once") {
-        const long long count = integerOf(value, option);
-        if (count < 1 || count > 64)
-            throw std::invalid_argument("--renders-at-once: " + value + " is not between 1 and 64");
-        options.rendersAtOnce = static_cast<int>(count);
-    } else {
-        throw std::invalid_argument("unknown option " + option);
-    }
+    const std::string::size_type dash = text.find('-', 1);
+    if (dash == std::string::npos)
+        throw std::invalid_argument("--frames: '" + text + "' is not FIRST-LAST");
+    const long long first = wholeNumberOption("--frames", text.substr(0, dash), 0, kLargestFrameNumber);
+    const long long last = wholeNumberOption("--frames", text.substr(dash + 1), 0, kLargestFrameNumber);
+    if (last < first)
+        throw std::invalid_argument("--frames: the range " + text + " ends before it starts");
+    return {int(first), int(last)};
 }
 
 }  // namespace
 
+void takeHostPositionals(HostOptions& options, const std::vector<std::string>& positionals)
+{
+    BundleAndPictures taken = bundleAndPictures(positionals, options.listPresets || options.listParams);
+    options.bundle = std::move(taken.bundle);
+    options.pictures = std::move(taken.pictures);
+}
+
+CommandLine hostCommandLine(HostOptions& options)
+{
+    CommandLine line("ofx-host", "<bundle.ofx.bundle> <input> <output> [<input> <output>]...",
+                     "Paints pictures with an OpenFX plug-in, as an OpenFX host does: every input is a frame\n"
+                     "of a clip. Inputs are PNG, JPEG or TIFF, turned upright by their orientation tag; the\n"
+                     "output's extension (.png, .jpg, .jpeg, .tif, .tiff) gives its format, and its folder is\n"
+                     "created when missing. An input and output may be numbered patterns such as\n"
+                     "in/frame_%04d.png out/frame_%04d.png: the inputs from the lowest number found on are\n"
+                     "painted in order; a missing number in between is an error unless --frames is given.\n");
+    ImageLayout& layout = options.layout;
+    line.option("--preset", "NAME", "choose a preset by name (any case; see --list-presets)", "Default",
+                [&](const std::string& value) { options.preset = value; });
+    line.option("--set", "PARAM=VALUE", "set a parameter by id or name (see --list-params; repeatable)", "",
+                [&](const std::string& value) {
+                    const std::string::size_type equals = value.rfind('=');
+                    if (equals == std::string::npos || equals == 0)
+                        throw std::invalid_argument("--set: '" + value + "' is not PARAM=VALUE");
+                    options.settings.emplace_back(value.substr(0, equals),
+                                                  numberOption("--set", value.substr(equals + 1), -1e9, 1e9));
+                });
+    line.flag("--list-presets", "print the presets the plug-in offers and exit",
+              [&] { options.listPresets = true; });
+    line.flag("--list-params", "print the plug-in's parameters (id, name, kind, range, default) and exit",
+              [&] { options.listParams = true; });
+    line.option("--renders-at-once", "N", "frames of a sequence painted at once (1 to 64)",
+                "from the usable cores and the frame size", [&](const std::string& value) {
+                    options.rendersAtOnce =
+                        int(wholeNumberOption("--renders-at-once", value, 1, kMostRendersAtOnce));
+                });
+    line.option("--frames", "FIRST-LAST", "paint only the numbered frames of this range that exist", "all",
+                [&](const std::string& value) { options.frames = frameRangeOf(value); });
+    line.flag("--skip-existing", "leave outputs that exist and paint the rest (resume a run)",
+              [&] { options.skipExisting = true; });
+    line.option(
+        "--depth", "byte|short|float", "channel depth of the images", "byte", [&](const std::string& value) {
+            if (value == "byte")
+                layout.bytesPerChannel = 1;
+            else if (value == "short")
+                layout.bytesPerChannel = 2;
+            else if (value == "float")
+                layout.bytesPerChannel = 4;
+            else
+                throw std::invalid_argument("--depth: unknown depth '" + value + "' (byte, short or float)");
+        });
+    line.option("--components", "rgb|rgba", "components of the images", "rgba", [&](const std::string& value) {
+        if (value == "rgb")
+            layout.components = 3;
+        else if (value == "rgba")
+            layout.components = 4;
+        else
+            throw std::invalid_argument("--components: unknown components '" + value + "' (rgb or rgba)");
+    });
+    line.option("--origin", "X,Y", "lower-left corner of the images' bounds", "0,0",
+                [&](const std::string& value) {
+                    const std::vector<long long> origin =
+                        wholeNumbersOption("--origin", value, 2, -kLargestCoordinate, kLargestCoordinate);
+                    layout.originX = int(origin[0]);
+                    layout.originY = int(origin[1]);
+                });
+    line.option("--row-padding", "BYTES", "bytes after every row (0 to 4096)", "0", [&](const std::string& value) {
+        layout.rowPadding = int(wholeNumberOption("--row-padding", value, 0, kLargestRowPadding));
+    });
+    line.flag("--negative-row-bytes", "rows bottom-up with negative row bytes",
+              [&] { layout.negativeRowBytes = true; });
+    line.flag("--no-plugin-edit-reports", "do not report the plug-in's own parameter edits back to it",
+              [&] { options.reportPluginEdits = false; });
+    line.option("--window", "X1,Y1,X2,Y2", "render window in image coordinates", "the whole image",
+                [&](const std::string& value) {
+                    const std::vector<long long> w = wholeNumbersOption("--window", value, 4, -kLargestCoordinate,
+                                                                        kLargestCoordinate);
+                    options.window = OfxRectI {int(w[0]), int(w[1]), int(w[2]), int(w[3])};
+                });
+    line.option("--time", "T", "time of the first frame", "0", [&](const std::string& value) {
+        options.firstTime = numberOption("--time", value, -kLargestTime, kLargestTime);
+    });
+    line.option("--refuse-suite", "NAME", "answer no such host suite (repeatable)", "",
+                [&](const std::string& value) { options.refusedSuites.insert(value); });
+    return line;
+}
+
 HostOptions parseHostOptions(const std::vector<std::string>& arguments)
 {
     HostOptions options;
-    std::size_t index = 0;
-    for (; index < arguments.size() && arguments[index].compare(0, 2, "--") == 0; ++index) {
-        const std::string& option = arguments[index];
-        if (option == "--negative-row-bytes") {
-            options.layout.negativeRowBytes = true;
-            continue;
-        }
-        if (index + 1 >= arguments.size())
-            throw std::invalid_argument(option + " needs a value");
-        applyOption(options, option, arguments[++index]);
-    }
-    if (index >= arguments.size())
-        throw std::invalid_argument("no bundle given");
-    options.bundle = arguments[index++];
-    if (index >= arguments.size() || (arguments.size() - index) % 2 != 0)
-        throw std::invalid_argument("pictures come in pairs: <input> <output.png>");
-    for (; index < arguments.size(); index += 2)
-        options.pictures.emplace_back(arguments[index], arguments[index + 1]);
+    const CommandLine line = hostCommandLine(options);
+    line.parse(arguments, [&options](const std::vector<std::string>& positionals) {
+        takeHostPositionals(options, positionals);
+    });
     return options;
-}
-
-std::string hostUsage()
-{
-    return "usage: ofx-host [options] <bundle.ofx.bundle> <input> <output.png> [<input> <output.png>]...\n"
-           "  An input and output may be numbered patterns such as in/frame_%04d.png out/frame_%04d.png:\n"
-           "  the existing inputs from number 0 or 1 on are painted as successive frames.\n"
-           "options:\n"
-           "  --depth byte|short|float       channel depth of the images (byte)\n"
-           "  --components rgb|rgba          components of the images (rgba)\n"
-           "  --origin X,Y                   lower-left corner of the images' bounds (0,0)\n"
-           "  --row-padding BYTES            bytes after every row (0)\n"
-           "  --negative-row-bytes           rows bottom-up with negative row bytes\n"
-           "  --window X1,Y1,X2,Y2           render window in image coordinates (the whole image)\n"
-           "  --time T                       time of the first frame (0)\n"
-           "  --preset NAME                  choose a preset by name\n"
-           "  --set ID=VALUE                 set the parameter P_<ID> (repeatable)\n"
-           "  --refuse-suite NAME            answer no such host suite (repeatable)\n"
-           "  --renders-at-once N            render N frames at once (1)\n";
 }
 
 }  // namespace OfxTestHost

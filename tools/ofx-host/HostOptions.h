@@ -2,6 +2,8 @@
 
 #include "ImageBuffer.h"
 
+#include "tools/host-support/CommandLine.h"
+
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +11,12 @@
 #include <vector>
 
 namespace OfxTestHost {
+
+// A range of frame numbers, both ends included.
+struct FrameRange {
+    int first = 0;
+    int last = 0;
+};
 
 // What a run of ofx-host does, from its command line.
 struct HostOptions {
@@ -18,16 +26,25 @@ struct HostOptions {
     std::optional<OfxRectI> window;  // in the image's coordinates; the whole image when none
     double firstTime = 0.0;
     std::string preset;
-    std::vector<std::pair<int, double>> settings;  // parameter id, value
+    std::vector<std::pair<std::string, double>> settings;  // parameter id or name, value
     std::set<std::string> refusedSuites;
-    int rendersAtOnce = 1;
+    int rendersAtOnce = 0;  // 0: chosen from the usable cores and the frame size
+    std::optional<FrameRange> frames;
+    bool skipExisting = false;
+    bool listPresets = false;
+    bool listParams = false;
+    bool reportPluginEdits = true;  // as real hosts do
 };
+
+// The command-line table of ofx-host, filling `options`.
+CommandLine hostCommandLine(HostOptions& options);
+
+// Takes the bundle and the pairs of pictures (the bundle alone for a listing).
+// Throws std::invalid_argument.
+void takeHostPositionals(HostOptions& options, const std::vector<std::string>& positionals);
 
 // The options of a command line (without the program name). Throws
 // std::invalid_argument with a message naming the problem.
 HostOptions parseHostOptions(const std::vector<std::string>& arguments);
-
-// The usage text.
-std::string hostUsage();
 
 }  // namespace OfxTestHost

@@ -5,9 +5,12 @@
 #include "ParameterSuite.h"
 #include "PropertySuite.h"
 
+#include "tools/host-support/ChoiceNames.h"
+
 #include "hostapi/ofx/OfxNames.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace OfxTestHost {
@@ -44,10 +47,13 @@ const void* HostDescription::fetchSuite(OfxPropertySetHandle host, const char* n
     return nullptr;
 }
 
-HostSession::HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites)
-    : host_(std::move(refusedSuites)), bundle_(std::make_unique<PluginBundle>(bundlePath))
+HostSession::HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites,
+                         HostBehaviour behaviour)
+    : host_(std::move(refusedSuites))
+    , behaviour_(behaviour)
+    , bundle_(std::make_unique<PluginBundle>(bundlePath))
 {
-    if (bundle_->numberOfPlugins() < 1 || !(plugin_ = bundle_->plugin(0)))
+    if ((!behaviour_.cachedScan && bundle_->numberOfPlugins() < 1) || !(plugin_ = bundle_->plugin(0)))
         throw std::runtime_error(bundlePath + " holds no plug-in");
     if (!plugin_->pluginApi || std::strcmp(plugin_->pluginApi, kOfxImageEffectPluginApi) != 0 ||
         plugin_->apiVersion != 1)
@@ -106,7 +112,18 @@ OfxStatus HostSession::createInstance()
         if (HostClip* found = instance_->clip(clip))
             found->setImageSource([this, clip](OfxTime time) { return image(clip, time); });
     }
-    return call(kOfxActionCreateInstance, instance_.get(), nullptr);
+    const OfxStatus status = call(kOfxActionCreateInstance, instance_.get(), nullptr);
+    // Once the instance exists, the plug-in hears of its own edits.
+    if (behaviour_.reportPluginEdits)
+        instance_->params().setPluginEditListener([this](const std::string& name) { reportPluginEdit(name); });
+    return status;
+}
+
+void HostSession::reportPluginEdit(const std::string& name)
+{
+    beginInstanceChanged(kOfxChangePluginEdited);
+    instanceChanged(name, kOfxChangePluginEdited);
+    endInstanceChanged(kOfxChangePluginEdited);
 }
 
 OfxStatus HostSession::destroyInstance()
@@ -177,7 +194,7 @@ OfxStatus HostSession::instanceChanged(const std::string& name, const std::strin
     inArgs.declareString(kOfxPropName, {name});
     inArgs.declareString(kOfxPropChangeReason, {reason});
     inArgs.declareDouble(kOfxPropTime, {time});
-    inArgs.declareDouble("OfxImageEffectPropRenderScale", {1.0, 1.0});
+    inArgs.declareDouble(kOfxImageEffectPropRenderScale, {1.0, 1.0});
     return call(kOfxActionInstanceChanged, instance_.get(), &inArgs);
 }
 
@@ -208,14 +225,12 @@ bool HostSession::choosePreset(const std::string& presetName, OfxStatus& status)
     HostParam* selector = instance_ ? instance_->params().find("P_27") : nullptr;
     if (!selector)
         return false;
-    const std::vector<std::string> options = selector->properties().strings(kOfxParamPropChoiceOption);
-    for (std::size_t index = 0; index < options.size(); ++index) {
-        if (options[index] == presetName) {
-            status = edit("P_27", {double(index)});
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::size_t> index = findChoice(selector->properties().strings(kOfxParamPropChoiceOption),
+                                                        presetName);
+    if (!index)
+        return false;
+    status = edit("P_27", {double(*index)});
+    return true;
 }
 
 std::shared_ptr<ImageBuffer> HostSession::image(const char* clip, OfxTime time)
@@ -237,8 +252,8 @@ OfxStatus HostSession::render(const RenderJob& job)
     HostPropertySet inArgs;
     inArgs.declareDouble(kOfxPropTime, {job.time});
     inArgs.declareInt(kOfxImageEffectPropRenderWindow, {job.window.x1, job.window.y1, job.window.x2, job.window.y2});
-    inArgs.declareDouble("OfxImageEffectPropRenderScale", {1.0, 1.0});
-    inArgs.declareString("OfxImageEffectPropFieldToRender", {"OfxImageFieldNone"});
+    inArgs.declareDouble(kOfxImageEffectPropRenderScale, {job.renderScale.x, job.renderScale.y});
+    inArgs.declareString(kOfxImageEffectPropFieldToRender, {kOfxImageFieldNone});
     const OfxStatus status = call(kOfxImageEffectActionRender, instance_.get(), &inArgs);
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.erase(job.time);

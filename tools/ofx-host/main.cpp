@@ -7,12 +7,18 @@
 #include "FrameRun.h"
 #include "HostOptions.h"
 #include "HostSession.h"
+#include "ParamListing.h"
 #include "PluginLog.h"
+#include "RendersAtOnce.h"
 
+#include "tools/host-support/ChoiceNames.h"
 #include "tools/stop-signals/StopSignals.h"
 
-#include <filesystem>
+#include "filter/CoreBudget.h"
+
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 using namespace OfxTestHost;
@@ -24,40 +30,65 @@ int actionFailed(const std::string& action, OfxStatus status)
 {
     std::cerr << "ofx-host: " << action << " failed with status " << status << "\nofx-host: plug-in log: "
               << lastPluginLogLine() << "\n";
-    return 1;
+    return kExitFailure;
 }
 
-int run(const HostOptions& options, const std::vector<std::pair<std::string, std::string>>& pictures,
-        const StopSignals& stop)
+// Applies the preset and the settings of the options; a status to exit with
+// when one fails.
+std::optional<int> applyChoices(HostSession& session, const HostOptions& options,
+                                const std::function<bool()>& stopped)
 {
-    const auto stopped = [&stop] { return stop.caught() != 0; };
-    HostSession session(options.bundle, options.refusedSuites);
-    std::string failedAction;
-    const OfxStatus started = session.start(&failedAction);
-    if (started != kOfxStatOK)
-        return actionFailed(failedAction, started);
+    HostEffect& instance = *session.instance();
     if (!options.preset.empty() && !stopped()) {
         OfxStatus status = kOfxStatOK;
         if (!session.choosePreset(options.preset, status)) {
-            std::cerr << "ofx-host: unknown preset '" << options.preset << "'\n";
-            return 1;
+            std::cerr << "ofx-host: " << unknownChoiceMessage("preset", options.preset, presetNames(instance))
+                      << " (see --list-presets)\n";
+            return kExitUsage;
         }
         if (status != kOfxStatOK)
             return actionFailed("the preset's edit", status);
     }
-    for (const auto& [id, value] : options.settings) {
+    for (const auto& [idOrName, value] : options.settings) {
         if (stopped())
-            return 1;
-        const std::string name = "P_" + std::to_string(id);
-        if (!session.instance()->params().find(name)) {
-            std::cerr << "ofx-host: the plug-in has no parameter " << name << "\n";
-            return 1;
+            return kExitFailure;
+        std::string name;
+        std::vector<double> values;
+        try {
+            HostParam& param = findParam(instance, idOrName);
+            name = param.name();
+            values = settingValue(param, value);
+        } catch (const std::invalid_argument& mistake) {
+            std::cerr << "ofx-host: " << mistake.what() << "\n";
+            return kExitUsage;
         }
-        const OfxStatus status = session.edit(name, {value});
+        const OfxStatus status = session.edit(name, values);
         if (status != kOfxStatOK)
             return actionFailed("the edit of " + name, status);
     }
-    return paintFrames(session, options, pictures, std::cerr, stopped) ? 0 : 1;
+    return std::nullopt;
+}
+
+int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtOnce, const StopSignals& stop)
+{
+    const auto stopped = [&stop] { return stop.caught() != 0; };
+    HostSession session(options.bundle, options.refusedSuites, HostBehaviour {options.reportPluginEdits});
+    std::string failedAction;
+    const OfxStatus started = session.start(&failedAction);
+    if (started != kOfxStatOK)
+        return actionFailed(failedAction, started);
+    if (options.listPresets) {
+        for (const std::string& name : presetNames(*session.instance()))
+            std::cout << name << "\n";
+    }
+    if (options.listParams)
+        std::cout << paramListing(*session.instance());
+    if (options.listPresets || options.listParams)
+        return kExitSuccess;
+    if (const std::optional<int> failed = applyChoices(session, options, stopped))
+        return *failed;
+    return paintFrames(session, options, rendersAtOnce, pictures, std::cerr, stopped) ? kExitSuccess
+                                                                                      : kExitFailure;
 }
 
 }  // namespace
@@ -67,23 +98,38 @@ int main(int argc, char** argv)
     // First, before any thread starts.
     StopSignals stop;
     HostOptions options;
-    std::vector<std::pair<std::string, std::string>> pictures;
+    const CommandLine line = hostCommandLine(options);
+    const auto takePositionals = [&options](const std::vector<std::string>& positionals) {
+        takeHostPositionals(options, positionals);
+    };
+    if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
+                                                        takePositionals, std::cout, std::cerr))
+        return *done;
+    PicturePairs pictures;
+    int rendersAtOnce = options.rendersAtOnce;
     try {
-        options = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
-        pictures = expandPictures(options.pictures, [](const std::string& path) {
-            std::error_code error;
-            return std::filesystem::exists(path, error);
-        });
-        checkPictures(options, pictures);
-        PluginBundle::binaryPath(options.bundle);
-    } catch (const std::exception& error) {
-        std::cerr << "ofx-host: " << error.what() << "\n" << hostUsage();
-        return 2;
+        pictures = expandPictures(options.pictures, options.frames);
+        const std::int64_t mostPixels = checkPictures(options, pictures);
+        if (rendersAtOnce == 0)
+            rendersAtOnce = defaultRendersAtOnce(Pentimor::Filter::usableCores(), mostPixels);
+        if (options.skipExisting) {
+            const std::size_t all = pictures.size();
+            pictures = withoutExistingOutputs(pictures);
+            std::cerr << "ofx-host: " << all - pictures.size() << " of " << all << " outputs exist already\n";
+        }
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "ofx-host: " << mistake.what() << "\ntry 'ofx-host --help'\n";
+        return kExitUsage;
+    } catch (const std::exception& failure) {
+        std::cerr << "ofx-host: " << failure.what() << "\n";
+        return kExitFailure;
     }
+    if (pictures.empty() && !options.listPresets && !options.listParams)
+        return kExitSuccess;
     try {
-        return stop.exitStatus(run(options, pictures, stop));
+        return stop.exitStatus(run(options, pictures, rendersAtOnce, stop));
     } catch (const std::exception& error) {
         std::cerr << "ofx-host: " << error.what() << "\n";
-        return stop.exitStatus(1);
+        return stop.exitStatus(kExitFailure);
     }
 }

@@ -1,76 +1,141 @@
-// paint-image <input> <output> [width height]
-// Paints a picture with the "Default" sliders of the effect and writes the
-// result. With a size, the picture is first resampled to it.
+// paint-image [options] <input> <output> [width height]
+// Paints a picture with the filter alone, in this process, with the sliders
+// of a preset ("Default" unless told), and writes the result. With a size,
+// the picture is first resampled to fit it.
 
+#include "tools/host-support/ChoiceNames.h"
+#include "tools/host-support/CommandLine.h"
 #include "tools/host-support/FrameImage.h"
 
 #include "filter/FilterCore.h"
 #include "service/FilterSettingsMapping.h"
+#include "service/PresetList.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <limits>
+#include <iostream>
 #include <new>
 #include <stdexcept>
 
 namespace {
 
-// Widest or highest frame the filter's 32-bit row byte count can describe.
-constexpr int kMaxFrameSide = std::numeric_limits<std::int32_t>::max() / 4;
+// The widest or highest size a resize may ask for; the size as a whole must
+// also fit one render message, like every frame the tools paint.
+constexpr long long kLargestSide = 1 << 16;
 
-void silenceFilterLog(QtMsgType, const QMessageLogContext &, const QString &) {}
+struct Options {
+    std::string preset = "Default";
+    bool stretch = false;
+    std::string input;
+    std::string output;
+    int width = 0;  // 0: the picture's own size
+    int height = 0;
+};
 
-// A frame side from the command line: a whole number from 1 to kMaxFrameSide,
-// else 0.
-int frameSide(const char *text)
+void silenceFilterLog(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+CommandLine paintImageCommandLine(Options& options)
 {
-    bool ok = false;
-    const int side = QByteArray(text).toInt(&ok);
-    return ok && side > 0 && side <= kMaxFrameSide ? side : 0;
+    CommandLine line("paint-image", "<input> <output> [width height]",
+                     "Paints a picture with the filter alone, in this process, without the render application\n"
+                     "(for checking the filter; ofx-host paints photos and clips as the plug-in does). The input\n"
+                     "is PNG, JPEG or TIFF, turned upright by its orientation tag; the output's extension (.png,\n"
+                     ".jpg, .jpeg, .tif, .tiff) gives its format, and its folder is created when missing. With\n"
+                     "width and height the picture is first resampled to fit inside them, keeping its aspect\n"
+                     "ratio (with --stretch, to exactly that size).\n");
+    line.option("--preset", "NAME", "the preset whose sliders paint (any case)", "Default",
+                [&](const std::string& value) { options.preset = value; });
+    line.flag("--stretch", "resample to exactly width x height, not keeping the aspect ratio",
+              [&] { options.stretch = true; });
+    return line;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void takePositionals(Options& options, const std::vector<std::string>& positionals)
 {
-    if (argc != 3 && argc != 5) {
-        std::fprintf(stderr, "usage: %s <input> <output> [width height]\n", argv[0]);
-        return 2;
+    if (positionals.size() != 2 && positionals.size() != 4)
+        throw std::invalid_argument("needs <input> <output> and optionally width and height");
+    options.input = positionals[0];
+    options.output = positionals[1];
+    if (positionals.size() == 4) {
+        options.width = int(wholeNumberOption("width", positionals[2], 1, kLargestSide));
+        options.height = int(wholeNumberOption("height", positionals[3], 1, kLargestSide));
     }
-    qInstallMessageHandler(&silenceFilterLog);
-    FrameImage frame;
+}
+
+// The size the picture is painted at: the asked size, or the largest that
+// fits inside it with the picture's aspect ratio.
+void resize(FrameImage& frame, const Options& options)
+{
+    if (options.width == 0)
+        return;
+    int width = options.width;
+    int height = options.height;
+    if (!options.stretch) {
+        const std::int64_t byWidth = std::int64_t(width) * frame.height;
+        const std::int64_t byHeight = std::int64_t(height) * frame.width;
+        if (byWidth < byHeight)
+            height = int(std::max<std::int64_t>(1, (byWidth + frame.width / 2) / frame.width));
+        else
+            width = int(std::max<std::int64_t>(1, (byHeight + frame.height / 2) / frame.height));
+    }
+    checkFrameSize(QString::fromStdString(options.input), width, height);
+    frame = resampleFrame(frame, width, height);
+}
+
+const Pentimor::Preset& presetNamed(const std::string& name)
+{
+    const Pentimor::PresetVector& presets = Pentimor::presetList();
+    std::vector<std::string> names;
+    for (const Pentimor::Preset& preset : presets)
+        names.push_back(preset.name);
+    const std::optional<std::size_t> found = findChoice(names, name);
+    if (!found)
+        throw std::invalid_argument(unknownChoiceMessage("preset", name, names));
+    return presets[*found];
+}
+
+int paint(const Options& options)
+{
+    const Pentimor::Preset& preset = presetNamed(options.preset);
+    prepareOutput(options.output);
+    FrameImage frame = loadFrameImage(QString::fromStdString(options.input));
+    resize(frame, options);
     try {
-        frame = loadFrameImage(QString::fromLocal8Bit(argv[1]));
-    } catch (const std::runtime_error &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    const int width = argc == 5 ? frameSide(argv[3]) : frame.width;
-    const int height = argc == 5 ? frameSide(argv[4]) : frame.height;
-    if (width == 0 || height == 0) {
-        std::fprintf(stderr, "the size must be whole numbers from 1 to %d\n", kMaxFrameSide);
-        return 2;
-    }
-    try {
-        if (argc == 5)
-            frame = resampleFrame(frame, width, height);
-        const FilterSettings settings =
-            Pentimor::mapFilterSettings(Pentimor::kDefaultParamSettings);
+        const FilterSettings settings = Pentimor::mapFilterSettings(preset.settings);
         const std::int32_t dims[2] = {frame.width, frame.height};
-        FilterCore(dims, frame.pixels.data(), frame.width * 4, frame.pixels.data(),
-                   frame.width * 4, 0, &settings);
-    } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "not enough memory to paint %d x %d pixels\n", width, height);
-        return 1;
+        FilterCore(dims, frame.pixels.data(), frame.width * 4, frame.pixels.data(), frame.width * 4, 0, &settings);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error("not enough memory to paint " + std::to_string(frame.width) + " x "
+                                 + std::to_string(frame.height) + " pixels");
     }
-    if (!saveFrameImage(frame, QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
-        return 1;
+    writeFrameImage(frame, options.output);
+    std::cout << options.output << "\n";
+    return kExitSuccess;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler(&silenceFilterLog);
+    Options options;
+    const CommandLine line = paintImageCommandLine(options);
+    const auto take = [&options](const std::vector<std::string>& positionals) {
+        takePositionals(options, positionals);
+    };
+    if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
+                                                        take, std::cout, std::cerr))
+        return *done;
+    try {
+        return paint(options);
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "paint-image: " << mistake.what() << "\ntry 'paint-image --help'\n";
+        return kExitUsage;
+    } catch (const std::exception& failure) {
+        std::cerr << "paint-image: " << failure.what() << "\n";
+        return kExitFailure;
     }
-    std::printf("%s\n", argv[2]);
-    return 0;
 }

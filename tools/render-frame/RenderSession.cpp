@@ -1,12 +1,29 @@
 #include "tools/render-frame/RenderSession.h"
 
+#include "tools/host-support/ChoiceNames.h"
+
 #include "service/ParamId.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace {
 
 constexpr std::int32_t kOpenFxHostCode = 3;
+
+// The item texts of the preset selector's entry of a description.
+std::vector<std::string> presetItems(const std::vector<Orvel::Plugins::ParamEntry>& description)
+{
+    std::vector<std::string> items;
+    for (const Orvel::Plugins::ParamEntry& entry : description) {
+        if (entry.id() != Pentimor::ParamPreset)
+            continue;
+        std::istringstream text(entry.text("values"));
+        for (std::string item; std::getline(text, item, '|');)
+            items.push_back(item);
+    }
+    return items;
+}
 
 }  // namespace
 
@@ -15,20 +32,23 @@ RenderSession::RenderSession(const RenderMasterOptions& options, StopSignals* st
     , stopping_(stop ? std::optional<ScopedStopAction>(std::in_place, *stop, [this] { master_.interrupt(); })
                      : std::nullopt)
     , reportedPid_(master_.handshake())
-    , values_(Orvel::Plugins::MasterValues::fromDescription(master_.paramsSetup(kOpenFxHostCode)))
 {
+    const std::vector<Orvel::Plugins::ParamEntry> description = master_.paramsSetup(kOpenFxHostCode);
+    presetNames_ = presetItems(description);
+    values_ = Orvel::Plugins::MasterValues::fromDescription(description);
 }
 
 std::optional<int> RenderSession::presetIndex(const std::string& presetName) const
 {
-    return values_.choiceIndex(Pentimor::ParamPreset, presetName);
+    const std::optional<std::size_t> found = findChoice(presetNames_, presetName);
+    return found ? std::optional<int>(int(*found) + 1) : std::nullopt;
 }
 
 void RenderSession::selectPreset(const std::string& presetName)
 {
     const std::optional<int> index = presetIndex(presetName);
     if (!index)
-        throw std::runtime_error("no preset named \"" + presetName + "\"");
+        throw std::invalid_argument(unknownChoiceMessage("preset", presetName, presetNames_));
     values_.set(Pentimor::ParamPreset, *index);
     values_.apply(master_.paramChanged(Pentimor::ParamPreset, values_.text()));
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What an OpenFX host does before it renders: the handshake, the parameter
 // description for host code 3, and the values of a preset chosen by name.
@@ -17,11 +18,12 @@ public:
     // a stop signal interrupts the connection from the moment it exists.
     explicit RenderSession(const RenderMasterOptions& options, StopSignals* stop = nullptr);
 
-    // Selects a preset on the preset selector and applies the values of the
-    // application's answer. Throws std::runtime_error for an unknown name.
+    // Selects a preset on the preset selector by its name in any case and
+    // applies the values of the application's answer. Throws
+    // std::invalid_argument naming the closest presets for an unknown name.
     void selectPreset(const std::string& presetName);
 
-    // The preset selector's value of a preset, by its name.
+    // The preset selector's value of a preset, by its name in any case.
     std::optional<int> presetIndex(const std::string& presetName) const;
 
     FrameImage render(const FrameImage& frame) { return master_.render(frame, values_.text()); }
@@ -34,5 +36,6 @@ private:
     RenderMaster master_;
     std::optional<ScopedStopAction> stopping_;
     std::int64_t reportedPid_ = 0;
+    std::vector<std::string> presetNames_;
     Orvel::Plugins::MasterValues values_;
 };

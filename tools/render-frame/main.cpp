@@ -1,20 +1,20 @@
-// render-frame [--preset <name>] [--app <PentimorVideoMain.app>] <input> <output.png> [<input> <output.png>]...
+// render-frame [options] <input> <output> [<input> <output>]...
 // Paints picture files through the render application, as a host does: it
 // starts the application, shakes hands, asks for the parameter description,
 // optionally selects a preset by name, sends every picture as one frame and
-// writes the painted frame as PNG. SIGINT or SIGTERM ends the connection and
-// the application in order; the exit status is then 128 + the signal.
+// writes the painted frame. SIGINT or SIGTERM ends the connection and the
+// application in order; the exit status is then 128 + the signal.
 
 #include "RenderSession.h"
 
+#include "tools/host-support/CommandLine.h"
 #include "tools/stop-signals/StopSignals.h"
 
 #include <QString>
 
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,71 +22,61 @@
 
 namespace {
 
-struct CommandLine {
+struct Options {
     std::string preset;
     std::string appBundle = PENTIMOR_RENDER_APP_BUNDLE;
     std::vector<std::pair<std::string, std::string>> pictures;
 };
 
-bool parseCommandLine(int argc, char** argv, CommandLine& line)
+CommandLine renderFrameCommandLine(Options& options)
 {
-    int index = 1;
-    for (; index + 1 < argc && argv[index][0] == '-'; index += 2) {
-        if (std::strcmp(argv[index], "--preset") == 0)
-            line.preset = argv[index + 1];
-        else if (std::strcmp(argv[index], "--app") == 0)
-            line.appBundle = argv[index + 1];
-        else
-            return false;
-    }
-    if (index >= argc || (argc - index) % 2 != 0)
-        return false;
-    for (; index < argc; index += 2)
-        line.pictures.emplace_back(argv[index], argv[index + 1]);
-    return true;
+    CommandLine line("render-frame", "<input> <output> [<input> <output>]...",
+                     "Paints pictures through the render application directly over VRPC, without a plug-in\n"
+                     "(for checking the application; ofx-host paints photos and clips). Inputs are PNG, JPEG or\n"
+                     "TIFF, turned upright by their orientation tag; the output's extension (.png, .jpg, .jpeg,\n"
+                     ".tif, .tiff) gives its format, and its folder is created when missing.\n");
+    line.option("--preset", "NAME", "choose a preset by name (any case)", "Default",
+                [&](const std::string& value) { options.preset = value; });
+    line.option("--app", "PentimorVideoMain.app", "the render application's bundle", "the one built",
+                [&](const std::string& value) { options.appBundle = value; });
+    return line;
 }
 
 // Refuses a picture that cannot be read, or that is too large for one render
-// message, before the render application is started for nothing; paint still
-// reports a file that fails to load later.
-void checkInputs(const CommandLine& line)
+// message, and an output that cannot be written, before the render
+// application is started for nothing; paint still reports a file that fails
+// later.
+void checkFiles(const Options& options)
 {
-    for (const auto& picture : line.pictures)
-        checkPictureSize(QString::fromLocal8Bit(picture.first.c_str()));
+    for (const auto& picture : options.pictures)
+        checkPictureSize(QString::fromStdString(picture.first));
+    for (const auto& picture : options.pictures)
+        prepareOutput(picture.second);
 }
 
 void paint(RenderSession& session, const std::string& input, const std::string& output)
 {
-    const FrameImage frame = loadFrameImage(QString::fromLocal8Bit(input.c_str()));
-    if (!saveFrameImage(session.render(frame), QString::fromLocal8Bit(output.c_str())))
-        throw std::runtime_error("cannot write " + output);
-    std::printf("%s\n", output.c_str());
+    const FrameImage frame = loadFrameImage(QString::fromStdString(input));
+    writeFrameImage(session.render(frame), output);
+    std::cout << output << std::endl;
 }
 
-int run(const CommandLine& line, StopSignals& stop)
+int run(const Options& options, StopSignals& stop)
 {
-    try {
-        checkInputs(line);
-        RenderSession session(RenderMasterOptions {line.appBundle, {}, {}, {}}, &stop);
-        if (!line.preset.empty())
-            session.selectPreset(line.preset);
-        for (const auto& [input, output] : line.pictures) {
-            if (stop.caught() != 0)
-                break;
-            paint(session, input, output);
-        }
-        const int status = session.master().quit(std::chrono::seconds(10));
-        if (status != 0) {
-            std::fprintf(stderr, "the render application ended with status %d\n", status);
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        // A stop ends the request under way; that is no error to report.
-        if (stop.caught() == 0)
-            std::fprintf(stderr, "render-frame: %s\n", error.what());
-        return 1;
+    RenderSession session(RenderMasterOptions {options.appBundle, {}, {}, {}}, &stop);
+    if (!options.preset.empty())
+        session.selectPreset(options.preset);
+    for (const auto& [input, output] : options.pictures) {
+        if (stop.caught() != 0)
+            break;
+        paint(session, input, output);
     }
-    return 0;
+    const int status = session.master().quit(std::chrono::seconds(10));
+    if (status != 0) {
+        std::cerr << "render-frame: the render application ended with status " << status << "\n";
+        return kExitFailure;
+    }
+    return kExitSuccess;
 }
 
 }  // namespace
@@ -95,13 +85,24 @@ int main(int argc, char** argv)
 {
     // First, before any thread starts.
     StopSignals stop;
-    CommandLine line;
-    if (!parseCommandLine(argc, argv, line)) {
-        std::fprintf(stderr,
-                     "usage: %s [--preset <name>] [--app <PentimorVideoMain.app>] <input> <output.png> "
-                     "[<input> <output.png>]...\n",
-                     argv[0]);
-        return 2;
+    Options options;
+    const CommandLine line = renderFrameCommandLine(options);
+    const auto takePositionals = [&options](const std::vector<std::string>& positionals) {
+        options.pictures = picturePairs(positionals);
+    };
+    if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
+                                                        takePositionals, std::cout, std::cerr))
+        return *done;
+    try {
+        checkFiles(options);
+        return stop.exitStatus(run(options, stop));
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "render-frame: " << mistake.what() << "\ntry 'render-frame --help'\n";
+        return stop.exitStatus(kExitUsage);
+    } catch (const std::exception& error) {
+        // A stop ends the request under way; that is no error to report.
+        if (stop.caught() == 0)
+            std::cerr << "render-frame: " << error.what() << "\n";
+        return stop.exitStatus(kExitFailure);
     }
-    return stop.exitStatus(run(line, stop));
 }

@@ -100,12 +100,10 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
 
     const FrameImage picture = smallPicture();
     const FrameImage before = painted(host, picture);
-    const std::string items = host.parameters().presetItems();
+    const std::vector<std::string> items = host.parameters().presetItems();
     // The choices are "Custom", "Default" and the presets: take the first preset.
-    std::size_t third = items.find(", \"");
-    third = items.find(", \"", third + 1);
-    ASSERT_NE(third, std::string::npos) << items;
-    const std::string preset = items.substr(third + 3, items.find('"', third + 3) - third - 3);
+    ASSERT_GE(items.size(), 3u);
+    const std::string preset = items[2];
     ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
     // A preset sets every slider; the selector itself is the host's own change.
     std::vector<std::int32_t> sliders;
@@ -172,8 +170,7 @@ TEST_F(PluginSessionTest, AnUnknownPresetNamesTheChoices)
     AeHost host(unknown, out, errors);
     host.load();
     EXPECT_EQ(host.runSession({smallPicture()}), 2);
-    EXPECT_THAT(errors.str(), HasSubstr("unknown preset \"No Such Preset\"; the preset selector offers \"Custom\", "
-                                        "\"Default\""));
+    EXPECT_THAT(errors.str(), HasSubstr("unknown preset 'No Such Preset'; the closest are '"));
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
 }

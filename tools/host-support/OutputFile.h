@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+// The picture formats the tools write, chosen by the output's extension.
+enum class PictureFormat { Png, Jpeg, Tiff };
+
+// The format of an output by its extension (.png, .jpg/.jpeg, .tif/.tiff, in
+// any case); PNG for a name without one (such as /dev/stdout). Throws std::invalid_argument naming the output and the
+// extensions it knows, so a run is refused before anything is painted.
+PictureFormat outputFormat(const std::string& path);
+
+// What can be checked of an output before painting: its format, that it is no
+// folder, and its folder, which is created with its parents when missing.
+// Throws std::invalid_argument for an unknown extension and
+// std::runtime_error naming the path and the system's reason otherwise.
+void prepareOutput(const std::string& path);
+
+// Writes a file so that no partial or temporary file is ever left under any
+// name. A missing output, or one that is a regular file, is written to a
+// temporary file of an unpredictable name in the output's folder, created
+// exclusively and never through a symbolic link, and then renamed onto the
+// output. Any other existing output (a device, a FIFO) is written in place,
+// never replaced; a folder is refused. Throws std::runtime_error
+// "cannot write <path>: <reason>".
+void writeOutputFile(const std::string& path, const QByteArray& bytes);
