@@ -4,6 +4,7 @@
 // ae-host and render-frame painting a 1920 x 1080 photograph with the real
 // render application. Prints figures, asserts nothing.
 #include "tools/ae-host/AeHost.h"
+#include "tools/ae-host/HostRecords.h"
 
 #include "tools/host-support/FrameImage.h"
 
@@ -54,9 +55,10 @@ struct Layer {
     std::vector<std::uint8_t> pixels;
     PF_LayerDef def;
 
-    Layer() : pixels(std::size_t(kWidth) * kHeight * 4), def{0, kWidth * 4, kWidth, kHeight, nullptr}
+    Layer()
+        : pixels(std::size_t(kWidth) * kHeight * 4)
+        , def(hostLayer(kWidth, kHeight, kWidth * 4, pixels.data(), 0))
     {
-        def.data = pixels.data();
     }
 };
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "hostapi/ae/Callbacks.h"
 #include "hostapi/ae/Layer.h"
 #include "hostapi/ae/ParamDef.h"
 #include "hostapi/ae/Suites.h"
 
-#include <stdint.h>
-
 /* The effect entry point, its commands, results and the records the host
  * passes with every command. */
 
-enum PF_Cmd {
+enum {
     PF_Cmd_ABOUT = 0,
     PF_Cmd_GLOBAL_SETUP = 1,
     PF_Cmd_GLOBAL_SETDOWN = 3,
@@ -26,61 +25,107 @@ enum PF_Cmd {
 
 enum {
     PF_Err_NONE = 0,
+    PF_Err_OUT_OF_MEMORY = 4,
     PF_Err_INTERNAL_STRUCT_DAMAGED = 512,
+    PF_Err_INVALID_INDEX = 513,
     PF_Err_BAD_CALLBACK_PARAM = 516,
     PF_Interrupt_CANCEL = 517
 };
 
-enum {
-    PF_OutFlag_I_DO_DIALOG = 0x20,
-    PF_OutFlag_DISPLAY_ERROR_MESSAGE = 0x100
-};
+typedef A_long PF_OutFlags;
+enum { PF_OutFlag_I_DO_DIALOG = 1L << 5, PF_OutFlag_DISPLAY_ERROR_MESSAGE = 1L << 8 };
+typedef A_long PF_OutFlags2;
+typedef A_long PF_InFlags;
 
-enum { PF_MAX_EFFECT_MSG_LEN = 256 };
+typedef A_long PF_Quality;
+enum { PF_Quality_LO = 0, PF_Quality_HI = 1 };
 
-typedef struct PF_RationalScale {
-    int32_t num;
-    uint32_t den;
-} PF_RationalScale;
+typedef A_long PF_Field;
+enum { PF_Field_FRAME = 0 };
 
-typedef struct PF_UtilCallbacks {
-    /* The address of the layer's top-left pixel. */
-    PF_Err (*get_pixel_data8)(PF_EffectWorld* world, void* reserved, PF_Pixel8** pixels);
-} PF_UtilCallbacks;
+enum { PF_MAX_EFFECT_NAME_LEN = 31, PF_MAX_EFFECT_MSG_LEN = 255 };
+
+/* Audio of the audio commands; never used by this effect. */
+typedef struct PF_SoundFormatInfo {
+    PF_FpLong rateF;
+    A_short num_channels;
+    A_short format;
+    A_short sample_size;
+} PF_SoundFormatInfo;
+
+typedef struct PF_SoundWorld {
+    PF_SoundFormatInfo fi;
+    A_long num_samples;
+    void* dataP;
+} PF_SoundWorld;
 
 typedef struct PF_InData {
-    int32_t appl_id; /* four characters, first one most significant */
-    int16_t version_major;
-    int16_t version_minor;
-    SPBasicSuite* pica_basicP;
-    PF_ProgPtr effect_ref;
-    int32_t num_params;
-    int32_t width;
-    int32_t height;
+    PF_InteractCallbacks inter;
+    PF_UtilCallbacks* utils;
+    PF_ProgPtr effect_ref; /* identifies the effect instance */
+    PF_Quality quality;
+    PF_SpecVersion version;
+    A_long serial_num;
+    A_long appl_id; /* four characters, the first one most significant */
+    A_long num_params;
+    A_long reserved;
+    A_long what_cpu;
+    A_long what_fpu;
+    A_long current_time;
+    A_long time_step;
+    A_long total_time;
+    A_long local_time_step;
+    A_u_long time_scale;
+    PF_Field field;
+    PF_Fixed shutter_angle;
+    A_long width; /* the full-resolution size of the source layer */
+    A_long height;
+    PF_Rect extent_hint;
+    A_long output_origin_x;
+    A_long output_origin_y;
     PF_RationalScale downsample_x;
     PF_RationalScale downsample_y;
-    int32_t current_time;
-    int32_t time_step;
+    PF_RationalScale pixel_aspect_ratio;
+    PF_InFlags in_flags;
     PF_Handle global_data;
-    /* index -1 appends; the host copies the definition and its texts. */
-    PF_Err (*add_param)(PF_ProgPtr effect_ref, int32_t index, const PF_ParamDef* def);
-    PF_UtilCallbacks* utils;
+    PF_Handle sequence_data;
+    PF_Handle frame_data;
+    A_long start_sampL;
+    A_long dur_sampL;
+    A_long total_sampL;
+    PF_SoundWorld src_snd;
+    SPBasicSuite* pica_basicP;
+    A_long pre_effect_source_origin_x;
+    A_long pre_effect_source_origin_y;
+    PF_Fixed shutter_phase;
 } PF_InData;
 
 typedef struct PF_OutData {
-    uint32_t my_version;
-    int32_t out_flags;
-    char return_msg[PF_MAX_EFFECT_MSG_LEN];
+    A_u_long my_version;
+    A_char name[PF_MAX_EFFECT_NAME_LEN + 1];
     PF_Handle global_data;
-    int32_t num_params;
+    A_long num_params;
+    PF_Handle sequence_data;
+    A_long flat_sdata_size;
+    PF_Handle frame_data;
+    A_long width;
+    A_long height;
+    PF_Point origin;
+    PF_OutFlags out_flags;
+    A_char return_msg[PF_MAX_EFFECT_MSG_LEN + 1];
+    A_long start_sampL;
+    A_long dur_sampL;
+    PF_SoundWorld dest_snd;
+    PF_OutFlags2 out_flags2;
 } PF_OutData;
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef PF_Err (*PF_EntryPointFunc)(int32_t cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[],
-                                    PF_LayerDef* output, void* extra);
+/* The effect's entry point (exported as EntryPointFunc). */
+typedef PF_Err (*PF_FilterProc)(PF_Cmd cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamList params,
+                                PF_LayerDef* output, void* extra);
 
 #ifdef __cplusplus
 }

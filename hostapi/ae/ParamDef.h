@@ -2,12 +2,11 @@
 
 #include "hostapi/ae/Layer.h"
 
-#include <stdint.h>
-
 /* A parameter definition as the plug-in adds it and the host hands it back
  * with every command (index 0 is the input layer). */
 
-enum PF_ParamType {
+typedef A_long PF_ParamType;
+enum {
     PF_Param_LAYER = 0,
     PF_Param_ANGLE = 3,
     PF_Param_CHECKBOX = 4,
@@ -19,64 +18,82 @@ enum PF_ParamType {
     PF_Param_BUTTON = 15
 };
 
+typedef A_long PF_ParamUIFlags;
+enum { PF_PUI_STD_CONTROL_ONLY = 1L << 2, PF_PUI_DISABLED = 1L << 5, PF_PUI_INVISIBLE = 1L << 9 };
+
+typedef A_long PF_ParamFlags;
 enum {
-    PF_PUI_STD_CONTROL_ONLY = 0x04,
-    PF_PUI_DISABLED = 0x20,
-    PF_PUI_INVISIBLE = 0x200
+    PF_ParamFlag_SUPERVISE = 1L << 6 /* the host sends PF_Cmd_USER_CHANGED_PARAM */
 };
 
-enum {
-    PF_ParamFlag_SUPERVISE = 0x40
-};
+typedef A_long PF_ChangeFlags;
+enum { PF_ChangeFlag_CHANGED_VALUE = 1L << 0 };
 
-enum {
-    PF_ChangeFlag_CHANGED_VALUE = 1
-};
+enum { PF_MAX_EFFECT_PARAM_NAME_LEN = 31, PF_MAX_PARAM_DESCRIPTION_LEN = 31 };
 
-enum { PF_MAX_NAME_LEN = 32 };
+typedef A_long PF_ParamValue;
+typedef A_long PF_ParamIndex;
+typedef A_short PF_ValueDisplayFlags;
+typedef A_u_long PF_FSliderFlags;
 
 /* Angles in 16.16 fixed point degrees. */
 typedef struct PF_AngleDef {
-    int32_t value;
-    int32_t default_value;
-    int32_t valid_min;
-    int32_t valid_max;
+    PF_Fixed value;
+    PF_Fixed dephault;
+    PF_Fixed valid_min, valid_max;
 } PF_AngleDef;
 
 typedef struct PF_CheckBoxDef {
-    int32_t value;
-    int32_t default_value;
-    const char* label;
+    PF_ParamValue value;
+    PF_Boolean dephault;
+    A_char reserved;
+    A_short reserved1;
+    union {
+        const A_char* nameptr; /* the label */
+    } u;
 } PF_CheckBoxDef;
 
 typedef struct PF_ColorDef {
-    PF_Pixel8 value;
-    PF_Pixel8 default_value;
+    PF_UnionablePixel value;
+    PF_UnionablePixel dephault;
 } PF_ColorDef;
 
-/* Choices are 1-based; items are '|'-separated. */
+/* Choices are 1-based; the item text separates them with '|'. */
 typedef struct PF_PopupDef {
-    int32_t value;
-    int16_t num_choices;
-    int16_t default_value;
-    const char* items;
+    PF_ParamValue value;
+    A_short num_choices;
+    A_short dephault;
+    union {
+        const A_char* namesptr;
+    } u;
 } PF_PopupDef;
 
 typedef struct PF_FloatSliderDef {
-    double value;
-    double valid_min;
-    double valid_max;
-    double slider_min;
-    double slider_max;
-    float default_value;
-    int16_t precision;
-    int16_t display_flags;
+    PF_FpLong value;
+    PF_FpLong phase;
+    A_char value_desc[PF_MAX_PARAM_DESCRIPTION_LEN + 1];
+    PF_FpShort valid_min, valid_max;
+    PF_FpShort slider_min, slider_max;
+    PF_FpShort dephault;
+    A_short precision;
+    PF_ValueDisplayFlags display_flags;
+    PF_FSliderFlags fs_flags;
+    PF_FpShort curve_tolerance;
+    PF_Boolean useExponent;
+    PF_FpShort exponent;
 } PF_FloatSliderDef;
 
 typedef struct PF_ButtonDef {
-    const char* label;
+    PF_ParamValue value;
+    union {
+        const A_char* namesptr; /* the button's caption */
+    } u;
 } PF_ButtonDef;
 
+/* The value records of the parameter types the plug-in adds. The union's
+ * other members (the integer, fixed point and 3D sliders, points, paths,
+ * arbitrary data) are never touched here; the layer record is the largest
+ * member and gives the union its published size. */
 typedef union PF_ParamDefUnion {
     PF_LayerDef ld;
     PF_AngleDef ad;
@@ -88,18 +105,24 @@ typedef union PF_ParamDefUnion {
 } PF_ParamDefUnion;
 
 typedef struct PF_ParamDef {
-    int32_t id;
-    int32_t param_type;
-    char name[PF_MAX_NAME_LEN];
-    int32_t ui_flags;
-    int32_t flags;
-    int32_t change_flags;
+    union {
+        A_long id;                   /* when the plug-in adds the parameter */
+        PF_ChangeFlags change_flags; /* in the commands that follow */
+    } uu;
+    PF_ParamUIFlags ui_flags;
+    A_short ui_width;
+    A_short ui_height;
+    PF_ParamType param_type;
+    A_char name[PF_MAX_EFFECT_PARAM_NAME_LEN + 1];
+    PF_ParamFlags flags;
+    A_long unused;
     PF_ParamDefUnion u;
-} PF_ParamDef;
+} PF_ParamDef, *PF_ParamDefPtr;
 
-typedef PF_ParamDef* PF_ParamList;
+/* The host's parameter array: pointers to the definitions, then a null. */
+typedef PF_ParamDef** PF_ParamList;
 
 /* The extra record of PF_Cmd_USER_CHANGED_PARAM. */
 typedef struct PF_UserChangedParamExtra {
-    int32_t param_index;
+    PF_ParamIndex param_index;
 } PF_UserChangedParamExtra;

@@ -1,5 +1,6 @@
 #include "plugins/ae/CommandContext.h"
 #include "plugins/ae/CommandFailure.h"
+#include "plugins/ae/CommandRecords.h"
 #include "plugins/ae/Commands.h"
 #include "plugins/ae/Connection.h"
 #include "plugins/ae/HostError.h"
@@ -33,6 +34,10 @@ bool needsRunningChild(std::int32_t cmd)
 
 PF_Err runCommand(CommandContext& context, std::int32_t cmd)
 {
+    if (const std::optional<MissingRecord> missing = missingRecord(cmd, context)) {
+        VRPC::thunkLog("EntryPointFunc(): cmd = %d refused: the host passed no %s\n", cmd, missing->what);
+        return missing->error;
+    }
     try {
         if (needsRunningChild(cmd) && !VRPC::childIsRunning()) {
             VRPC::thunkLog("Called cmd: %d, child is not running.", cmd);

@@ -17,7 +17,7 @@ bool holdsGlobalData(const CommandContext& context)
 
 bool registersWithAEGP(const PF_InData* in)
 {
-    return in && in->appl_id == kAfterEffectsId && in->version_major >= kRegistrationMajorVersion;
+    return in && in->appl_id == kAfterEffectsId && in->version.major >= kRegistrationMajorVersion;
 }
 
 }  // namespace

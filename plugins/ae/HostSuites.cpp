@@ -30,22 +30,22 @@ void HostSuites::formatAbout(char* field, const char* product, const char* versi
 
 PF_Handle HostSuites::newHandle(std::uint64_t size)
 {
-    return acquire<PF_HandleSuite2>(handles_).new_handle(size);
+    return acquire<PF_HandleSuite1>(handles_).host_new_handle(size);
 }
 
 void* HostSuites::lockHandle(PF_Handle handle)
 {
-    return acquire<PF_HandleSuite2>(handles_).lock_handle(handle);
+    return acquire<PF_HandleSuite1>(handles_).host_lock_handle(handle);
 }
 
 void HostSuites::unlockHandle(PF_Handle handle)
 {
-    acquire<PF_HandleSuite2>(handles_).unlock_handle(handle);
+    acquire<PF_HandleSuite1>(handles_).host_unlock_handle(handle);
 }
 
 void HostSuites::disposeHandle(PF_Handle handle)
 {
-    acquire<PF_HandleSuite2>(handles_).dispose_handle(handle);
+    acquire<PF_HandleSuite1>(handles_).host_dispose_handle(handle);
 }
 
 PF_Err HostSuites::updateParamUI(PF_ProgPtr effect, std::int32_t index, const PF_ParamDef& def)
@@ -53,9 +53,9 @@ PF_Err HostSuites::updateParamUI(PF_ProgPtr effect, std::int32_t index, const PF
     return acquire<PF_ParamUtilsSuite3>(paramUtils_).PF_UpdateParamUI(effect, index, &def);
 }
 
-PF_Err HostSuites::registerWithAEGP(void* refcon, const char* name, std::int32_t* pluginId)
+PF_Err HostSuites::registerWithAEGP(AEGP_GlobalRefcon refcon, const char* name, AEGP_PluginID* pluginId)
 {
-    return acquire<AEGP_UtilitySuite3>(utility_).AEGP_RegisterWithAEGP(refcon, name, pluginId);
+    return acquire<AEGP_UtilitySuite1>(utility_).AEGP_RegisterWithAEGP(refcon, name, pluginId);
 }
 
 LockedHandle::LockedHandle(HostSuites& suites, PF_Handle handle) : suites_(suites), handle_(handle)

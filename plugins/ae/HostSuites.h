@@ -28,7 +28,7 @@ public:
 
     PF_Err updateParamUI(PF_ProgPtr effect, std::int32_t index, const PF_ParamDef& def);
 
-    PF_Err registerWithAEGP(void* refcon, const char* name, std::int32_t* pluginId);
+    PF_Err registerWithAEGP(AEGP_GlobalRefcon refcon, const char* name, AEGP_PluginID* pluginId);
 
 private:
     struct Slot {
@@ -42,9 +42,9 @@ private:
 
     SPBasicSuite* basic_;
     Slot ansi_{kPFANSISuite, kPFANSISuiteVersion1};
-    Slot handles_{kPFHandleSuite, kPFHandleSuiteVersion2};
+    Slot handles_ {kPFHandleSuite, kPFHandleSuiteVersion1};
     Slot paramUtils_{kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3};
-    Slot utility_{kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3};
+    Slot utility_ {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion1};
 };
 
 // The global data handle locked for a scope; a null handle is not locked.

@@ -16,10 +16,12 @@ constexpr float kSmallestChange = 0.0001f;
 
 enum class Change { None, Applied, Refused };
 
-void logRefused(const PF_ParamDef& def, const ParamEntry& entry)
+// The entry's id names the parameter: the host keeps the definition's id only
+// while the parameter is added.
+void logRefused(const ParamEntry& entry)
 {
-    Orvel::VRPC::thunkLog("Change of parameter %d not applied: value [%s] does not fit the host parameter\n", def.id,
-                          entry.text("value").c_str());
+    Orvel::VRPC::thunkLog("Change of parameter %d not applied: value [%s] does not fit the host parameter\n",
+                          entry.id(), entry.text("value").c_str());
 }
 
 Change changeAngle(const ParamEntry& entry, bool force, PF_AngleDef& angle)
@@ -104,10 +106,10 @@ bool applyChange(const ParamEntry& entry, PF_ParamDef& def)
     const bool force = entry.value<bool>("force", false);
     const Change change = changeValue(entry, force, def);
     if (change == Change::Refused)
-        logRefused(def, entry);
+        logRefused(entry);
     if (change != Change::Applied)
         return false;
-    def.change_flags |= PF_ChangeFlag_CHANGED_VALUE;
+    def.uu.change_flags |= PF_ChangeFlag_CHANGED_VALUE;
     return true;
 }
 

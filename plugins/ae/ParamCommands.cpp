@@ -65,7 +65,7 @@ PF_Err CmdParamsSetup(CommandContext& context)
 {
     const std::int32_t code = hostCode(context.in_data->appl_id);
     const std::vector<ParamEntry> description = parameterDescription(context, code);
-    if (!context.in_data->add_param)
+    if (!context.in_data->inter.add_param)
         throw HostError{PF_Err_BAD_CALLBACK_PARAM};
 
     ParamTables tables;
@@ -83,8 +83,8 @@ PF_Err CmdParamsSetup(CommandContext& context)
         if (param->popupCheckbox)
             tables.popupCheckboxIds.push_back(param->id);
         tables.ids.push_back(param->id);
-        const PF_ParamDef def = param->definition();
-        error = context.in_data->add_param(context.in_data->effect_ref, -1, &def);
+        PF_ParamDef def = param->definition();
+        error = context.in_data->inter.add_param(context.in_data->effect_ref, -1, &def);
         if (error != PF_Err_NONE)
             break;
         ++added;

@@ -24,7 +24,7 @@ void mapAngle(const ParamEntry& entry, HostParam& param)
     const float value = entry.value<float>("value", def);
     PF_AngleDef& angle = param.def.u.ad;
     angle.value = fixedFromDegrees(value).value_or(0);
-    angle.default_value = fixedFromDegrees(def).value_or(0);
+    angle.dephault = fixedFromDegrees(def).value_or(0);
     angle.valid_min = -kAngleLimit;
     angle.valid_max = kAngleLimit;
 }
@@ -39,7 +39,7 @@ void mapSlider(const ParamEntry& entry, HostParam& param)
     slider.value = value;
     slider.valid_min = slider.slider_min = min;
     slider.valid_max = slider.slider_max = max;
-    slider.default_value = static_cast<float>(def);
+    slider.dephault = static_cast<float>(def);
 }
 
 void mapButton(const ParamEntry& entry, HostParam& param)
@@ -59,12 +59,12 @@ void mapCheckbox(const ParamEntry& entry, std::int32_t hostCode, HostParam& para
         param.text = "Off|On";
         PF_PopupDef& popup = param.def.u.pd;
         popup.num_choices = 2;
-        popup.default_value = static_cast<std::int16_t>(value + 1);
+        popup.dephault = static_cast<std::int16_t>(value + 1);
         popup.value = value + 1;
         return;
     }
     param.def.u.bd.value = value;
-    param.def.u.bd.default_value = def;
+    param.def.u.bd.dephault = def;
 }
 
 void mapColor(const ParamEntry& entry, HostParam& param)
@@ -72,7 +72,7 @@ void mapColor(const ParamEntry& entry, HostParam& param)
     const std::uint32_t def = entry.value<std::uint32_t>("def", kOpaqueBlack);
     const std::uint32_t value = entry.value<std::uint32_t>("value", def);
     param.def.u.cd.value = pixelFromArgb(value);
-    param.def.u.cd.default_value = pixelFromArgb(def);
+    param.def.u.cd.dephault = pixelFromArgb(def);
 }
 
 void mapCombobox(const ParamEntry& entry, HostParam& param)
@@ -81,7 +81,7 @@ void mapCombobox(const ParamEntry& entry, HostParam& param)
     const int def = entry.value<int>("def", 1);
     PF_PopupDef& popup = param.def.u.pd;
     popup.num_choices = static_cast<std::int16_t>(std::count(param.text.begin(), param.text.end(), '|') + 1);
-    popup.default_value = static_cast<std::int16_t>(def);
+    popup.dephault = static_cast<std::int16_t>(def);
     popup.value = entry.value<int>("value", def);
 }
 
@@ -124,13 +124,13 @@ PF_ParamDef HostParam::definition() const
     const char* pointer = text.c_str();
     switch (def.param_type) {
     case PF_Param_POPUP:
-        result.u.pd.items = pointer;
+        result.u.pd.u.namesptr = pointer;
         break;
     case PF_Param_CHECKBOX:
-        result.u.bd.label = pointer;
+        result.u.bd.u.nameptr = pointer;
         break;
     case PF_Param_BUTTON:
-        result.u.button_d.label = pointer;
+        result.u.button_d.u.namesptr = pointer;
         break;
     default:
         break;
@@ -148,7 +148,7 @@ std::optional<HostParam> hostParamFor(const ParamEntry& entry, std::int32_t host
         return std::nullopt;
 
     param.id = entry.id();
-    param.def.id = param.id;
+    param.def.uu.id = param.id;
     param.def.param_type = mapping->paramType;
     const std::string name = entry.text("name");
     if (!name.empty())

@@ -71,13 +71,13 @@ void putValue(ValuesTreeWriter& writer, const PF_ParamDef& def, bool popupCheckb
             writer.put("value", def.u.pd.value != 1);
             break;
         }
-        writer.put("value", def.u.pd.value).put("values", textOrEmpty(def.u.pd.items));
+        writer.put("value", def.u.pd.value).put("values", textOrEmpty(def.u.pd.u.namesptr));
         break;
     case PF_Param_FLOAT_SLIDER:
         writer.put("value", def.u.fs_d.value);
         break;
     case PF_Param_BUTTON:
-        writer.put("caption", textOrEmpty(def.u.button_d.label));
+        writer.put("caption", textOrEmpty(def.u.button_d.u.namesptr));
         break;
     default:
         break;

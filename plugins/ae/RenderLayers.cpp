@@ -11,11 +11,11 @@ std::string layerProblem(const RenderLayers& layers)
     if (input.width < 0 || input.height < 0)
         return "input layer of negative size";
     const std::int64_t rowSize = std::int64_t(input.width) * kBytesPerPixel;
-    if (input.row_bytes < rowSize)
+    if (input.rowbytes < rowSize)
         return "input rows shorter than the frame";
     if (output.width < input.width || output.height < input.height)
         return "output layer smaller than the input";
-    if (output.row_bytes < rowSize)
+    if (output.rowbytes < rowSize)
         return "output rows shorter than the frame";
     if (!layers.inputBase || !layers.outputBase)
         return "no pixel data";

@@ -1,5 +1,6 @@
 #include "tools/ae-host/AeHost.h"
 #include "tools/ae-host/AeHostOptions.h"
+#include "tools/ae-host/HostRecords.h"
 #include "tools/ae-host/RunAeHost.h"
 
 #include "tests/support/FileText.h"
@@ -38,10 +39,19 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
                                                       "--deep",
                                                       "--refuse-suite",
                                                       "PF ANSI Suite",
+                                                      "--instances",
+                                                      "2",
+                                                      "--preset",
+                                                      "Sketch",
+                                                      "--skip-global-setdown",
+                                                      "--end-application-between-frames",
                                                       "a-out.png",
                                                       "b.jpg",
                                                       "b-out.png"});
-    EXPECT_EQ(options.preset, "Oil Art");
+    EXPECT_EQ(options.presets, (std::vector<std::string> {"Oil Art", "Sketch"}));
+    EXPECT_EQ(options.instances, 2);
+    EXPECT_FALSE(options.globalSetdown);
+    EXPECT_TRUE(options.endApplicationBetweenFrames);
     EXPECT_EQ(options.applId, "PrMr");
     EXPECT_EQ(options.specMajor, 12);
     EXPECT_EQ(options.specMinor, 4);
@@ -70,6 +80,8 @@ TEST(AeHostOptionsTest, RefusesWhatItCannotUse)
         {"--row-padding", "-4", "bundle", "in.png", "out.png"},
         {"--host", "FXT", "bundle", "in.png", "out.png"},
         {"--spec", "13", "bundle", "in.png", "out.png"},
+        {"--instances", "0", "bundle", "in.png", "out.png"},
+        {"--instances", "3", "--preset", "A", "--preset", "B", "bundle", "in.png", "out.png"},
         {"--unknown", "1", "bundle", "in.png", "out.png"},
         {"bundle", "in.png", "out.png", "--preset"},
         {"--row-padding", "4097", "bundle", "in.png", "out.png"},
@@ -79,6 +91,77 @@ TEST(AeHostOptionsTest, RefusesWhatItCannotUse)
     };
     for (const auto& arguments : cases)
         EXPECT_THROW(parseAeHostOptions(arguments), std::invalid_argument) << ::testing::PrintToString(arguments);
+}
+
+// in_data outside a frame carries what it carries in one: the layer's
+// full-resolution size, the downsampling, the instance's effect reference.
+TEST(AeHostRecordsTest, InDataDescribesTheInstanceForEveryCommand)
+{
+    AeHostOptions options;
+    options.applId = "PrMr";
+    options.specMajor = 13;
+    options.specMinor = 28;
+    options.downsample = 4;
+    EffectInstance first(1);
+    EffectInstance second(2);
+    first.sourceWidth = 64;
+    first.sourceHeight = 48;
+    first.frame = 3;
+    SPBasicSuite basic {};
+    PF_UtilCallbacks utils {};
+    const PF_InData in = hostInData(options, HostCallbacks {&basic, {}, &utils}, first, 28,
+                                    layerArea(renderedSize(64, 4), renderedSize(48, 4)), nullptr);
+    EXPECT_EQ(in.width, 64);
+    EXPECT_EQ(in.height, 48);
+    EXPECT_EQ(in.extent_hint.right, 16);
+    EXPECT_EQ(in.extent_hint.bottom, 12);
+    EXPECT_EQ(in.downsample_x.num, 1);
+    EXPECT_EQ(in.downsample_x.den, 4u);
+    EXPECT_EQ(in.downsample_y.den, 4u);
+    EXPECT_EQ(in.effect_ref, first.effectRef());
+    EXPECT_NE(in.effect_ref, second.effectRef());
+    EXPECT_EQ(in.appl_id, 'P' << 24 | 'r' << 16 | 'M' << 8 | 'r');
+    EXPECT_EQ(in.version.major, 13);
+    EXPECT_EQ(in.version.minor, 28);
+    EXPECT_EQ(in.num_params, 28);
+    EXPECT_EQ(in.current_time, 3 * in.time_step);
+    EXPECT_EQ(in.pica_basicP, &basic);
+    EXPECT_EQ(in.utils, &utils);
+    EXPECT_EQ(renderedSize(3, 4), 1) << "a downsampled layer keeps a pixel";
+    EXPECT_EQ(renderedSize(0, 4), 0);
+}
+
+// Callbacks that name an instance reach that instance; an effect reference
+// the host never gave, or a call from a thread the host is not calling the
+// plug-in on, is refused.
+TEST(AeHostRoutingTest, CallbacksReachTheInstanceTheyName)
+{
+    std::ostringstream out;
+    AeHostOptions options;
+    options.instances = 2;
+    AeHost host(options, out, out);
+    PF_ParamDef def {};
+    def.param_type = PF_Param_FLOAT_SLIDER;
+    const PF_InteractCallbacks inter = host.suites().interactCallbacks();
+    EXPECT_EQ(inter.add_param(host.instance(1).effectRef(), -1, &def), PF_Err_BAD_CALLBACK_PARAM)
+        << "no command runs on this thread";
+    const void* suite = nullptr;
+    EXPECT_NE(host.suites().basicSuite()->AcquireSuite(kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3, &suite), 0);
+
+    const FakeSuites::CallScope scope(host.suites());
+    EXPECT_EQ(inter.add_param(host.instance(1).effectRef(), -1, &def), PF_Err_NONE);
+    EXPECT_EQ(inter.add_param(reinterpret_cast<PF_ProgPtr>(&def), -1, &def), PF_Err_BAD_CALLBACK_PARAM);
+    EXPECT_EQ(host.instance(0).parameters().count(), 1);
+    EXPECT_EQ(host.instance(1).parameters().count(), 2);
+
+    ASSERT_EQ(host.suites().basicSuite()->AcquireSuite(kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3, &suite), 0);
+    const auto* paramUtils = static_cast<const PF_ParamUtilsSuite3*>(suite);
+    def.ui_flags = PF_PUI_DISABLED;
+    EXPECT_EQ(paramUtils->PF_UpdateParamUI(host.instance(1).effectRef(), 1, &def), PF_Err_NONE);
+    EXPECT_EQ(host.instance(1).parameters().commandParams(PF_LayerDef {})[1].ui_flags, PF_PUI_DISABLED);
+    EXPECT_EQ(paramUtils->PF_UpdateParamUI(nullptr, 1, &def), PF_Err_BAD_CALLBACK_PARAM);
+    EXPECT_EQ(host.suites().basicSuite()->ReleaseSuite(kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3), 0);
+    EXPECT_EQ(host.suites().heldSuites(), 0);
 }
 
 class AeHostToolTest : public ::testing::Test {

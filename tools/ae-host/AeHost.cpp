@@ -1,41 +1,39 @@
 #include "AeHost.h"
 
-#include "ParamList.h"
-
-#include "tools/host-support/ChoiceNames.h"
+#include "ChildProcesses.h"
+#include "HostRecords.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace {
 
-std::int32_t fourCharCode(const std::string& text)
-{
-    std::uint32_t code = 0;
-    for (const char c : text)
-        code = code << 8 | static_cast<std::uint8_t>(c);
-    return static_cast<std::int32_t>(code);
-}
+// How long an ended render application may take to be gone.
+constexpr std::chrono::seconds kApplicationEndLimit {10};
 
-std::string printable(const char* text)
+}  // namespace
+
+std::string AeHost::printable(const char* text)
 {
     std::string line(text);
     std::replace(line.begin(), line.end(), '\r', ' ');
     return line;
 }
 
-}  // namespace
-
 AeHost::AeHost(AeHostOptions options, std::ostream& out, std::ostream& errors)
-    : options_(std::move(options)), out_(out), errors_(errors)
+    : options_(std::move(options))
+    , out_(out)
+    , errors_(errors)
+    , suites_([this](PF_ProgPtr effectRef, const PF_ParamDef& def) { return addParam(effectRef, def); },
+              [this](PF_ProgPtr effectRef, PF_ParamIndex index, const PF_ParamDef& def) {
+                  return updateParamUi(effectRef, index, def);
+              })
 {
     for (const std::string& name : options_.refusedSuites)
         suites_.refuse(name);
-    suites_.onParamUiUpdate(
-        [this](std::int32_t index, const PF_ParamDef& def) { parameters_.setUiFlags(index, def.ui_flags); });
+    for (int number = 1; number <= std::max(1, options_.instances); ++number)
+        instances_.push_back(std::make_unique<EffectInstance>(number));
 }
 
 AeHost::~AeHost() = default;
@@ -43,7 +41,7 @@ AeHost::~AeHost() = default;
 void AeHost::load()
 {
     auto module = std::make_unique<LoadedBundle>(options_.bundle);
-    entry_ = reinterpret_cast<PF_EntryPointFunc>(module->symbol("EntryPointFunc"));
+    entry_ = reinterpret_cast<PF_FilterProc>(module->symbol("EntryPointFunc"));
     module_ = std::move(module);
 }
 
@@ -53,208 +51,99 @@ void AeHost::unload()
     module_.reset();
 }
 
-PF_InData AeHost::inData(const PF_LayerDef& layer, std::int32_t numParams)
+EffectInstance* AeHost::instanceNamed(PF_ProgPtr effectRef)
 {
-    PF_InData in{};
-    in.appl_id = fourCharCode(options_.applId);
-    in.version_major = static_cast<std::int16_t>(options_.specMajor);
-    in.version_minor = static_cast<std::int16_t>(options_.specMinor);
-    in.pica_basicP = suites_.basicSuite();
-    in.effect_ref = reinterpret_cast<PF_ProgPtr>(this);
-    in.num_params = numParams;
-    in.width = layer.width;
-    in.height = layer.height;
-    in.downsample_x = PF_RationalScale{1, static_cast<std::uint32_t>(options_.downsample)};
-    in.downsample_y = in.downsample_x;
-    in.current_time = frameIndex_;
-    in.time_step = 1;
-    in.global_data = globalData_;
-    in.add_param = &addParam;
-    in.utils = &utils_;
-    return in;
+    for (const std::unique_ptr<EffectInstance>& instance : instances_)
+        if (instance->effectRef() == effectRef)
+            return instance.get();
+    return nullptr;
 }
 
-PF_Err AeHost::addParam(PF_ProgPtr effect, std::int32_t, const PF_ParamDef* def)
+PF_Err AeHost::addParam(PF_ProgPtr effectRef, const PF_ParamDef& def)
 {
-    AeHost& host = *reinterpret_cast<AeHost*>(effect);
-    if (const std::optional<std::int32_t> nested = std::exchange(host.nestedCommand_, std::nullopt))
-        host.command(*nested);
-    return host.parameters_.add(*def);
+    EffectInstance* instance = instanceNamed(effectRef);
+    if (!instance)
+        return PF_Err_BAD_CALLBACK_PARAM;
+    if (const std::optional<std::int32_t> nested = std::exchange(nestedCommand_, std::nullopt))
+        command(*instance, *nested);
+    return instance->parameters().add(def);
 }
 
-PF_Err AeHost::pixelData(PF_EffectWorld* world, void*, PF_Pixel8** pixels)
+PF_Err AeHost::updateParamUi(PF_ProgPtr effectRef, PF_ParamIndex index, const PF_ParamDef& def)
 {
-    *pixels = static_cast<PF_Pixel8*>(world->data);
+    EffectInstance* instance = instanceNamed(effectRef);
+    if (!instance)
+        return PF_Err_BAD_CALLBACK_PARAM;
+    instance->parameters().setUiFlags(index, def.ui_flags);
     return PF_Err_NONE;
 }
 
-PF_Err AeHost::call(std::int32_t cmd, PF_InData& in, PF_OutData& out, PF_ParamDef** params, PF_LayerDef* output,
-                    void* extra)
+PF_InData AeHost::inData(EffectInstance& instance, std::int32_t numParams, const PF_Rect& extent)
+{
+    const HostCallbacks callbacks {suites_.basicSuite(), suites_.interactCallbacks(), suites_.utilCallbacks()};
+    return hostInData(options_, callbacks, instance, numParams, extent, globalData_);
+}
+
+PF_Err AeHost::call(std::int32_t cmd, const CommandRecords& records)
 {
     if (!entry_)
         throw std::logic_error("no plug-in loaded");
-    const PF_Err error = entry_(cmd, &in, &out, params, output, extra);
+    PF_Err error = PF_Err_NONE;
+    {
+        const FakeSuites::CallScope scope(suites_);
+        error = entry_(cmd, records.in_data, records.out_data, records.params, records.output, records.extra);
+    }
     if (cmd == PF_Cmd_GLOBAL_SETDOWN)
         globalData_ = nullptr;  // the plug-in disposed of it
-    else if (!globalData_ && out.global_data)
-        globalData_ = out.global_data;
+    else if (!globalData_ && records.out_data && records.out_data->global_data)
+        globalData_ = records.out_data->global_data;
     if (error != PF_Err_NONE)
         errors_ << "ae-host: " << commandName(cmd) << " (cmd " << cmd << ") failed with error " << error << ": "
-                << printable(out.return_msg) << "\n";
+                << (records.out_data ? printable(records.out_data->return_msg) : std::string()) << "\n";
     return error;
 }
 
-PF_Err AeHost::command(std::int32_t cmd, void* extra)
+PF_Err AeHost::commandRecords(EffectInstance& instance, std::int32_t cmd, void* extra,
+                              const std::function<void(CommandRecords&)>& change)
 {
-    const PF_LayerDef noLayer{};
-    HostParameters::CommandParams params = parameters_.commandParams(noLayer);
-    PF_InData in = inData(noLayer, params.count());
+    // Outside a frame the layer parameter describes the layer without pixels.
+    const PF_LayerDef layer = hostLayer(renderedSize(instance.sourceWidth, options_.downsample),
+                                        renderedSize(instance.sourceHeight, options_.downsample), 0, nullptr, 0);
+    HostParameters::CommandParams params = instance.parameters().commandParams(layer);
+    PF_InData in = inData(instance, params.count(), layer.extent_hint);
     PF_OutData out{};
-    const PF_Err error = call(cmd, in, out, params.params(), nullptr, extra);
+    CommandRecords records {&in, &out, params.params(), nullptr, extra};
+    if (change)
+        change(records);
+    const PF_Err error = call(cmd, records);
     if (cmd == PF_Cmd_USER_CHANGED_PARAM)
-        lastChanged_ = parameters_.takeChangedValues(params);
+        instance.lastChanged = instance.parameters().takeChangedValues(params);
     if (suites_.heldSuites() != 0 || suites_.lockBalance() != 0)
         ++unbalancedCommands_;
     lastOut_ = out;
     return error;
 }
 
-PF_Err AeHost::renderOnce(const FrameImage& input, FrameImage& painted)
+PF_Err AeHost::command(std::int32_t cmd, void* extra)
 {
-    const std::int64_t rowSize = std::int64_t(input.width) * 4;
-    const std::int64_t inputRowBytes = rowSize + options_.rowPadding;
-    std::vector<std::uint8_t> inputPixels(static_cast<std::size_t>(inputRowBytes * input.height), 0xEE);
-    for (int row = 0; row < input.height; ++row)
-        std::memcpy(inputPixels.data() + row * inputRowBytes, input.pixels.data() + row * rowSize,
-                    static_cast<std::size_t>(rowSize));
-    PF_LayerDef inputLayer{options_.deep ? PF_WorldFlag_DEEP : 0, static_cast<std::int32_t>(inputRowBytes),
-                           input.width, input.height, inputPixels.data()};
-
-    const int width = std::max(0, input.width - options_.outputShrink);
-    const int height = std::max(0, input.height - options_.outputShrink);
-    const std::int64_t outputRowBytes = std::int64_t(width) * 4 + options_.rowPadding;
-    std::vector<std::uint8_t> outputPixels(static_cast<std::size_t>(outputRowBytes * height), 0);
-    PF_LayerDef outputLayer{0, static_cast<std::int32_t>(outputRowBytes), width, height, outputPixels.data()};
-
-    const PF_Err error = renderLayers(inputLayer, outputLayer);
-    if (error != PF_Err_NONE)
-        return error;
-    painted.width = width;
-    painted.height = height;
-    painted.pixels.resize(static_cast<std::size_t>(std::int64_t(width) * height * 4));
-    for (int row = 0; row < height; ++row)
-        std::memcpy(painted.pixels.data() + std::int64_t(row) * width * 4,
-                    outputPixels.data() + row * outputRowBytes, static_cast<std::size_t>(width) * 4);
-    return PF_Err_NONE;
+    return command(instance(), cmd, extra);
 }
 
-PF_Err AeHost::renderLayers(PF_LayerDef& input, PF_LayerDef& output)
+PF_Err AeHost::command(EffectInstance& instance, std::int32_t cmd, void* extra)
 {
-    HostParameters::CommandParams params = parameters_.commandParams(input);
-    PF_InData in = inData(input, params.count());
-    PF_OutData out{};
-    return call(PF_Cmd_RENDER, in, out, params.params(), &output, nullptr);
+    return commandRecords(instance, cmd, extra, {});
 }
 
-PF_Err AeHost::render(const FrameImage& input, FrameImage& painted)
+PF_Err AeHost::commandWithRecords(EffectInstance& instance, std::int32_t cmd,
+                                  const std::function<void(CommandRecords&)>& change)
 {
-    PF_Err error = command(PF_Cmd_FRAME_SETUP);
-    if (error == PF_Err_NONE && options_.threads == 1)
-        error = renderOnce(input, painted);
-    else if (error == PF_Err_NONE) {
-        std::vector<FrameImage> frames(static_cast<std::size_t>(options_.threads));
-        std::vector<PF_Err> errors(frames.size(), PF_Err_NONE);
-        std::vector<std::thread> threads;
-        for (std::size_t index = 0; index < frames.size(); ++index)
-            threads.emplace_back([&, index] { errors[index] = renderOnce(input, frames[index]); });
-        for (std::thread& thread : threads)
-            thread.join();
-        const auto failed = std::find_if(errors.begin(), errors.end(), [](PF_Err e) { return e != PF_Err_NONE; });
-        error = failed == errors.end() ? PF_Err_NONE : *failed;
-        for (const FrameImage& frame : frames)
-            if (error == PF_Err_NONE && frame.pixels != frames.front().pixels) {
-                errors_ << "ae-host: the host threads rendering at once painted different frames\n";
-                error = PF_Err_INTERNAL_STRUCT_DAMAGED;
-            }
-        if (error == PF_Err_NONE)
-            painted = std::move(frames.front());
-    }
-    const PF_Err setdown = command(PF_Cmd_FRAME_SETDOWN);
-    ++frameIndex_;
-    return error != PF_Err_NONE ? error : setdown;
+    return commandRecords(instance, cmd, nullptr, change);
 }
 
-PF_Err AeHost::choosePreset(const std::string& name)
+bool AeHost::endRenderApplication()
 {
-    const std::optional<HostParameters::PopupChoice> choice = parameters_.presetChoice(name);
-    if (!choice)
-        throw std::invalid_argument(unknownChoiceMessage("preset", name, parameters_.presetItems())
-                                    + " (see --list-presets)");
-    parameters_.setPopupValue(choice->index, choice->choice);
-    PF_UserChangedParamExtra changed{choice->index};
-    const PF_Err error = command(PF_Cmd_USER_CHANGED_PARAM, &changed);
-    return error != PF_Err_NONE ? error : command(PF_Cmd_UPDATE_PARAMS_UI);
-}
-
-int AeHost::runListing()
-{
-    int status = 0;
-    if (command(PF_Cmd_GLOBAL_SETUP) == PF_Err_NONE && command(PF_Cmd_PARAMS_SETUP) == PF_Err_NONE) {
-        if (options_.listPresets) {
-            for (const std::string& name : parameters_.presetItems())
-                out_ << name << "\n";
-        }
-        if (options_.listParams)
-            out_ << aeParamListing(parameters_);
-    } else {
-        status = 1;
-    }
-    if (command(PF_Cmd_GLOBAL_SETDOWN) != PF_Err_NONE)
-        status = 1;
-    unload();
-    return status;
-}
-
-int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
-{
-    const auto going = [&stopped] { return !stopped || !stopped(); };
-    int status = 0;
-    const auto succeeded = [&status](PF_Err error) {
-        if (error != PF_Err_NONE)
-            status = 1;
-        return error == PF_Err_NONE;
-    };
-    bool ready = succeeded(command(PF_Cmd_GLOBAL_SETUP)) && succeeded(command(PF_Cmd_PARAMS_SETUP));
-    if (ready) {
-        succeeded(command(PF_Cmd_SEQUENCE_SETUP));
-        succeeded(command(PF_Cmd_UPDATE_PARAMS_UI));
-    }
-    if (ready && going() && !options_.preset.empty()) {
-        try {
-            ready = succeeded(choosePreset(options_.preset));
-        } catch (const std::invalid_argument& error) {
-            errors_ << "ae-host: " << error.what() << "\n";
-            status = 2;
-            ready = false;
-        }
-    }
-    for (std::size_t index = 0; ready && going() && index < pictures.size(); ++index) {
-        FrameImage painted;
-        if (!succeeded(render(pictures[index], painted)))
-            continue;
-        try {
-            writeFrameImage(painted, options_.pictures[index].second);
-        } catch (const std::exception& error) {
-            errors_ << "ae-host: " << error.what() << "\n";
-            status = 1;
-        }
-    }
-    if (going() && succeeded(command(PF_Cmd_ABOUT)))
-        out_ << "About: " << printable(lastOut_.return_msg) << "\n";
-    if (going() && options_.dialog)
-        succeeded(command(PF_Cmd_DO_DIALOG));
-    succeeded(command(PF_Cmd_SEQUENCE_SETDOWN));
-    succeeded(command(PF_Cmd_GLOBAL_SETDOWN));
-    unload();
-    return status;
+    if (killChildren(kApplicationEndLimit))
+        return true;
+    errors_ << "ae-host: the render application did not end within " << kApplicationEndLimit.count() << " s\n";
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AeHostOptions.h"
+#include "EffectInstance.h"
 #include "FakeSuites.h"
 #include "HostParameters.h"
 
@@ -9,6 +10,7 @@
 
 #include "hostapi/ae/Effect.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +19,23 @@
 #include <vector>
 
 // A host of After Effects effects for this machine: it loads a plug-in
-// bundle and drives it through the commands of a host session, keeping the
-// global data the plug-in stores, its own copy of the parameters and fake
-// suites that count what the plug-in does with them.
+// bundle, applies the effect to as many layers as the options ask (the
+// effect instances, each with its own parameters) and drives it through the
+// commands of a host session. It fills in_data for every command as After
+// Effects does, keeps the global data the plug-in stores, and serves suites
+// that count what the plug-in does with them; callbacks that name an
+// effect instance reach that instance.
 class AeHost {
 public:
+    // The records of one command as the entry point receives them.
+    struct CommandRecords {
+        PF_InData* in_data;
+        PF_OutData* out_data;
+        PF_ParamList params;
+        PF_LayerDef* output;
+        void* extra;
+    };
+
     // What the plug-in says (the about text) goes to `out`, failed commands
     // to `errors`. Suites the options refuse are refused from the start.
     AeHost(AeHostOptions options, std::ostream& out, std::ostream& errors);
@@ -34,25 +48,42 @@ public:
     void load();
     void unload();
 
-    // Runs one command with the current parameters and in_data; a failure is
-    // reported with the command, its error and return_msg.
+    // The effect instances, as many as the options ask (at least one).
+    std::size_t instanceCount() const { return instances_.size(); }
+    EffectInstance& instance(std::size_t index = 0) { return *instances_.at(index); }
+
+    // Runs one command of an instance (the first when none is named) with
+    // its current parameters; a failure is reported with the command, its
+    // error and return_msg.
     PF_Err command(std::int32_t cmd, void* extra = nullptr);
+    PF_Err command(EffectInstance& instance, std::int32_t cmd, void* extra = nullptr);
 
-    // Frame set-up, render and frame set-down of one frame (on as many host
-    // threads as the options ask, which must all paint the same bytes).
-    PF_Err render(const FrameImage& input, FrameImage& painted);
+    // The same, after `change` has had its way with the records the host
+    // filled: a host that hands in a damaged record.
+    PF_Err commandWithRecords(EffectInstance& instance, std::int32_t cmd,
+                              const std::function<void(CommandRecords&)>& change);
 
-    // The render command alone on layers the caller holds.
+    // Frame set-up, render and frame set-down of one frame made from the
+    // full-resolution source picture (downsampled as the options ask), on as
+    // many host threads as the options ask, which must all paint the same
+    // bytes.
+    PF_Err render(const FrameImage& source, FrameImage& painted);
+    PF_Err render(EffectInstance& instance, const FrameImage& source, FrameImage& painted);
+
+    // The render command alone, of the first instance, on layers the caller holds.
     PF_Err renderLayers(PF_LayerDef& input, PF_LayerDef& output);
 
-    // Sets the preset selector to the preset of this name and tells the
-    // plug-in, taking the values it changes, then updates the parameter UI.
-    // Throws std::invalid_argument listing the choices for an unknown name.
+    // Sets the instance's preset selector to the preset of this name and
+    // tells the plug-in, taking the values it changes, then updates the
+    // parameter UI. Throws std::invalid_argument listing the choices for an
+    // unknown name.
     PF_Err choosePreset(const std::string& name);
+    PF_Err choosePreset(EffectInstance& instance, const std::string& name);
 
-    // The whole session over the pictures of the options; the exit status
-    // (0, or 1 when a command failed). Once `stopped` holds, the frames,
-    // preset and dialog not begun are skipped; the set-downs still run.
+    // The whole session over the pictures of the options (full resolution,
+    // one frame each); the exit status (0, or 1 when a command failed). Once
+    // `stopped` holds, the frames, presets and dialog not begun are skipped;
+    // the set-downs still run.
     int runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped = {});
 
     // Sets the plug-in up and prints the preset selector's items and/or the
@@ -60,15 +91,21 @@ public:
     // command failed).
     int runListing();
 
+    // Ends the render application the plug-in started, as the system ends a
+    // crashed application, and waits until it has ended. False when it did
+    // not end in time.
+    bool endRenderApplication();
+
     // The next add_param callback first runs this command on the same thread,
     // as a host that re-enters the plug-in from a callback does.
     void nestCommandInAddParam(std::int32_t cmd) { nestedCommand_ = cmd; }
 
     const PF_OutData& lastOutData() const { return lastOut_; }
-    // The host indices whose values the last USER_CHANGED_PARAM changed.
-    const std::vector<std::int32_t>& lastChangedParams() const { return lastChanged_; }
+    // The first instance's parameters and the host indices whose values its
+    // last USER_CHANGED_PARAM changed.
+    HostParameters& parameters() { return instance().parameters(); }
+    const std::vector<std::int32_t>& lastChangedParams() { return instance().lastChanged; }
     FakeSuites& suites() { return suites_; }
-    HostParameters& parameters() { return parameters_; }
     bool holdsGlobalData() const { return globalData_ != nullptr; }
     // Commands (render threads aside) after which a suite was still held or
     // a handle still locked.
@@ -76,25 +113,32 @@ public:
     static std::string commandName(std::int32_t cmd);
 
 private:
-    PF_Err renderOnce(const FrameImage& input, FrameImage& painted);
-    PF_Err call(std::int32_t cmd, PF_InData& in, PF_OutData& out, PF_ParamDef** params, PF_LayerDef* output,
-                void* extra);
-    PF_InData inData(const PF_LayerDef& layer, std::int32_t numParams);
-    static PF_Err addParam(PF_ProgPtr effect, std::int32_t index, const PF_ParamDef* def);
-    static PF_Err pixelData(PF_EffectWorld* world, void* reserved, PF_Pixel8** pixels);
+    // The text with its line breaks as spaces, for one line of output.
+    static std::string printable(const char* text);
+    PF_Err renderOnce(EffectInstance& instance, const FrameImage& layerFrame, FrameImage& painted);
+    PF_Err renderLayers(EffectInstance& instance, PF_LayerDef& input, PF_LayerDef& output);
+    PF_Err renderOnThreads(EffectInstance& instance, const FrameImage& layerFrame, FrameImage& painted);
+    PF_Err call(std::int32_t cmd, const CommandRecords& records);
+    PF_InData inData(EffectInstance& instance, std::int32_t numParams, const PF_Rect& extent);
+    PF_Err commandRecords(EffectInstance& instance, std::int32_t cmd, void* extra,
+                          const std::function<void(CommandRecords&)>& change);
+    EffectInstance* instanceNamed(PF_ProgPtr effectRef);
+    PF_Err addParam(PF_ProgPtr effectRef, const PF_ParamDef& def);
+    PF_Err updateParamUi(PF_ProgPtr effectRef, PF_ParamIndex index, const PF_ParamDef& def);
 
     AeHostOptions options_;
     std::ostream& out_;
     std::ostream& errors_;
     FakeSuites suites_;
-    HostParameters parameters_;
-    PF_UtilCallbacks utils_{&pixelData};
+    std::deque<std::unique_ptr<EffectInstance>> instances_;
     std::unique_ptr<LoadedBundle> module_;
-    PF_EntryPointFunc entry_ = nullptr;
+    PF_FilterProc entry_ = nullptr;
     PF_Handle globalData_ = nullptr;
-    PF_OutData lastOut_{};
-    std::int32_t frameIndex_ = 0;
+    PF_OutData lastOut_ {};
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
-    std::vector<std::int32_t> lastChanged_;
 };
+
+// Where an instance (numbered from 1) writes the picture the options name
+// `output`: the first instance there, instance n beside it as "<name>-n<extension>".
+std::string instanceOutput(const std::string& output, int instance);

@@ -12,6 +12,7 @@ constexpr long long kLargestRowPadding = 4096;
 // Far beyond any picture one render message carries, far below overflow.
 constexpr long long kLargestShrink = 1LL << 28;
 constexpr long long kLargestVersionPart = INT16_MAX;
+constexpr long long kMostInstances = 64;
 
 void parseSpecVersion(const std::string& text, AeHostOptions& options)
 {
@@ -32,8 +33,10 @@ CommandLine aeHostCommandLine(AeHostOptions& options)
         "plug-in; ofx-host paints photos and clips). Inputs are PNG, JPEG or TIFF, turned upright by\n"
         "their orientation tag; the output's extension (.png, .jpg, .jpeg, .tif, .tiff) gives its\n"
         "format, and its folder is created when missing.\n");
-    line.option("--preset", "NAME", "choose a preset by name (any case; see --list-presets)", "Default",
-                [&](const std::string& value) { options.preset = value; });
+    line.option("--preset", "NAME",
+                "choose a preset by name (any case; see --list-presets); once for all instances or once per "
+                "instance",
+                "Default", [&](const std::string& value) { options.presets.push_back(value); });
     line.flag("--list-presets", "print the presets the plug-in offers and exit",
               [&] { options.listPresets = true; });
     line.flag("--list-params", "print the plug-in's parameters (index, id, name, kind, range, default) and exit",
@@ -65,6 +68,15 @@ CommandLine aeHostCommandLine(AeHostOptions& options)
     line.flag("--deep", "flag the input layers as 16 bits per channel", [&] { options.deep = true; });
     line.option("--refuse-suite", "NAME", "answer no such host suite (repeatable)", "",
                 [&](const std::string& value) { options.refusedSuites.push_back(value); });
+    line.option("--instances", "N",
+                "apply the effect to N layers in one session (1 to 64); instance n from 2 writes <name>-n<ext>",
+                "1", [&](const std::string& value) {
+                    options.instances = int(wholeNumberOption("--instances", value, 1, kMostInstances));
+                });
+    line.flag("--skip-global-setdown", "unload the plug-in without its global set-down, as a quitting host may",
+              [&] { options.globalSetdown = false; });
+    line.flag("--end-application-between-frames", "end the render application between two frames, as a crash does",
+              [&] { options.endApplicationBetweenFrames = true; });
     return line;
 }
 
@@ -73,6 +85,8 @@ void takeAeHostPositionals(AeHostOptions& options, const std::vector<std::string
     BundleAndPictures taken = bundleAndPictures(positionals, options.listPresets || options.listParams);
     options.bundle = std::move(taken.bundle);
     options.pictures = std::move(taken.pictures);
+    if (options.presets.size() > 1 && options.presets.size() != static_cast<std::size_t>(options.instances))
+        throw std::invalid_argument("--preset is given once for every instance or once for all");
 }
 
 AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments)

@@ -11,7 +11,7 @@
 struct AeHostOptions {
     std::string bundle;
     std::vector<std::pair<std::string, std::string>> pictures;  // input, output
-    std::string preset;            // --preset NAME: chosen on the preset selector
+    std::vector<std::string> presets;  // --preset NAME: chosen on the preset selector (see below)
     std::string applId = "FXTC";   // --host ID: the host's four-character id
     int specMajor = 13;            // --spec MAJOR.MINOR: the interface version
     int specMinor = 0;
@@ -24,7 +24,15 @@ struct AeHostOptions {
     bool listPresets = false;      // --list-presets: prints the preset selector's items
     bool listParams = false;       // --list-params: prints the parameters the plug-in adds
     std::vector<std::string> refusedSuites;  // --refuse-suite NAME (repeatable)
+
+    // What real hosts do that the tests need.
+    int instances = 1;                         // --instances N: the effect applied to N layers in one process
+    bool globalSetdown = true;                 // --skip-global-setdown: unload the plug-in without it
+    bool endApplicationBetweenFrames = false;  // --end-application-between-frames: kill it between two frames
 };
+// One --preset applies to every instance; given once per instance, each
+// instance takes its own. Instance n from 2 writes its pictures beside the
+// output files as "<name>-n<extension>".
 
 // The command-line table of ae-host, filling `options`.
 CommandLine aeHostCommandLine(AeHostOptions& options);

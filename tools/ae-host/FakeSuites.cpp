@@ -2,50 +2,68 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
 
 namespace {
 
-constexpr std::int32_t kSuiteMissing = 1;
-constexpr std::int32_t kFirstPluginId = 77;
+constexpr SPErr kSuiteMissing = 1;
+constexpr A_Err kNoHost = 1;
+constexpr AEGP_PluginID kFirstPluginId = 77;
 
-std::atomic<FakeSuites*> activeSuites{nullptr};
-
-// A handle points at the address of its block.
-struct HandleBlock {
-    void* data;
-};
+thread_local FakeSuites* callingHost = nullptr;
 
 }  // namespace
 
-FakeSuites::FakeSuites()
-    : basic_{&acquireSuite, &releaseSuite},
-      ansi_{&formatText},
-      handles_{&newHandle, &lockHandle, &unlockHandle, &disposeHandle},
-      paramUtils_{&updateParamUI},
-      utility_{&registerWithAEGP},
-      previous_(activeSuites.exchange(this))
+FakeSuites::CallScope::CallScope(FakeSuites& suites)
+    : previous_(callingHost)
 {
+    callingHost = &suites;
 }
 
-FakeSuites::~FakeSuites()
+FakeSuites::CallScope::~CallScope()
 {
-    activeSuites.store(previous_);
+    callingHost = previous_;
 }
 
-FakeSuites& FakeSuites::active()
+FakeSuites::FakeSuites(AddParamHandler addParam, ParamUiHandler paramUi)
+    : addParamHandler_(std::move(addParam))
+    , paramUiHandler_(std::move(paramUi))
 {
-    FakeSuites* suites = activeSuites.load();
-    if (!suites)
-        throw std::logic_error("no test host suites");
-    return *suites;
+    basic_.AcquireSuite = &acquireSuite;
+    basic_.ReleaseSuite = &releaseSuite;
+    ansi_.sprintf = &formatText;
+    handles_.host_new_handle = &newHandle;
+    handles_.host_lock_handle = &lockHandle;
+    handles_.host_unlock_handle = &unlockHandle;
+    handles_.host_dispose_handle = &disposeHandle;
+    paramUtils_.PF_UpdateParamUI = &updateParamUI;
+    utility_.AEGP_RegisterWithAEGP = &registerWithAEGP;
+    utils_.get_pixel_data8 = &pixelData8;
+}
+
+FakeSuites::~FakeSuites() = default;
+
+PF_InteractCallbacks FakeSuites::interactCallbacks() const
+{
+    PF_InteractCallbacks callbacks {};
+    callbacks.add_param = &addParam;
+    return callbacks;
+}
+
+FakeSuites* FakeSuites::current()
+{
+    return callingHost;
 }
 
 void FakeSuites::refuse(const std::string& suiteName)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     refused_.insert(suiteName);
+}
+
+int FakeSuites::liveHandles() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(handleBlocks_.size());
 }
 
 std::vector<FakeSuites::ParamUiUpdate> FakeSuites::paramUiUpdates() const
@@ -66,36 +84,41 @@ std::vector<FakeSuites::Registration> FakeSuites::registrations() const
     return registrations_;
 }
 
-const void* FakeSuites::suiteNamed(const std::string& name, std::int32_t version) const
+const void* FakeSuites::suiteNamed(const std::string& name, int version) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (refused_.count(name))
         return nullptr;
     if (name == kPFANSISuite && version == kPFANSISuiteVersion1)
         return &ansi_;
-    if (name == kPFHandleSuite && version == kPFHandleSuiteVersion2)
+    if (name == kPFHandleSuite && version == kPFHandleSuiteVersion1)
         return &handles_;
     if (name == kPFParamUtilsSuite && version == kPFParamUtilsSuiteVersion3)
         return &paramUtils_;
-    if (name == kAEGPUtilitySuite && version == kAEGPUtilitySuiteVersion3)
+    if (name == kAEGPUtilitySuite && version == kAEGPUtilitySuiteVersion1)
         return &utility_;
     return nullptr;
 }
 
-std::int32_t FakeSuites::acquireSuite(const char* name, std::int32_t version, const void** suite)
+SPErr FakeSuites::acquireSuite(const char* name, int version, const void** suite)
 {
-    FakeSuites& host = active();
-    *suite = name ? host.suiteNamed(name, version) : nullptr;
+    FakeSuites* host = current();
+    if (!suite)
+        return kSuiteMissing;
+    *suite = host && name ? host->suiteNamed(name, version) : nullptr;
     if (!*suite)
         return kSuiteMissing;
-    ++host.heldSuites_;
-    ++host.acquired_;
+    ++host->heldSuites_;
+    ++host->acquired_;
     return 0;
 }
 
-std::int32_t FakeSuites::releaseSuite(const char*, std::int32_t)
+SPErr FakeSuites::releaseSuite(const char*, int)
 {
-    --active().heldSuites_;
+    FakeSuites* host = current();
+    if (!host)
+        return kSuiteMissing;
+    --host->heldSuites_;
     return 0;
 }
 
@@ -103,54 +126,101 @@ int FakeSuites::formatText(char* buffer, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    const int written = std::vsnprintf(buffer, PF_MAX_EFFECT_MSG_LEN, format, arguments);
+    const int written = std::vsnprintf(buffer, PF_MAX_EFFECT_MSG_LEN + 1, format, arguments);
     va_end(arguments);
     return written;
 }
 
-PF_Handle FakeSuites::newHandle(std::uint64_t size)
+FakeSuites::HandleBlock* FakeSuites::block(PF_Handle handle)
 {
-    auto* block = new HandleBlock{std::calloc(1, static_cast<std::size_t>(size))};
-    ++active().liveHandles_;
-    return &block->data;
+    const auto found = handleBlocks_.find(handle);
+    return found == handleBlocks_.end() ? nullptr : found->second.get();
+}
+
+PF_Handle FakeSuites::newHandle(A_HandleSize size)
+{
+    FakeSuites* host = current();
+    if (!host)
+        return nullptr;
+    auto block = std::make_unique<HandleBlock>();
+    block->bytes.resize(static_cast<std::size_t>(size));
+    block->data = block->bytes.data();
+    const PF_Handle handle = &block->data;
+    std::lock_guard<std::mutex> lock(host->mutex_);
+    host->handleBlocks_.emplace(handle, std::move(block));
+    return handle;
 }
 
 void* FakeSuites::lockHandle(PF_Handle handle)
 {
-    ++active().lockBalance_;
-    return *handle;
+    FakeSuites* host = current();
+    if (!host)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(host->mutex_);
+    HandleBlock* block = host->block(handle);
+    if (!block)
+        return nullptr;
+    ++host->lockBalance_;
+    return block->data;
 }
 
-void FakeSuites::unlockHandle(PF_Handle)
+void FakeSuites::unlockHandle(PF_Handle handle)
 {
-    --active().lockBalance_;
+    FakeSuites* host = current();
+    if (!host)
+        return;
+    std::lock_guard<std::mutex> lock(host->mutex_);
+    if (host->block(handle))
+        --host->lockBalance_;
 }
 
 void FakeSuites::disposeHandle(PF_Handle handle)
 {
-    auto* block = reinterpret_cast<HandleBlock*>(handle);
-    std::free(block->data);
-    delete block;
-    --active().liveHandles_;
+    FakeSuites* host = current();
+    if (!host)
+        return;
+    std::lock_guard<std::mutex> lock(host->mutex_);
+    host->handleBlocks_.erase(handle);
 }
 
-PF_Err FakeSuites::updateParamUI(PF_ProgPtr, std::int32_t index, const PF_ParamDef* def)
+PF_Err FakeSuites::updateParamUI(PF_ProgPtr effect, PF_ParamIndex index, const PF_ParamDef* def)
 {
-    FakeSuites& host = active();
-    {
-        std::lock_guard<std::mutex> lock(host.mutex_);
-        host.paramUiUpdates_.push_back({index, def->ui_flags});
+    FakeSuites* host = current();
+    if (!host || !def)
+        return PF_Err_BAD_CALLBACK_PARAM;
+    const PF_Err error = host->paramUiHandler_(effect, index, *def);
+    if (error == PF_Err_NONE) {
+        std::lock_guard<std::mutex> lock(host->mutex_);
+        host->paramUiUpdates_.push_back({effect, index, def->ui_flags});
     }
-    if (host.paramUiHandler_)
-        host.paramUiHandler_(index, *def);
-    return PF_Err_NONE;
+    return error;
 }
 
-PF_Err FakeSuites::registerWithAEGP(void* refcon, const char* name, std::int32_t* pluginId)
+A_Err FakeSuites::registerWithAEGP(AEGP_GlobalRefcon refcon, const A_char* name, AEGP_PluginID* pluginId)
 {
-    FakeSuites& host = active();
-    std::lock_guard<std::mutex> lock(host.mutex_);
-    host.registrations_.push_back({name ? name : "", refcon});
-    *pluginId = kFirstPluginId + static_cast<std::int32_t>(host.registrations_.size()) - 1;
+    FakeSuites* host = current();
+    if (!host || !pluginId)
+        return kNoHost;
+    std::lock_guard<std::mutex> lock(host->mutex_);
+    host->registrations_.push_back({name ? name : "", refcon});
+    *pluginId = kFirstPluginId + static_cast<AEGP_PluginID>(host->registrations_.size()) - 1;
+    return 0;
+}
+
+PF_Err FakeSuites::addParam(PF_ProgPtr effect, PF_ParamIndex, PF_ParamDefPtr def)
+{
+    FakeSuites* host = current();
+    if (!host || !def)
+        return PF_Err_BAD_CALLBACK_PARAM;
+    return host->addParamHandler_(effect, *def);
+}
+
+PF_Err FakeSuites::pixelData8(PF_EffectWorld* world, PF_PixelPtr pixels, PF_Pixel8** pixelsOut)
+{
+    if (!world || !pixelsOut)
+        return PF_Err_BAD_CALLBACK_PARAM;
+    // A deep world has no 8-bit pixels.
+    const bool deep = (world->world_flags & PF_WorldFlag_DEEP) != 0;
+    *pixelsOut = deep ? nullptr : pixels ? pixels : world->data;
     return PF_Err_NONE;
 }

@@ -11,11 +11,11 @@ const char** textField(PF_ParamDef& def)
 {
     switch (def.param_type) {
     case PF_Param_POPUP:
-        return &def.u.pd.items;
+        return &def.u.pd.u.namesptr;
     case PF_Param_CHECKBOX:
-        return &def.u.bd.label;
+        return &def.u.bd.u.nameptr;
     case PF_Param_BUTTON:
-        return &def.u.button_d.label;
+        return &def.u.button_d.u.namesptr;
     default:
         return nullptr;
     }
@@ -65,10 +65,15 @@ HostParameters::CommandParams HostParameters::commandParams(const PF_LayerDef& i
     layer.param_type = PF_Param_LAYER;
     layer.u.ld = input;
     command.defs_.push_back(layer);
-    for (const Stored& stored : stored_)
-        command.defs_.push_back(stored.def);
+    // The id a definition carried when it was added is not handed back: in
+    // the commands the same field holds the change flags, which start clear.
+    for (const Stored& stored : stored_) {
+        PF_ParamDef& def = command.defs_.emplace_back(stored.def);
+        def.uu.change_flags = 0;
+    }
     for (PF_ParamDef& def : command.defs_)
         command.pointers_.push_back(&def);
+    command.pointers_.push_back(nullptr);
     return command;
 }
 
@@ -78,7 +83,7 @@ std::vector<std::int32_t> HostParameters::takeChangedValues(CommandParams& param
     std::vector<std::int32_t> changedIndices;
     for (std::size_t index = 1; index < params.defs_.size() && index <= stored_.size(); ++index) {
         PF_ParamDef& changed = params.defs_[index];
-        if (!(changed.change_flags & PF_ChangeFlag_CHANGED_VALUE))
+        if (!(changed.uu.change_flags & PF_ChangeFlag_CHANGED_VALUE))
             continue;
         Stored& stored = stored_[index - 1];
         stored.def.u = changed.u;

@@ -13,11 +13,12 @@
 // and the parameter arrays it hands the plug-in with every command.
 class HostParameters {
 public:
-    // One command's array: index 0 the input layer, then a copy of every parameter.
+    // One command's array: index 0 the input layer, then a copy of every
+    // parameter, then a null pointer.
     class CommandParams {
     public:
-        PF_ParamDef** params() { return pointers_.data(); }
-        std::int32_t count() const { return static_cast<std::int32_t>(pointers_.size()); }
+        PF_ParamList params() { return pointers_.data(); }
+        std::int32_t count() const { return static_cast<std::int32_t>(defs_.size()); }
         PF_ParamDef& operator[](std::size_t index) { return defs_[index]; }
 
     private:

@@ -27,22 +27,22 @@ Columns columnsOf(const PF_ParamDef& def, const std::string& text)
     switch (def.param_type) {
     case PF_Param_FLOAT_SLIDER:
         return {"slider", numberText(u.fs_d.valid_min) + " to " + numberText(u.fs_d.valid_max),
-                numberText(u.fs_d.default_value)};
+                numberText(u.fs_d.dephault)};
     case PF_Param_POPUP: {
-        std::string defaultItem = std::to_string(u.pd.default_value);
+        std::string defaultItem = std::to_string(u.pd.dephault);
         std::istringstream items(text);
         std::string item;
         for (int index = 1; std::getline(items, item, '|'); ++index) {
-            if (index == u.pd.default_value)
+            if (index == u.pd.dephault)
                 defaultItem += " (" + item + ")";
         }
         return {"popup", "1 to " + std::to_string(u.pd.num_choices), defaultItem};
     }
     case PF_Param_ANGLE:
         return {"angle", numberText(u.ad.valid_min / kFixedOne) + " to " + numberText(u.ad.valid_max / kFixedOne),
-                numberText(u.ad.default_value / kFixedOne)};
+                numberText(u.ad.dephault / kFixedOne)};
     case PF_Param_CHECKBOX:
-        return {"checkbox", "0 to 1", std::to_string(u.bd.default_value)};
+        return {"checkbox", "0 to 1", std::to_string(u.bd.dephault)};
     case PF_Param_COLOR:
         return {"color"};
     case PF_Param_GROUP_START:
@@ -64,7 +64,7 @@ std::string aeParamListing(const HostParameters& parameters)
     int index = 1;
     for (const auto& [def, text] : parameters.definitions()) {
         const Columns columns = columnsOf(def, text);
-        rows.push_back({std::to_string(index++), std::to_string(def.id), def.name, columns.kind, columns.range,
+        rows.push_back({std::to_string(index++), std::to_string(def.uu.id), def.name, columns.kind, columns.range,
                         columns.defaultValue});
     }
     return alignedTable(rows);

@@ -4,24 +4,19 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// The pictures of the options, read and downsampled as the options ask;
-// every output checked and its folder created. Throws std::invalid_argument
-// for an unknown output extension, std::runtime_error for a file problem.
+// The pictures of the options at full resolution (the host downsamples each
+// frame as it renders it); every output checked and its folder created.
+// Throws std::invalid_argument for an unknown output extension,
+// std::runtime_error for a file problem.
 std::vector<FrameImage> readPictures(const AeHostOptions& options)
 {
     std::vector<FrameImage> pictures;
-    for (const auto& [input, output] : options.pictures) {
-        FrameImage frame = loadFrameImage(QString::fromStdString(input));
-        if (options.downsample > 1)
-            frame = resampleFrame(frame, std::max(1, frame.width / options.downsample),
-                                  std::max(1, frame.height / options.downsample));
-        pictures.push_back(std::move(frame));
-    }
+    for (const auto& picture : options.pictures)
+        pictures.push_back(loadFrameImage(QString::fromStdString(picture.first)));
     for (const auto& picture : options.pictures)
         prepareOutput(picture.second);
     return pictures;

@@ -22,8 +22,7 @@ struct ChangeCase {
 // Sets up a parameter of the case's type at its usual start value.
 PF_ParamDef startingParam(std::int32_t paramType)
 {
-    PF_ParamDef def{};
-    def.id = 7;
+    PF_ParamDef def {};
     def.param_type = paramType;
     def.u.fs_d.value = 0;
     if (paramType == PF_Param_FLOAT_SLIDER)
@@ -62,7 +61,7 @@ TEST_F(ParamChangesTest, ValuesChangeWhenTheyDifferOrAreForced)
     for (const ChangeCase& change : cases) {
         PF_ParamDef def = startingParam(change.paramType);
         EXPECT_EQ(applyChange(entry(change.answer), def), change.applied) << change.what;
-        EXPECT_EQ(def.change_flags, change.applied ? PF_ChangeFlag_CHANGED_VALUE : 0) << change.what;
+        EXPECT_EQ(def.uu.change_flags, change.applied ? PF_ChangeFlag_CHANGED_VALUE : 0) << change.what;
     }
 }
 
@@ -87,7 +86,7 @@ TEST_F(ParamChangesTest, AppliedValuesLandInTheHostFields)
 TEST_F(ParamChangesTest, ValuesTheHostCannotHoldAreRefused)
 {
     const ChangeCase cases[] = {
-        {"angle beyond fixed point", PF_Param_ANGLE, "value 40000", false},
+        {"angle beyond fixed point", PF_Param_ANGLE, "id 7\nvalue 40000", false},
         {"angle far beyond", PF_Param_ANGLE, "value -1e30\nforce true", false},
         {"popup zero", PF_Param_POPUP, "value 0", false},
         {"popup beyond choices", PF_Param_POPUP, "value 4", false},
@@ -116,9 +115,9 @@ TEST_F(ParamChangesTest, ChangesFindTheirHostParameterById)
                  tables, host.params(), 3);  // the host passes only three parameters
     EXPECT_EQ(host[1].u.fs_d.value, 1);
     EXPECT_EQ(host[2].u.fs_d.value, 5);
-    EXPECT_EQ(host[2].change_flags, PF_ChangeFlag_CHANGED_VALUE);
+    EXPECT_EQ(host[2].uu.change_flags, PF_ChangeFlag_CHANGED_VALUE);
     EXPECT_EQ(host[3].u.fs_d.value, 1);
-    EXPECT_EQ(host[3].change_flags, 0);
+    EXPECT_EQ(host[3].uu.change_flags, 0);
 }
 
 TEST(ParamUiFlagsTest, AbsentKeysKeepTheirBits)

@@ -42,14 +42,14 @@ TEST(ParamMappingTest, ComboboxChoicesFollowTheItemText)
 {
     const HostParam three = mapped("type combobox\nvalues \"a|b|c\"\ndef 2");
     EXPECT_EQ(three.definition().u.pd.num_choices, 3);
-    EXPECT_STREQ(three.definition().u.pd.items, "a|b|c");
-    EXPECT_EQ(three.def.u.pd.default_value, 2);
+    EXPECT_STREQ(three.definition().u.pd.u.namesptr, "a|b|c");
+    EXPECT_EQ(three.def.u.pd.dephault, 2);
     EXPECT_EQ(three.def.u.pd.value, 2);
 
     const HostParam empty = mapped("type combobox\nvalues \"\"\nvalue 1");
     EXPECT_EQ(empty.def.u.pd.num_choices, 1);
-    EXPECT_STREQ(empty.definition().u.pd.items, "");
-    EXPECT_EQ(empty.def.u.pd.default_value, 1);
+    EXPECT_STREQ(empty.definition().u.pd.u.namesptr, "");
+    EXPECT_EQ(empty.def.u.pd.dephault, 1);
 }
 
 TEST(ParamMappingTest, SliderDefaults)
@@ -60,7 +60,7 @@ TEST(ParamMappingTest, SliderDefaults)
     EXPECT_EQ(bare.valid_max, 100);
     EXPECT_EQ(bare.slider_max, 100);
     EXPECT_EQ(bare.value, 40);
-    EXPECT_EQ(bare.default_value, 40.0f);
+    EXPECT_EQ(bare.dephault, 40.0f);
 
     const PF_FloatSliderDef full = mapped("type slider\ndef 5\nmin -10\nmax 10\nvalue 7").def.u.fs_d;
     EXPECT_EQ(full.valid_min, -10);
@@ -71,7 +71,7 @@ TEST(ParamMappingTest, SliderDefaults)
 TEST(ParamMappingTest, ColorsAreStoredAsAlphaRedGreenBlue)
 {
     const PF_ColorDef black = mapped("type color").def.u.cd;
-    EXPECT_EQ(black.default_value.alpha, 0xFF);
+    EXPECT_EQ(black.dephault.alpha, 0xFF);
     EXPECT_EQ(black.value.alpha, 0xFF);
     EXPECT_EQ(black.value.red + black.value.green + black.value.blue, 0);
 
@@ -86,7 +86,7 @@ TEST(ParamMappingTest, AnglesAreFixedPoint)
 {
     const PF_AngleDef angle = mapped("type angle\ndef 45.5").def.u.ad;
     EXPECT_EQ(angle.value, 2981888);
-    EXPECT_EQ(angle.default_value, 2981888);
+    EXPECT_EQ(angle.dephault, 2981888);
     EXPECT_EQ(angle.valid_min, -11796480);
     EXPECT_EQ(angle.valid_max, 11796480);
     EXPECT_EQ(mapped("type angle\ndef 1\nvalue -0.75").def.u.ad.value, -49152);
@@ -98,30 +98,30 @@ TEST(ParamMappingTest, CheckboxesArePopupsForHostCodeFour)
     EXPECT_TRUE(onPopup.popupCheckbox);
     EXPECT_EQ(onPopup.def.param_type, PF_Param_POPUP);
     EXPECT_EQ(onPopup.def.u.pd.num_choices, 2);
-    EXPECT_STREQ(onPopup.definition().u.pd.items, "Off|On");
-    EXPECT_EQ(onPopup.def.u.pd.default_value, 2);
+    EXPECT_STREQ(onPopup.definition().u.pd.u.namesptr, "Off|On");
+    EXPECT_EQ(onPopup.def.u.pd.dephault, 2);
     EXPECT_EQ(onPopup.def.u.pd.value, 2);  // a choice, not the all-zero field
     EXPECT_EQ(mapped("type checkbox\ndef false", kPopupCheckboxHost).def.u.pd.value, 1);
 
     const HostParam box = mapped("type checkbox\nid 9\ndef true");
     EXPECT_FALSE(box.popupCheckbox);
     EXPECT_EQ(box.def.u.bd.value, 1);
-    EXPECT_EQ(box.def.u.bd.default_value, 1);
-    EXPECT_STREQ(box.definition().u.bd.label, "");
+    EXPECT_EQ(box.def.u.bd.dephault, 1);
+    EXPECT_STREQ(box.definition().u.bd.u.nameptr, "");
 }
 
 TEST(ParamMappingTest, NamesIdsAndFlags)
 {
     const HostParam button =
         mapped("type button\nid 12\nname \"Reset\"\ncaption \"Do it\"\nhidden true\ndisabled true");
-    EXPECT_EQ(button.def.id, 12);
+    EXPECT_EQ(button.def.uu.id, 12);
     EXPECT_STREQ(button.def.name, "Reset");
-    EXPECT_STREQ(button.definition().u.button_d.label, "Do it");
+    EXPECT_STREQ(button.definition().u.button_d.u.namesptr, "Do it");
     EXPECT_EQ(button.def.ui_flags, PF_PUI_STD_CONTROL_ONLY | PF_PUI_DISABLED | PF_PUI_INVISIBLE);
     EXPECT_EQ(button.def.flags, PF_ParamFlag_SUPERVISE);
 
     const HostParam plain = mapped("type startgroup\nsupervise true");
-    EXPECT_EQ(plain.def.id, -1);
+    EXPECT_EQ(plain.def.uu.id, -1);
     EXPECT_EQ(plain.def.flags, PF_ParamFlag_SUPERVISE);
     EXPECT_EQ(plain.def.ui_flags, 0);
 }

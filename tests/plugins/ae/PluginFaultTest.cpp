@@ -233,6 +233,48 @@ TEST_F(PluginFaultTest, StopEndsTheSessionAfterTheFrameUnderWay)
     EXPECT_EQ(channelFiles(), 0);
 }
 
+// A host that hands in a null record where the command needs one: the
+// command fails with a log line, the plug-in goes on.
+TEST_F(PluginFaultTest, NullRecordsFailTheCommand)
+{
+    using Records = AeHost::CommandRecords;
+    const struct {
+        const char* what;
+        std::int32_t cmd;
+        void (*damage)(Records&);
+        PF_Err error;
+        const char* logLine;
+    } cases[] = {
+        {"no basic suite", PF_Cmd_ABOUT, [](Records& r) { r.in_data->pica_basicP = nullptr; },
+         PF_Err_BAD_CALLBACK_PARAM, "cmd = 0 refused: the host passed no basic suite (pica_basicP)"},
+        {"no in_data", PF_Cmd_PARAMS_SETUP, [](Records& r) { r.in_data = nullptr; }, PF_Err_BAD_CALLBACK_PARAM,
+         "cmd = 4 refused: the host passed no in_data"},
+        {"no out_data", PF_Cmd_GLOBAL_SETUP, [](Records& r) { r.out_data = nullptr; },
+         PF_Err_INTERNAL_STRUCT_DAMAGED, "cmd = 1 refused: the host passed no out_data"},
+        {"no parameters", PF_Cmd_USER_CHANGED_PARAM, [](Records& r) { r.params = nullptr; },
+         PF_Err_INTERNAL_STRUCT_DAMAGED, "cmd = 13 refused: the host passed no parameter array"},
+        {"no parameters to render", PF_Cmd_RENDER, [](Records& r) { r.params = nullptr; },
+         PF_Err_INTERNAL_STRUCT_DAMAGED, "cmd = 11 refused: the host passed no parameter array"},
+        {"no input world", PF_Cmd_RENDER, [](Records& r) { r.params[0] = nullptr; },
+         PF_Err_INTERNAL_STRUCT_DAMAGED, "CmdRender(): no input or output layer, nothing rendered"},
+        {"no output world", PF_Cmd_RENDER, [](Records& r) { r.output = nullptr; }, PF_Err_INTERNAL_STRUCT_DAMAGED,
+         "CmdRender(): no input or output layer, nothing rendered"},
+    };
+    AeHost host(options(scriptedBundle("echo")), out, errors);
+    host.load();
+    ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+    for (const auto& damaged : cases) {
+        EXPECT_EQ(host.commandWithRecords(host.instance(), damaged.cmd, damaged.damage), damaged.error)
+            << damaged.what;
+        EXPECT_THAT(pluginLog(), HasSubstr(damaged.logLine)) << damaged.what;
+    }
+    EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Err_NONE) << "the plug-in goes on";
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+    host.unload();
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+}
+
 TEST(PluginModuleTest, ExportsTheEntryPointAlone)
 {
     const std::string module = SessionFixture::builtBundle() + "/Contents/Linux-x86-64/PentimorVideoAE.so";

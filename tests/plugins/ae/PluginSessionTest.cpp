@@ -2,10 +2,9 @@
 
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tools/ae-host/RunAeHost.h"
 
 #include <gmock/gmock.h>
-
-#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -143,10 +142,8 @@ TEST_F(PluginSessionTest, AKilledApplicationIsReplacedByANewOne)
     AeHost host(options(builtBundle()), out, errors);
     setUpEffect(host);
     const FrameImage first = painted(host, picture);
-    const std::vector<pid_t> applications = runningChildren();
-    ASSERT_EQ(applications.size(), 1u);
-    ASSERT_EQ(kill(applications.front(), SIGKILL), 0);
-    waitUntilEnded(applications.front());
+    ASSERT_EQ(runningChildren().size(), 1u);
+    ASSERT_TRUE(host.endRenderApplication()) << errors.str();
     EXPECT_TRUE(painted(host, picture).pixels == first.pixels);
     EXPECT_THAT(pluginLog(), HasSubstr("child is not running."));
     endEffect(host);
@@ -158,8 +155,8 @@ TEST_F(PluginSessionTest, QuarterResolutionSendsTheFractionAndTheReducedFrame)
     quarter.downsample = 4;
     AeHost host(quarter, out, errors);
     setUpEffect(host);
-    const FrameImage small = resampleFrame(smallPicture(), 16, 12);
-    const FrameImage frame = painted(host, small);
+    // The host renders the 64 x 48 picture at a quarter of its size.
+    const FrameImage frame = painted(host, smallPicture());
     EXPECT_EQ(frame.width, 16);
     EXPECT_EQ(frame.height, 12);
     EXPECT_THAT(pluginLog(), HasSubstr("CmdRender(): 16x12 (1), sample (1/4,1/4)"));
@@ -169,7 +166,7 @@ TEST_F(PluginSessionTest, QuarterResolutionSendsTheFractionAndTheReducedFrame)
 TEST_F(PluginSessionTest, AnUnknownPresetNamesTheChoices)
 {
     AeHostOptions unknown = options(builtBundle());
-    unknown.preset = "No Such Preset";
+    unknown.presets = {"No Such Preset"};
     AeHost host(unknown, out, errors);
     host.load();
     EXPECT_EQ(host.runSession({smallPicture()}), 2);
@@ -187,6 +184,55 @@ TEST_F(PluginSessionTest, TheDialogCommandReturnsOnceTheAboutBoxIsClosed)
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
     EXPECT_TRUE(runningChildren().empty());
+}
+
+// Two instances in one process, each with its own preset, across a render
+// application ended between the frames: each paints what a session of its
+// own paints.
+TEST_F(PluginSessionTest, InstancesKeepTheirOwnPresetsAcrossARestartedApplication)
+{
+    const std::string input = environment.path("small.png");
+    ASSERT_TRUE(saveFrameImage(smallPicture(), QString::fromStdString(input)));
+    const auto picture = [this](const std::string& name) {
+        return loadFrameImage(QString::fromStdString(environment.path(name))).pixels;
+    };
+    for (const char* preset : {"Default", "Abstract"})
+        ASSERT_EQ(
+            runAeHost({"--preset", preset, builtBundle(), input, environment.path(std::string(preset) + ".png")},
+                      out, errors),
+            0)
+            << errors.str();
+
+    ASSERT_EQ(runAeHost({"--instances", "2", "--preset", "Default", "--preset", "Abstract",
+                         "--end-application-between-frames", builtBundle(), input, environment.path("first.png"),
+                         input, environment.path("second.png")},
+                        out, errors),
+              0)
+        << errors.str();
+    EXPECT_TRUE(picture("first.png") == picture("Default.png"));
+    EXPECT_TRUE(picture("second.png") == picture("Default.png"));
+    EXPECT_TRUE(picture("first-2.png") == picture("Abstract.png"));
+    EXPECT_TRUE(picture("second-2.png") == picture("Abstract.png"));
+    EXPECT_FALSE(picture("Default.png") == picture("Abstract.png"));
+    EXPECT_THAT(pluginLog(), HasSubstr("Called cmd: 10, child is not running."));
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+}
+
+// A host that quits without global set-down: as the plug-in is unloaded its
+// render application is told to quit and ends in order, and its channel
+// files go.
+TEST_F(PluginSessionTest, UnloadingWithoutSetDownEndsTheApplication)
+{
+    AeHost host(options(builtBundle()), out, errors);
+    setUpEffect(host);
+    painted(host, smallPicture());
+    host.unload();
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(), 0);
+    const std::string log = pluginLog();
+    EXPECT_THAT(log, HasSubstr("[M2S_Quit]"));
+    EXPECT_THAT(log, HasSubstr("[VMain] Finish\n"));
 }
 
 TEST_F(PluginSessionTest, GlobalSetUpAndSetDownCycleThreeTimes)

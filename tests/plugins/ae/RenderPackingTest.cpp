@@ -112,10 +112,21 @@ TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
     }
 }
 
+PF_LayerDef layer(A_long rowbytes, A_long width, A_long height, std::uint8_t* pixels, PF_WorldFlags flags = 0)
+{
+    PF_LayerDef def {};
+    def.world_flags = flags;
+    def.data = reinterpret_cast<PF_PixelPtr>(pixels);
+    def.rowbytes = rowbytes;
+    def.width = width;
+    def.height = height;
+    return def;
+}
+
 TEST(RenderLayersTest, UnusableLayersAreNamed)
 {
     std::uint8_t pixels[4] = {};
-    const PF_LayerDef input{0, 12, 3, 2, pixels};
+    const PF_LayerDef input = layer(12, 3, 2, pixels);
     const struct {
         const char* what;
         PF_LayerDef input;
@@ -125,12 +136,12 @@ TEST(RenderLayersTest, UnusableLayersAreNamed)
         bool usable;
     } cases[] = {
         {"same size", input, input, true, true, true},
-        {"larger output", input, PF_LayerDef{0, 40, 10, 5, pixels}, true, true, true},
-        {"narrower output", input, PF_LayerDef{0, 12, 2, 2, pixels}, true, true, false},
-        {"shorter output", input, PF_LayerDef{0, 12, 3, 1, pixels}, true, true, false},
-        {"output rows too short", input, PF_LayerDef{0, 8, 3, 2, pixels}, true, true, false},
-        {"input rows too short", PF_LayerDef{0, 8, 3, 2, pixels}, input, true, true, false},
-        {"negative width", PF_LayerDef{0, 12, -3, 2, pixels}, input, true, true, false},
+        {"larger output", input, layer(40, 10, 5, pixels), true, true, true},
+        {"narrower output", input, layer(12, 2, 2, pixels), true, true, false},
+        {"shorter output", input, layer(12, 3, 1, pixels), true, true, false},
+        {"output rows too short", input, layer(8, 3, 2, pixels), true, true, false},
+        {"input rows too short", layer(8, 3, 2, pixels), input, true, true, false},
+        {"negative width", layer(12, -3, 2, pixels), input, true, true, false},
         {"no input pixels", input, input, false, true, false},
         {"no output pixels", input, input, true, false, false},
     };
@@ -139,7 +150,7 @@ TEST(RenderLayersTest, UnusableLayersAreNamed)
                                   layers.outputAddress ? pixels : nullptr};
         EXPECT_EQ(layerProblem(render).empty(), layers.usable) << layers.what;
     }
-    EXPECT_TRUE(isDeep(PF_LayerDef{PF_WorldFlag_DEEP, 24, 3, 2, pixels}));
+    EXPECT_TRUE(isDeep(layer(24, 3, 2, pixels, PF_WorldFlag_DEEP)));
     EXPECT_FALSE(isDeep(input));
 }
 

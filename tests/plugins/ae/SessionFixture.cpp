@@ -3,10 +3,7 @@
 #include "tests/support/FileText.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,26 +130,4 @@ int SessionFixture::channelFiles() const
         if (entry.is_regular_file() && entry.file_size() > 0)
             ++count;
     return count;
-}
-
-void SessionFixture::waitUntilEnded(pid_t pid)
-{
-    // Waits without reaping: the plug-in, which started the child, reaps it.
-    siginfo_t info{};
-    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
-    }
-}
-
-std::vector<pid_t> SessionFixture::runningChildren()
-{
-    std::vector<pid_t> children;
-    const std::string parent = std::to_string(getpid());
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        const std::string status = readFile(entry.path().string() + "/status");
-        if (status.find("\nPPid:\t" + parent + "\n") != std::string::npos &&
-            status.find("State:\tZ") == std::string::npos)
-            children.push_back(static_cast<pid_t>(std::stol(name)));
-    }
-    return children;
 }

@@ -2,10 +2,9 @@
 
 #include "tests/support/ScopedTestEnvironment.h"
 #include "tools/ae-host/AeHost.h"
+#include "tools/ae-host/ChildProcesses.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/types.h>
 
 #include <sstream>
 #include <vector>
@@ -42,10 +41,6 @@ protected:
     int alerts(const std::string& text) const;
     // The channel files left in the channel folder.
     int channelFiles() const;
-    // Render applications (children of this process) still running.
-    static std::vector<pid_t> runningChildren();
-    // Returns once the child process has ended, leaving it to be reaped.
-    static void waitUntilEnded(pid_t pid);
 
     Pentimor::Test::ScopedTestEnvironment environment;
     std::ostringstream out;
