@@ -48,9 +48,12 @@ const void* HostDescription::fetchSuite(OfxPropertySetHandle host, const char* n
 }
 
 HostSession::HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites)
-    : host_(std::move(refusedSuites)), bundle_(std::make_unique<PluginBundle>(bundlePath))
+    : host_(std::move(refusedSuites))
+    , bundle_(std::make_unique<LoadedBundle>(bundlePath, LoadedBundle::Layout::OpenFx))
 {
-    if (bundle_->numberOfPlugins() < 1 || !(plugin_ = bundle_->plugin(0)))
+    const auto numberOfPlugins = bundle_->function<int()>("OfxGetNumberOfPlugins");
+    const auto getPlugin = bundle_->function<OfxPlugin*(int)>("OfxGetPlugin");
+    if (numberOfPlugins() < 1 || !(plugin_ = getPlugin(0)))
         throw std::runtime_error(bundlePath + " holds no plug-in");
     if (!plugin_->pluginApi || std::strcmp(plugin_->pluginApi, kOfxImageEffectPluginApi) != 0 ||
         plugin_->apiVersion != 1)
@@ -128,8 +131,7 @@ OfxStatus HostSession::unload()
 void HostSession::close()
 {
     plugin_ = nullptr;
-    if (bundle_)
-        bundle_->close();
+    bundle_.reset();
 }
 
 OfxStatus HostSession::start(std::string* failedAction)

@@ -2,7 +2,8 @@
 
 #include "HostEffect.h"
 #include "ImageBuffer.h"
-#include "PluginBundle.h"
+
+#include "tools/host-support/BundleLoader.h"
 
 #include "hostapi/ofx/OfxCore.h"
 
@@ -104,7 +105,7 @@ private:
     std::shared_ptr<ImageBuffer> image(const char* clip, OfxTime time);
 
     HostDescription host_;
-    std::unique_ptr<PluginBundle> bundle_;
+    std::unique_ptr<LoadedBundle> bundle_;
     OfxPlugin* plugin_ = nullptr;
     HostEffect descriptor_;
     std::unique_ptr<HostEffect> context_;
