@@ -35,6 +35,11 @@ typedef struct OfxRectD {
     double y2;
 } OfxRectD;
 
+typedef struct OfxPointD {
+    double x;
+    double y;
+} OfxPointD;
+
 typedef struct OfxRangeD {
     double min;
     double max;

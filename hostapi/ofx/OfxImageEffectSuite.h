@@ -7,7 +7,7 @@
 extern "C" {
 
 // The image effect's own suite: its property and parameter sets, its clips,
-// the images they hand out, and image memory.
+// the images they hand out, and image memory (locked to reach its bytes).
 typedef struct OfxImageEffectSuiteV1 {
     OfxStatus (*getPropertySet)(OfxImageEffectHandle imageEffect, OfxPropertySetHandle* propHandle);
     OfxStatus (*getParamSet)(OfxImageEffectHandle imageEffect, OfxParamSetHandle* paramSet);
@@ -23,9 +23,7 @@ typedef struct OfxImageEffectSuiteV1 {
     OfxStatus (*imageMemoryAlloc)(OfxImageEffectHandle instanceHandle, std::size_t nBytes,
                                   OfxImageMemoryHandle* memoryHandle);
     OfxStatus (*imageMemoryFree)(OfxImageMemoryHandle memoryHandle);
-    OfxStatus (*imageMemoryGetPointer)(OfxImageMemoryHandle memoryHandle, void** returnedPtr);
-    OfxStatus (*imageMemoryRelease)(OfxImageMemoryHandle memoryHandle);
-    OfxStatus (*imageMemoryLock)(OfxImageMemoryHandle memoryHandle);
+    OfxStatus (*imageMemoryLock)(OfxImageMemoryHandle memoryHandle, void** returnedPtr);
     OfxStatus (*imageMemoryUnlock)(OfxImageMemoryHandle memoryHandle);
 } OfxImageEffectSuiteV1;
 

@@ -48,6 +48,8 @@ constexpr const char* kOfxImageEffectPropContext = "OfxImageEffectPropContext";
 constexpr const char* kOfxImageEffectPropPixelDepth = "OfxImageEffectPropPixelDepth";
 constexpr const char* kOfxImageEffectPropComponents = "OfxImageEffectPropComponents";
 constexpr const char* kOfxImageEffectPropRenderWindow = "OfxImageEffectPropRenderWindow";
+constexpr const char* kOfxImageEffectPropRenderScale = "OfxImageEffectPropRenderScale";
+constexpr const char* kOfxImageEffectPropFieldToRender = "OfxImageEffectPropFieldToRender";
 constexpr const char* kOfxImagePropRowBytes = "OfxImagePropRowBytes";
 constexpr const char* kOfxImagePropBounds = "OfxImagePropBounds";
 constexpr const char* kOfxImagePropData = "OfxImagePropData";
@@ -74,6 +76,9 @@ constexpr const char* kOfxImageComponentRGBA = "OfxImageComponentRGBA";
 constexpr const char* kOfxImageEffectContextFilter = "OfxImageEffectContextFilter";
 constexpr const char* kOfxImageEffectRenderFullySafe = "OfxImageEffectRenderFullySafe";
 constexpr const char* kOfxChangeUserEdited = "OfxChangeUserEdited";
+constexpr const char* kOfxChangePluginEdited = "OfxChangePluginEdited";
+constexpr const char* kOfxChangeTime = "OfxChangeTime";
+constexpr const char* kOfxImageFieldNone = "OfxFieldNone";
 constexpr const char* kOfxTypeParameter = "OfxTypeParameter";
 
 // Parameter types and double kinds.

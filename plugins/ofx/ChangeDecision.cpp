@@ -1,5 +1,7 @@
 #include "plugins/ofx/ChangeDecision.h"
 
+#include "hostapi/ofx/OfxNames.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +91,16 @@ std::optional<std::int32_t> paramIdOfName(const std::string& name)
         number > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(number);
+}
+
+std::optional<std::int32_t> batchReport(const std::optional<std::string>& reason,
+                                        const std::vector<std::int32_t>& userEdits)
+{
+    if (userEdits.size() == 1)
+        return userEdits.front();
+    if (userEdits.empty() && reason == std::optional<std::string>(kOfxChangePluginEdited))
+        return std::nullopt;
+    return -1;
 }
 
 }  // namespace Orvel::OFX

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Orvel::OFX {
 
@@ -34,5 +35,14 @@ std::optional<bool> decideEnabled(const Plugins::ParamEntry& change, bool enable
 // with an optional '-'; characters after the number are ignored). None for
 // another name or a number outside int32.
 std::optional<std::int32_t> paramIdOfName(const std::string& name);
+
+// What an ended batch of instance changes reports to the render application:
+// the id of its single user edit; -1 for several user edits, or for a batch
+// of the host's own changes without a user edit (a new time, an undo, a value
+// the host set); none for a batch that only brings back the plug-in's own
+// edits (`reason` "OfxChangePluginEdited"), which the plug-in has reported
+// already.
+std::optional<std::int32_t> batchReport(const std::optional<std::string>& reason,
+                                        const std::vector<std::int32_t>& userEdits);
 
 }  // namespace Orvel::OFX

@@ -3,6 +3,7 @@
 #include "plugins/ofx/Actions.h"
 #include "plugins/ofx/Connection.h"
 #include "plugins/ofx/HostSuites.h"
+#include "plugins/ofx/PluginLog.h"
 
 #include "hostapi/ofx/OfxNames.h"
 
@@ -79,6 +80,8 @@ OfxStatus statusFromException()
 OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandle inArgs, OfxPropertySetHandle)
 {
     try {
+        // A host may load the plug-in from its cache of plug-ins and enter here first.
+        ensurePluginLog();
         const char* name = action ? action : "";
         VRPC::thunkLogDebug("entryPoint(), action = %s\n", name);
         const Action* found = findAction(name);

@@ -11,6 +11,8 @@
 #include "VRPC/Message.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Orvel::OFX {
@@ -20,7 +22,13 @@ namespace {
 // delivers instance changes one at a time.
 struct ChangeBatch {
     bool changeBracketOpen = false;
+    std::optional<std::string> reason;  // as the batch's begin gave it
     std::vector<std::int32_t> pendingChangeIds;
+    // An edit is being reported and its answer applied. Hosts report every
+    // value the plug-in sets in a batch of its own, inside the plug-in's call
+    // that sets it; those batches are the plug-in's own doing and are neither
+    // collected nor reported again.
+    bool reporting = false;
 };
 
 ChangeBatch& changeBatch()
@@ -29,12 +37,28 @@ ChangeBatch& changeBatch()
     return batch;
 }
 
+// Reports an edit and applies the answer, with the batch marked as reporting
+// until it returns.
+OfxStatus reportEdit(std::int32_t id, OfxImageEffectHandle effect)
+{
+    class Reporting {
+    public:
+        Reporting() { changeBatch().reporting = true; }
+        ~Reporting() { changeBatch().reporting = false; }
+        Reporting(const Reporting&) = delete;
+        Reporting& operator=(const Reporting&) = delete;
+    } reporting;
+    return parse_changes(id, effect);
+}
+
 }  // namespace
 
 OfxStatus beginInstanceChanged(OfxImageEffectHandle, OfxPropertySetHandle inArgs)
 {
-    PropertySet(hostSuites().property, inArgs).getString(kOfxPropChangeReason);
     ChangeBatch& batch = changeBatch();
+    if (batch.reporting)
+        return kOfxStatOK;
+    batch.reason = PropertySet(hostSuites().property, inArgs).getString(kOfxPropChangeReason);
     batch.changeBracketOpen = true;
     batch.pendingChangeIds.clear();
     return kOfxStatOK;
@@ -43,13 +67,18 @@ OfxStatus beginInstanceChanged(OfxImageEffectHandle, OfxPropertySetHandle inArgs
 OfxStatus endInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle)
 {
     ChangeBatch& batch = changeBatch();
+    if (batch.reporting)
+        return kOfxStatOK;
     batch.changeBracketOpen = false;
-    const std::int32_t id = batch.pendingChangeIds.size() == 1 ? batch.pendingChangeIds.front() : -1;
-    return parse_changes(id, effect);
+    const std::optional<std::int32_t> id = batchReport(batch.reason, batch.pendingChangeIds);
+    return id ? reportEdit(*id, effect) : kOfxStatOK;
 }
 
 OfxStatus onInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs)
 {
+    ChangeBatch& batch = changeBatch();
+    if (batch.reporting)
+        return kOfxStatOK;
     const PropertySet args(hostSuites().property, inArgs);
     if (args.getString(kOfxPropChangeReason) != std::optional<std::string>(kOfxChangeUserEdited))
         return kOfxStatOK;
@@ -65,12 +94,11 @@ OfxStatus onInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle in
     const std::optional<std::int32_t> id = paramIdOfName(name);
     if (!id || *id < 0)
         return kOfxStatOK;
-    ChangeBatch& batch = changeBatch();
     if (batch.changeBracketOpen) {
         batch.pendingChangeIds.push_back(*id);
         return kOfxStatOK;
     }
-    return parse_changes(*id, effect);
+    return reportEdit(*id, effect);
 }
 
 }  // namespace Orvel::OFX

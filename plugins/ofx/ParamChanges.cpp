@@ -24,6 +24,7 @@ std::optional<std::vector<Plugins::ParamEntry>> requestChanges(std::int32_t id, 
 {
     if (!connectionReady("parse_changes"))
         return std::nullopt;
+    VRPC::thunkLogDebug("parse_changes(): changed id = %d\n", id);
     const VRPC::ParamChangedHeader header{id, 0, 0};
     const std::vector<char> payload = Plugins::paramChangedPayload(header, values);
     const VRPC::Message reply = sendRequest(VRPC::M2S_ParamChanged, payload.data(), payload.size());

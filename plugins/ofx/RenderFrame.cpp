@@ -5,6 +5,7 @@
 #include "plugins/ofx/HostImageReader.h"
 #include "plugins/ofx/ParamValues.h"
 #include "plugins/ofx/PixelConversion.h"
+#include "plugins/ofx/RenderScale.h"
 
 #include "plugins/common/RenderReplyReader.h"
 #include "plugins/common/RenderRequestWriter.h"
@@ -37,20 +38,30 @@ std::int32_t frameOfTime(double time)
     return static_cast<std::int32_t>(time);
 }
 
-VRPC::RenderRequestHeader requestHeader(std::int32_t width, std::int32_t height, double time)
+VRPC::RenderRequestHeader requestHeader(std::int32_t width, std::int32_t height, double time,
+                                        const OfxPointD& scale)
 {
+    const SampleFraction x = sampleFractionOfScale(scale.x);
+    const SampleFraction y = sampleFractionOfScale(scale.y);
     VRPC::RenderRequestHeader header{};
     header.width = width;
     header.height = height;
-    header.sampleXNumerator = 1;
-    header.sampleXDenominator = 1;
-    header.sampleYNumerator = 1;
-    header.sampleYDenominator = 1;
+    header.sampleXNumerator = x.numerator;
+    header.sampleXDenominator = x.denominator;
+    header.sampleYNumerator = y.numerator;
+    header.sampleYDenominator = y.denominator;
     header.time = frameOfTime(time);
     header.timeStep = 1;
     header.paramCount = 0;
     header.bytesPerChannel = 1;
     return header;
+}
+
+// The render scale of the action's arguments; full scale when the host gives none.
+OfxPointD renderScale(const PropertySet& args)
+{
+    return {args.getDouble(kOfxImageEffectPropRenderScale, 0).value_or(1.0),
+            args.getDouble(kOfxImageEffectPropRenderScale, 1).value_or(1.0)};
 }
 
 // The source and output images of a frame: depth and components of both, then
@@ -81,8 +92,8 @@ bool windowFits(const OfxRectI& window, const FrameImages& images)
            isAddressable(images.output);
 }
 
-OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, double time, const OfxRectI& window,
-                       const FrameImages& images)
+OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, double time, const OfxPointD& scale,
+                      const OfxRectI& window, const FrameImages& images)
 {
     const std::optional<std::string> text = collectParamValues(suites, effect, time);
     if (!text)
@@ -101,7 +112,7 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
         throw std::runtime_error("send_message_sync -- too big data");
 
     Plugins::RenderRequestWriter request(
-        requestHeader(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), time), *text);
+        requestHeader(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), time, scale), *text);
     if (!hostImageToArgb(images.source, window, request.rows().base))
         return kOfxStatFailed;
     if (!connectionReady("renderFrame"))
@@ -135,7 +146,7 @@ OfxStatus renderFrame(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs)
         return kOfxStatFailed;
     if (isEmpty(renderWindow))
         return kOfxStatOK;
-    return paintWindow(effect, suites, *time, renderWindow, *images);
+    return paintWindow(effect, suites, *time, renderScale(args), renderWindow, *images);
 }
 
 }  // namespace Orvel::OFX

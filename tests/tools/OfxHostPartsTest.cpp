@@ -4,10 +4,12 @@
 #include "tools/ofx-host/HostOptions.h"
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
+#include "tools/ofx-host/ImageEffectSuite.h"
 #include "tools/ofx-host/PropertySuite.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -134,7 +136,8 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
                                                   "4",
                                                   "out.png",
                                                   "--frames=100-120",
-                                                  "--skip-existing"});
+                                                  "--skip-existing",
+                                                  "--no-plugin-edit-reports"});
     EXPECT_EQ(options.layout.bytesPerChannel, 2);
     EXPECT_EQ(options.layout.components, 3);
     EXPECT_EQ(options.layout.originX, 100);
@@ -151,6 +154,8 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     EXPECT_EQ(options.frames->first, 100);
     EXPECT_EQ(options.frames->last, 120);
     EXPECT_TRUE(options.skipExisting);
+    EXPECT_FALSE(options.reportPluginEdits);
+    EXPECT_TRUE(parseHostOptions({"B.ofx.bundle", "in.png", "out.png"}).reportPluginEdits);
     EXPECT_EQ(options.bundle, "B.ofx.bundle");
     EXPECT_EQ(options.pictures, (std::vector<std::pair<std::string, std::string>> {{"in.png", "out.png"}}));
     EXPECT_EQ(parseHostOptions({"B", "--list-presets"}).bundle, "B");
@@ -180,6 +185,23 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(parseHostOptions(arguments), std::invalid_argument) << ::testing::PrintToString(arguments);
+}
+
+// A plug-in reaches image memory by locking it, at the slots the standard
+// gives those functions.
+TEST(HostImageMemory, IsReachedByLockingIt)
+{
+    const OfxImageEffectSuiteV1* suite = imageEffectSuite();
+    OfxImageMemoryHandle memory = nullptr;
+    ASSERT_EQ(suite->imageMemoryAlloc(nullptr, 64, &memory), kOfxStatOK);
+    void* bytes = nullptr;
+    ASSERT_EQ(suite->imageMemoryLock(memory, &bytes), kOfxStatOK);
+    ASSERT_NE(bytes, nullptr);
+    std::memset(bytes, 0x5A, 64);
+    EXPECT_EQ(suite->imageMemoryUnlock(memory), kOfxStatOK);
+    EXPECT_EQ(suite->imageMemoryFree(memory), kOfxStatOK);
+    EXPECT_EQ(suite->imageMemoryLock(nullptr, &bytes), kOfxStatErrBadHandle);
+    EXPECT_EQ(suite->imageMemoryUnlock(nullptr), kOfxStatErrBadHandle);
 }
 
 TEST(HostImages, PicturesSurviveEveryDepthAndLayout)

@@ -33,6 +33,7 @@ struct HostOptions {
     bool skipExisting = false;
     bool listPresets = false;
     bool listParams = false;
+    bool reportPluginEdits = true;  // as real hosts do
 };
 
 // The command-line table of ofx-host, filling `options`.

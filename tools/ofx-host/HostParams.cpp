@@ -32,8 +32,17 @@ HostParam::HostParam(std::string name, std::string type) : name_(std::move(name)
     value_.assign(valueCount(), 0.0);
 }
 
+void ParamProperties::afterPluginSet(const char*)
+{
+    if (HostParamSet* owner = param_.owner())
+        owner->pluginEdited(param_.name());
+}
+
 HostParam::HostParam(const HostParam& other)
-    : name_(other.name_), type_(other.type_), properties_(other.properties_), value_(other.value())
+    : name_(other.name_)
+    , type_(other.type_)
+    , properties_(*this, other.properties_)
+    , value_(other.value())
 {
 }
 
@@ -145,6 +154,25 @@ void HostParamSet::recordSetValue(const std::string& name, const std::vector<dou
 {
     std::lock_guard<std::mutex> lock(recordMutex_);
     record_.setValues.emplace_back(name, value);
+}
+
+void HostParamSet::setPluginEditListener(EditListener listener)
+{
+    std::lock_guard<std::mutex> lock(recordMutex_);
+    editListener_ = std::move(listener);
+}
+
+void HostParamSet::pluginEdited(const std::string& name)
+{
+    EditListener listener;
+    {
+        std::lock_guard<std::mutex> lock(recordMutex_);
+        listener = editListener_;
+    }
+    // Outside the lock: the listener runs the plug-in's actions, which may set
+    // values again.
+    if (listener)
+        listener(name);
 }
 
 OfxStatus HostParamSet::editBegin(const std::string& name)

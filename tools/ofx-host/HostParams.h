@@ -4,6 +4,7 @@
 
 #include "hostapi/ofx/OfxCore.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,7 +13,28 @@
 
 namespace OfxTestHost {
 
+class HostParam;
 class HostParamSet;
+
+// A parameter's properties: what the plug-in sets on them is its edit of the
+// parameter, which the set holding the parameter hears of.
+class ParamProperties : public HostPropertySet {
+public:
+    explicit ParamProperties(HostParam& param)
+        : param_(param)
+    {
+    }
+    ParamProperties(HostParam& param, const ParamProperties& other)
+        : HostPropertySet(other)
+        , param_(param)
+    {
+    }
+
+    void afterPluginSet(const char* name) override;
+
+private:
+    HostParam& param_;
+};
 
 // One parameter: its type, its properties, its current value (one double, one
 // int kept as a double, or three doubles for RGB) and, for tests, values at
@@ -51,7 +73,7 @@ private:
     HostParamSet* owner_ = nullptr;
     std::string name_;
     std::string type_;
-    HostPropertySet properties_;
+    ParamProperties properties_ {*this};
     mutable std::mutex mutex_;
     std::vector<double> value_;
     std::map<OfxTime, std::vector<double>> valuesAtTime_;
@@ -84,6 +106,14 @@ public:
     std::vector<const HostParam*> params() const;
 
     void recordSetValue(const std::string& name, const std::vector<double>& value);
+
+    // Who hears of the plug-in's edits of a parameter (a value or a property it
+    // set), by the parameter's name; no one unless set.
+    using EditListener = std::function<void(const std::string& name)>;
+    void setPluginEditListener(EditListener listener);
+    // Called by the suites after the plug-in set a value or property of `name`.
+    void pluginEdited(const std::string& name);
+
     OfxStatus editBegin(const std::string& name);
     OfxStatus editEnd();
     ParamSetRecord record() const;
@@ -93,6 +123,7 @@ private:
     std::vector<std::unique_ptr<HostParam>> params_;
     mutable std::mutex recordMutex_;
     ParamSetRecord record_;
+    EditListener editListener_;
 };
 
 }  // namespace OfxTestHost

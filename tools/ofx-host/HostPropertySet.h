@@ -61,6 +61,10 @@ public:
     void* pointer(const std::string& name) const;
     bool has(const std::string& name) const;
 
+    // Runs after each of the plug-in's property suite calls that set values of
+    // `name` here; nothing for a plain property set.
+    virtual void afterPluginSet(const char* name) { static_cast<void>(name); }
+
     // Every set of the plug-in, as "name[index]" → value text, in order.
     std::vector<std::pair<std::string, std::string>> recordedSets() const;
 

@@ -47,13 +47,15 @@ const void* HostDescription::fetchSuite(OfxPropertySetHandle host, const char* n
     return nullptr;
 }
 
-HostSession::HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites)
+HostSession::HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites,
+                         HostBehaviour behaviour)
     : host_(std::move(refusedSuites))
+    , behaviour_(behaviour)
     , bundle_(std::make_unique<LoadedBundle>(bundlePath, LoadedBundle::Layout::OpenFx))
 {
     const auto numberOfPlugins = bundle_->function<int()>("OfxGetNumberOfPlugins");
     const auto getPlugin = bundle_->function<OfxPlugin*(int)>("OfxGetPlugin");
-    if (numberOfPlugins() < 1 || !(plugin_ = getPlugin(0)))
+    if ((!behaviour_.cachedScan && numberOfPlugins() < 1) || !(plugin_ = getPlugin(0)))
         throw std::runtime_error(bundlePath + " holds no plug-in");
     if (!plugin_->pluginApi || std::strcmp(plugin_->pluginApi, kOfxImageEffectPluginApi) != 0 ||
         plugin_->apiVersion != 1)
@@ -112,7 +114,18 @@ OfxStatus HostSession::createInstance()
         if (HostClip* found = instance_->clip(clip))
             found->setImageSource([this, clip](OfxTime time) { return image(clip, time); });
     }
-    return call(kOfxActionCreateInstance, instance_.get(), nullptr);
+    const OfxStatus status = call(kOfxActionCreateInstance, instance_.get(), nullptr);
+    // Once the instance exists, the plug-in hears of its own edits.
+    if (behaviour_.reportPluginEdits)
+        instance_->params().setPluginEditListener([this](const std::string& name) { reportPluginEdit(name); });
+    return status;
+}
+
+void HostSession::reportPluginEdit(const std::string& name)
+{
+    beginInstanceChanged(kOfxChangePluginEdited);
+    instanceChanged(name, kOfxChangePluginEdited);
+    endInstanceChanged(kOfxChangePluginEdited);
 }
 
 OfxStatus HostSession::destroyInstance()
@@ -182,7 +195,7 @@ OfxStatus HostSession::instanceChanged(const std::string& name, const std::strin
     inArgs.declareString(kOfxPropName, {name});
     inArgs.declareString(kOfxPropChangeReason, {reason});
     inArgs.declareDouble(kOfxPropTime, {time});
-    inArgs.declareDouble("OfxImageEffectPropRenderScale", {1.0, 1.0});
+    inArgs.declareDouble(kOfxImageEffectPropRenderScale, {1.0, 1.0});
     return call(kOfxActionInstanceChanged, instance_.get(), &inArgs);
 }
 
@@ -240,8 +253,8 @@ OfxStatus HostSession::render(const RenderJob& job)
     HostPropertySet inArgs;
     inArgs.declareDouble(kOfxPropTime, {job.time});
     inArgs.declareInt(kOfxImageEffectPropRenderWindow, {job.window.x1, job.window.y1, job.window.x2, job.window.y2});
-    inArgs.declareDouble("OfxImageEffectPropRenderScale", {1.0, 1.0});
-    inArgs.declareString("OfxImageEffectPropFieldToRender", {"OfxImageFieldNone"});
+    inArgs.declareDouble(kOfxImageEffectPropRenderScale, {job.renderScale.x, job.renderScale.y});
+    inArgs.declareString(kOfxImageEffectPropFieldToRender, {kOfxImageFieldNone});
     const OfxStatus status = call(kOfxImageEffectActionRender, instance_.get(), &inArgs);
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.erase(job.time);

@@ -30,12 +30,28 @@ private:
     OfxHost host_;
 };
 
-// One frame to render: its time, the source and output images and the window.
+// One frame to render: its time, the source and output images, the window
+// and the render scale (the images are that share of the full resolution).
 struct RenderJob {
     OfxTime time = 0.0;
     std::shared_ptr<ImageBuffer> source;
     std::shared_ptr<ImageBuffer> output;
     OfxRectI window{};
+    OfxPointD renderScale {1.0, 1.0};
+};
+
+// Where the host behaves like one or another kind of real host.
+struct HostBehaviour {
+    // Every value and property the plug-in sets on a parameter of the
+    // instance is reported back to it in a batch of its own (begin, instance
+    // changed, end, with the reason "OfxChangePluginEdited"), inside the
+    // plug-in's call that set it, as hosts built on the standard's host
+    // library do.
+    bool reportPluginEdits = true;
+    // The plug-in is entered through OfxGetPlugin alone, as by a host that
+    // read the binary's plug-ins from its cache instead of asking
+    // OfxGetNumberOfPlugins.
+    bool cachedScan = false;
 };
 
 // An action the plug-in answered, in order.
@@ -52,7 +68,8 @@ class HostSession {
 public:
     // Throws std::runtime_error for a bundle that cannot be loaded or a
     // plug-in of another API or version.
-    explicit HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites = {});
+    explicit HostSession(const std::string& bundlePath, std::set<std::string> refusedSuites = {},
+                         HostBehaviour behaviour = {});
     ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
@@ -102,9 +119,12 @@ public:
 
 private:
     OfxStatus call(const std::string& action, HostEffect* effect, HostPropertySet* inArgs);
+    // The batch that tells the plug-in of its own edit of a parameter.
+    void reportPluginEdit(const std::string& name);
     std::shared_ptr<ImageBuffer> image(const char* clip, OfxTime time);
 
     HostDescription host_;
+    HostBehaviour behaviour_;
     std::unique_ptr<LoadedBundle> bundle_;
     OfxPlugin* plugin_ = nullptr;
     HostEffect descriptor_;

@@ -94,7 +94,9 @@ OfxStatus imageMemoryFree(OfxImageMemoryHandle memory)
     return kOfxStatOK;
 }
 
-OfxStatus imageMemoryGetPointer(OfxImageMemoryHandle memory, void** pointer)
+// Heap memory does not move, so a lock hands out its address and an unlock
+// has nothing to do.
+OfxStatus imageMemoryLock(OfxImageMemoryHandle memory, void** pointer)
 {
     if (!memory || !pointer)
         return kOfxStatErrBadHandle;
@@ -102,15 +104,16 @@ OfxStatus imageMemoryGetPointer(OfxImageMemoryHandle memory, void** pointer)
     return kOfxStatOK;
 }
 
-OfxStatus imageMemoryKeep(OfxImageMemoryHandle memory)
+OfxStatus imageMemoryUnlock(OfxImageMemoryHandle memory)
 {
     return memory ? kOfxStatOK : kOfxStatErrBadHandle;
 }
 
 const OfxImageEffectSuiteV1 kImageEffectSuite = {
-    getPropertySet,   getParamSet,     clipDefine,      clipGetHandle,         clipGetPropertySet,
-    clipGetImage,     clipReleaseImage, clipGetRegionOfDefinition, abortRender, imageMemoryAlloc,
-    imageMemoryFree,  imageMemoryGetPointer, imageMemoryKeep, imageMemoryKeep, imageMemoryKeep,
+    getPropertySet,     getParamSet,      clipDefine,       clipGetHandle,
+    clipGetPropertySet, clipGetImage,     clipReleaseImage, clipGetRegionOfDefinition,
+    abortRender,        imageMemoryAlloc, imageMemoryFree,  imageMemoryLock,
+    imageMemoryUnlock,
 };
 
 }  // namespace

@@ -117,13 +117,16 @@ OfxStatus paramGetIntegral(OfxParamHandle, OfxTime, OfxTime, ...)
     return kOfxStatErrUnsupported;
 }
 
-// Sets the value and records it with the set that holds the parameter.
+// Sets the value and records it with the set that holds the parameter, which
+// then hears of the plug-in's edit.
 OfxStatus setValue(HostParam& param, const std::vector<double>& value)
 {
     if (!param.setValue(value))
         return kOfxStatErrValue;
-    if (param.owner())
-        param.owner()->recordSetValue(param.name(), value);
+    if (HostParamSet* owner = param.owner()) {
+        owner->recordSetValue(param.name(), value);
+        owner->pluginEdited(param.name());
+    }
     return kOfxStatOK;
 }
 
@@ -154,6 +157,8 @@ OfxStatus paramSetValueAtTime(OfxParamHandle handle, OfxTime time, ...)
     va_start(args, time);
     const OfxStatus status = setValueWith(handle, args, [time](HostParam& param, const std::vector<double>& value) {
         param.setValueAt(time, value);
+        if (HostParamSet* owner = param.owner())
+            owner->pluginEdited(param.name());
         return kOfxStatOK;
     });
     va_end(args);

@@ -24,6 +24,14 @@ OfxStatus setMany(OfxPropertySetHandle handle, const char* name, int count, cons
     return kOfxStatOK;
 }
 
+// A set call's status; after a successful one the set hears of it.
+OfxStatus afterSet(OfxPropertySetHandle handle, const char* name, OfxStatus status)
+{
+    if (status == kOfxStatOK)
+        HostPropertySet::fromHandle(handle)->afterPluginSet(name);
+    return status;
+}
+
 template <typename T>
 OfxStatus getOne(OfxPropertySetHandle handle, const char* name, int index, PropertyType type, T* out)
 {
@@ -58,42 +66,46 @@ OfxStatus getMany(int count, T* out, Get get)
     return kOfxStatOK;
 }
 
-OfxStatus propSetPointer(OfxPropertySetHandle h, const char* name, int index, void* value)
-{
-    return setOne(h, name, index, value);
-}
-OfxStatus propSetString(OfxPropertySetHandle h, const char* name, int index, const char* value)
+OfxStatus setString(OfxPropertySetHandle h, const char* name, int index, const char* value)
 {
     return value ? setOne(h, name, index, std::string(value)) : kOfxStatErrValue;
 }
+OfxStatus propSetPointer(OfxPropertySetHandle h, const char* name, int index, void* value)
+{
+    return afterSet(h, name, setOne(h, name, index, value));
+}
+OfxStatus propSetString(OfxPropertySetHandle h, const char* name, int index, const char* value)
+{
+    return afterSet(h, name, setString(h, name, index, value));
+}
 OfxStatus propSetDouble(OfxPropertySetHandle h, const char* name, int index, double value)
 {
-    return setOne(h, name, index, value);
+    return afterSet(h, name, setOne(h, name, index, value));
 }
 OfxStatus propSetInt(OfxPropertySetHandle h, const char* name, int index, int value)
 {
-    return setOne(h, name, index, value);
+    return afterSet(h, name, setOne(h, name, index, value));
 }
 OfxStatus propSetPointerN(OfxPropertySetHandle h, const char* name, int count, void* const* values)
 {
-    return setMany(h, name, count, values);
+    return afterSet(h, name, setMany(h, name, count, values));
 }
 OfxStatus propSetStringN(OfxPropertySetHandle h, const char* name, int count, const char* const* values)
 {
     for (int index = 0; index < count; ++index) {
-        const OfxStatus status = propSetString(h, name, index, values[index]);
+        const OfxStatus status = setString(h, name, index, values[index]);
         if (status != kOfxStatOK)
             return status;
     }
-    return kOfxStatOK;
+    return afterSet(h, name, kOfxStatOK);
 }
 OfxStatus propSetDoubleN(OfxPropertySetHandle h, const char* name, int count, const double* values)
 {
-    return setMany(h, name, count, values);
+    return afterSet(h, name, setMany(h, name, count, values));
 }
 OfxStatus propSetIntN(OfxPropertySetHandle h, const char* name, int count, const int* values)
 {
-    return setMany(h, name, count, values);
+    return afterSet(h, name, setMany(h, name, count, values));
 }
 OfxStatus propGetPointer(OfxPropertySetHandle h, const char* name, int index, void** value)
 {

@@ -72,7 +72,7 @@ std::optional<int> applyChoices(HostSession& session, const HostOptions& options
 int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtOnce, const StopSignals& stop)
 {
     const auto stopped = [&stop] { return stop.caught() != 0; };
-    HostSession session(options.bundle, options.refusedSuites);
+    HostSession session(options.bundle, options.refusedSuites, HostBehaviour {options.reportPluginEdits});
     std::string failedAction;
     const OfxStatus started = session.start(&failedAction);
     if (started != kOfxStatOK)

@@ -66,11 +66,14 @@ TEST_F(ParamValuesWriterTest, WritesEveryTypeInHostOrder)
 TEST_F(ParamValuesWriterTest, PopupCheckboxIsOffOnTheFirstChoice)
 {
     host[4].u.pd.value = 1;
+    int entries = 0;
     for (const auto& child : written()) {
         if (child.second.get<int>("id") == 104) {
+            ++entries;
             EXPECT_EQ(child.second.get<std::string>("value"), "false");
         }
     }
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(ParamValuesWriterTest, AnUnexpectedTypeIsSkippedWithItsLine)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +138,31 @@ TEST(ParamName, TheIdFollowsThePrefix)
     };
     for (const Case& c : cases)
         EXPECT_EQ(paramIdOfName(c.name), c.id) << c.name;
+}
+
+// The plug-in's own edits come back as batches of their own; reporting them
+// would answer the answer being applied.
+TEST(BatchReport, OneUserEditByIdHostChangesAsMinusOneOwnEditsNotAtAll)
+{
+    struct Case {
+        std::optional<std::string> reason;
+        std::vector<std::int32_t> userEdits;
+        std::optional<std::int32_t> report;
+    };
+    const std::optional<std::string> none;
+    const Case cases[] = {
+        {"OfxChangeUserEdited", {27}, 27},
+        {"OfxChangeUserEdited", {27, 12}, -1},
+        {"OfxChangeUserEdited", {}, -1},
+        {"OfxChangeTime", {}, -1},
+        {none, {}, -1},
+        {"OfxChangePluginEdited", {}, std::nullopt},
+        {"OfxChangePluginEdited", {12}, 12},
+        {"OfxChangePluginEdited", {12, 13}, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(batchReport(c.reason, c.userEdits), c.report)
+            << c.reason.value_or("(none)") << ", " << c.userEdits.size() << " user edits";
 }
 
 }  // namespace

@@ -148,6 +148,46 @@ TEST_F(PluginSessionTest, AHostThatExitsWithoutUnloadingLeavesNothingBehind)
     expectConnectionEnded(environment_.root());
 }
 
+// A host that caches its scan of plug-ins enters through OfxGetPlugin alone;
+// the plug-in sets its log up there, so no line is lost.
+TEST_F(PluginSessionTest, AHostThatCachedItsScanGetsThePluginLog)
+{
+    const std::string errors = environment_.path("cached-scan.err");
+    EXPECT_EQ(runToEnd(OFX_CACHED_SCAN_HOST, {bundle_}, environment_.path("cached-scan.out"), errors), 0)
+        << readFile(environment_.path("cached-scan.out"));
+    const std::string errorText = readFile(errors);
+    EXPECT_EQ(countLines(errorText, "Log file for thunk is not set"), 0) << errorText;
+    EXPECT_EQ(countLines(errorText, "Thunk log: "), 1) << errorText;
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "entryPoint(), action = OfxActionLoad"), 1) << log;
+    EXPECT_EQ(countLines(log, "child pid after handshake"), 1);
+    EXPECT_EQ(countLines(log, "entryPoint(), action = OfxActionUnload"), 1);
+}
+
+// A frame whose request cannot fit into one message fails before anything is
+// sent: the exception becomes status 3 with its log line, and the images are
+// released. The output is large enough (6144 x 6144 pixels) and the source a
+// single pixel: only the output bounds hold the window.
+TEST_F(PluginSessionTest, ARequestTooLargeToSendFailsTheRenderWithNothingSent)
+{
+    OfxTestHost::HostSession session(bundle_);
+    ASSERT_EQ(session.load(), kOfxStatOK);
+    ASSERT_EQ(session.describe(), kOfxStatOK);
+    ASSERT_EQ(session.describeInContext(), kOfxStatOK);
+    ASSERT_EQ(session.createInstance(), kOfxStatOK);
+    const OfxTestHost::ImageLayout layout {1, 3};
+    OfxTestHost::RenderJob job;
+    job.source = std::make_shared<OfxTestHost::ImageBuffer>(1, 1, layout);
+    job.output = std::make_shared<OfxTestHost::ImageBuffer>(6144, 6144, layout);
+    job.window = job.output->bounds();
+    const std::string before = pluginLogText();
+    EXPECT_EQ(session.render(job), kOfxStatErrUnknown);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "Exception caught: "), 1) << log.substr(before.size());
+    EXPECT_EQ(countLines(log, "[M2S_Render]"), 0);
+    EXPECT_EQ(session.liveImages(), 0);
+}
+
 TEST_F(PluginSessionTest, NothingIsSentWithoutAConnection)
 {
     OfxTestHost::HostSession session(bundle_);

@@ -74,10 +74,11 @@ TEST_F(PluginSessionTest, OnlyEditsOfSupervisedParametersAreReported)
     EXPECT_EQ(record.unbalancedEnds, 0);
 }
 
-// A batch reports its single user edit by id; a batch with several user
-// edits, or with the plug-in's own edits only, names no parameter (-1), and
-// the application then forces no preset's values.
-TEST_F(PluginSessionTest, ABatchNamesItsParameterOnlyForASingleUserEdit)
+// A batch reports its single user edit by id; several user edits, or a change
+// of the host's own without one (a new time), name no parameter (-1), and the
+// application then forces no preset's values. A batch that only brings back
+// the plug-in's own edits reports nothing.
+TEST_F(PluginSessionTest, ABatchReportsItsUserEditsOrTheHostsOwnChangeButNotThePluginsEdits)
 {
     const auto session = startedSession();
     OfxTestHost::HostParam* selector = session->instance()->params().find("P_27");
@@ -89,20 +90,73 @@ TEST_F(PluginSessionTest, ABatchNamesItsParameterOnlyForASingleUserEdit)
     EXPECT_EQ(session->instanceChanged("P_12", kOfxChangeUserEdited), kOfxStatOK);
     EXPECT_EQ(session->endInstanceChanged(kOfxChangeUserEdited), kOfxStatOK);
     EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 1);
-    EXPECT_EQ(sliderValuesSet(session->instance()->params().record()), 0);
+    EXPECT_EQ(countLines(pluginLogText(), "parse_changes(): changed id = -1"), 1);
 
-    EXPECT_EQ(session->beginInstanceChanged("OfxChangePluginEdited"), kOfxStatOK);
-    EXPECT_EQ(session->instanceChanged("P_27", "OfxChangePluginEdited"), kOfxStatOK);
-    EXPECT_EQ(session->endInstanceChanged("OfxChangePluginEdited"), kOfxStatOK);
+    EXPECT_EQ(session->beginInstanceChanged(kOfxChangePluginEdited), kOfxStatOK);
+    EXPECT_EQ(session->instanceChanged("P_27", kOfxChangePluginEdited), kOfxStatOK);
+    EXPECT_EQ(session->endInstanceChanged(kOfxChangePluginEdited), kOfxStatOK);
+    EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 1);
+
+    EXPECT_EQ(session->beginInstanceChanged(kOfxChangeTime), kOfxStatOK);
+    EXPECT_EQ(session->endInstanceChanged(kOfxChangeTime), kOfxStatOK);
     EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 2);
+    EXPECT_EQ(countLines(pluginLogText(), "parse_changes(): changed id = -1"), 2);
     EXPECT_EQ(sliderValuesSet(session->instance()->params().record()), 0);
 
     EXPECT_EQ(session->edit("P_27", {abstractIndex(*session)}), kOfxStatOK);
     EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 3);
+    EXPECT_EQ(countLines(pluginLogText(), "parse_changes(): changed id = 27"), 1);
     EXPECT_GT(sliderValuesSet(session->instance()->params().record()), 0);
     const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
     EXPECT_EQ(record.openEditGroups, 0);
     EXPECT_EQ(record.unbalancedEnds, 0);
+}
+
+// Choosing a preset is one user edit: one request naming the selector and one
+// edit group, whether or not the host reports every value the plug-in sets
+// back to it (as real hosts do); the selector shows no other value meanwhile.
+TEST_F(PluginSessionTest, APresetChosenByNameIsOneRequestAndOneEditGroup)
+{
+    for (const bool reported : {true, false}) {
+        SCOPED_TRACE(reported ? "plug-in edits reported" : "plug-in edits not reported");
+        ScopedTestEnvironment environment;
+        environment.set("ORVEL_RPC_LOG", "1");
+        const std::string bundle = copyPluginBundle(environment.path("plugin"), builtAppBundle());
+        OfxTestHost::HostSession session(bundle, {}, OfxTestHost::HostBehaviour {reported});
+        ASSERT_EQ(session.start(), kOfxStatOK);
+        const double abstract = abstractIndex(session);
+
+        OfxStatus status = kOfxStatFailed;
+        ASSERT_TRUE(session.choosePreset("Abstract", status));
+        EXPECT_EQ(status, kOfxStatOK);
+        const std::string log = pluginLogText();
+        EXPECT_EQ(countLines(log, kChangeRequest), 1);
+        EXPECT_EQ(countLines(log, "parse_changes(): changed id = 27"), 1);
+
+        const OfxTestHost::ParamSetRecord record = session.instance()->params().record();
+        EXPECT_EQ(record.editGroups, std::vector<std::string> {"callback"});
+        EXPECT_EQ(record.openEditGroups, 0);
+        EXPECT_GT(sliderValuesSet(record), 0);
+        // The selector's values as the host saw them: the user's choice, then
+        // whatever the plug-in set.
+        std::vector<double> selectorValues {abstract};
+        for (const auto& [name, value] : record.setValues) {
+            if (name == "P_27")
+                selectorValues.push_back(value.at(0));
+        }
+        EXPECT_EQ(selectorValues, std::vector<double>(selectorValues.size(), abstract))
+            << ::testing::PrintToString(selectorValues);
+
+        // With reports on, the host told the plug-in of each of its edits (of
+        // values and of enabled states).
+        int batches = 0;
+        for (const OfxTestHost::ActionRecord& action : session.actions())
+            batches += action.action == kOfxActionBeginInstanceChanged ? 1 : 0;
+        if (reported)
+            EXPECT_GE(batches, 1 + int(record.setValues.size()));
+        else
+            EXPECT_EQ(batches, 1);
+    }
 }
 
 TEST_F(PluginSessionTest, PressingAboutReturnsOnceTheAboutBoxIsClosed)

@@ -8,6 +8,8 @@
 //                unknown id, and the hidden checkbox enabled;
 //                (with OFX_FIXTURE_NO_DESCRIPTION set, the description request
 //                is answered with S2M_Ok instead);
+//   handshake:   S2M_Started with its own process id (with
+//                OFX_FIXTURE_BAD_HANDSHAKE set, S2M_Ok instead);
 //   render:      the frame at time 0 comes back as sent (status 0); every other
 //                frame gets an 8-byte answer with status 0 and no rows.
 #include "VRPC/Broker.h"
@@ -78,7 +80,10 @@ void handle(Message& request)
             std::memcpy(&master, request.payload.data(), sizeof master);
         setWatchedProcessId(master);
         const std::uint64_t self = static_cast<std::uint64_t>(currentPid());
-        answer(request, S2M_Started, &self, sizeof self);
+        if (std::getenv("OFX_FIXTURE_BAD_HANDSHAKE"))
+            answer(request, S2M_Ok, nullptr, 0);
+        else
+            answer(request, S2M_Started, &self, sizeof self);
         break;
     }
     case M2S_ParamsSetup:

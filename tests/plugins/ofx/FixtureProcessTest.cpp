@@ -6,6 +6,8 @@
 
 #include "hostapi/ofx/OfxNames.h"
 
+#include "VRPC/ProcessQueries.h"
+
 namespace Pentimor::Test {
 namespace {
 
@@ -124,6 +126,29 @@ TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)
     const std::string log = pluginLogText();
     EXPECT_EQ(countLines(log, "Reply on M2S_ParamsSetup: 259, expected S2M_ParamStr (261)"), 2);
     EXPECT_EQ(countLines(log, "send_message_sync() : type = 3 [M2S_ParamsSetup]"), 2);
+}
+
+// An application that answers the handshake with anything but S2M_Started is
+// told to quit and stopped; the load fails, and so does every later one,
+// without a new handshake.
+TEST_F(FixtureTest, AFailedHandshakeEndsTheApplicationAndFailsEveryLoad)
+{
+    environment_.set("OFX_FIXTURE_BAD_HANDSHAKE", "1");
+    OfxTestHost::HostSession session(bundle_);
+    EXPECT_EQ(session.load(), kOfxStatFailed);
+    const std::string afterFirst = pluginLogText();
+    const std::vector<int> children = launchedChildren(afterFirst);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_FALSE(Orvel::VRPC::processExists(children[0]));
+    EXPECT_GE(countLines(afterFirst, "Handshake failed"), 1) << afterFirst;
+    EXPECT_EQ(countLines(afterFirst, "send_message_async() : type = 2 [M2S_Quit]"), 1);
+    EXPECT_EQ(countLines(afterFirst, "child pid after handshake"), 0);
+
+    EXPECT_EQ(session.load(), kOfxStatFailed);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "Handshake failed"), countLines(afterFirst, "Handshake failed"));
+    EXPECT_EQ(countLines(log, "send_message_sync() : type = 1 [M2S_Handshake]"), 1);
+    EXPECT_EQ(launchedChildren(log).size(), 1u);
 }
 
 }  // namespace

@@ -31,21 +31,23 @@ protected:
     }
 
     // The frame as render-frame's master paints it, with a preset when named.
-    FrameImage reference(const std::string& preset = {})
+    FrameImage reference(const std::string& preset = {}) { return reference(frame_, preset); }
+    FrameImage reference(const FrameImage& frame, const std::string& preset = {})
     {
         RenderSession master(RenderMasterOptions{builtAppBundle(), {}, environment_.path("reference/OrvelRPC.log"),
                                                  environment_.path("reference/Orvel.log")});
         if (!preset.empty())
             master.selectPreset(preset);
-        return master.render(frame_);
+        return master.render(frame);
     }
 
-    RenderJob job(const ImageLayout& layout, OfxTime time = 0.0) const
+    RenderJob job(const ImageLayout& layout, OfxTime time = 0.0) const { return job(frame_, layout, time); }
+    static RenderJob job(const FrameImage& frame, const ImageLayout& layout, OfxTime time = 0.0)
     {
         RenderJob job;
         job.time = time;
-        job.source = std::make_shared<ImageBuffer>(ImageBuffer::fromFrame(frame_, layout));
-        job.output = std::make_shared<ImageBuffer>(frame_.width, frame_.height, layout);
+        job.source = std::make_shared<ImageBuffer>(ImageBuffer::fromFrame(frame, layout));
+        job.output = std::make_shared<ImageBuffer>(frame.width, frame.height, layout);
         job.output->fill(OfxTestHost::kOutputMarker);
         job.window = job.source->bounds();
         return job;
@@ -92,6 +94,27 @@ TEST_F(RenderTest, APresetChosenByNameChangesThePictureInOneEditGroup)
     const RenderJob frame = job(ImageLayout{});
     ASSERT_EQ(session->render(frame), kOfxStatOK);
     EXPECT_TRUE(frame.output->toFrame().pixels == expected.pixels);
+}
+
+// A host's preview at half scale hands over images of half the size; the
+// request carries the sampling fractions 1/2. The render application paints
+// by the pixels it gets, so the half frame paints as render-frame paints it
+// (whose requests say 1/1).
+TEST_F(RenderTest, ARenderAtHalfScaleSendsItsFractionsAndPaintsTheHalfFrame)
+{
+    const FrameImage half = resampleFrame(frame_, frame_.width / 2, frame_.height / 2);
+    const FrameImage expected = reference(half);
+    const auto session = startedSession();
+    RenderJob frame = job(half, ImageLayout {2, 4, 10, 20, 0, true});
+    frame.renderScale = {0.5, 0.5};
+    ASSERT_EQ(session->render(frame), kOfxStatOK);
+    EXPECT_TRUE(frame.output->toFrame().pixels == expected.pixels);
+
+    const RenderJob full = job(ImageLayout {});
+    ASSERT_EQ(session->render(full), kOfxStatOK);
+    const std::string log = pluginLogText();
+    EXPECT_EQ(countLines(log, "size 24x16 sample (1/2,1/2)"), 1) << log;
+    EXPECT_EQ(countLines(log, "size 48x32 sample (1/1,1/1)"), 1);
 }
 
 TEST_F(RenderTest, FourRendersAtOnceGiveTheSerialBytes)
