@@ -76,6 +76,7 @@ void BrokerBase::startThreads()
 BrokerBase::~BrokerBase()
 {
     thunkLogDebug("BrokerBase dtor, basename = %s\n", basename_.c_str());
+    stopExitWatch();
     endConnection();
     joinReceiver();
     if (watchdog_.joinable())
@@ -118,11 +119,56 @@ void BrokerBase::markShutdown()
 
 void BrokerBase::endConnection()
 {
+    shutPosted_ = true;
     shutdown_ = true;
     setShutdown(true);
     incoming_.shutdown();
     outgoing_.shutdown();
     wakeLocalWaiters();
+}
+
+void BrokerBase::watchPeerExit(int processDescriptor)
+{
+    auto watch = std::make_unique<ProcessExitWatch>(processDescriptor, [this] { peerProcessEnded(); });
+    {
+        std::lock_guard<std::mutex> lock(exitWatchMutex_);
+        exitWatch_.swap(watch);
+    }
+}
+
+void BrokerBase::removeChannelFiles()
+{
+    incoming_.removeFile();
+    outgoing_.removeFile();
+}
+
+void BrokerBase::stopExitWatch()
+{
+    std::unique_ptr<ProcessExitWatch> watch;
+    {
+        std::lock_guard<std::mutex> lock(exitWatchMutex_);
+        watch.swap(exitWatch_);
+    }
+}
+
+void BrokerBase::peerProcessEnded()
+{
+    if (peerExited_.exchange(true))
+        return;
+    // Nobody takes from the outgoing channel any more: a message still
+    // counted there was never read. It is noted before any waiter wakes.
+    if (outgoing_.fullSemaphore().count() > 0)
+        unreadToken_ = outgoing_.messageHeader().waiter;
+    thunkLog("BrokerBase : peer process %lld has ended\n", static_cast<long long>(incoming_.writerPid()));
+    markShutdown();
+}
+
+bool BrokerBase::unreadAfterPeerExit(std::uint64_t token) const
+{
+    // Also a request written after the peer had ended (its writer passed the
+    // shutdown check just before): it still stands in the channel, counted.
+    return unreadToken_ == token
+        || (!shutPosted_ && outgoing_.fullSemaphore().count() > 0 && outgoing_.messageHeader().waiter == token);
 }
 
 bool BrokerBase::peerGone() const
@@ -148,7 +194,7 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
         } else if (result == ChannelSemaphore::WaitResult::Cancelled && !shutdown_) {
             thunkLog("BrokerBase::%s() : peer process %lld is gone\n", operation,
                      static_cast<long long>(incoming_.writerPid()));
-            endConnection();
+            peerProcessEnded();
         }
         if (result == ChannelSemaphore::WaitResult::Taken && !shutdown_) {
             // The writers of this process take turns on the channel; the peer
@@ -178,15 +224,39 @@ void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, con
     logMessage("send_message_sync", type, replyTo, length);
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
-    if (writeMessage("send_message_sync", type, replyTo, registration.waiter().token, data, length))
-        reply = awaitReply(registration.waiter(), type, seconds);
-    else
-        reply = Message();
+    reply = Message();
+    if (!writeMessage("send_message_sync", type, replyTo, registration.waiter().token, data, length))
+        return;
+    const auto deadline = seconds > 0 ? Clock::now() + std::chrono::seconds(seconds) : Clock::time_point::max();
+    if (std::optional<Message> answer = awaitReply(registration.waiter(), deadline)) {
+        reply = std::move(*answer);
+    } else if (!shutdown_) {
+        thunkLogError("send_message_sync() timeout (%d seconds), msg %d", seconds, type);
+        shutdown();
+    }
 }
 
-Message BrokerBase::awaitReply(Waiter& waiter, std::int32_t type, int seconds)
+BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* data, std::int32_t length,
+                                              std::chrono::milliseconds bound)
 {
-    const auto deadline = seconds > 0 ? Clock::now() + std::chrono::seconds(seconds) : Clock::time_point::max();
+    logMessage("send_message_sync", type, 0, length);
+    checkPayload("send_message_sync", type, data, length);
+    WaiterRegistration registration(waiters_);
+    const std::uint64_t token = registration.waiter().token;
+    if (!writeMessage("send_message_sync", type, 0, token, data, length))
+        return {Message(), peerExited_ ? RequestEnd::NotRead : RequestEnd::ConnectionEnded};
+    const auto deadline = bound.count() > 0 ? Clock::now() + bound : Clock::time_point::max();
+    if (std::optional<Message> answer = awaitReply(registration.waiter(), deadline))
+        return {std::move(*answer), RequestEnd::Answered};
+    if (peerExited_)
+        return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
+    return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut};
+}
+
+// The reply; none when the connection ended (also because the peer's process
+// is gone) or the deadline passed first.
+std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, Clock::time_point deadline)
+{
     std::unique_lock<std::mutex> lock(waiter.mutex);
     for (;;) {
         const auto sliceEnd = std::min(deadline, Clock::now() + kReplyWaitSlice);
@@ -194,20 +264,16 @@ Message BrokerBase::awaitReply(Waiter& waiter, std::int32_t type, int seconds)
         if (waiter.done)
             return std::move(waiter.reply);
         if (shutdown_)
-            return Message();
+            return std::nullopt;
         if (peerGone()) {
             lock.unlock();
             thunkLog("BrokerBase::send_message_sync() : peer process %lld is gone\n",
                      static_cast<long long>(incoming_.writerPid()));
-            endConnection();
-            return Message();
+            peerProcessEnded();
+            return std::nullopt;
         }
-        if (Clock::now() >= deadline) {
-            lock.unlock();
-            thunkLogError("send_message_sync() timeout (%d seconds), msg %d", seconds, type);
-            shutdown();
-            return Message();
-        }
+        if (Clock::now() >= deadline)
+            return std::nullopt;
     }
 }
 

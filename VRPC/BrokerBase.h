@@ -1,15 +1,19 @@
 #pragma once
 
 #include "VRPC/Message.h"
+#include "VRPC/ProcessExitWatch.h"
 #include "VRPC/Pump.h"
 #include "VRPC/WaiterTable.h"
 
 #include <boost/function.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -44,6 +48,38 @@ public:
     void send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
                            Message& reply, int seconds);
 
+    // How a request() ended.
+    enum class RequestEnd {
+        Answered,         // the reply came
+        NotRead,          // the peer's process ended before it read the request
+        PeerEnded,        // the peer's process ended after it read the request
+        TimedOut,         // no reply within the bound; the connection is still up
+        ConnectionEnded,  // the connection ended otherwise
+    };
+    struct RequestResult {
+        Message reply;  // the empty record unless Answered
+        RequestEnd end;
+    };
+
+    // A synchronous send that reports why it ended instead of acting on it:
+    // no alert and no shutdown when `bound` (counted from the moment the
+    // request is in the channel; 0 for none) passes, and a request the peer
+    // never read is told apart from one it read before its process ended.
+    RequestResult request(std::int32_t type, const void* data, std::int32_t length,
+                          std::chrono::milliseconds bound);
+
+    // Ends the connection as soon as the peer's process has ended, which a
+    // process descriptor (taken over here) tells by becoming readable: every
+    // waiting send returns at once. A later call replaces the watch.
+    void watchPeerExit(int processDescriptor);
+
+    // Removes both channel files now: for a Slave whose Master has ended
+    // without removing them.
+    void removeChannelFiles();
+
+    // True once the peer's process was found ended.
+    bool peerExited() const { return peerExited_.load(); }
+
     // Ends the connection from this side and joins the receiver thread, unless
     // called on the receiver thread itself (from the handler).
     void shutdown();
@@ -59,7 +95,10 @@ public:
 private:
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
                       const void* data, std::int32_t length);
-    Message awaitReply(Waiter& waiter, std::int32_t type, int seconds);
+    std::optional<Message> awaitReply(Waiter& waiter, std::chrono::steady_clock::time_point deadline);
+    bool unreadAfterPeerExit(std::uint64_t token) const;
+    void peerProcessEnded();
+    void stopExitWatch();
     void receiver() noexcept;
     void receiveMessages();
     void dispatch(Message& message);
@@ -77,6 +116,14 @@ private:
     std::string basename_;
     bool isMaster_;
     std::atomic<bool> shutdown_ {false};
+    std::atomic<bool> peerExited_ {false};
+    // The token of the request that stood unread in the outgoing channel
+    // when the peer's process ended; 0 for none.
+    std::atomic<std::uint64_t> unreadToken_ {0};
+    // The channels' semaphores have been posted by a shutdown since.
+    std::atomic<bool> shutPosted_ {false};
+    std::mutex exitWatchMutex_;
+    std::unique_ptr<ProcessExitWatch> exitWatch_;
     WaiterTable waiters_;
     std::mutex watchdogMutex_;
     std::condition_variable watchdogWake_;

@@ -7,6 +7,11 @@
 
 namespace Orvel::VRPC {
 
+// Removes the channel file at `path` now, while the path still names the file
+// of this identity; a file that cannot be removed at once is left to an eraser
+// thread. Logs what it does.
+void removeChannelFile(const std::string& path, const FileIdentity& identity) noexcept;
+
 // Removes a channel file when it goes away, once a path has been handed to it.
 // A Pump keeps it as its first member, so the file is removed only after the
 // mapping is gone. A file that cannot be removed at once is left to an eraser

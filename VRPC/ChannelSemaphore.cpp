@@ -92,6 +92,11 @@ bool ChannelSemaphore::spinUntilTaken()
     }
 }
 
+std::uint32_t ChannelSemaphore::count() const
+{
+    return __atomic_load_n(counter_, __ATOMIC_ACQUIRE);
+}
+
 void ChannelSemaphore::post()
 {
     __atomic_fetch_add(counter_, 1, __ATOMIC_RELEASE);

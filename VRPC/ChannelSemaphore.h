@@ -37,6 +37,9 @@ public:
     // deadline passes first.
     WaitResult wait(Clock::time_point deadline, const std::function<bool()>& cancelled);
 
+    // The counter as it stands (for a look at a channel whose peer has ended).
+    std::uint32_t count() const;
+
     // Gives the semaphore back and wakes one waiter.
     void post();
 

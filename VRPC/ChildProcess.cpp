@@ -2,9 +2,12 @@
 
 #include "VRPC/ChildReaper.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <thread>
@@ -58,9 +61,39 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
+// A process descriptor of the child, taken before anything reaps it; -1
+// where the kernel has none.
+int openExitDescriptor(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+    return fd < 0 ? -1 : static_cast<int>(fd);
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
+// Waits until the descriptor is readable (the child ended) or the timeout passes.
+void pollExit(int fd, std::chrono::milliseconds timeout)
+{
+    pollfd watched {fd, POLLIN, 0};
+    ::poll(&watched, 1, static_cast<int>(timeout.count()));
+}
+
 }  // namespace
 
-std::unique_ptr<ChildProcess> ChildProcess::spawn(const std::string& path, const std::vector<std::string>& arguments)
+std::string describeWaitStatus(int status)
+{
+    if (WIFSIGNALED(status))
+        return "was killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status))
+        return "exited with status " + std::to_string(WEXITSTATUS(status));
+    return "ended";
+}
+
+std::unique_ptr<ChildProcess> ChildProcess::spawn(const std::string& path,
+                                                  const std::vector<std::string>& arguments, int* error)
 {
     std::vector<std::string> argumentStrings {path};
     argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
@@ -72,13 +105,18 @@ std::unique_ptr<ChildProcess> ChildProcess::spawn(const std::string& path, const
     const SpawnAttributes attributes;
     const SpawnFileActions actions;
     pid_t pid = 0;
-    if (::posix_spawn(&pid, path.c_str(), actions.get(), attributes.get(), argv.data(), environ) != 0 || pid <= 0)
+    const int result = ::posix_spawn(&pid, path.c_str(), actions.get(), attributes.get(), argv.data(), environ);
+    if (result != 0 || pid <= 0) {
+        if (error)
+            *error = result != 0 ? result : ECHILD;
         return nullptr;
+    }
     return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
 }
 
 ChildProcess::ChildProcess(pid_t pid)
     : pid_(pid)
+    , exitDescriptor_(openExitDescriptor(pid))
 {
 }
 
@@ -104,6 +142,15 @@ void ChildProcess::stop(std::chrono::milliseconds grace)
         return;
     ::kill(pid_, SIGTERM);
     if (waitForExitLocked(grace))
+        return;
+    ::kill(pid_, SIGKILL);
+    reapLocked(true);
+}
+
+void ChildProcess::kill()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (reapLocked(false))
         return;
     ::kill(pid_, SIGKILL);
     reapLocked(true);
@@ -148,9 +195,13 @@ bool ChildProcess::waitForExitLocked(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!reapLocked(false)) {
-        if (std::chrono::steady_clock::now() >= deadline)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
             return false;
-        std::this_thread::sleep_for(exitPollInterval);
+        if (exitDescriptor_.get() >= 0)
+            pollExit(exitDescriptor_.get(), std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+        else
+            std::this_thread::sleep_for(exitPollInterval);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VRPC/FileDescriptor.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -18,8 +20,10 @@ class ChildProcess {
 public:
     // Starts the executable with these arguments (argv[0] is the path), no
     // shell; descriptors above 2 are closed and the signal mask and
-    // dispositions are reset in the child. Null when the start fails.
-    static std::unique_ptr<ChildProcess> spawn(const std::string& path, const std::vector<std::string>& arguments);
+    // dispositions are reset in the child. Null when the start fails; then
+    // `error`, when given, receives the system's error number.
+    static std::unique_ptr<ChildProcess> spawn(const std::string& path, const std::vector<std::string>& arguments,
+                                               int* error = nullptr);
 
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -32,6 +36,14 @@ public:
 
     // The polite termination request (SIGTERM) while it runs.
     void terminate();
+
+    // Ends the child at once (SIGKILL) and reaps it.
+    void kill();
+
+    // A descriptor that becomes readable as soon as the child has ended (a
+    // process descriptor, watched without any signal handler); -1 where the
+    // system has none. It stays open for the object's lifetime.
+    int exitDescriptor() const { return exitDescriptor_.get(); }
 
     // Waits up to `grace` for the child to end by itself, then SIGTERM and up
     // to `grace` again, then SIGKILL; always reaps.
@@ -52,9 +64,14 @@ private:
     bool waitForExitLocked(std::chrono::milliseconds timeout);
 
     const pid_t pid_;
+    const FileDescriptor exitDescriptor_;
     std::mutex mutex_;
     bool ended_ = false;
     std::optional<int> status_;
 };
+
+// How a child ended, from its wait status: "exited with status N" or "was
+// killed by signal N".
+std::string describeWaitStatus(int status);
 
 }  // namespace Orvel::VRPC

@@ -20,6 +20,13 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
+    // Gives the descriptor up to the caller.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;

@@ -2,7 +2,10 @@
 
 #include "VRPC/SharedName.h"
 
+#include <fcntl.h>
+
 #include <cinttypes>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -29,12 +32,13 @@ std::uintptr_t handleValue(const std::unique_ptr<ChildProcess>& child)
 
 }  // namespace
 
-std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::vector<std::string>& arguments)
+std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::vector<std::string>& arguments,
+                                           int* error)
 {
     thunkLogDebug("startProcess:%s with: %d parameters\n", path.c_str(), static_cast<int>(arguments.size()));
     for (std::size_t index = 0; index < arguments.size(); ++index)
         thunkLogDebug(" #%d: %s\n", static_cast<int>(index), arguments[index].c_str());
-    std::unique_ptr<ChildProcess> process = ChildProcess::spawn(path, arguments);
+    std::unique_ptr<ChildProcess> process = ChildProcess::spawn(path, arguments, error);
     thunkLogDebug("startProcessMaster. process:%p retainCount:%d\n", static_cast<void*>(process.get()), process ? 1 : 0);
     return process;
 }
@@ -53,7 +57,13 @@ bool initChild()
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
         throw std::runtime_error("Main module '" + path + "' not found!");
 
-    child = startProcess(path, {name, thunkLogPath(), appLogPath()});
+    int startError = 0;
+    child = startProcess(path, {name, thunkLogPath(), appLogPath()}, &startError);
+    if (!child) {
+        const std::string reason = "Main module '" + path + "' cannot be started: " + std::strerror(startError);
+        thunkLog("initChild(): %s\n", reason.c_str());
+        throw std::runtime_error(reason);
+    }
     const bool running = child && child->isRunning();
     thunkLogDebug("initChild() result: %d\n", running);
     return running;
@@ -96,6 +106,32 @@ void setChildPID(std::int64_t pid)
     // No task can be made from a process id that this process did not start.
     thunkLog("ASSERTION FAILED: %s:%d, %s: %s\n", "VRPC/MacCommon", 140, "processFromNumberMaster", "false");
     thunkLogDebug("setChildPID: processFromNumber() failed\n");
+}
+
+void killChild()
+{
+    std::lock_guard<std::mutex> lock(childMutex);
+    std::unique_ptr<ChildProcess>& child = thunkChild();
+    if (child)
+        child->kill();
+    child.reset();
+}
+
+int duplicateChildExitDescriptor()
+{
+    std::lock_guard<std::mutex> lock(childMutex);
+    const std::unique_ptr<ChildProcess>& child = thunkChild();
+    return child && child->exitDescriptor() >= 0 ? ::fcntl(child->exitDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+}
+
+std::string childEndDescription()
+{
+    std::lock_guard<std::mutex> lock(childMutex);
+    const std::unique_ptr<ChildProcess>& child = thunkChild();
+    if (child && child->isRunning())
+        return "is running";
+    const std::optional<int> status = child ? child->exitStatus() : std::nullopt;
+    return status ? describeWaitStatus(*status) : "has ended";
 }
 
 std::int64_t childProcessIdentifier()

@@ -20,7 +20,9 @@ namespace Orvel::VRPC {
 
 // Starts the render application from the own bundle unless a child exists;
 // true when the child runs. Throws std::runtime_error
-// "Main module '<path>' not found!" when the bundle lacks it.
+// "Main module '<path>' not found!" when the bundle lacks it, and
+// "Main module '<path>' cannot be started: <the system's reason>" when it
+// cannot be run (not executable, for example).
 bool initChild();
 
 // True while the started child runs.
@@ -35,11 +37,26 @@ void doneChild();
 // ending that process; it is reaped in the background once it ends.
 void setChildPID(std::int64_t pid);
 
+// Ends the child at once (SIGKILL), reaps it and forgets it: for a child
+// that no longer answers.
+void killChild();
+
+// A duplicate of the child's exit descriptor (see ChildProcess), which the
+// caller owns; -1 without a child or where the system has none.
+int duplicateChildExitDescriptor();
+
+// How the child ended, "exited with status N" or "was killed by signal N";
+// "has ended" when the status is unknown (the child was let go, or someone
+// else reaped it) and "is running" while it runs.
+std::string childEndDescription();
+
 // The process id of the started child; 0 without one.
 std::int64_t childProcessIdentifier();
 
-// Launches an executable with these arguments and logs the start.
-std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::vector<std::string>& arguments);
+// Launches an executable with these arguments and logs the start; null, with
+// the system's error number in `error` when given, when it cannot be started.
+std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::vector<std::string>& arguments,
+                                           int* error = nullptr);
 
 // "<own bundle>/Contents/Resources/PentimorVideoMain.app" ("" without bundle).
 std::string childAppUrl();

@@ -76,7 +76,7 @@ MappedChannelFile MappedChannelFile::create(const std::string& path)
     const std::optional<FileIdentity> identity = identityOfDescriptor(file.get());
     if (!identity)
         throwSystemError(errno, "Pump: cannot read the identity of " + path);
-    MappedChannelFile mapped(mapWhole(file, path), identity);
+    MappedChannelFile mapped(mapWhole(file, path), identity, identity);
     guard.complete();
     return mapped;
 }
@@ -97,12 +97,13 @@ MappedChannelFile MappedChannelFile::open(const std::string& path)
         throw std::runtime_error("Pump: file open to other users: " + path);
     if (status.st_size != static_cast<off_t>(kChannelFileSize))
         throw std::runtime_error("Pump: size mismatch");
-    return MappedChannelFile(mapWhole(file, path), std::nullopt);
+    return MappedChannelFile(mapWhole(file, path), std::nullopt, identityOfDescriptor(file.get()));
 }
 
 MappedChannelFile::MappedChannelFile(MappedChannelFile&& other) noexcept
     : data_(std::exchange(other.data_, nullptr))
     , createdIdentity_(other.createdIdentity_)
+    , identity_(other.identity_)
 {
 }
 

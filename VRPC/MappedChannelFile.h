@@ -27,13 +27,21 @@ public:
 
     // The device and inode of a file this side created; nullopt for an opened one.
     const std::optional<FileIdentity>& createdIdentity() const { return createdIdentity_; }
+    // The device and inode of the mapped file, created or opened.
+    const std::optional<FileIdentity>& identity() const { return identity_; }
 
 private:
-    MappedChannelFile(char* data, std::optional<FileIdentity> createdIdentity)
-        : data_(data), createdIdentity_(createdIdentity) {}
+    MappedChannelFile(char* data, std::optional<FileIdentity> createdIdentity,
+                      std::optional<FileIdentity> identity)
+        : data_(data)
+        , createdIdentity_(createdIdentity)
+        , identity_(identity)
+    {
+    }
 
     char* data_;
     std::optional<FileIdentity> createdIdentity_;
+    std::optional<FileIdentity> identity_;
 };
 
 }  // namespace Orvel::VRPC

@@ -4,6 +4,7 @@
 
 #include <boost/property_tree/info_parser.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -99,34 +100,55 @@ int boundedDepth(const pt::ptree& tree)
     return deepest;
 }
 
-// The writer leaves a key unquoted unless it holds a blank, a brace, ';' or
-// '"'. A key beginning with '#' would then start its line and be read back as
-// a directive, so it is quoted. Key lines are the only lines of the text whose
-// first non-blank character can be '#', and such an unquoted key ends at the
-// first blank or line end.
-std::string quoteHashKeys(const std::string& text)
+// The end of a quoted token that starts at `at` (one past its closing quote).
+std::size_t quotedEnd(const std::string& text, std::size_t at, std::size_t lineEnd)
 {
-    std::string quoted;
-    quoted.reserve(text.size());
+    bool escaped = false;
+    for (++at; at < lineEnd && (escaped || text[at] != '"'); ++at)
+        escaped = !escaped && text[at] == '\\';
+    return at < lineEnd ? at + 1 : lineEnd;
+}
+
+// Mends the two places where the writer's text does not read back as the tree
+// it was written from. Key lines are the only lines whose first non-blank
+// character can be '#' or '"', and the writer leaves a key or data unquoted
+// only when it holds no blank, brace, ';' or '"':
+// - an unquoted key beginning with '#' would be read back as a directive, so
+//   it is quoted;
+// - unquoted data that begins with a backslash after a quoted key is taken by
+//   the reader for a line continuation and refused, so it is quoted.
+std::string mendKeyLines(const std::string& text)
+{
+    std::string mended;
+    mended.reserve(text.size());
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
         std::size_t lineEnd = text.find('\n', lineStart);
-        lineEnd = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+        lineEnd = lineEnd == std::string::npos ? text.size() : lineEnd;
         const std::size_t keyStart = text.find_first_not_of(' ', lineStart);
-        if (keyStart < lineEnd && text[keyStart] == '#') {
-            const std::size_t keyEnd = text.find_first_of(" \n", keyStart);
-            const std::size_t end = keyEnd < lineEnd ? keyEnd : lineEnd;
-            quoted.append(text, lineStart, keyStart - lineStart);
-            quoted += '"';
-            quoted.append(text, keyStart, end - keyStart);
-            quoted += '"';
-            quoted.append(text, end, lineEnd - end);
+        if (keyStart >= lineEnd || (text[keyStart] != '#' && text[keyStart] != '"')) {
+            mended.append(text, lineStart, lineEnd - lineStart);
         } else {
-            quoted.append(text, lineStart, lineEnd - lineStart);
+            const bool quotedKey = text[keyStart] == '"';
+            const std::size_t keyEnd = quotedKey ? quotedEnd(text, keyStart, lineEnd)
+                                                 : std::min(text.find(' ', keyStart), lineEnd);
+            mended.append(text, lineStart, keyStart - lineStart);
+            if (!quotedKey)
+                mended += '"';
+            mended.append(text, keyStart, keyEnd - keyStart);
+            if (!quotedKey)
+                mended += '"';
+            const bool backslashData = keyEnd + 1 < lineEnd && text[keyEnd] == ' ' && text[keyEnd + 1] == '\\';
+            if (backslashData)
+                mended.append(" \"").append(text, keyEnd + 1, lineEnd - keyEnd - 1).append("\"");
+            else
+                mended.append(text, keyEnd, lineEnd - keyEnd);
         }
-        lineStart = lineEnd;
+        if (lineEnd < text.size())
+            mended += '\n';
+        lineStart = lineEnd + 1;
     }
-    return quoted;
+    return mended;
 }
 
 }  // namespace
@@ -138,7 +160,7 @@ std::string serialize(const pt::ptree& tree)
             throw pt::ptree_error("tree nested too deeply");
         std::ostringstream stream;
         pt::write_info(stream, tree, pt::info_writer_make_settings(' ', 4));
-        return quoteHashKeys(stream.str());
+        return mendKeyLines(stream.str());
     } catch (const pt::ptree_error& error) {
         thunkLog("serialize : ptree_error caught, %s ", error.what());
         return {};

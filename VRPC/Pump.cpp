@@ -83,6 +83,12 @@ void Pump::setWriterPid(std::int64_t pid)
     __atomic_store_n(&header_->writerPid, static_cast<std::uint64_t>(pid), __ATOMIC_RELEASE);
 }
 
+void Pump::removeFile()
+{
+    if (file_.identity())
+        removeChannelFile(path_, *file_.identity());
+}
+
 MessageHeader Pump::messageHeader() const
 {
     MessageHeader header;

@@ -38,6 +38,11 @@ public:
     std::int64_t writerPid() const;
     void setWriterPid(std::int64_t pid);
 
+    // Removes the channel file now (the mapping stays), while its path still
+    // names the mapped file: for a side whose peer, the file's creator, has
+    // ended without removing it.
+    void removeFile();
+
     // A copy of the message header; each field is read from the shared memory once.
     MessageHeader messageHeader() const;
     const char* payload() const;

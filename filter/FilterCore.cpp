@@ -36,9 +36,6 @@ constexpr int kMinFrameSide = 10;
 constexpr float kGradientSigma = 0.85f;
 // Below this many pixels strokes are painted without further threads.
 constexpr std::size_t kMinPixelsForStrokeWorkers = 256 * 256;
-// Most strokes wait for one of the few strokes before them (their start
-// candidates lie in its area), so more painting threads than this only wait.
-constexpr int kMaxStrokeWorkers = 3;
 
 std::size_t pixelCount(int width, int height)
 {
@@ -244,7 +241,8 @@ int defaultStrokeWorkers(int width, int height)
 {
     if (pixelCount(width, height) < kMinPixelsForStrokeWorkers)
         return 0;
-    return std::min(kMaxStrokeWorkers, usableCores() - 1);
+    // The calling thread picks and traces the strokes; every other core paints.
+    return usableCores() - 1;
 }
 
 bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std::uint8_t *dst,

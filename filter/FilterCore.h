@@ -28,7 +28,7 @@ bool FilterCoreCounted(const std::int32_t dims[2], const std::uint8_t *src, std:
                        const FilterSettings *settings, StrokeCounts &counts, int strokeWorkers);
 
 // The stroke painting threads FilterCore uses for a frame when the cores are
-// free: none for small frames, else a few, at most one per further core.
+// free: none for small frames, else one per further core.
 int defaultStrokeWorkers(int width, int height);
 
 } // namespace Pentimor::Filter

@@ -12,7 +12,7 @@ namespace Pentimor::Filter {
 
 namespace {
 
-constexpr int kTileShift = 5;
+constexpr int kTileShift = StrokeFootprint::kTileShift;
 constexpr float kTileSize = static_cast<float>(1 << kTileShift);
 // Distance from a tile's centre to its corners: kTileSize / sqrt(2).
 constexpr float kTileHalfDiagonal = 22.627417f;

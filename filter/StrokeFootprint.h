@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct TracedStroke;
 class StrokeFootprint
 {
 public:
+    // Tiles are 2^kTileShift pixels square.
+    static constexpr int kTileShift = 5;
+
     // Empties the footprint for a frame of the given size.
     void reset(int width, int height);
 
@@ -24,6 +28,23 @@ public:
 
     bool contains(int x, int y) const;
     bool overlaps(const StrokeFootprint &other) const;
+
+    // Calls visit(tileX, tileY) for every tile that comes near the capsule.
+    template <typename Visit>
+    void forEachTile(const Visit &visit) const
+    {
+        for (int ty = m_firstRow; ty <= m_lastRow; ++ty) {
+            for (int w = 0; w < m_wordsPerRow; ++w) {
+                std::uint64_t bits =
+                    m_words[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_wordsPerRow)
+                            + static_cast<std::size_t>(w)];
+                while (bits != 0) {
+                    visit(64 * w + __builtin_ctzll(bits), ty);
+                    bits &= bits - 1;
+                }
+            }
+        }
+    }
 
 private:
     std::uint64_t &word(int tileX, int tileY);

@@ -7,8 +7,8 @@
 #include "filter/TracedStroke.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
+#include <functional>
 #include <system_error>
 
 namespace Pentimor::Filter {
@@ -24,7 +24,13 @@ StrokePainter::StrokePainter(StrokeContext &context, int workers) : m_context(co
 {
     if (workers <= 0)
         return;
-    m_jobs.resize(kQueueLength);
+    m_jobs = std::vector<Job>(kQueueLength);
+    m_ready.reserve(kQueueLength);
+    m_sharing.reserve(kQueueLength);
+    const int tileSide = 1 << StrokeFootprint::kTileShift;
+    m_tilesX = (context.width + tileSide - 1) / tileSide;
+    const int tilesY = (context.height + tileSide - 1) / tileSide;
+    m_tileEnd.assign(static_cast<std::size_t>(m_tilesX) * static_cast<std::size_t>(tilesY), 0);
     m_threads.reserve(static_cast<std::size_t>(workers));
     try {
         for (int i = 0; i < workers; ++i)
@@ -40,24 +46,32 @@ StrokePainter::~StrokePainter()
     stopWorkers();
 }
 
+bool StrokePainter::coversPixel(int x, int y) const
+{
+    const std::uint64_t oldest = m_oldest.load(std::memory_order_acquire);
+    if (oldest == m_next)
+        return false;
+    // Only the calling thread hands over jobs and writes their areas, so it
+    // reads them without the mutex; jobs before m_oldest are painted, and no
+    // job from the pixel's tile end on comes near it.
+    const std::uint64_t end =
+        m_tileEnd[static_cast<std::size_t>(y >> StrokeFootprint::kTileShift)
+                      * static_cast<std::size_t>(m_tilesX)
+                  + static_cast<std::size_t>(x >> StrokeFootprint::kTileShift)];
+    for (std::uint64_t s = oldest; s < end; ++s) {
+        const Job &job = slot(s);
+        if (!job.done.load(std::memory_order_acquire) && job.area.contains(x, y))
+            return true;
+    }
+    return false;
+}
+
 void StrokePainter::waitForPixel(int x, int y)
 {
-    // Only the calling thread hands over jobs and writes their areas, so it
-    // reads them without the mutex; jobs before m_oldest are painted.
-    bool covered = false;
-    for (std::uint64_t s = m_oldest.load(std::memory_order_acquire); s < m_next && !covered; ++s)
-        covered = slot(s).area.contains(x, y);
-    if (!covered)
+    if (!coversPixel(x, y))
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
-    helpUntil(lock, [&] {
-        for (std::uint64_t s = m_oldest; s < m_next; ++s) {
-            const Job &job = slot(s);
-            if (job.state != JobState::Done && job.area.contains(x, y))
-                return false;
-        }
-        return true;
-    });
+    helpUntil(lock, [&] { return !coversPixel(x, y); });
 }
 
 void StrokePainter::paint(const TracedStroke &stroke)
@@ -86,17 +100,25 @@ void StrokePainter::paint(const TracedStroke &stroke)
     if (active == 0)
         return;
 
-    std::unique_lock<std::mutex> lock(m_mutex);
-    helpUntil(lock, [&] { return m_next - m_oldest < m_jobs.size(); });
-    Job &job = slot(m_next);
-    lock.unlock();
-
+    if (m_next - m_oldest.load(std::memory_order_acquire) == m_jobs.size()) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        helpUntil(lock, [&] { return m_next - m_oldest < m_jobs.size(); });
+    }
     // The slot lies outside the range the workers look at until it is queued.
+    Job &job = slot(m_next);
+    fillJob(job, stroke, rngState);
+    queueJob(job);
+}
+
+void StrokePainter::fillJob(Job &job, const TracedStroke &stroke, std::uint32_t rngState)
+{
+    const BristleArrays &bristles = m_context.bristles;
+    const int n = stroke.bristleCount;
     job.bristles.resize(n);
-    std::copy_n(context.bristles.side.begin(), n, job.bristles.side.begin());
-    std::copy_n(context.bristles.x.begin(), n, job.bristles.x.begin());
-    std::copy_n(context.bristles.y.begin(), n, job.bristles.y.begin());
-    std::copy_n(context.bristles.paintColour.begin(), 3 * static_cast<std::size_t>(n),
+    std::copy_n(bristles.side.begin(), n, job.bristles.side.begin());
+    std::copy_n(bristles.x.begin(), n, job.bristles.x.begin());
+    std::copy_n(bristles.y.begin(), n, job.bristles.y.begin());
+    std::copy_n(bristles.paintColour.begin(), 3 * static_cast<std::size_t>(n),
                 job.bristles.paintColour.begin());
     job.bristleCount = n;
     job.forwardReach = stroke.forwardReach;
@@ -106,13 +128,56 @@ void StrokePainter::paint(const TracedStroke &stroke)
     job.dy = stroke.dy;
     job.rngState = rngState;
     markStrokeFootprint(m_context, stroke, job.area);
+}
 
-    lock.lock();
-    job.state = JobState::Queued;
-    ++m_next;
-    ++m_queuedJobs;
-    lock.unlock();
-    m_workQueued.notify_one();
+void StrokePainter::queueJob(Job &job)
+{
+    // The area tests run without the mutex; a job found painted here needs no
+    // waiting, one that finishes meanwhile is found painted below.
+    m_sharing.clear();
+    for (std::uint64_t s = m_oldest.load(std::memory_order_acquire); s < m_next; ++s) {
+        const Job &earlier = slot(s);
+        if (!earlier.done.load(std::memory_order_acquire) && earlier.area.overlaps(job.area))
+            m_sharing.push_back(s);
+    }
+    const std::uint64_t sequence = m_next;
+    job.area.forEachTile([&](int tileX, int tileY) {
+        m_tileEnd[static_cast<std::size_t>(tileY) * static_cast<std::size_t>(m_tilesX)
+                  + static_cast<std::size_t>(tileX)] = sequence + 1;
+    });
+    bool ready = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        job.done.store(false, std::memory_order_relaxed);
+        job.waitsFor = 0;
+        for (const std::uint64_t s : m_sharing) {
+            Job &earlier = slot(s);
+            if (earlier.done.load(std::memory_order_relaxed))
+                continue;
+            earlier.waiters.push_back(sequence);
+            ++job.waitsFor;
+        }
+        ready = job.waitsFor == 0;
+        if (ready)
+            pushReady(sequence);
+        m_next = sequence + 1;
+    }
+    if (ready)
+        m_workQueued.notify_one();
+}
+
+void StrokePainter::pushReady(std::uint64_t sequence)
+{
+    m_ready.push_back(sequence);
+    std::push_heap(m_ready.begin(), m_ready.end(), std::greater<>());
+}
+
+std::uint64_t StrokePainter::popReady()
+{
+    std::pop_heap(m_ready.begin(), m_ready.end(), std::greater<>());
+    const std::uint64_t sequence = m_ready.back();
+    m_ready.pop_back();
+    return sequence;
 }
 
 void StrokePainter::finish()
@@ -135,19 +200,6 @@ void StrokePainter::stopWorkers()
     m_threads.clear();
 }
 
-bool StrokePainter::isReady(std::uint64_t sequence)
-{
-    const Job &job = slot(sequence);
-    if (job.state != JobState::Queued)
-        return false;
-    for (std::uint64_t s = m_oldest; s < sequence; ++s) {
-        const Job &earlier = slot(s);
-        if (earlier.state != JobState::Done && earlier.area.overlaps(job.area))
-            return false;
-    }
-    return true;
-}
-
 void StrokePainter::paintJob(Job &job, std::int64_t &updates)
 {
     const StrokeContext &context = m_context;
@@ -158,33 +210,34 @@ void StrokePainter::paintJob(Job &job, std::int64_t &updates)
                              context.canvas);
 }
 
-std::uint64_t StrokePainter::firstReadyJob()
-{
-    for (std::uint64_t s = m_oldest; s < m_next; ++s)
-        if (isReady(s))
-            return s;
-    return m_next;
-}
-
 void StrokePainter::runJob(std::unique_lock<std::mutex> &lock, std::uint64_t sequence)
 {
     Job &job = slot(sequence);
-    job.state = JobState::Running;
-    // Another stroke may be ready too: one more worker looks.
-    if (--m_queuedJobs > 0)
+    // Another stroke may be ready too: one more worker takes it.
+    if (!m_ready.empty())
         m_workQueued.notify_one();
     lock.unlock();
     std::int64_t updates = 0;
     paintJob(job, updates);
     lock.lock();
-    job.state = JobState::Done;
     m_paintUpdates += updates;
+    job.done.store(true, std::memory_order_release);
+    bool released = false;
+    for (const std::uint64_t waiter : job.waiters) {
+        if (--slot(waiter).waitsFor == 0) {
+            pushReady(waiter);
+            released = true;
+        }
+    }
+    job.waiters.clear();
     std::uint64_t oldest = m_oldest.load(std::memory_order_relaxed);
-    while (oldest < m_next && slot(oldest).state == JobState::Done)
+    while (oldest < m_next && slot(oldest).done.load(std::memory_order_relaxed))
         ++oldest;
     m_oldest.store(oldest, std::memory_order_release);
     m_jobDone.notify_all();
-    if (m_queuedJobs > 0)
+    // The caller, helping, may return before it takes the strokes this one
+    // released: a worker starts on them.
+    if (released)
         m_workQueued.notify_one();
 }
 
@@ -192,9 +245,8 @@ void StrokePainter::work()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        const std::uint64_t ready = firstReadyJob();
-        if (ready != m_next) {
-            runJob(lock, ready);
+        if (!m_ready.empty()) {
+            runJob(lock, popReady());
         } else if (m_stopping) {
             return;
         } else {

@@ -23,6 +23,12 @@ struct TracedStroke;
 // strokes, waits with waitForPixel before it reads a pixel of the canvas or
 // the coverage. Without workers every stroke is painted at once on the
 // calling thread.
+//
+// Each stroke counts the earlier strokes it still waits for and lists the
+// later strokes that wait for it. The caller works the first count out when
+// it hands a stroke over; a stroke whose count is zero is ready, and the
+// thread that finishes a stroke counts its waiters down, so finding work takes
+// no search.
 class StrokePainter
 {
 public:
@@ -42,21 +48,30 @@ public:
     void finish();
 
 private:
-    enum class JobState { Free, Queued, Running, Done };
-
     struct Job
     {
-        JobState state = JobState::Free;
+        // Written by the caller before the job is handed over, read-only
+        // until it is painted.
         StrokeFootprint area;
         BristleArrays bristles;
         int bristleCount = 0;
         float forwardReach = 0, backwardReach = 0, length = 0, dx = 0, dy = 0;
         std::uint32_t rngState = 0;
+        // Set, under the mutex, once the job is painted; also read without it.
+        std::atomic<bool> done{true};
+        // Under the mutex: earlier jobs not yet painted that share its area,
+        // and the later jobs that wait for it.
+        int waitsFor = 0;
+        std::vector<std::uint64_t> waiters;
     };
 
     Job &slot(std::uint64_t sequence) { return m_jobs[sequence % m_jobs.size()]; }
-    bool isReady(std::uint64_t sequence);
-    std::uint64_t firstReadyJob();
+    const Job &slot(std::uint64_t sequence) const { return m_jobs[sequence % m_jobs.size()]; }
+    bool coversPixel(int x, int y) const;
+    void fillJob(Job &job, const TracedStroke &stroke, std::uint32_t rngState);
+    void queueJob(Job &job);
+    void pushReady(std::uint64_t sequence);
+    std::uint64_t popReady();
     void runJob(std::unique_lock<std::mutex> &lock, std::uint64_t sequence);
     void paintJob(Job &job, std::int64_t &updates);
     void work();
@@ -67,9 +82,8 @@ private:
     void helpUntil(std::unique_lock<std::mutex> &lock, const Done &done)
     {
         while (!done()) {
-            const std::uint64_t ready = firstReadyJob();
-            if (ready != m_next)
-                runJob(lock, ready);
+            if (!m_ready.empty())
+                runJob(lock, popReady());
             else
                 m_jobDone.wait(lock);
         }
@@ -81,10 +95,19 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_workQueued; // workers wait here for a stroke to paint
     std::condition_variable m_jobDone;    // the caller waits here for strokes to finish
-    int m_queuedJobs = 0;                 // handed over, not yet started
+    // Ready jobs, a heap with the earliest on top: the caller usually waits
+    // for the earliest ones. Under the mutex.
+    std::vector<std::uint64_t> m_ready;
+    // Earlier jobs the job being handed over shares its area with; the
+    // caller's own list.
+    std::vector<std::uint64_t> m_sharing;
+    // Per footprint tile, one past the sequence of the last job handed over
+    // whose area comes near it: the caller's own index that skips the search
+    // for pixels no job in flight comes near.
+    std::vector<std::uint64_t> m_tileEnd;
+    int m_tilesX = 0;
     // First job not yet done. Changed under the mutex; the caller's thread
-    // also reads it without the mutex to skip waiting when no stroke in
-    // flight covers a pixel.
+    // also reads it without the mutex.
     std::atomic<std::uint64_t> m_oldest{0};
     std::uint64_t m_next = 0; // sequence of the next job handed over
     std::int64_t m_paintUpdates = 0;

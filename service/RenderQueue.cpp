@@ -4,6 +4,8 @@
 #include "service/RenderThreads.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -11,9 +13,10 @@ namespace Pentimor {
 
 using Orvel::VRPC::Message;
 
-RenderQueue::RenderQueue(Paint paint, int maxWorkers)
+RenderQueue::RenderQueue(Paint paint, int maxWorkers, Bounds bounds)
     : paint_(std::move(paint))
     , maxWorkers_(std::max(1, maxWorkers))
+    , bounds_(bounds)
 {
 }
 
@@ -26,7 +29,12 @@ RenderQueue::~RenderQueue()
 void RenderQueue::push(std::unique_ptr<Message> request)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
+    const std::size_t bytes = request->payload.size();
+    if (!waiting_.empty() && (waiting_.size() >= bounds_.requests || waitingBytes_ + bytes > bounds_.bytes))
+        throw std::runtime_error("the render queue is full (" + std::to_string(waiting_.size()) + " requests of "
+                                 + std::to_string(waitingBytes_) + " bytes wait)");
     waiting_.push_back(std::move(request));
+    waitingBytes_ += bytes;
     if (workers_ >= maxWorkers_)
         return;
     try {
@@ -36,6 +44,7 @@ void RenderQueue::push(std::unique_ptr<Message> request)
         // A running render thread takes the request in its turn; without one
         // it would wait for ever.
         if (workers_ == 0) {
+            waitingBytes_ -= waiting_.back()->payload.size();
             waiting_.pop_back();
             throw;
         }
@@ -63,6 +72,7 @@ std::unique_ptr<Message> RenderQueue::takeNext()
     }
     std::unique_ptr<Message> next = std::move(waiting_.front());
     waiting_.pop_front();
+    waitingBytes_ -= next->payload.size();
     return next;
 }
 

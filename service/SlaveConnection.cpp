@@ -29,6 +29,13 @@ bool SlaveConnection::close(std::chrono::milliseconds renderWait)
     return rendersEnded;
 }
 
+void SlaveConnection::removeChannelFiles()
+{
+    std::lock_guard<std::recursive_mutex> lock(Orvel::VRPC::brokerMutex());
+    if (holder_)
+        holder_->removeChannelFiles();
+}
+
 SlaveConnection::~SlaveConnection()
 {
     close(std::chrono::milliseconds(0));

@@ -23,6 +23,10 @@ public:
     // thread is left. Only the first call does anything.
     bool close(std::chrono::milliseconds renderWait);
 
+    // Removes the connection's two channel files now (see
+    // BrokerBase::removeChannelFiles); the broker keeps its mappings.
+    void removeChannelFiles();
+
     ~SlaveConnection();
     SlaveConnection(const SlaveConnection&) = delete;
     SlaveConnection& operator=(const SlaveConnection&) = delete;

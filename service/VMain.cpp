@@ -1,14 +1,15 @@
 #include "service/VMain.h"
 
+#include "orvellib/app/CommandLine.h"
+#include "orvellib/log/Logger.h"
 #include "service/AboutBox.h"
 #include "service/ApplicationObject.h"
+#include "service/DisplayPlatform.h"
 #include "service/GuiRequest.h"
 #include "service/PresetList.h"
 #include "service/RunGuiRequests.h"
 #include "service/SlaveConnection.h"
 #include "service/SystemInformation.h"
-#include "orvellib/app/CommandLine.h"
-#include "orvellib/log/Logger.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ProcessQueries.h"
 #include "VRPC/ThunkLog.h"
@@ -55,7 +56,7 @@ void writeStartLines()
     VRPC::thunkLogDebug("[VMain] Start\n");
 }
 
-void serveUntilConnectionEnds()
+void serveUntilConnectionEnds(SlaveConnection& connection)
 {
     while (!VRPC::isShutdown()) {
         if (!VRPC::processExists(VRPC::watchedProcessId()))
@@ -64,6 +65,12 @@ void serveUntilConnectionEnds()
         std::this_thread::sleep_for(kLoopPeriod);
     }
     releasePendingGuiRequest(guiRequest());
+    // A Master that has ended (killed, or its host crashed) never removes its
+    // channel files; they go now, before any wait for render threads.
+    if (!VRPC::processExists(VRPC::watchedProcessId())) {
+        VRPC::thunkLog("[VMain] the master process has ended; removing its channel files\n");
+        connection.removeChannelFiles();
+    }
 }
 
 // Ends the process while render threads still run: the exit-time destructors
@@ -95,12 +102,13 @@ int runConnection(const Arguments& arguments)
     Orvel::initLogger();
     writeStartLines();
 
+    chooseOffscreenWithoutDisplay();
     createApplication();
     createExitTimeObjects();
 
     const std::unique_ptr<SlaveConnection> connection = openConnection(arguments.sharedName);
     if (connection) {
-        serveUntilConnectionEnds();
+        serveUntilConnectionEnds(*connection);
         if (!connection->close(kRenderThreadWait))
             endUnderRunningRenders(EXIT_SUCCESS);
     }
@@ -111,6 +119,11 @@ int runConnection(const Arguments& arguments)
 
 int showAboutOnly()
 {
+    chooseOffscreenWithoutDisplay();
+    if (withoutDisplay()) {
+        std::fprintf(stderr, "PentimorVideoMain: %s\n", noDisplayText());
+        return kStatusNoArguments;
+    }
     createApplication();
     showAboutBox();
     destroyApplication();

@@ -2,6 +2,7 @@
 
 #include "service/CurrentBroker.h"
 #include "service/DescriptionTree.h"
+#include "service/DisplayPlatform.h"
 #include "service/GuiRequest.h"
 #include "service/HostCode.h"
 #include "service/ParamChangeAnswer.h"
@@ -72,8 +73,15 @@ void paramsSetup(const Message& request)
     answer(request, VRPC::S2M_ParamStr, VRPC::serialize(describeParameters(presetList())));
 }
 
+// Without a display the box could never be seen nor closed: the answer says
+// so at once instead.
 void doDialog(const Message& request)
 {
+    if (withoutDisplay()) {
+        VRPC::thunkLog("vrpc_dispatcher() : %s\n", noDisplayText());
+        answer(request, VRPC::S2M_Ok, noDisplayText());
+        return;
+    }
     waitForGuiDialog(guiRequest());
     answer(request, VRPC::S2M_Ok);
 }

@@ -15,6 +15,9 @@ constexpr const char* kOfxMemorySuite = "OfxMemorySuite";
 constexpr const char* kOfxMultiThreadSuite = "OfxMultiThreadSuite";
 constexpr const char* kOfxInteractSuite = "OfxInteractSuite";
 
+// Message types of the message suite.
+constexpr const char* kOfxMessageError = "OfxMessageError";
+
 // Actions.
 constexpr const char* kOfxActionLoad = "OfxActionLoad";
 constexpr const char* kOfxActionUnload = "OfxActionUnload";

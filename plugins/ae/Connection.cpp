@@ -25,6 +25,7 @@ struct ConnectionState {
     State state = State::Idle;
     bool ok = false;
     bool failureAlerted = false;
+    std::string failure;  // why the set-up failed
 };
 
 ConnectionState& connection()
@@ -41,8 +42,41 @@ Orvel::Plugins::MasterConnection& master()
     return connection;
 }
 
+// Quits and ends what is set up: the broker (its channel files go) and the
+// render application, which ends by itself after the quit message.
+void endConnection()
+{
+    master().quit();
+    master().child().stop();
+    connection() = ConnectionState {State::Ended, false, false, {}};
+}
+
+// A connection still set up when the module is unloaded or the process exits
+// without global set-down is ended as at set-down. Made on the first set-up,
+// after the objects it uses, so it goes before them.
+class ExitTimeEnd {
+public:
+    ExitTimeEnd()
+    {
+        connectionMutex();
+        connection();
+        master();
+        VRPC::childIsRunning();
+    }
+    ~ExitTimeEnd()
+    {
+        std::lock_guard<std::recursive_mutex> lock(connectionMutex());
+        const State state = connection().state;
+        if (state == State::SetUp || state == State::Starting)
+            endConnection();
+    }
+    ExitTimeEnd(const ExitTimeEnd&) = delete;
+    ExitTimeEnd& operator=(const ExitTimeEnd&) = delete;
+};
+
 bool setUp(CommandContext& context)
 {
+    static ExitTimeEnd exitTimeEnd;
     ConnectionState& current = connection();
     current.state = State::Starting;
     current.failureAlerted = false;
@@ -53,19 +87,24 @@ bool setUp(CommandContext& context)
     master().openBroker(VRPC::sharedName());
     if (!master().child().isRunning()) {
         VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
-        if (!master().child().start()) {
+        if (!master().startChild()) {
             VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
-            current = ConnectionState{State::SetUp, false, false};
+            current = ConnectionState {State::SetUp, false, false, "the render application did not start"};
             return false;
         }
         VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");
+    } else {
+        master().watchChild();
     }
     const bool ok = master().handshake().has_value();
+    std::string failure;
     if (!ok) {
-        VRPC::thunkLogError("Handshake failed");
+        // Shown to the user with the command that fails (ConnectionFailed).
+        failure = "Handshake failed: " + master().failureText();
+        VRPC::thunkLog("%s\n", failure.c_str());
         doneConnection(context);
     }
-    current = ConnectionState{State::SetUp, ok, false};
+    current = ConnectionState {State::SetUp, ok, false, failure};
     return ok;
 }
 
@@ -92,6 +131,26 @@ bool connectionIsSetUp()
 {
     std::lock_guard<std::recursive_mutex> lock(connectionMutex());
     return connection().state == State::SetUp;
+}
+
+std::string connectionFailure()
+{
+    std::lock_guard<std::recursive_mutex> lock(connectionMutex());
+    return connection().failure;
+}
+
+Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length)
+{
+    try {
+        return master().request(type, data, length);
+    } catch (const Orvel::Plugins::RequestFailed& failure) {
+        if (!failure.notRead())
+            throw;
+        VRPC::thunkLog("request %d: the render application ended before reading it; a new one gets it\n", type);
+    }
+    if (!AEPlugin::initConnection(context))
+        throw ConnectionFailed(connectionFailure());
+    return master().request(type, data, length);
 }
 
 bool claimFailureAlert()
@@ -127,12 +186,8 @@ void doneConnection(CommandContext& context)
     ConnectionState& current = connection();
     if (current.state == State::Ended)
         return;
-    {
-        LockedHandle globals(context.suites, globalDataHandle(context));
-        master().quit();
-        master().child().stop();
-    }
-    current = ConnectionState{State::Ended, false, false};
+    LockedHandle globals(context.suites, globalDataHandle(context));
+    endConnection();
 }
 
 }  // namespace Pentimor::AE

@@ -4,15 +4,24 @@
 
 #include "plugins/common/SharedBroker.h"
 
+#include "VRPC/Message.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace Pentimor::AE {
 
-// The render application could not be reached and the failure is cached.
+// The render application could not be reached and the failure is cached;
+// the text says why when that is known.
 class ConnectionFailed : public std::runtime_error {
 public:
-    ConnectionFailed() : std::runtime_error("Re-init connection failed") {}
+    explicit ConnectionFailed(const std::string& reason)
+        : std::runtime_error(reason.empty() ? "Re-init connection failed" : "Re-init connection failed: " + reason)
+    {
+    }
 };
 
 // The process's Master broker; every command sends through it.
@@ -25,9 +34,19 @@ std::recursive_mutex& connectionMutex();
 // True while a connection is set up (successfully or not, cached).
 bool connectionIsSetUp();
 
+// Why the current connection could not be set up; "" when not known.
+std::string connectionFailure();
+
 // True for the first report of the cached failure of the current connection:
 // each failure is shown to the user once, however many commands it fails.
 bool claimFailureAlert();
+
+// A request to the render application within the bound of its type; the answer. A
+// request the application never read because it had ended goes once more,
+// to a new application. Throws Orvel::Plugins::RequestFailed saying why no
+// answer came (the application's end, or no answer in time: it is ended),
+// and ConnectionFailed when no new application could be set up.
+Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length);
 
 namespace AEPlugin {
 

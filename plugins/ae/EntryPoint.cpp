@@ -37,7 +37,7 @@ PF_Err runCommand(CommandContext& context, std::int32_t cmd)
         if (needsRunningChild(cmd) && !VRPC::childIsRunning()) {
             VRPC::thunkLog("Called cmd: %d, child is not running.", cmd);
             if (!AEPlugin::initConnection(context))
-                throw ConnectionFailed();
+                throw ConnectionFailed(connectionFailure());
         }
         return dispatchCommand(context, cmd);
     } catch (const HostError& error) {

@@ -7,6 +7,9 @@
 #include "VRPC/Message.h"
 #include "VRPC/ThunkLog.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Pentimor::AE {
 
 PF_Err CmdGlobalSetup(CommandContext& context)
@@ -19,7 +22,9 @@ PF_Err CmdGlobalSetup(CommandContext& context)
     }
     // A dialog, and no deep colour: the render application paints 8-bit rows.
     context.out_data->out_flags = PF_OutFlag_I_DO_DIALOG;
-    return AEPlugin::initConnection(context) ? PF_Err_NONE : PF_Err_INTERNAL_STRUCT_DAMAGED;
+    if (!AEPlugin::initConnection(context))
+        throw ConnectionFailed(connectionFailure());
+    return PF_Err_NONE;
 }
 
 void CmdGlobalSetdown(CommandContext& context)
@@ -29,10 +34,13 @@ void CmdGlobalSetdown(CommandContext& context)
         context.suites.disposeHandle(context.in_data->global_data);
 }
 
-void CmdDoDialog(CommandContext&)
+void CmdDoDialog(CommandContext& context)
 {
-    // Returns when the render application has closed its About box.
-    masterBroker().sendSync(Orvel::VRPC::M2S_DoDialog, nullptr, 0, 0);
+    // Returns when the render application has closed its About box; an answer
+    // with a text says why it could not show it.
+    const Orvel::VRPC::Message answer = request(context, Orvel::VRPC::M2S_DoDialog, nullptr, 0);
+    if (answer.type == Orvel::VRPC::S2M_Ok && !answer.payload.empty())
+        throw std::runtime_error(std::string(answer.payload.begin(), answer.payload.end()));
 }
 
 }  // namespace Pentimor::AE

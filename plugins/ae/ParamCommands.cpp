@@ -10,7 +10,6 @@
 #include "plugins/ae/ParamValuesWriter.h"
 
 #include "plugins/common/ParamChangedRequest.h"
-
 #include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/ThunkLog.h"
@@ -24,8 +23,6 @@ namespace VRPC = Orvel::VRPC;
 using Orvel::Plugins::ParamEntry;
 using Orvel::Plugins::readParamEntries;
 
-constexpr int kUntilAnswered = 0;
-
 std::string answerText(const VRPC::Message& answer)
 {
     return std::string(answer.payload.begin(), answer.payload.end());
@@ -37,9 +34,9 @@ std::vector<ParamEntry> answerEntries(const VRPC::Message& answer)
     return readParamEntries(answerText(answer));
 }
 
-std::vector<ParamEntry> parameterDescription(std::int32_t code)
+std::vector<ParamEntry> parameterDescription(CommandContext& context, std::int32_t code)
 {
-    return answerEntries(masterBroker().sendSync(VRPC::M2S_ParamsSetup, &code, sizeof code, kUntilAnswered));
+    return answerEntries(request(context, VRPC::M2S_ParamsSetup, &code, sizeof code));
 }
 
 // The leading table entries of host parameters that no description entry
@@ -67,7 +64,7 @@ std::string valuesText(const ParamTables& tables, const CommandContext& context)
 PF_Err CmdParamsSetup(CommandContext& context)
 {
     const std::int32_t code = hostCode(context.in_data->appl_id);
-    const std::vector<ParamEntry> description = parameterDescription(code);
+    const std::vector<ParamEntry> description = parameterDescription(context, code);
     if (!context.in_data->add_param)
         throw HostError{PF_Err_BAD_CALLBACK_PARAM};
 
@@ -104,7 +101,8 @@ PF_Err CmdParamsSetup(CommandContext& context)
 void ensureParamIds(CommandContext& context)
 {
     paramTableStore().ensure([&](const ParamTables& current) {
-        const std::vector<ParamEntry> description = parameterDescription(hostCode(context.in_data->appl_id));
+        const std::vector<ParamEntry> description = parameterDescription(context,
+                                                                         hostCode(context.in_data->appl_id));
         ParamTables tables = current;
         const std::int32_t leading =
             leadingEntries(current.hostParamCount, static_cast<std::int64_t>(description.size()),
@@ -130,8 +128,7 @@ void CmdParamChanged(CommandContext& context)
     const VRPC::ParamChangedHeader header{tables.idAt(changed ? changed->param_index : -1), context.in_data->width,
                                           context.in_data->height};
     const std::vector<char> payload = Orvel::Plugins::paramChangedPayload(header, text);
-    const VRPC::Message answer =
-        masterBroker().sendSync(VRPC::M2S_ParamChanged, payload.data(), payload.size(), kUntilAnswered);
+    const VRPC::Message answer = request(context, VRPC::M2S_ParamChanged, payload.data(), payload.size());
     applyChanges(answerEntries(answer), tables, context.params, hostNumParams(context));
 }
 
@@ -139,7 +136,7 @@ void CmdUserChangedParam(CommandContext& context)
 {
     const ParamTables tables = paramTableStore().snapshot();
     const std::string text = valuesText(tables, context);
-    const VRPC::Message answer = masterBroker().sendSync(VRPC::M2S_UpdateUI, text.data(), text.size(), kUntilAnswered);
+    const VRPC::Message answer = request(context, VRPC::M2S_UpdateUI, text.data(), text.size());
     const std::string changes = answerText(answer);
     VRPC::thunkLogDebug("CmdUserChangedParam() : chg_str = \n%s\n*** end of chg_str ***\n", changes.c_str());
     const int usable = context.params ? tables.usableCount(hostNumParams(context)) : 0;

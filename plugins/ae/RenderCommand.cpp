@@ -16,8 +16,6 @@ namespace {
 
 namespace VRPC = Orvel::VRPC;
 
-constexpr int kUntilAnswered = 0;
-
 std::uint8_t* pixelBase(const CommandContext& context, PF_LayerDef* layer)
 {
     PF_UtilCallbacks* utils = context.in_data->utils;
@@ -54,6 +52,9 @@ PF_Err CmdRender(CommandContext& context)
     // The render application paints 8-bit rows only; nothing is sent for a deep layer.
     if (input && isDeep(*input))
         throw std::runtime_error("16-bit layers are not supported: render the composition in 8 bits per channel");
+    // A frame without pixels is painted as it is: empty.
+    if (input && (input->width == 0 || input->height == 0))
+        return PF_Err_NONE;
     ensureParamIds(context);
     const RenderLayers layers{input, context.output, pixelBase(context, input), pixelBase(context, context.output)};
     const std::string problem = layerProblem(layers);
@@ -75,8 +76,7 @@ PF_Err CmdRender(CommandContext& context)
         VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
                             input->width, input->height, static_cast<int>(kBytesPerPixel),
                             static_cast<long long>(request.payload().size()));
-        reply = masterBroker().sendSync(VRPC::M2S_Render, request.payload().data(), request.payload().size(),
-                                        kUntilAnswered);
+        reply = AE::request(context, VRPC::M2S_Render, request.payload().data(), request.payload().size());
     }
     return copyRenderedRows(reply, Orvel::Plugins::Rows{layers.outputBase, input->width, input->height,
                                                         context.output->row_bytes});

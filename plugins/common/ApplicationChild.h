@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Orvel::Plugins {
 
@@ -26,6 +27,21 @@ public:
     // Stops the application (a grace period to end by itself, then SIGTERM,
     // then SIGKILL; always reaped) and forgets it.
     virtual void stop() = 0;
+
+    // Ends an application that no longer answers at once (SIGKILL) and
+    // forgets it.
+    virtual void kill() { stop(); }
+
+    // A new descriptor, owned by the caller, that becomes readable as soon as
+    // the application has ended; -1 where there is none.
+    virtual int duplicateExitDescriptor() { return -1; }
+
+    // How the application ended: "exited with status N", "was killed by
+    // signal N", or "has ended" when that is unknown.
+    virtual std::string endDescription() { return "has ended"; }
+
+    // The application's own log file; "" for none.
+    virtual std::string logPath() { return {}; }
 
 protected:
     ApplicationChild() = default;

@@ -14,4 +14,24 @@ void BundledApplication::adopt(std::int64_t reportedPid) { VRPC::setChildPID(rep
 
 void BundledApplication::stop() { VRPC::doneChild(); }
 
+void BundledApplication::kill()
+{
+    VRPC::killChild();
+}
+
+int BundledApplication::duplicateExitDescriptor()
+{
+    return VRPC::duplicateChildExitDescriptor();
+}
+
+std::string BundledApplication::endDescription()
+{
+    return VRPC::childEndDescription();
+}
+
+std::string BundledApplication::logPath()
+{
+    return VRPC::appLogPath();
+}
+
 }  // namespace Orvel::Plugins

@@ -15,6 +15,10 @@ public:
     std::int64_t processIdentifier() override;
     void adopt(std::int64_t reportedPid) override;
     void stop() override;
+    void kill() override;
+    int duplicateExitDescriptor() override;
+    std::string endDescription() override;
+    std::string logPath() override;
 };
 
 }  // namespace Orvel::Plugins

@@ -1,17 +1,14 @@
 #include "plugins/common/MasterConnection.h"
 
+#include "plugins/common/ApplicationLog.h"
+#include "plugins/common/RequestBounds.h"
+
 #include "VRPC/ProcessQueries.h"
 #include "VRPC/ThunkLog.h"
 
 #include <cstring>
 
 namespace Orvel::Plugins {
-namespace {
-
-constexpr int kHandshakeSeconds = 30;
-constexpr int kWhileConnected = 0;
-
-}  // namespace
 
 MasterConnection::MasterConnection(ApplicationChild& child)
     : child_(child)
@@ -35,12 +32,37 @@ void MasterConnection::handleSlaveMessage(const VRPC::Message& message)
     VRPC::thunkLogError("Unexpected message from slave, id: %d", message.type);
 }
 
+bool MasterConnection::startChild()
+{
+    logStart_ = logFileSize(child_.logPath());
+    const bool started = child_.start();
+    if (started)
+        watchChild();
+    return started;
+}
+
+void MasterConnection::watchChild()
+{
+    broker_.watchPeerExit(child_.duplicateExitDescriptor());
+}
+
 std::optional<std::int64_t> MasterConnection::handshake()
 {
     const std::int32_t ownPid = static_cast<std::int32_t>(VRPC::currentPid());
-    const VRPC::Message reply = broker_.sendSync(VRPC::M2S_Handshake, &ownPid, sizeof ownPid, kHandshakeSeconds);
-    if (reply.type != VRPC::S2M_Started)
+    std::string failure;
+    VRPC::Message reply;
+    try {
+        reply = request(VRPC::M2S_Handshake, &ownPid, sizeof ownPid);
+        if (reply.type != VRPC::S2M_Started)
+            failure = "the render application answered the handshake with message " + std::to_string(reply.type);
+    } catch (const RequestFailed& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        std::lock_guard<std::mutex> lock(failureMutex_);
+        failure_ = failure;
         return std::nullopt;
+    }
     std::uint64_t reportedPid = 0;
     if (reply.payload.size() >= sizeof reportedPid)
         std::memcpy(&reportedPid, reply.payload.data(), sizeof reportedPid);
@@ -49,9 +71,43 @@ std::optional<std::int64_t> MasterConnection::handshake()
     return static_cast<std::int64_t>(reportedPid);
 }
 
+std::string MasterConnection::failureText() const
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return failure_;
+}
+
 VRPC::Message MasterConnection::paramsSetup(std::int32_t hostCode)
 {
-    return broker_.sendSync(VRPC::M2S_ParamsSetup, &hostCode, sizeof hostCode, kWhileConnected);
+    return request(VRPC::M2S_ParamsSetup, &hostCode, sizeof hostCode);
+}
+
+VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std::size_t length)
+{
+    const std::chrono::seconds bound = requestBound(type, data, length);
+    VRPC::BrokerBase::RequestResult result = broker_.request(type, data, length, bound);
+    if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
+        return std::move(result.reply);
+    const std::string text = failureOf(result.end, bound);
+    VRPC::thunkLog("request %d failed: %s\n", type, text.c_str());
+    throw RequestFailed(text, result.end == VRPC::BrokerBase::RequestEnd::NotRead);
+}
+
+std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound)
+{
+    using End = VRPC::BrokerBase::RequestEnd;
+    if (end == End::TimedOut) {
+        // Alive but not answering: it is ended, and its channel files go.
+        child_.kill();
+        broker_.end();
+        return "render application did not answer within " + std::to_string(bound.count()) + " s";
+    }
+    broker_.end();
+    if (end != End::NotRead && end != End::PeerEnded)
+        return "the connection to the render application has ended";
+    std::string text = "render application " + child_.endDescription();
+    const std::string lines = lastErrorLines(child_.logPath(), logStart_);
+    return lines.empty() ? text : text + "\n" + lines;
 }
 
 void MasterConnection::quit()

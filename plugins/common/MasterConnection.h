@@ -6,11 +6,33 @@
 #include "VRPC/Message.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Orvel::Plugins {
+
+// A request the render application did not answer, with the reason as its
+// text: "render application exited with status 1" (or "was killed by signal
+// N", followed by the last error lines of its log), "render application did
+// not answer within N s", or the end of the connection.
+class RequestFailed : public std::runtime_error {
+public:
+    RequestFailed(const std::string& text, bool notRead)
+        : std::runtime_error(text)
+        , notRead_(notRead)
+    {
+    }
+    // The application ended before it read the request: sending it again to
+    // a new application is safe.
+    bool notRead() const { return notRead_; }
+
+private:
+    bool notRead_;
+};
 
 // The master side of one connection to the render application, in the steps
 // a host plug-in takes: the Master broker on the shared name, the child's
@@ -37,15 +59,32 @@ public:
     ApplicationChild& child() { return child_; }
     SharedBroker& broker() { return broker_; }
 
-    // M2S_Handshake with this process's id, waiting up to 30 s. On
-    // S2M_Started the application's reported process id is adopted when the
-    // answer carries one that is not 0; returns that id (0 when none was
-    // reported). None when the answer is not S2M_Started.
+    // Starts the child (see ApplicationChild::start) and watches it.
+    bool startChild();
+
+    // Has the broker watch the running child, so that every wait ends as
+    // soon as the child ends.
+    void watchChild();
+
+    // M2S_Handshake with this process's id, waiting up to 30 s (less when the
+    // application ends before). On S2M_Started the application's reported
+    // process id is adopted when the answer carries one that is not 0;
+    // returns that id (0 when none was reported). None when the answer is
+    // not S2M_Started; failureText() then says why.
     std::optional<std::int64_t> handshake();
 
-    // M2S_ParamsSetup with the host code, waiting as long as the connection
-    // is up; the answer (the empty record when the connection ended).
+    // Why the last handshake failed.
+    std::string failureText() const;
+
+    // M2S_ParamsSetup with the host code; the answer. Throws RequestFailed.
     VRPC::Message paramsSetup(std::int32_t hostCode);
+
+    // A request within the bound of its type (see RequestBounds.h); the
+    // answer. When none
+    // comes, the application that timed out is killed, the broker ends (its
+    // channel files are removed), a log line is written and RequestFailed
+    // is thrown. Throws what the broker throws for a payload too large.
+    VRPC::Message request(std::int32_t type, const void* data, std::size_t length);
 
     // M2S_Quit when a broker is held, then the broker ends (its channel files
     // are removed). The child is left to stopChild().
@@ -56,9 +95,14 @@ public:
 
 private:
     void handleSlaveMessage(const VRPC::Message& message);
+    std::string failureOf(VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound);
 
     ApplicationChild& child_;
     std::atomic<int> unexpected_ {0};
+    // Where the application's log stood when the child started.
+    std::atomic<std::uint64_t> logStart_ {0};
+    mutable std::mutex failureMutex_;
+    std::string failure_;
     // Last: its broker's receiver calls the handler, which uses the members above.
     SharedBroker broker_;
 };

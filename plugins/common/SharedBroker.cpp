@@ -2,6 +2,7 @@
 
 #include "VRPC/Broker.h"
 #include "VRPC/ChannelLayout.h"
+#include "VRPC/FileDescriptor.h"
 #include "VRPC/ThunkLog.h"
 
 #include <stdexcept>
@@ -76,6 +77,25 @@ VRPC::Message SharedBroker::sendSync(std::int32_t type, const void* data, std::s
     VRPC::Message reply;
     broker->send_message_sync(type, 0, data, payloadLength("send_message_sync", length), reply, seconds);
     return reply;
+}
+
+VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const void* data, std::size_t length,
+                                                      std::chrono::milliseconds bound)
+{
+    const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_sync");
+    return broker->request(type, data, payloadLength("send_message_sync", length), bound);
+}
+
+void SharedBroker::watchPeerExit(int processDescriptor)
+{
+    VRPC::FileDescriptor owned(processDescriptor);
+    std::shared_ptr<VRPC::BrokerBase> broker;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        broker = broker_;
+    }
+    if (broker && processDescriptor >= 0)
+        broker->watchPeerExit(owned.release());
 }
 
 void SharedBroker::sendAsync(std::int32_t type, const void* data, std::size_t length)

@@ -3,6 +3,7 @@
 #include "VRPC/BrokerBase.h"
 #include "VRPC/Message.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,14 @@ public:
     // "send_message_sync() - p is NULL" when no broker is held, and the
     // broker's own errors (a payload too large for one message).
     VRPC::Message sendSync(std::int32_t type, const void* data, std::size_t length, int seconds);
+
+    // BrokerBase::request on the held broker, with the same errors.
+    VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
+                                            std::chrono::milliseconds bound);
+
+    // BrokerBase::watchPeerExit on the held broker; the descriptor is closed
+    // when no broker is held.
+    void watchPeerExit(int processDescriptor);
 
     // BrokerBase::send_message_async on the held broker, with the same errors.
     void sendAsync(std::int32_t type, const void* data, std::size_t length);

@@ -1,5 +1,7 @@
 #include "plugins/ofx/Connection.h"
 
+#include "plugins/ofx/FailureMessage.h"
+
 #include "plugins/common/BundledApplication.h"
 #include "plugins/common/MasterConnection.h"
 
@@ -10,13 +12,13 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace Orvel::OFX {
 namespace {
 
 // The host code by which the render application knows an OpenFX host.
 constexpr std::int32_t kOpenFxHostCode = 3;
-constexpr int kWhileConnected = 0;
 
 class PluginConnection {
 public:
@@ -37,10 +39,7 @@ public:
     OfxStatus load();
     void close();
     bool ready(const char* action);
-    VRPC::Message send(std::int32_t type, const void* data, std::size_t length)
-    {
-        return master_.broker().sendSync(type, data, length, kWhileConnected);
-    }
+    VRPC::Message send(std::int32_t type, const void* data, std::size_t length);
 
 private:
     PluginConnection()
@@ -62,6 +61,7 @@ private:
     bool connectionOk_ = false;
     bool childStopped_ = false;
     bool guard_ = false;
+    std::string failure_;  // why the last set-up failed
 };
 
 // Broker, application and handshake; false after "Handshake failed" or an
@@ -70,15 +70,17 @@ bool PluginConnection::setUp()
 {
     master_.openBroker(VRPC::sharedName());
     VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
-    if (!child_.start()) {
+    if (!master_.startChild()) {
         VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
+        failure_ = "the render application did not start";
         return false;
     }
     VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");
     VRPC::thunkLogDebug("child pid after launch = %d\n", static_cast<int>(child_.processIdentifier()));
     const std::optional<std::int64_t> reported = master_.handshake();
     if (!reported) {
-        VRPC::thunkLogError("Handshake failed");
+        failure_ = "Handshake failed: " + master_.failureText();
+        VRPC::thunkLogError("%s", failure_.c_str());
         return false;
     }
     VRPC::thunkLogDebug("child pid after handshake = %d (%d)\n", static_cast<int>(child_.processIdentifier()),
@@ -91,12 +93,14 @@ OfxStatus PluginConnection::load()
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (connectionDone_)
         return connectionOk_ ? kOfxStatOK : kOfxStatFailed;
+    failure_.clear();
     const bool ok = setUp();
     connectionDone_ = true;
     childStopped_ = false;
     if (!ok) {
         close();
         connectionDone_ = true;
+        reportFailure(nullptr, failure_);
         return kOfxStatFailed;
     }
     connectionOk_ = true;
@@ -132,6 +136,7 @@ bool PluginConnection::replace(const char* action)
     child_.stop();
     childStopped_ = true;
     bool ok = false;
+    failure_.clear();
     try {
         ok = setUp();
         childStopped_ = false;
@@ -142,6 +147,7 @@ bool PluginConnection::replace(const char* action)
         }
     } catch (const std::exception& error) {
         VRPC::thunkLog("Exception caught: %s\n", error.what());
+        failure_ = error.what();
     }
     if (!ok) {
         VRPC::thunkLog("%s: no new render application could be connected\n", action);
@@ -149,8 +155,25 @@ bool PluginConnection::replace(const char* action)
         child_.stop();
         childStopped_ = true;
         connectionOk_ = false;
+        throw Plugins::RequestFailed("no new render application could be connected"
+                                         + (failure_.empty() ? std::string() : ": " + failure_),
+                                     false);
     }
     return ok;
+}
+
+VRPC::Message PluginConnection::send(std::int32_t type, const void* data, std::size_t length)
+{
+    try {
+        return master_.request(type, data, length);
+    } catch (const Plugins::RequestFailed& failure) {
+        if (!failure.notRead())
+            throw;
+        VRPC::thunkLog("request %d: the render application ended before reading it; a new one gets it\n", type);
+    }
+    if (!ready("resend"))
+        throw Plugins::RequestFailed("no connection to the render application", false);
+    return master_.request(type, data, length);
 }
 
 bool PluginConnection::ready(const char* action)

@@ -26,12 +26,15 @@ void closeConnection();
 // Before a request: true when a connection is set up and its application runs.
 // An application that has ended is replaced by a new one (broker, application,
 // handshake, and the host code sent again). False, with a log line naming
-// `action`, when no connection is set up or the replacement failed.
+// `action`, when no connection is set up; throws Plugins::RequestFailed
+// saying why when the replacement failed.
 bool connectionReady(const char* action);
 
-// A request through the connection's broker, waiting as long as the connection
-// is up; the empty record when it ended meanwhile. Throws when no broker is
-// held and for a payload too large for one message.
+// A request through the connection's broker within the bound of its type;
+// the answer. A request the application never read because it had ended goes
+// once more, to a new application. Throws Plugins::RequestFailed saying why
+// no answer came (the application's end, or no answer in time: it is ended),
+// and for a payload too large for one message or no broker held.
 VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length);
 
 }  // namespace Orvel::OFX

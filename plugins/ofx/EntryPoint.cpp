@@ -2,8 +2,11 @@
 
 #include "plugins/ofx/Actions.h"
 #include "plugins/ofx/Connection.h"
+#include "plugins/ofx/FailureMessage.h"
 #include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/PluginLog.h"
+
+#include "plugins/common/MasterConnection.h"
 
 #include "hostapi/ofx/OfxNames.h"
 
@@ -12,6 +15,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace Orvel::OFX {
 namespace {
@@ -26,7 +30,13 @@ struct Action {
 
 OfxStatus load(OfxImageEffectHandle, OfxPropertySetHandle)
 {
-    return initConnection();
+    try {
+        return initConnection();
+    } catch (const std::exception& error) {
+        // Logged with the status it gives (statusFromException).
+        showFailure(nullptr, error.what());
+        throw;
+    }
 }
 
 OfxStatus nothing(OfxImageEffectHandle, OfxPropertySetHandle)
@@ -97,6 +107,9 @@ OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandl
         }
         auto* effect = static_cast<OfxImageEffectHandle>(const_cast<void*>(handle));
         return found->handler(effect, inArgs);
+    } catch (const Plugins::RequestFailed& failure) {
+        reportFailure(const_cast<void*>(handle), failure.what());
+        return kOfxStatFailed;
     } catch (...) {
         return statusFromException();
     }

@@ -8,6 +8,8 @@
 
 #include "hostapi/ofx/OfxNames.h"
 
+#include "plugins/common/MasterConnection.h"
+
 #include "VRPC/Message.h"
 
 #include <cstdint>
@@ -86,9 +88,13 @@ OfxStatus onInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle in
         return kOfxStatOK;
     const std::string name = args.getString(kOfxPropName).value_or("");
     if (name == "about") {
-        // Returns once the render application has closed its About box.
-        if (connectionReady("about"))
-            sendRequest(VRPC::M2S_DoDialog, nullptr, 0);
+        // Returns once the render application has closed its About box; an
+        // answer with a text says why it could not show it.
+        if (!connectionReady("about"))
+            return kOfxStatFailed;
+        const VRPC::Message answer = sendRequest(VRPC::M2S_DoDialog, nullptr, 0);
+        if (answer.type == VRPC::S2M_Ok && !answer.payload.empty())
+            throw Plugins::RequestFailed(std::string(answer.payload.begin(), answer.payload.end()), false);
         return kOfxStatOK;
     }
     const std::optional<std::int32_t> id = paramIdOfName(name);

@@ -142,8 +142,8 @@ TEST(OptimisedStagesTest, StrokeWorkersPaintTheSerialPicture)
         c.adjust(settings);
         const Frame frame = patternFrame(c.width, c.height);
         const std::vector<std::uint8_t> serial = paintWithWorkers(frame, settings, 0);
-        EXPECT_EQ(paintWithWorkers(frame, settings, 1), serial);
-        EXPECT_EQ(paintWithWorkers(frame, settings, 5), serial);
+        for (const int workers : {1, 5, 7})
+            EXPECT_EQ(paintWithWorkers(frame, settings, workers), serial) << workers << " workers";
     }
 }
 

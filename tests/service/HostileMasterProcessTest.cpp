@@ -343,7 +343,10 @@ TEST_F(HostileMasterTest, StopSignalEndsTheMastersConnectionAndTheApplication)
     }
 }
 
-TEST_F(HostileMasterTest, NextMasterRemovesThePairOfAKilledMaster)
+// The application of a killed master removes the two channel files (the
+// empty name file mkstemp made is the master's and stays); the next master
+// on the folder starts as usual.
+TEST_F(HostileMasterTest, TheApplicationOfAKilledMasterRemovesItsChannelFiles)
 {
     std::ofstream(folder + "orvel-killed").close();  // the name file mkstemp leaves
     auto killed = startMaster("orvel-killed");
@@ -351,12 +354,12 @@ TEST_F(HostileMasterTest, NextMasterRemovesThePairOfAKilledMaster)
     killed->kill();
     killed->wait();
     EXPECT_TRUE(exitedNormally(*application));
-    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed", "orvel-killed_m2s", "orvel-killed_s2m"}));
+    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed"}));
 
     auto next = startMaster("orvel-next", "wait");
-    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-next_m2s", "orvel-next_s2m"}));
+    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed", "orvel-next_m2s", "orvel-next_s2m"}));
     endMaster(*next);
-    EXPECT_EQ(filesIn(folder), std::set<std::string> {});
+    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace Pentimor {
@@ -95,6 +96,51 @@ TEST_P(RenderQueueLimit, PaintsEveryRequestWithinTheBudget)
 
 // 0: one render thread per core, as the application runs it.
 INSTANTIATE_TEST_SUITE_P(Workers, RenderQueueLimit, ::testing::Values(0, 1, 3, kRequests + 8));
+
+std::unique_ptr<Message> requestOf(std::uint64_t waiter, std::size_t bytes)
+{
+    auto request = std::make_unique<Message>();
+    request->waiter = waiter;
+    request->payload.resize(bytes);
+    return request;
+}
+
+// While the one render thread paints, requests wait up to the bounds; one
+// beyond either is refused and the queue stays as it was.
+TEST(RenderQueueBounds, RefusesARequestBeyondTheCountOrTheBytes)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool painting = false;
+    bool release = false;
+    std::vector<std::uint64_t> painted;
+    {
+        RenderQueue queue(
+            [&](std::unique_ptr<Message> request) {
+                std::unique_lock<std::mutex> lock(mutex);
+                painting = true;
+                changed.notify_all();
+                changed.wait(lock, [&] { return release; });
+                painted.push_back(request->waiter);
+            },
+            1, RenderQueue::Bounds {3, 100});
+        queue.push(requestOf(1, 1000));  // more than the bytes, but nothing waits
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return painting; });
+        }
+        queue.push(requestOf(2, 60));
+        EXPECT_THROW(queue.push(requestOf(3, 41)), std::runtime_error);
+        queue.push(requestOf(4, 40));
+        queue.push(requestOf(5, 0));
+        EXPECT_THROW(queue.push(requestOf(6, 0)), std::runtime_error);
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+        changed.notify_all();
+    }
+    EXPECT_EQ(painted, (std::vector<std::uint64_t> {1, 2, 4, 5}));
+    EXPECT_TRUE(waitForRenderThreads(std::chrono::minutes(1)));
+}
 
 }  // namespace
 }  // namespace Pentimor

@@ -74,11 +74,10 @@ TEST_P(VMainKilledMaster, ApplicationEndsInOrder)
     EXPECT_EQ(exitCode, std::optional<int>(0));
     EXPECT_TRUE(applicationEndedWithFinishLine(readFile(options.thunkLog)));
 
-    // The killed master could not remove its channel files.
-    for (const char* suffix : {"_m2s", "_s2m"}) {
-        EXPECT_TRUE(fileExists(options.sharedName + suffix));
-        std::filesystem::remove(options.sharedName + suffix);
-    }
+    // The killed master could not remove its channel files; the application
+    // removed them before it ended.
+    for (const char* suffix : {"_m2s", "_s2m"})
+        EXPECT_FALSE(fileExists(options.sharedName + suffix)) << suffix;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VMainKilledMaster,

@@ -7,6 +7,9 @@
 #include "VRPC/Broker.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ChannelLayout.h"
+#include "VRPC/ChildProcess.h"
+
+#include <fcntl.h>
 
 #include <unistd.h>
 
@@ -287,6 +290,43 @@ TEST_F(BrokerTest, NewMasterOnTheSameNameKeepsItsFiles)
     EXPECT_TRUE(std::filesystem::exists(name + "_s2m"));
     destroyBroker(&master);
     EXPECT_FALSE(std::filesystem::exists(name + "_m2s"));
+}
+
+}  // namespace
+
+namespace {
+
+// A Master broker whose peer is a child process that never reads: a request
+// waits until the child's end (watched through its process descriptor), which
+// ends it as not read; without the end it runs into its bound, and the
+// connection stays up.
+TEST_F(BrokerTest, ARequestEndsWithThePeerProcessOrItsBound)
+{
+    std::unique_ptr<ChildProcess> peer = ChildProcess::spawn("/bin/sleep", {"600"});
+    ASSERT_TRUE(peer);
+    ASSERT_GE(peer->exitDescriptor(), 0);
+    BrokerBase broker(basename(), true, [](Message&) {});
+    broker.watchPeerExit(::fcntl(peer->exitDescriptor(), F_DUPFD_CLOEXEC, 0));
+
+    const std::vector<char> payload = bytes("frame");
+    const BrokerBase::RequestResult timedOut = broker.request(
+        M2S_ParamChanged, payload.data(), std::int32_t(payload.size()), std::chrono::milliseconds(50));
+    EXPECT_EQ(timedOut.end, BrokerBase::RequestEnd::TimedOut);
+    EXPECT_FALSE(broker.connectionEnded());
+
+    std::thread killer([&peer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        peer->kill();
+    });
+    // The channel still holds the first request, unread: this one waits for
+    // a free channel until the peer has ended.
+    const BrokerBase::RequestResult ended = broker.request(M2S_Render, payload.data(),
+                                                           std::int32_t(payload.size()), std::chrono::seconds(0));
+    killer.join();
+    EXPECT_EQ(ended.end, BrokerBase::RequestEnd::NotRead);
+    EXPECT_EQ(ended.reply.type, Msg_None);
+    EXPECT_TRUE(broker.peerExited());
+    EXPECT_TRUE(broker.connectionEnded());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "VRPC/PropertyTreeText.h"
 
+#include <string>
+#include <vector>
+
 using boost::property_tree::ptree;
 using Orvel::VRPC::deserialize;
 using Orvel::VRPC::serialize;
@@ -137,6 +140,28 @@ TEST_F(PropertyTreeTextTest, KeysBeginningWithHashRoundTrip)
     tree.put("plain", "#value");
     const std::string text = serialize(tree);
     EXPECT_EQ(deserialize(text), tree) << text;
+    EXPECT_EQ(logText(), "");
+}
+
+// Keys the writer must quote and data beginning with a backslash, in every
+// pairing: each tree reads back as it was written. Fuzzing found the text
+// "a b" "\\x", which the writer wrote with its data unquoted.
+TEST_F(PropertyTreeTextTest, QuotedKeysAndBackslashDataRoundTrip)
+{
+    const std::vector<std::string> keys = {"a b", "#a", "", "x", "q\"uote", "a\\b", "{"};
+    const std::vector<std::string> data = {"\\x", "\\", "\\ y", "\\\"", "x\\", "", "plain"};
+    for (const std::string& key : keys) {
+        for (const std::string& value : data) {
+            ptree tree;
+            tree.push_back(ptree::value_type(key, ptree(value)));
+            tree.add_child("after", ptree()).put("id", 1);
+            const std::string text = serialize(tree);
+            EXPECT_EQ(deserialize(text), tree) << "key [" << key << "] data [" << value << "]\n" << text;
+        }
+    }
+    const ptree found = deserialize("\"a b\" \"\\\\x\"\n");
+    EXPECT_EQ(deserialize(serialize(found)), found);
+    EXPECT_EQ(found.get<std::string>(ptree::path_type("a b", '\0')), "\\x");
     EXPECT_EQ(logText(), "");
 }
 

@@ -10,6 +10,7 @@
 #include "VRPC/ProcessQueries.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -142,6 +143,25 @@ void dieOnRender(Message& request)
     std::_Exit(3);
 }
 
+// Answers as echo does until the request of `type` arrives, which the process
+// answers with this signal to itself (SIGSTOP: stopped while it works on it;
+// SIGKILL: killed).
+void signalOn(Message& request, std::int32_t type, int signal)
+{
+    if (request.type != type)
+        return echo(request);
+    say("signal " + std::to_string(signal));
+    std::raise(signal);
+}
+
+// Answers a render, then ends the process at once.
+void exitAfterRender(Message& request)
+{
+    echo(request);
+    if (request.type == M2S_Render)
+        std::_Exit(0);
+}
+
 void duplicate(const Message& request)
 {
     const std::int32_t type = answerTypeOf(request.type);
@@ -169,6 +189,14 @@ MessageHandler handlerFor(const std::string& behaviour)
         act = failedRender;
     else if (behaviour == "die-on-render")
         act = dieOnRender;
+    else if (behaviour == "stop-on-render")
+        act = [](Message& request) { signalOn(request, M2S_Render, SIGSTOP); };
+    else if (behaviour == "kill-on-render")
+        act = [](Message& request) { signalOn(request, M2S_Render, SIGKILL); };
+    else if (behaviour == "kill-on-edit")
+        act = [](Message& request) { signalOn(request, M2S_ParamChanged, SIGKILL); };
+    else if (behaviour == "exit-after-render")
+        act = exitAfterRender;
     else if (behaviour == "quit")
         act = [](Message&) { endConnection(); };
     else

@@ -17,6 +17,11 @@ class StopSignals;
 //             answer as echo does, except: the handshake with S2M_Ok; a
 //             render with status 0 and no rows; a render with all rows and
 //             status 512; a render request ends the process (exit status 3)
+//   stop-on-render, kill-on-render, kill-on-edit, exit-after-render
+//             answer as echo does, except: a render request stops the
+//             process (SIGSTOP) or kills it (SIGKILL), an edit
+//             (M2S_ParamChanged) kills it; a render is answered and then
+//             the process ends (exit status 0)
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour, StopSignals& stop);

@@ -28,11 +28,14 @@ TEST_F(PluginFaultTest, AFailedHandshakeFailsEveryCommandWithOneAlert)
 {
     AeHost host(options(scriptedBundle("wrong-handshake")), out, errors);
     host.load();
-    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_INTERNAL_STRUCT_DAMAGED);
+    const std::string failure = "Exception caught: Re-init connection failed: Handshake failed: the render "
+                                "application answered the handshake with message 259";
+    EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Interrupt_CANCEL);
+    EXPECT_EQ(returnMessage(host), failure);
     EXPECT_EQ(alerts("Handshake failed"), 1);
     for (const std::int32_t cmd : {PF_Cmd_PARAMS_SETUP, PF_Cmd_UPDATE_PARAMS_UI, PF_Cmd_ABOUT, PF_Cmd_RENDER}) {
         EXPECT_EQ(host.command(cmd), PF_Interrupt_CANCEL) << cmd;
-        EXPECT_EQ(returnMessage(host), "Exception caught: Re-init connection failed") << cmd;
+        EXPECT_EQ(returnMessage(host), failure) << cmd;
         EXPECT_TRUE(host.lastOutData().out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE) << cmd;
     }
     EXPECT_EQ(alerts("Re-init connection failed"), 1);
@@ -138,7 +141,7 @@ TEST_F(PluginFaultTest, RendersTheApplicationFailsLeaveTheOutputUntouched)
         PF_Err error;
     } cases[] = {{"short-render", PF_Err_INTERNAL_STRUCT_DAMAGED},
                  {"failed-render", PF_Err_INTERNAL_STRUCT_DAMAGED},
-                 {"die-on-render", PF_Err_INTERNAL_STRUCT_DAMAGED}};
+                 {"die-on-render", PF_Interrupt_CANCEL}};
     const FrameImage picture = smallPicture();
     for (const auto& fault : cases) {
         AeHost host(options(scriptedBundle(fault.behaviour, fault.behaviour)), out, errors);

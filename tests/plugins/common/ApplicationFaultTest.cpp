@@ -1,0 +1,362 @@
+// Both plug-ins, driven by the libraries of ae-host and ofx-host, against test
+// copies of their bundles whose render application misbehaves: it cannot
+// start, hangs, or dies at a given request. Each case fails its command with
+// a message saying why (as soon as the application has ended, not after a
+// time-out), the next command works with a new application where one can
+// start, and nothing is left behind: no process, no channel file, no picture.
+
+#include "tests/plugins/ofx/PluginBundleCopy.h"
+#include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
+#include "tools/ae-host/AeHost.h"
+#include "tools/ofx-host/HostSession.h"
+
+#include "hostapi/ofx/OfxNames.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Pentimor::Test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Where the fault strikes.
+enum class Step { Start, Render, Edit, None };
+
+struct FaultCase {
+    const char* name;
+    // Shell lines the application runs before the real one takes over.
+    const char* fault;
+    // The fault strikes on every start (else on the first only).
+    bool everyStart;
+    bool executable;
+    Step step;
+    // What the failure's message says.
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& fault)
+{
+    return out << fault.name;
+}
+
+const char* const kPeer = "exec \"$PEER\" slave \"$1\" ";
+
+const FaultCase kCases[] = {
+    {"ExitsAtStart", "exit 1", true, true, Step::Start, "render application exited with status 1"},
+    {"CrashesAtStart", "ulimit -c 0; kill -SEGV $$", true, true, Step::Start,
+     "render application was killed by signal 11"},
+    {"IsNotExecutable", "", true, false, Step::Start, "cannot be started: Permission denied"},
+    {"SleepsBeforeConnecting", "exec sleep 600", true, true, Step::Start,
+     "render application did not answer within 30 s"},
+    {"StopsDuringARender", "stop-on-render", false, true, Step::Render,
+     "render application did not answer within 5 s"},
+    {"IsKilledDuringARender", "kill-on-render", false, true, Step::Render,
+     "render application was killed by signal 9"},
+    {"IsKilledDuringAnEdit", "kill-on-edit", false, true, Step::Edit, "render application was killed by signal 9"},
+    {"EndsJustBeforeTheNextCommand", "exit-after-render", false, true, Step::None, ""},
+};
+
+// The application's executable: a script that runs the fault, then (where
+// the fault lets it) the real render application.
+std::string faultScript(const ScopedTestEnvironment& environment, const FaultCase& fault)
+{
+    const std::string marker = environment.path("fault-done");
+    const std::string faultLines = std::string(fault.fault).find(' ') == std::string::npos && *fault.fault
+        ? kPeer + std::string(fault.fault)
+        : std::string(fault.fault);
+    std::ostringstream script;
+    script << "#!/bin/sh\n";
+    if (fault.everyStart)
+        script << faultLines << "\n";
+    else
+        script << "if [ ! -e '" << marker << "' ]; then : > '" << marker << "'; " << faultLines << "; fi\n";
+    script << "exec '" << builtAppBundle() << "/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"\n";
+    const std::string path = environment.path("application.sh");
+    writeFile(path, script.str());
+    ::chmod(path.c_str(), fault.executable ? 0755 : 0644);
+    return path;
+}
+
+// The children of this process that still run (the render applications).
+std::vector<pid_t> runningChildren()
+{
+    std::vector<pid_t> children;
+    const std::string parent = "\nPPid:\t" + std::to_string(::getpid()) + "\n";
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string status = readFile(entry.path().string() + "/status");
+        if (status.find(parent) != std::string::npos && status.find("State:\tZ") == std::string::npos)
+            children.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+    }
+    return children;
+}
+
+int channelFiles(const std::string& folder)
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file() && entry.file_size() > 0)
+            ++count;
+    return count;
+}
+
+FrameImage testPicture()
+{
+    FrameImage frame;
+    frame.width = 24;
+    frame.height = 16;
+    for (int byte = 0; byte < frame.width * frame.height * 4; ++byte)
+        frame.pixels.push_back(byte % 4 == 0 ? 255 : static_cast<std::uint8_t>(byte * 37));
+    return frame;
+}
+
+// One plug-in under one of its hosts: the steps of the table and what the
+// host shows of a failure.
+class PluginDriver {
+public:
+    virtual ~PluginDriver() = default;
+    virtual bool start() = 0;
+    virtual bool render() = 0;
+    virtual bool edit() = 0;
+    // Ends the effect and unloads the plug-in.
+    virtual void end() = 0;
+    // What the host shows of the last failure.
+    virtual std::string shownFailure() = 0;
+};
+
+class AfterEffectsDriver final : public PluginDriver {
+public:
+    // Unloads the plug-in without global set-down when the effect was not ended.
+    ~AfterEffectsDriver() override
+    {
+        if (host_)
+            host_->unload();
+    }
+
+    AfterEffectsDriver(const ScopedTestEnvironment& environment, const std::string& application)
+    {
+        const std::string bundle = environment.path("ae/PentimorVideoAE.plugin");
+        fs::create_directories(bundle);
+        fs::copy(binaryDir() + "/bundles/PentimorVideoAE.plugin", bundle, fs::copy_options::recursive);
+        const std::string executable = bundle
+            + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+        fs::remove(executable);
+        fs::create_symlink(application, executable);
+        AeHostOptions options;
+        options.bundle = bundle;
+        host_ = std::make_unique<AeHost>(options, out_, errors_);
+        host_->load();
+    }
+
+    // Global set-up alone: the application of a fault case describes no
+    // parameters a host could add.
+    bool start() override { return succeeded(host_->command(PF_Cmd_GLOBAL_SETUP)); }
+    bool render() override
+    {
+        FrameImage painted;
+        const bool ok = succeeded(host_->render(testPicture(), painted));
+        EXPECT_EQ(painted.pixels.empty(), !ok) << "a failed render leaves no picture";
+        return ok;
+    }
+    // An edit of the first parameter (the application of a fault case
+    // describes none).
+    bool edit() override
+    {
+        PF_UserChangedParamExtra changed {1};
+        return succeeded(host_->command(PF_Cmd_USER_CHANGED_PARAM, &changed));
+    }
+    void end() override
+    {
+        host_->command(PF_Cmd_GLOBAL_SETDOWN);
+        host_->unload();
+    }
+    std::string shownFailure() override { return failure_; }
+
+private:
+    // The host reports a failed command with its error and return_msg.
+    bool succeeded(PF_Err error)
+    {
+        if (error == PF_Err_NONE)
+            return true;
+        EXPECT_EQ(error, PF_Interrupt_CANCEL);
+        // The failing command's out_data (unless a frame set-down came after it).
+        const PF_OutData& out = host_->lastOutData();
+        if (out.return_msg[0] != '\0')
+            EXPECT_TRUE(out.out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE);
+        failure_ = errors_.str();
+        return false;
+    }
+
+    std::ostringstream out_;
+    std::ostringstream errors_;
+    std::unique_ptr<AeHost> host_;
+    std::string failure_;
+};
+
+class OpenFxDriver final : public PluginDriver {
+public:
+    OpenFxDriver(const ScopedTestEnvironment& environment, const std::string& application)
+    {
+        const std::string appBundle = appBundleRunning(environment.path("ofx-app"), application);
+        session_ =
+            std::make_unique<OfxTestHost::HostSession>(copyPluginBundle(environment.path("ofx"), appBundle));
+    }
+
+    bool start() override { return session_->start() == kOfxStatOK; }
+    bool render() override
+    {
+        OfxTestHost::RenderJob job;
+        job.time = frame_++;
+        job.source = std::make_shared<OfxTestHost::ImageBuffer>(
+            OfxTestHost::ImageBuffer::fromFrame(testPicture(), OfxTestHost::ImageLayout {}));
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(24, 16, OfxTestHost::ImageLayout {});
+        job.window = job.source->bounds();
+        return session_->render(job) == kOfxStatOK;
+    }
+    // A batch of user edits that names no single parameter (the application
+    // of a fault case describes none).
+    bool edit() override
+    {
+        return session_->beginInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK
+            && session_->endInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK;
+    }
+    void end() override { session_.reset(); }
+    bool pressAbout() { return session_->press("about") == kOfxStatOK; }
+    // The plug-in writes what it shows through the message suite to its log too.
+    std::string shownFailure() override { return pluginLogText(); }
+
+private:
+    std::unique_ptr<OfxTestHost::HostSession> session_;
+    int frame_ = 0;
+};
+
+enum class Plugin { AfterEffects, OpenFx };
+
+class ApplicationFault : public ::testing::TestWithParam<std::tuple<Plugin, FaultCase>> {
+protected:
+    ApplicationFault()
+    {
+        environment_.set("ORVEL_RPC_LOG", "1");
+        environment_.set("PEER", binaryDir() + "/tools/vrpc-peer/vrpc-peer");
+        // A stopped application is taken for hung after 5 s.
+        environment_.set("PENTIMOR_RENDER_TIMEOUT", "5");
+    }
+
+    std::unique_ptr<PluginDriver> driver(const std::string& application)
+    {
+        if (std::get<Plugin>(GetParam()) == Plugin::AfterEffects)
+            return std::make_unique<AfterEffectsDriver>(environment_, application);
+        return std::make_unique<OpenFxDriver>(environment_, application);
+    }
+
+    ScopedTestEnvironment environment_;
+};
+
+TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
+{
+    const FaultCase& fault = std::get<FaultCase>(GetParam());
+    std::unique_ptr<PluginDriver> plugin = driver(faultScript(environment_, fault));
+
+    const Clock::time_point begin = Clock::now();
+    bool failed = false;
+    switch (fault.step) {
+    case Step::Start:
+        failed = !plugin->start();
+        break;
+    case Step::Render:
+        ASSERT_TRUE(plugin->start());
+        failed = !plugin->render();
+        break;
+    case Step::Edit:
+        ASSERT_TRUE(plugin->start());
+        failed = !plugin->edit();
+        break;
+    case Step::None:
+        ASSERT_TRUE(plugin->start());
+        ASSERT_TRUE(plugin->render());
+        break;
+    }
+    RecordProperty("seconds_until_failure",
+                   std::to_string(std::chrono::duration<double>(Clock::now() - begin).count()));
+    EXPECT_EQ(failed, fault.step != Step::None);
+    if (failed)
+        EXPECT_NE(plugin->shownFailure().find(fault.message), std::string::npos) << plugin->shownFailure();
+
+    if (fault.step != Step::Start)
+        EXPECT_TRUE(plugin->render()) << "the next command works with a new application: "
+                                      << plugin->shownFailure();
+    plugin->end();
+    EXPECT_TRUE(waitUntil([] { return runningChildren().empty(); }));
+    EXPECT_EQ(channelFiles(environment_.path("rpc")), 0);
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Plugin, FaultCase>>& info)
+{
+    return std::string(std::get<Plugin>(info.param) == Plugin::AfterEffects ? "AfterEffects" : "OpenFx")
+        + std::get<FaultCase>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ApplicationFault,
+                         ::testing::Combine(::testing::Values(Plugin::AfterEffects, Plugin::OpenFx),
+                                            ::testing::ValuesIn(kCases)),
+                         caseName);
+
+// The real application, with the test's folders.
+class HealthyApplication : public ::testing::Test {
+protected:
+    HealthyApplication() { environment_.set("ORVEL_RPC_LOG", "1"); }
+
+    std::string application() const { return builtAppBundle() + "/Contents/Linux-x86-64/PentimorVideoMain"; }
+
+    ScopedTestEnvironment environment_;
+};
+
+// A host that unloads the plug-in without global set-down (or exits so):
+// the application is told to quit and ends by itself, without the grace
+// period of a stop, and nothing is left behind.
+TEST_F(HealthyApplication, UnloadWithoutSetDownQuitsTheApplication)
+{
+    {
+        AfterEffectsDriver plugin(environment_, application());
+        ASSERT_TRUE(plugin.start());
+        ASSERT_TRUE(plugin.render());
+    }  // unloaded without PF_Cmd_GLOBAL_SETDOWN
+    EXPECT_TRUE(runningChildren().empty());
+    EXPECT_EQ(channelFiles(environment_.path("rpc")), 0);
+    const std::string log = pluginLogText();
+    EXPECT_NE(log.find("M2S_Quit"), std::string::npos) << log;
+    EXPECT_NE(log.find("[S]: [VMain] Finish"), std::string::npos) << log;
+}
+
+// On a machine without a display the application starts on the offscreen
+// platform and paints; its About box answers at once that it cannot be shown.
+TEST_F(HealthyApplication, WithoutADisplayPaintsAndRefusesItsAboutBox)
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment_.set(name, std::nullopt);
+    OpenFxDriver plugin(environment_, application());
+    ASSERT_TRUE(plugin.start());
+    EXPECT_TRUE(plugin.render());
+    EXPECT_FALSE(plugin.pressAbout());
+    EXPECT_NE(plugin.shownFailure().find("no display"), std::string::npos) << plugin.shownFailure();
+    EXPECT_NE(plugin.shownFailure().find("[S]: [VMain] no display"), std::string::npos);
+    plugin.end();
+    EXPECT_TRUE(waitUntil([] { return runningChildren().empty(); }));
+}
+
+}  // namespace
+}  // namespace Pentimor::Test
