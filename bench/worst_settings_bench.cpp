@@ -49,39 +49,40 @@ struct Options {
 // that costs most.
 struct Case {
     const char* name;
-    std::vector<std::pair<ParamSlot, std::int32_t>> sliders;
+    std::vector<std::pair<std::size_t, std::int32_t>> sliders;
 };
 
 const std::vector<Case>& cases()
 {
     static const std::vector<Case> table = {
         {"Default", {}},
-        {"thinnest hair", {{SlotThicknessHair, 10}}},
-        {"densest hair", {{SlotDensityHair, 100}}},
-        {"thickest strokes", {{SlotThicknessStroke, 100}}},
-        {"longest strokes", {{SlotLengthStroke, 100}}},
-        {"longest length factor", {{SlotFactor, 10}}},
-        {"longest minimum length", {{SlotMinLengthStroke, 100}}},
-        {"widest median region", {{SlotRegion, 15}}},
-        {"finest finishing", {{SlotFinishing, 100}}},
-        {"finest tolerance", {{SlotToleranceStroke, 5}}},
-        {"widest spread", {{SlotSpreadStroke, 100}}},
-        {"finest deformation", {{SlotDeformationAmount, 100}, {SlotDeformationDetail, 25}}},
+        {"thinnest hair", {{slotOf(ParamThicknessHair), 10}}},
+        {"densest hair", {{slotOf(ParamDensityHair), 100}}},
+        {"thickest strokes", {{slotOf(ParamThicknessStroke), 100}}},
+        {"longest strokes", {{slotOf(ParamLengthStroke), 100}}},
+        {"longest length factor", {{slotOf(ParamFactor), 10}}},
+        {"longest minimum length", {{slotOf(ParamMinLengthStroke), 100}}},
+        {"widest median region", {{slotOf(ParamRegion), 15}}},
+        {"finest finishing", {{slotOf(ParamFinishing), 100}}},
+        {"finest tolerance", {{slotOf(ParamToleranceStroke), 5}}},
+        {"widest spread", {{slotOf(ParamSpreadStroke), 100}}},
+        {"finest deformation", {{slotOf(ParamDeformationAmount), 100}, {slotOf(ParamDeformationDetail), 25}}},
         {"thickest strokes of thinnest, densest hair",
-         {{SlotThicknessStroke, 100}, {SlotThicknessHair, 10}, {SlotDensityHair, 100}}},
-        {"longest, thickest strokes", {{SlotThicknessStroke, 100}, {SlotLengthStroke, 100}, {SlotFactor, 10}}},
+         {{slotOf(ParamThicknessStroke), 100}, {slotOf(ParamThicknessHair), 10}, {slotOf(ParamDensityHair), 100}}},
+        {"longest, thickest strokes",
+         {{slotOf(ParamThicknessStroke), 100}, {slotOf(ParamLengthStroke), 100}, {slotOf(ParamFactor), 10}}},
         {"combined",
-         {{SlotThicknessHair, 10},
-          {SlotDensityHair, 100},
-          {SlotThicknessStroke, 100},
-          {SlotLengthStroke, 100},
-          {SlotFactor, 10},
-          {SlotRegion, 15},
-          {SlotFinishing, 100},
-          {SlotToleranceStroke, 5},
-          {SlotSpreadStroke, 100},
-          {SlotDeformationAmount, 100},
-          {SlotDeformationDetail, 25}}},
+         {{slotOf(ParamThicknessHair), 10},
+          {slotOf(ParamDensityHair), 100},
+          {slotOf(ParamThicknessStroke), 100},
+          {slotOf(ParamLengthStroke), 100},
+          {slotOf(ParamFactor), 10},
+          {slotOf(ParamRegion), 15},
+          {slotOf(ParamFinishing), 100},
+          {slotOf(ParamToleranceStroke), 5},
+          {slotOf(ParamSpreadStroke), 100},
+          {slotOf(ParamDeformationAmount), 100},
+          {slotOf(ParamDeformationDetail), 25}}},
     };
     return table;
 }

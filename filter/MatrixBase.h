@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Orvel {
+namespace Pentimor::Filter {
 
 // A two-dimensional view of width x height elements, row-major without
 // padding: element (x, y) is data[y * width + x]. The owning kind is
@@ -37,4 +37,9 @@ protected:
     T *m_data = nullptr;
 };
 
+} // namespace Pentimor::Filter
+
+// The filter's stages and their tests also name the matrix by its older name.
+namespace Orvel {
+using Pentimor::Filter::MatrixBase;
 } // namespace Orvel

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace Orvel {
+namespace Pentimor::Filter {
 
 // A matrix that owns its elements. Created zero-filled; used by value by the
 // stage that needs it and never copied.
@@ -33,4 +33,9 @@ private:
     std::vector<T> m_storage;
 };
 
+} // namespace Pentimor::Filter
+
+// The filter's stages and their tests also name the matrix by its older name.
+namespace Orvel {
+using Pentimor::Filter::MatrixDynamic;
 } // namespace Orvel

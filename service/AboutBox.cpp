@@ -1,7 +1,7 @@
 #include "service/AboutBox.h"
 
 #include "orvellib/base/ProductIdentity.h"
-#include "orvellib/gui/OrvelMessageBox.h"
+#include "orvellib/gui/dialogs/OrvelMessageBox.h"
 
 #include <QCoreApplication>
 #include <QTimer>

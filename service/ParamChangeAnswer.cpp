@@ -29,7 +29,7 @@ void applyPreset(ptree& changes, const Preset& preset)
 {
     for (std::size_t slot = 0; slot < preset.settings.size(); ++slot)
         setParamValueForced(changes, paramIdOfSlot(slot), preset.settings[slot]);
-    setDeformationEnabled(changes, preset.settings[SlotDeformationAmount] != 0);
+    setDeformationEnabled(changes, preset.settings[slotOf(ParamDeformationAmount)] != 0);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // arbitrary functions, and the choice of a parent window for dialogs.
 #include "orvellib/app/OrvelApplication.h"
 
-#include "orvellib/gui/LargestVisibleWindow.h"
-#include "orvellib/gui/OrvelMessageBox.h"
+#include "orvellib/gui/dialogs/LargestVisibleWindow.h"
+#include "orvellib/gui/dialogs/OrvelMessageBox.h"
 #include "orvellib/style/StyleQueries.h"
 
 #include <QThread>

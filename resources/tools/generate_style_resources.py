@@ -23,16 +23,26 @@ is x·p% + y·(100−p)% per channel, truncated; step(x, n) adds n to every
 channel, clamped to 0..255.
 
 Standard.palette (ModernLightShadow is written from its own fixed table):
-  Window W; Base B; WindowText, Text, ButtonText, HighlightedText T;
+  Window W; Base B; WindowText, Text, ButtonText T;
   Button step(B, +10) on light styles, mix(W, B, 50) on dark ones;
   Light mix(T, W, 50); Midlight mix(T, W, 45); Dark mix(T, W, 80);
-  Mid mix(T, W, 8); Shadow mix(T, W, 49); Highlight mix(T, B, 8);
+  Mid mix(T, W, 8); Shadow mix(T, W, 49);
+  Highlight and HighlightedText the style's selection pair (below);
   BrightText white; Link and LinkVisited A; AlternateBase step(B, +12);
   ToolTipBase (0, 120, 225), ToolTipText (24, 24, 24).
   The inactive group equals the active one, except ToolTipBase
   (255, 255, 220). The disabled group differs in the text roles
-  mix(T, W, 25), Button mix(Button, W, 75), BrightText (127, 127, 127),
+  (the style's disabled grey, below), Highlight mix(T, B, 8),
+  Button mix(Button, W, 75), BrightText (127, 127, 127),
   ToolTipBase (255, 255, 220) and ToolTipText (53, 53, 53).
+
+  Selection pair and disabled grey, chosen by relative luminance contrast:
+  a selected row stands out from Base (3 : 1 where the highlighted text
+  allows it) and its text reads on it (4.5 : 1); disabled text keeps 2 : 1
+  against Window, Base and Button. HighlightedText also colours lit button,
+  menu and tab text, so it stays light on the dark styles; there the
+  highlight is the lightest blue under which white text still reads, and on
+  the mid-grey styles a dark blue below Base.
 
 Extended.palette: each named colour follows one rule (RULES below) over the
 style's own standard palette and accent; the few values a style fixes
@@ -107,9 +117,11 @@ LEVEL_NAME_COUNT = {"classic": 83, "classic-tinted": 85, "modern": 117, "shadow"
 
 
 class Style:
-    def __init__(self, name, level, window, base, text, accent):
+    def __init__(self, name, level, window, base, text, accent, selection=None, disabled_text=None):
         self.name, self.level = name, level
         self.window, self.base, self.text, self.accent = window, base, text, accent
+        # (Highlight, HighlightedText) and the grey of disabled text.
+        self.selection, self.disabled_text = selection, disabled_text
 
     @property
     def dark(self):
@@ -117,14 +129,21 @@ class Style:
 
 
 STYLES = [
-    Style("OrvelStyle", "classic", (230, 230, 230), (246, 246, 246), (10, 10, 10), (70, 120, 170)),
-    Style("DarkStyle", "classic-tinted", (45, 45, 45), (66, 66, 66), (255, 255, 255), (110, 165, 215)),
-    Style("MidStyle", "classic-tinted", (74, 74, 74), (106, 106, 106), (255, 255, 255), (110, 165, 215)),
-    Style("ModernStyle", "modern", (215, 215, 215), (228, 228, 228), (51, 51, 51), (80, 130, 180)),
-    Style("ModernGray", "modern", (74, 74, 74), (96, 96, 96), (220, 220, 220), (110, 165, 215)),
-    Style("ModernDarkShadow", "dark-shadow", (47, 47, 47), (63, 63, 63), (255, 255, 255), (95, 155, 210)),
+    Style("OrvelStyle", "classic", (230, 230, 230), (246, 246, 246), (10, 10, 10), (70, 120, 170),
+          ((90, 140, 190), (10, 10, 10)), (160, 160, 160)),
+    Style("DarkStyle", "classic-tinted", (45, 45, 45), (66, 66, 66), (255, 255, 255), (110, 165, 215),
+          ((81, 121, 158), (255, 255, 255)), (115, 115, 115)),
+    Style("MidStyle", "classic-tinted", (74, 74, 74), (106, 106, 106), (255, 255, 255), (110, 165, 215),
+          ((15, 30, 50), (255, 255, 255)), (165, 165, 165)),
+    Style("ModernStyle", "modern", (215, 215, 215), (228, 228, 228), (51, 51, 51), (80, 130, 180),
+          ((80, 130, 180), (0, 0, 0)), (145, 145, 145)),
+    Style("ModernGray", "modern", (74, 74, 74), (96, 96, 96), (220, 220, 220), (110, 165, 215),
+          ((0, 10, 25), (220, 220, 220)), (150, 150, 150)),
+    Style("ModernDarkShadow", "dark-shadow", (47, 47, 47), (63, 63, 63), (255, 255, 255), (95, 155, 210),
+          ((74, 121, 165), (255, 255, 255)), (112, 112, 112)),
     Style("ModernLightShadow", "shadow", (199, 199, 199), (243, 243, 243), (0, 0, 0), (100, 144, 177)),
-    Style("ModernMidShadow", "shadow", (65, 65, 65), (85, 85, 85), (255, 255, 255), (100, 155, 200)),
+    Style("ModernMidShadow", "shadow", (65, 65, 65), (85, 85, 85), (255, 255, 255), (100, 155, 200),
+          ((0, 10, 30), (255, 255, 255)), (140, 140, 140)),
 ]
 
 ROLES = ["WindowText", "Button", "Light", "Midlight", "Dark", "Mid", "Text", "BrightText", "ButtonText",
@@ -184,15 +203,15 @@ def standard_palette(style):
     active = {
         "WindowText": t, "Button": button, "Light": mix(t, w, 50), "Midlight": mix(t, w, 45),
         "Dark": mix(t, w, 80), "Mid": mix(t, w, 8), "Text": t, "BrightText": (255, 255, 255),
-        "ButtonText": t, "Base": b, "Window": w, "Shadow": mix(t, w, 49), "Highlight": mix(t, b, 8),
-        "HighlightedText": t, "Link": style.accent, "LinkVisited": style.accent,
+        "ButtonText": t, "Base": b, "Window": w, "Shadow": mix(t, w, 49), "Highlight": style.selection[0],
+        "HighlightedText": style.selection[1], "Link": style.accent, "LinkVisited": style.accent,
         "AlternateBase": step(b, 12), "ToolTipBase": (0, 120, 225), "ToolTipText": (24, 24, 24),
     }
     inactive = dict(active, ToolTipBase=(255, 255, 220))
-    disabled_text = mix(t, w, 25)
+    disabled_text = style.disabled_text
     disabled = dict(inactive, WindowText=disabled_text, Text=disabled_text, ButtonText=disabled_text,
-                    HighlightedText=disabled_text, Button=mix(button, w, 75), BrightText=(127, 127, 127),
-                    ToolTipText=(53, 53, 53))
+                    Highlight=mix(t, b, 8), HighlightedText=disabled_text, Button=mix(button, w, 75),
+                    BrightText=(127, 127, 127), ToolTipText=(53, 53, 53))
     return {role: (active[role], inactive[role], disabled[role]) for role in ROLES}
 
 

@@ -39,13 +39,13 @@ TEST(FilterSettingsMappingTest, DefaultSlidersMapToTheDefaultSettings)
 TEST(FilterSettingsMappingTest, SinglePrecisionRoundingCases)
 {
     ParamSettings v = kDefaultParamSettings;
-    v[Pentimor::SlotSeed] = 27;
-    v[Pentimor::SlotThicknessStroke] = 8;
-    v[Pentimor::SlotRelief] = 100;
-    v[Pentimor::SlotDeformationDetail] = 16;
-    v[Pentimor::SlotDeformationRandom] = 28;
-    v[Pentimor::SlotStrokeLuminance] = 53;
-    v[Pentimor::SlotDeformationAmount] = 59;
+    v[slotOf(Pentimor::ParamSeed)] = 27;
+    v[slotOf(Pentimor::ParamThicknessStroke)] = 8;
+    v[slotOf(Pentimor::ParamRelief)] = 100;
+    v[slotOf(Pentimor::ParamDeformationDetail)] = 16;
+    v[slotOf(Pentimor::ParamDeformationRandom)] = 28;
+    v[slotOf(Pentimor::ParamStrokeLuminance)] = 53;
+    v[slotOf(Pentimor::ParamDeformationAmount)] = 59;
     const FilterSettings s = mapFilterSettings(v);
     EXPECT_EQ(s.seed, 26.9999981f);
     EXPECT_EQ(s.strokeThickness, 7.9999995f);
@@ -62,7 +62,7 @@ TEST(FilterSettingsMappingTest, IntegerFieldsLoseOneOnlyWhereRoundingFallsShort)
     std::vector<int> firstLosses;
     for (int value = 1; value <= 9999; ++value) {
         ParamSettings v = kDefaultParamSettings;
-        v[Pentimor::SlotDeformationRandom] = value;
+        v[slotOf(Pentimor::ParamDeformationRandom)] = value;
         if (mapFilterSettings(v).deformSeed != value) {
             EXPECT_EQ(mapFilterSettings(v).deformSeed, value - 1);
             ++randomLosses;
@@ -75,20 +75,20 @@ TEST(FilterSettingsMappingTest, IntegerFieldsLoseOneOnlyWhereRoundingFallsShort)
 
     for (int value = 0; value <= 100; ++value) {
         ParamSettings v = kDefaultParamSettings;
-        v[Pentimor::SlotStrokeLuminance] = value;
-        v[Pentimor::SlotDeformationAmount] = value;
-        v[Pentimor::SlotStrokeHue] = value <= 90 ? value : 0;
-        v[Pentimor::SlotStrokeSaturation] = value <= 40 ? value : 0;
+        v[slotOf(Pentimor::ParamStrokeLuminance)] = value;
+        v[slotOf(Pentimor::ParamDeformationAmount)] = value;
+        v[slotOf(Pentimor::ParamStrokeHue)] = value <= 90 ? value : 0;
+        v[slotOf(Pentimor::ParamStrokeSaturation)] = value <= 40 ? value : 0;
         const FilterSettings s = mapFilterSettings(v);
         const int expected = value == 53 || value == 59 ? value - 1 : value;
         EXPECT_EQ(s.luminanceJitter, expected) << value;
         EXPECT_EQ(s.deformAmount, expected) << value;
-        EXPECT_EQ(s.hueJitter, v[Pentimor::SlotStrokeHue]) << value;
-        EXPECT_EQ(s.saturationJitter, v[Pentimor::SlotStrokeSaturation]) << value;
+        EXPECT_EQ(s.hueJitter, v[slotOf(Pentimor::ParamStrokeHue)]) << value;
+        EXPECT_EQ(s.saturationJitter, v[slotOf(Pentimor::ParamStrokeSaturation)]) << value;
     }
     for (int value = 2; value <= 25; ++value) {
         ParamSettings v = kDefaultParamSettings;
-        v[Pentimor::SlotDeformationDetail] = value;
+        v[slotOf(Pentimor::ParamDeformationDetail)] = value;
         EXPECT_EQ(mapFilterSettings(v).deformDetail, value == 16 ? 15 : value) << value;
     }
 }
@@ -111,9 +111,9 @@ TEST(FilterSettingsMappingTest, RangeEndsMapToTheEndsOfTheSettingRanges)
 TEST(FilterSettingsMappingTest, ValuesOutsideTheRangeAreMappedWithoutClamping)
 {
     ParamSettings v = kDefaultParamSettings;
-    v[Pentimor::SlotRegion] = 29;
-    v[Pentimor::SlotDeformationDetail] = 0;
-    v[Pentimor::SlotDeformationRandom] = 2147483647;
+    v[slotOf(Pentimor::ParamRegion)] = 29;
+    v[slotOf(Pentimor::ParamDeformationDetail)] = 0;
+    v[slotOf(Pentimor::ParamDeformationRandom)] = 2147483647;
     const FilterSettings s = mapFilterSettings(v);
     EXPECT_EQ(s.medianRadius, 29.0f);
     EXPECT_EQ(s.deformDetail, 0);

@@ -66,8 +66,8 @@ std::string forcedValues(const ParamSettings& settings)
     for (std::size_t slot = 0; slot < settings.size(); ++slot) {
         text += "id=" + std::to_string(paramIdOfSlot(slot)) + " value=" + std::to_string(settings[slot])
                 + " force=true";
-        if (slot >= SlotDeformationDetail) {
-            const char* hidden = settings[SlotDeformationAmount] ? "false" : "true";
+        if (slot >= slotOf(ParamDeformationDetail)) {
+            const char* hidden = settings[slotOf(ParamDeformationAmount)] ? "false" : "true";
             text += std::string(" hidden=") + hidden + " disabled=" + hidden + " supervise=true";
         }
         text += "\n";
@@ -92,7 +92,7 @@ TEST(ServiceParamChangeAnswer, AnswersEdits)
 {
     const ParamSettings& crazy = presetSettings("Crazy Colors");
     const ParamSettings& glass = presetSettings("Glass");
-    const ParamSettings custom = with(kDefaultParamSettings, SlotRegion, 14);
+    const ParamSettings custom = with(kDefaultParamSettings, slotOf(ParamRegion), 14);
     const ChangeCase cases[] = {
         {"slider edit that matches Crazy Colors", 2, crazy, 2, "id=27 value=4\n"},
         {"choosing Abstract forces its values", 27, custom, 3, forcedValues(presetSettings("Abstract"))},

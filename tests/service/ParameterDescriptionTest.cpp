@@ -361,5 +361,23 @@ TEST(ServiceParameterDescription, SliderSlotsAndDefaultsAgreeWithTheTable)
     EXPECT_EQ(sliders, kParamSettingsCount);
 }
 
+// The sliders keep their order and defaults: the table may gain rows, but
+// these keep their place relative to each other and their default values.
+TEST(ServiceParameterDescription, SlidersKeepTheirOrderAndDefaults)
+{
+    const std::pair<int, std::int32_t> sliders[] = {
+        {2, 3},   {3, 13},  {4, 3},   {5, 20},  {6, 2},  {7, 20}, {8, 0},  {9, 0},  {12, 40}, {13, 40},
+        {14, 12}, {15, 30}, {16, 20}, {17, 16}, {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 12}, {25, 1},
+    };
+    int previousSlot = -1;
+    for (const auto& [id, def] : sliders) {
+        const int slot = slotOfParamId(id);
+        EXPECT_GT(slot, previousSlot) << id;
+        ASSERT_GE(slot, 0) << id;
+        EXPECT_EQ(kDefaultParamSettings[std::size_t(slot)], def) << id;
+        previousSlot = slot;
+    }
+}
+
 }  // namespace
 }  // namespace Pentimor

@@ -1,6 +1,7 @@
 #include "service/PresetList.h"
 #include "PresetTable.h"
 #include "service/LoadPresets.h"
+#include "service/ParameterTable.h"
 #include "service/SameSettings.h"
 #include "tests/support/ScopedTestEnvironment.h"
 
@@ -8,10 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace Pentimor {
 namespace {
@@ -56,6 +60,47 @@ TEST(ServicePresetList, ComboItemsAreCustomDefaultAndTheNames)
     EXPECT_EQ(presetComboItems({}), "Custom");
 }
 
+// The presets file is written by resources/presets/generate_builtin.py from a
+// list of its own; every preset in it lists the parameter table's rows (all but
+// the preset selector) in table order, with the table's control types and names.
+TEST(ServicePresetList, EveryBuiltinPresetListsTheParameterTable)
+{
+    const auto controlType = [](ParamType type) {
+        return type == ParamType::Slider ? "8" : type == ParamType::StartGroup ? "11" : "12";
+    };
+    std::vector<std::string> expected;
+    for (const ParameterInfo& info : parameterTable()) {
+        if (info.id != ParamPreset)
+            expected.push_back(std::to_string(info.id) + " " + controlType(info.type) + " "
+                               + (info.sourceName ? info.sourceName : "-"));
+    }
+
+    QFile file(":/presets/builtin");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int presets = 0;
+    std::vector<std::string> listed;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("Preset")) {
+            EXPECT_EQ(listed, expected) << "preset " << presets;
+            listed.clear();
+        }
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("Preset"))
+            ++presets;
+        if (xml.name() == QLatin1String("Param")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString name = attributes.hasAttribute("Name") ? attributes.value("Name").toString() : "-";
+            listed.push_back(attributes.value("Id").toString().toStdString() + " "
+                             + attributes.value("CT").toString().toStdString() + " " + name.toStdString());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(presets, 35);
+}
+
 struct SameSettingsCase {
     const char* what;
     std::size_t slot;
@@ -66,19 +111,19 @@ struct SameSettingsCase {
 TEST(ServiceSameSettings, ComparesDeformationDetailOnlyWhenDeformationIsOn)
 {
     const SameSettingsCase cases[] = {
-        {"detail, deformation off", SlotDeformationDetail, 0, true},
-        {"detail, deformation on", SlotDeformationDetail, 5, false},
-        {"random, deformation off", SlotDeformationRandom, 0, false},
-        {"random, deformation on", SlotDeformationRandom, 5, false},
-        {"region", SlotRegion, 0, false},
-        {"spread", SlotSpreadStroke, 0, false},
-        {"hue", SlotStrokeHue, 0, false},
-        {"luminance", SlotStrokeLuminance, 0, false},
+        {"detail, deformation off", slotOf(ParamDeformationDetail), 0, true},
+        {"detail, deformation on", slotOf(ParamDeformationDetail), 5, false},
+        {"random, deformation off", slotOf(ParamDeformationRandom), 0, false},
+        {"random, deformation on", slotOf(ParamDeformationRandom), 5, false},
+        {"region", slotOf(ParamRegion), 0, false},
+        {"spread", slotOf(ParamSpreadStroke), 0, false},
+        {"hue", slotOf(ParamStrokeHue), 0, false},
+        {"luminance", slotOf(ParamStrokeLuminance), 0, false},
     };
     for (const SameSettingsCase& c : cases) {
         SCOPED_TRACE(c.what);
         ParamSettings a = kDefaultParamSettings;
-        a[SlotDeformationAmount] = c.deformationAmount;
+        a[slotOf(ParamDeformationAmount)] = c.deformationAmount;
         ParamSettings b = a;
         b[c.slot] += 1;
         EXPECT_EQ(sameSettings(a, b), c.equal);
@@ -129,7 +174,7 @@ TEST_F(ServicePresetFile, SyntaxErrorKeepsThePresetsBeforeItSortedWithOneCritica
     ASSERT_EQ(presets.size(), 9u);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(presets[i].name, "P" + std::to_string(i + 1));
-        EXPECT_EQ(presets[i].settings[SlotRegion], i + 1);
+        EXPECT_EQ(presets[i].settings[slotOf(ParamRegion)], i + 1);
     }
     ASSERT_EQ(criticalLines.size(), 1);
     EXPECT_TRUE(criticalLines[0].startsWith("default: load_presets() - QXmlStreamReader return error: "))
@@ -148,10 +193,10 @@ TEST_F(ServicePresetFile, ValuesAreRoundedAndMissingOrForeignValuesKeepTheDefaul
     const PresetVector presets = load_presets(write("<PresetList>" + presetXml("Only", params) + "</PresetList>"));
     ASSERT_EQ(presets.size(), 1u);
     ParamSettings expected = kDefaultParamSettings;
-    expected[SlotRegion] = 5;
-    expected[SlotGradientLevel] = -1;
-    expected[SlotFactor] = 0;
-    expected[SlotDeformationRandom] = 9999;
+    expected[slotOf(ParamRegion)] = 5;
+    expected[slotOf(ParamGradientLevel)] = -1;
+    expected[slotOf(ParamFactor)] = 0;
+    expected[slotOf(ParamDeformationRandom)] = 9999;
     EXPECT_EQ(presets[0].settings, expected);
     EXPECT_TRUE(criticalLines.isEmpty());
 }

@@ -150,7 +150,7 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
 TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
 {
     ParamSettings sliders = kDefaultParamSettings;
-    sliders[SlotRegion] = 9;
+    sliders[slotOf(ParamRegion)] = 9;
     boost::property_tree::ptree values = valuesTreeOf(sliders);
     auto& selector = values.add_child("param", {});
     selector.put("id", 27);
@@ -173,13 +173,19 @@ TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
 TEST(ServiceRenderReply, SliderValuesAreHeldToTheirRanges)
 {
     const struct {
-        ParamSlot slot;
+        std::size_t slot;
         std::int32_t sent;
         std::int32_t painted;
     } cases[] = {
-        {SlotThicknessStroke, 1000000000, 100}, {SlotDensityHair, 100000, 100}, {SlotFactor, 100000, 10},
-        {SlotFactor, -7, 1},                    {SlotThicknessHair, 0, 10},     {SlotDeformationDetail, INT_MAX, 25},
-        {SlotRegion, 9, 9},                     {SlotSeed, 9999, 9999},         {SlotStrokeSaturation, 40, 40},
+        {slotOf(ParamThicknessStroke), 1000000000, 100},
+        {slotOf(ParamDensityHair), 100000, 100},
+        {slotOf(ParamFactor), 100000, 10},
+        {slotOf(ParamFactor), -7, 1},
+        {slotOf(ParamThicknessHair), 0, 10},
+        {slotOf(ParamDeformationDetail), INT_MAX, 25},
+        {slotOf(ParamRegion), 9, 9},
+        {slotOf(ParamSeed), 9999, 9999},
+        {slotOf(ParamStrokeSaturation), 40, 40},
     };
     for (const auto& c : cases) {
         ParamSettings sent = kDefaultParamSettings;

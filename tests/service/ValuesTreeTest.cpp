@@ -81,10 +81,10 @@ TEST_F(ServiceValuesTree, ReadParamSettingsOverwritesEverySlotAndSaturates)
     ParamSettings settings = kDefaultParamSettings;
     readParamSettings(settings, valuesWith({{"2", "9"}, {"9", "1e30"}, {"12", "-1e30"}, {"25", "12.5"}}));
     ParamSettings expected{};
-    expected[SlotRegion] = 9;
-    expected[SlotSeed] = INT_MAX;
-    expected[SlotThicknessStroke] = INT_MIN;
-    expected[SlotDeformationRandom] = 13;
+    expected[slotOf(ParamRegion)] = 9;
+    expected[slotOf(ParamSeed)] = INT_MAX;
+    expected[slotOf(ParamThicknessStroke)] = INT_MIN;
+    expected[slotOf(ParamDeformationRandom)] = 13;
     EXPECT_EQ(settings, expected);
 
     std::string lines;

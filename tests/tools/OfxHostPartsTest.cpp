@@ -135,9 +135,9 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
                                                   "--renders-at-once",
                                                   "4",
                                                   "out.png",
+                                                  "--no-plugin-edit-reports",
                                                   "--frames=100-120",
-                                                  "--skip-existing",
-                                                  "--no-plugin-edit-reports"});
+                                                  "--skip-existing"});
     EXPECT_EQ(options.layout.bytesPerChannel, 2);
     EXPECT_EQ(options.layout.components, 3);
     EXPECT_EQ(options.layout.originX, 100);

@@ -101,7 +101,7 @@ CommandLine hostCommandLine(HostOptions& options)
     });
     line.flag("--negative-row-bytes", "rows bottom-up with negative row bytes",
               [&] { layout.negativeRowBytes = true; });
-    line.flag("--no-plugin-edit-reports", "do not report the plug-in's own parameter edits back to it (real hosts do)",
+    line.flag("--no-plugin-edit-reports", "do not report the plug-in's own parameter edits back to it",
               [&] { options.reportPluginEdits = false; });
     line.option("--window", "X1,Y1,X2,Y2", "render window in image coordinates", "the whole image",
                 [&](const std::string& value) {

@@ -2,8 +2,8 @@
 #include "Sections.h"
 #include "SheetSection.h"
 
-#include "orvellib/gui/TabBar.h"
-#include "orvellib/gui/TabWidget.h"
+#include "orvellib/gui/tabs/TabBar.h"
+#include "orvellib/gui/tabs/TabWidget.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QColor>

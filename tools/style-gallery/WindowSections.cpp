@@ -2,11 +2,11 @@
 #include "Sections.h"
 #include "SheetSection.h"
 
-#include "orvellib/gui/DockPanel.h"
-#include "orvellib/gui/DockPanelGroup.h"
-#include "orvellib/gui/FloatingDock.h"
-#include "orvellib/gui/OrvelMessageBox.h"
-#include "orvellib/gui/TitleBarBits.h"
+#include "orvellib/gui/dialogs/OrvelMessageBox.h"
+#include "orvellib/gui/dialogs/TitleBarBits.h"
+#include "orvellib/gui/docks/DockPanel.h"
+#include "orvellib/gui/docks/DockPanelGroup.h"
+#include "orvellib/gui/docks/FloatingDock.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,26 +3,23 @@
 #include "GalleryOptions.h"
 #include "GallerySheet.h"
 
-#include "orvellib/gui/RobotoFont.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
 
 #include <cstdio>
 
-// The library's fonts and application pictures are compiled in; their init
-// functions live at global scope.
+// The library's application pictures are compiled in; their init function
+// lives at global scope.
 static void registerGalleryResources()
 {
     Q_INIT_RESOURCE(orvellib_app);
-    Q_INIT_RESOURCE(orvellib_fonts);
 }
 
 int main(int argc, char** argv)
 {
-    // The same pictures on every run: an offscreen screen, no cursor blinking,
-    // the library's own font.
+    // The same pictures on every run: an offscreen screen, no cursor blinking.
+    // The text is in the application font, as the render application shows it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Read before QApplication, which takes "--style NAME" for itself.
@@ -33,7 +30,6 @@ int main(int argc, char** argv)
     QApplication application(qtArgc, argv);
     registerGalleryResources();
     QApplication::setCursorFlashTime(0);
-    QApplication::setFont(Orvel::GUI::getRobotoFont());
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyleOptionProgressBar>
 #include <QTextOption>
+#include <QTransform>
 
 namespace Orvel::Style::Controls {
 namespace {
@@ -28,26 +29,57 @@ ProgressValues valuesOf(const QStyleOptionProgressBar& bar)
     return {bar.minimum, bar.maximum, bar.progress};
 }
 
-// Turns the painter so that the bar can be drawn left to right; returns the
-// rectangle to draw in, at the option's top-left corner.
-QRect turnPainter(QPainter* painter, const QRect& rect, bool vertical, bool reversed)
+// The turn that lets a bar be drawn left to right: the transform from the
+// turned rectangle, at the option's top-left corner, to the option's
+// coordinates, and that rectangle.
+struct Turn {
+    QTransform transform;
+    QRect rect;
+};
+
+Turn turnOf(const QRect& rect, bool vertical, bool reversed)
 {
-    painter->translate(rect.topLeft());
+    QTransform t = QTransform::fromTranslate(rect.left(), rect.top());
     if (vertical) {
         if (reversed) {
-            painter->translate(0, rect.height());
-            painter->rotate(-90);
+            t.translate(0, rect.height());
+            t.rotate(-90);
         } else {
-            painter->translate(rect.width(), 0);
-            painter->rotate(90);
+            t.translate(rect.width(), 0);
+            t.rotate(90);
         }
-        return QRect(0, 0, rect.height(), rect.width());
+        return {t, QRect(0, 0, rect.height(), rect.width())};
     }
     if (reversed) {
-        painter->translate(rect.width(), rect.height());
-        painter->rotate(180);
+        t.translate(rect.width(), rect.height());
+        t.rotate(180);
     }
-    return QRect(0, 0, rect.width(), rect.height());
+    return {t, QRect(0, 0, rect.width(), rect.height())};
+}
+
+// The turn of the bar's contents: vertical bars and right-to-left ones are
+// reversed, and inverted appearance reverses them again.
+Turn contentsTurn(const QStyleOptionProgressBar& bar)
+{
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const bool flip = (vertical || bar.direction == Qt::RightToLeft) != bar.invertedAppearance;
+    return turnOf(bar.rect, vertical, flip);
+}
+
+// Turns the painter and returns the rectangle to draw in.
+QRect turnPainter(QPainter* painter, const Turn& turn)
+{
+    painter->setTransform(turn.transform, true);
+    return turn.rect;
+}
+
+// The part the contents element fills, in the option's coordinates; empty
+// when nothing is filled.
+QRect filledArea(const QStyleOptionProgressBar& bar, int m)
+{
+    const Turn turn = contentsTurn(bar);
+    const auto fill = progressFill(turn.rect, valuesOf(bar), m, 0, 0);
+    return fill ? turn.transform.mapRect(QRectF(fill->area)).toAlignedRect() : QRect();
 }
 
 }  // namespace
@@ -71,10 +103,8 @@ bool progressBarContents(const DrawContext& c)
     const auto* bar = progressOption(c.option);
     if (!bar)
         return false;
-    const bool vertical = bar->orientation == Qt::Vertical;
-    const bool flip = (vertical || bar->direction == Qt::RightToLeft) != bar->invertedAppearance;
     const PainterStateGuard guard(c.painter, true);
-    const QRect r = turnPainter(c.painter, bar->rect, vertical, flip);
+    const QRect r = turnPainter(c.painter, contentsTurn(*bar));
     const int chunk = c.style->pixelMetric(PM_BusyChunkWidth, bar, c.widget);
     const auto fill = progressFill(r, valuesOf(*bar), c.k(), chunk, c.style->animationStep());
     if (!fill)
@@ -99,26 +129,21 @@ bool progressBarLabel(const DrawContext& c)
     font.setWeight(QFont::Bold);
     c.painter->setFont(font);
     const bool vertical = bar->orientation == Qt::Vertical;
-    const bool bottomToTop = bar->bottomToTop;
-    const QRect r = turnPainter(c.painter, bar->rect, vertical, vertical && bottomToTop);
-    const bool reverse = vertical ? bar->invertedAppearance == bottomToTop
-                                  : (bar->invertedAppearance ? bar->direction == Qt::LeftToRight
-                                                             : bar->direction == Qt::RightToLeft);
-    const int filled = progressLabelSplit(valuesOf(*bar), r.width());
-    const QColor text = bar->palette.color(QPalette::Text);
-    const QColor bright = bar->palette.color(QPalette::BrightText);
+    const QTransform outside = c.painter->worldTransform();
+    const QRectF whole(turnPainter(c.painter, turnOf(bar->rect, vertical, vertical && bar->bottomToTop)));
     const QTextOption align(Qt::AlignCenter | Qt::AlignAbsolute);
-    const QRectF whole(r);
-    if (filled < 0 || filled > r.width()) {
-        c.painter->setPen(filled < 0 ? text : bright);
-        c.painter->drawText(whole, bar->text, align);
-        return true;
-    }
-    c.painter->setPen(reverse ? bright : text);
+    // Text over the filled part is BrightText, text elsewhere Text; the split
+    // is where the contents element ends its fill, whichever way the bar runs.
+    c.painter->setPen(bar->palette.color(QPalette::Text));
     c.painter->drawText(whole, bar->text, align);
-    c.painter->setPen(reverse ? text : bright);
-    c.painter->setClipRect(QRect(r.left(), r.top(), reverse ? r.width() - filled : filled, r.height()),
-                           Qt::IntersectClip);
+    const QRect filled = filledArea(*bar, c.k());
+    if (filled.isEmpty())
+        return true;
+    const QTransform turned = c.painter->worldTransform();
+    c.painter->setWorldTransform(outside);
+    c.painter->setClipRect(filled, Qt::IntersectClip);
+    c.painter->setWorldTransform(turned);
+    c.painter->setPen(bar->palette.color(QPalette::BrightText));
     c.painter->drawText(whole, bar->text, align);
     return true;
 }

@@ -49,11 +49,4 @@ std::optional<ProgressFill> progressFill(const QRect& rect, const ProgressValues
     return fill;
 }
 
-int progressLabelSplit(const ProgressValues& values, int width)
-{
-    const double range = std::max(1.0, double(values.maximum) - double(values.minimum));
-    const double filled = (double(values.progress) - double(values.minimum)) / range * width;
-    return int(std::clamp(filled, -1.0, double(width) + 1.0));
-}
-
 }  // namespace Orvel::Style::Controls

@@ -26,8 +26,4 @@ struct ProgressValues {
 std::optional<ProgressFill> progressFill(const QRect& rect, const ProgressValues& values, int m, int busyChunk,
                                          int animationStep);
 
-// The width of the part of the label over the filled bar, clamped to
-// [−1, width + 1] so that the two out-of-range cases stay distinct.
-int progressLabelSplit(const ProgressValues& values, int width);
-
 }  // namespace Orvel::Style::Controls

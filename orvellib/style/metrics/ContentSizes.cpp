@@ -56,11 +56,29 @@ bool isIconSizedToolShape(const QString& shape)
         || shape == QLatin1String(Shape::ToolButton) || shape == QLatin1String(Shape::AboutButton);
 }
 
+// Qt's common style draws the menu indicator of a button whose menu opens
+// from the whole button in the button's lower right corner, a box of the
+// indicator metric less this many pixels, and reserves no room for it. The
+// metric grows with the scale, so the box would cover the end of the label.
+constexpr int commonMenuIndicatorShrink = 6;
+
+// Qt's size of a plain tool button, widened by the menu indicator's box when
+// the menu opens from the whole button, so that the label keeps clear of it.
+QSize plainToolButtonSize(const DrawContext& c, const QSize& qtSize)
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(c.option);
+    if (!button || !button->features.testFlag(QStyleOptionToolButton::HasMenu)
+        || button->features.testFlag(QStyleOptionToolButton::MenuButtonPopup))
+        return qtSize;
+    const int indicator = c.style->pixelMetric(QStyle::PM_MenuButtonIndicator, c.option, c.widget);
+    return QSize(qtSize.width() + std::max(0, indicator - commonMenuIndicatorShrink), qtSize.height());
+}
+
 std::optional<QSize> toolButtonSize(const DrawContext& c, const QSize& qtSize)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(c.widget);
     if (!button || !isIconSizedToolShape(c.shape()))
-        return qtSize;
+        return plainToolButtonSize(c, qtSize);
     QSize size;
     if (button->icon().isNull()) {
         if (!button->text().isEmpty())
@@ -132,6 +150,14 @@ QSize sizeGripSize(const DrawContext& c)
     return QSize(grip.width(), std::max(0, grip.height() - C::SizeGripCrop));
 }
 
+// The label rectangle of a section is Qt's, narrowed by an inset on both
+// sides; a section sized to its text makes room for that inset, so that a
+// header sized to its contents (row numbers) shows its text whole.
+QSize withHeaderLabelInset(const QSize& qtSize)
+{
+    return QSize(qtSize.width() + 2 * C::HeaderLabelInset, qtSize.height());
+}
+
 QSize headerSectionSize(const DrawContext& c, const QSize& contents)
 {
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(c.option);
@@ -139,7 +165,8 @@ QSize headerSectionSize(const DrawContext& c, const QSize& contents)
         return commonContentsSize(QStyle::CT_HeaderSection, c, contents);
     QStyleOptionHeader withoutIcon = *header;
     withoutIcon.icon = QIcon();
-    return c.style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &withoutIcon, contents, c.widget);
+    return withHeaderLabelInset(
+        c.style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &withoutIcon, contents, c.widget));
 }
 
 int spinBoxMinimumWidth(const DrawContext& c)
@@ -228,8 +255,12 @@ std::optional<QSize> modernContentsSize(QStyle::ContentsType type, const DrawCon
         return QSize(std::max(qtWidth, spinBoxMinimumWidth(c)),
                      Scaled::odd(Scaled::trunc(M::SpinBoxHeight, c.scale)));
     }
-    case QStyle::CT_HeaderSection:
-        return QSize(commonContentsSize(type, c, contents).width(), Scaled::trunc(M::HeaderSectionHeight, c.scale));
+    case QStyle::CT_HeaderSection: {
+        // Never lower than Qt's section for the text, whose label would
+        // otherwise cut the text's descenders.
+        const QSize qtSize = withHeaderLabelInset(commonContentsSize(type, c, contents));
+        return QSize(qtSize.width(), std::max(qtSize.height(), Scaled::trunc(M::HeaderSectionHeight, c.scale)));
+    }
     default:
         return std::nullopt;
     }

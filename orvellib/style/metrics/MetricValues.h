@@ -40,6 +40,7 @@ inline constexpr int MenuBarPanelWidth = 1;            // ·s
 inline constexpr int MenuBarItemSpacing = 3;           // ·s
 inline constexpr int MdiSubWindowFrameWidth = 4;       // ·s
 inline constexpr int HeaderMargin = 3;                 // ·s
+inline constexpr int HeaderLabelInset = 1;             // each side, beyond Qt's label margins
 inline constexpr int TabShiftVertical = 0;
 inline constexpr int TabBarScrollButtonWidth = 16;     // ·s
 inline constexpr int ToolBarFrameWidth = 2;            // ·s

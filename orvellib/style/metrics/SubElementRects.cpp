@@ -1,12 +1,13 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/metrics/MetricValues.h"
 #include "orvellib/style/metrics/SubElementGeometry.h"
+#include "orvellib/style/StyleQueries.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyleOption>
 #include <QWidget>
@@ -15,6 +16,8 @@
 
 namespace Orvel::Style {
 namespace {
+
+namespace C = Metrics::Classic;
 
 QRect commonRect(QStyle::SubElement element, const DrawContext& c)
 {
@@ -126,7 +129,7 @@ std::optional<QRect> classicSubElementRect(QStyle::SubElement element, const Dra
     case QStyle::SE_ProgressBarLabel:
         return c.option->rect;
     case QStyle::SE_HeaderLabel:
-        return visual(c, commonRect(element, c).adjusted(1, 0, -1, 0));
+        return visual(c, commonRect(element, c).adjusted(C::HeaderLabelInset, 0, -C::HeaderLabelInset, 0));
     case QStyle::SE_TabWidgetTabContents:
         return tabContents(c, false);
     case QStyle::SE_GroupBoxLayoutItem:
@@ -153,7 +156,7 @@ std::optional<QRect> modernSubElementRect(QStyle::SubElement element, const Draw
 {
     switch (element) {
     case QStyle::SE_HeaderLabel: {
-        QRect r = commonRect(element, c).adjusted(1, 0, -1, 0);
+        QRect r = commonRect(element, c).adjusted(C::HeaderLabelInset, 0, -C::HeaderLabelInset, 0);
         if (c.widget && boolProperty(c.widget->parentWidget(), WidgetProperty::noDownBorder))
             r.setTop(r.top() - 4);
         return visual(c, r);

@@ -28,7 +28,6 @@ void ProgressAnimation::barShown(QProgressBar* bar)
 {
     bars_.append(bar);
     if (bars_.size() == 1 && timerId_ == 0) {
-        stepBase_ = step_;
         clock_.start();
         timerId_ = owner_->startTimer(frameMilliseconds, Qt::CoarseTimer);
     }
@@ -64,9 +63,7 @@ bool ProgressAnimation::tick(int timerId)
     if (timerId == 0 || timerId != timerId_)
         return false;
     const qint64 frames = clock_.isValid() ? clock_.elapsed() / frameMilliseconds : 0;
-    const qint64 step = std::min<qint64>(qint64(stepBase_) + std::max<qint64>(frames, 0),
-                                         std::numeric_limits<int>::max());
-    step_ = std::max(step_, int(step));
+    step_ = int(std::clamp<qint64>(frames, 0, std::numeric_limits<int>::max()));
     prune();
     for (const QPointer<QWidget>& entry : qAsConst(bars_)) {
         const auto* bar = qobject_cast<QProgressBar*>(entry.data());

@@ -48,9 +48,6 @@ private:
     QList<QPointer<QWidget>> bars_;
     int timerId_ = 0;
     QElapsedTimer clock_;
-    // The step reached before the clock was last restarted, so the step never
-    // moves backwards when the animation starts again.
-    int stepBase_ = 0;
     int step_ = 0;
 };
 

@@ -2,7 +2,7 @@
 #include "tests/support/ModalHelper.h"
 
 #include "orvellib/app/OrvelApplication.h"
-#include "orvellib/gui/FileOptionsDialog.h"
+#include "orvellib/gui/dialogs/FileOptionsDialog.h"
 #include "orvellib/gui/RobotoFont.h"
 #include "orvellib/style/StyleSelection.h"
 

@@ -149,8 +149,6 @@ const SizeRow sizeRows[] = {
     {"modern scroll bar without bottom border", M, 1.0, QStyle::CT_ScrollBar, slider(Qt::Horizontal),
      makeWidget({{WidgetProperty::noDownBorder, true}}), QSize(10, 10), fixed(25, 11)},
     {"size grip from its skin", C, 1.0, QStyle::CT_SizeGrip, {}, {}, QSize(1, 1), fixed(16, 16)},
-    {"modern header height", M, 1.5, QStyle::CT_HeaderSection, makeOption<QStyleOptionHeader>(), {}, QSize(40, 10),
-     qtWidth(24)},
     {"modern spin box", M, 1.5, QStyle::CT_SpinBox, makeOption<QStyleOptionSpinBox>(), {}, QSize(20, 10),
      [](QSize qt, const QStyleOption*) { return QSize(std::max(qt.width(), 93), 35); }},
     {"dark shadow spin box ignores Qt's width", D, 1.5, QStyle::CT_SpinBox, makeOption<QStyleOptionSpinBox>(), {},
@@ -196,6 +194,8 @@ TEST(ContentSizes, TableOverTheThreeLevels)
     }
 }
 
+// Qt's size of the section without its icon, one pixel wider on each side
+// for the label's inset.
 TEST(ContentSizes, HeaderSectionLeavesNoRoomForTheIcon)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1.0);
@@ -207,7 +207,34 @@ TEST(ContentSizes, HeaderSectionLeavesNoRoomForTheIcon)
     withIcon.icon = QIcon(pixmap);
     const QSize contents(30, 12);
     EXPECT_EQ(style->sizeFromContents(QStyle::CT_HeaderSection, &withIcon, contents),
-              style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents));
+              style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents) + QSize(2, 0));
+}
+
+// A modern section is 16 × scale high, or as high as Qt's section when its
+// text needs more, and as wide as Qt's with the label's inset on each side.
+TEST(ContentSizes, ModernHeaderSectionHoldsItsText)
+{
+    struct Row {
+        int fontPixels;
+        int height;
+    };
+    const Row rows[] = {{6, 24}, {24, 0}};
+    const OrvelStyle* style = installLevel(Level::Modern, 1.5);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fontPixels);
+        QFont font;
+        font.setPixelSize(row.fontPixels);
+        QStyleOptionHeader header;
+        header.text = QStringLiteral("Name");
+        header.fontMetrics = QFontMetrics(font);
+        const QSize contents(40, 10);
+        const QSize qt = style->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents);
+        // Without a fixed height the row's font needs more than 24 pixels.
+        const int height = row.height > 0 ? row.height : qt.height();
+        EXPECT_GT(height, row.height > 0 ? 0 : 24);
+        EXPECT_EQ(style->sizeFromContents(QStyle::CT_HeaderSection, &header, contents),
+                  QSize(qt.width() + 2, height));
+    }
 }
 
 TEST(ContentSizes, ClassicSpinBoxHoldsTheContentsAndHasAnOddHeight)

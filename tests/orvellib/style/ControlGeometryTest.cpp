@@ -100,24 +100,6 @@ TEST(ProgressFill, BusyBlockAdvancesWithTheStepAndWraps)
     }
 }
 
-TEST(ProgressLabelSplit, FilledWidthClampedSoBothOutOfRangeCasesStay)
-{
-    struct Row {
-        ProgressValues values;
-        int width;
-        int filled;
-    };
-    const Row rows[] = {
-        {{0, 100, 50}, 100, 50},   {{0, 100, 33}, 90, 29},  {{0, 0, 0}, 100, 0},
-        {{0, 10, -5}, 100, -1},    {{0, 10, 1000}, 100, 101}, {{INT_MIN, INT_MAX, INT_MAX}, 100, 100},
-        {{0, 1, INT_MAX}, 100, 101},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.values.progress);
-        EXPECT_EQ(progressLabelSplit(row.values, row.width), row.filled);
-    }
-}
-
 TEST(ToolBarLines, ByAreaAndPositionInTheLine)
 {
     using P = QStyleOptionToolBar;

@@ -94,6 +94,8 @@ TEST(ProgressBarContents, DegenerateBarsDrawNothing)
     }
 }
 
+// At 50 % a 100-pixel bar fills 48 pixels from 2 pixels inside its start,
+// between 2-pixel borders: text over that part is BrightText, the rest Text.
 TEST(ProgressBarLabel, BrightTextOverTheFilledPartTextElsewhere)
 {
     const OrvelStyle* style = installLevel(Level::Classic, 1.0);
@@ -105,19 +107,24 @@ TEST(ProgressBarLabel, BrightTextOverTheFilledPartTextElsewhere)
         bar.palette.setColor(QPalette::Text, Qt::blue);
         bar.palette.setColor(QPalette::BrightText, Qt::red);
         const QImage image = drawnControl(*style, QStyle::CE_ProgressBarLabel, bar, nullptr, QSize(100, 20));
-        const QRect red = pixelsOf(image, Qt::red);
-        const QRect blue = pixelsOf(image, Qt::blue);
-        ASSERT_FALSE(red.isNull());
-        ASSERT_FALSE(blue.isNull());
-        // The filled part is on the left left to right, and (reversed) the
-        // unfilled part is on the left right to left.
-        if (direction == Qt::LeftToRight) {
-            EXPECT_LT(red.right(), 50);
-            EXPECT_GE(blue.left(), 50);
-        } else {
-            EXPECT_LT(blue.right(), 50);
-            EXPECT_GE(red.left(), 50);
+        // The filled part is on the left left to right, and (turned) on the
+        // right right to left.
+        const auto column = [direction](int x) { return direction == Qt::LeftToRight ? x : 99 - x; };
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const int along = column(x);
+                const bool onFill = along >= 2 && along < 50 && y >= 2 && y <= 17;
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel == QColor(Qt::red)) {
+                    EXPECT_TRUE(onFill) << x << "," << y;
+                }
+                if (pixel == QColor(Qt::blue)) {
+                    EXPECT_FALSE(onFill) << x << "," << y;
+                }
+            }
         }
+        ASSERT_FALSE(pixelsOf(image, Qt::red).isNull());
+        ASSERT_FALSE(pixelsOf(image, Qt::blue).isNull());
     }
 }
 

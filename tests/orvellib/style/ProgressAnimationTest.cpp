@@ -143,18 +143,21 @@ TEST_F(ProgressAnimation, BarsDeletedWithTheirParentLeaveTheList)
     EXPECT_EQ(style->listedProgressBarCount(), 0);
 }
 
-TEST_F(ProgressAnimation, StepNeverMovesBackwards)
+// The step counts the frames since the first bar was shown, so a busy block
+// starts again from the beginning of its bar when the animation restarts.
+TEST_F(ProgressAnimation, StepStartsAgainWithTheAnimation)
 {
     style->setAnimationStepForTesting(1000);
     QProgressBar bar;
     bar.setRange(0, 0);
     bar.show();
     tick();
-    EXPECT_GE(style->animationStep(), 1000);
+    EXPECT_LT(style->animationStep(), 1000);
+    style->setAnimationStepForTesting(1000);
     bar.hide();
     bar.show();
     tick();
-    EXPECT_GE(style->animationStep(), 1000);
+    EXPECT_LT(style->animationStep(), 1000);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Tab layouts, tab shapes and the bold current tab of the three levels.
 #include "support/StyleLevels.h"
 
-#include "orvellib/gui/TabBar.h"
+#include "orvellib/gui/tabs/TabBar.h"
 #include "orvellib/style/ExtendedColor.h"
 #include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/ModernStyle.h"

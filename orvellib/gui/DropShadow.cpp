@@ -1,7 +1,0 @@
-#include "orvellib/gui/DropShadow.h"
-
-namespace Orvel::GUI {
-
-bool paintDropShadow(QPainter*, const QRect&, int, int, double) { return false; }
-
-}  // namespace Orvel::GUI

@@ -1,0 +1,134 @@
+#include "orvellib/gui/docks/DockPanelGroup.h"
+
+#include "orvellib/gui/docks/DockPanelGroupLayout.h"
+#include "orvellib/gui/docks/FloatingDock.h"
+#include "orvellib/gui/docks/LineDockLayout.h"
+#include "orvellib/gui/effects/BlinkAnimation.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QVariantAnimation>
+
+namespace Orvel::GUI {
+
+DockPanelGroup::DockPanelGroup(QWidget* parent)
+    : BaseDock(parent)
+{
+    auto* layout = new DockPanelGroupLayout(this);
+    connect(layout, &DockPanelGroupLayout::currentChanged, this, &DockPanelGroup::currentChanged);
+}
+
+DockPanelGroupLayout* DockPanelGroup::panelLayout() const
+{
+    return qobject_cast<DockPanelGroupLayout*>(layout());
+}
+
+void DockPanelGroup::addPanel(DockPanel* panel)
+{
+    if (DockPanelGroupLayout* layout = panelLayout())
+        layout->insertPanel(panel);
+}
+
+void DockPanelGroup::blink()
+{
+    On_BlickColorFinished();
+    blinkAnimation = startBlinkAnimation(this, palette().color(QPalette::Window),
+                                         palette().color(QPalette::Highlight));
+    connect(blinkAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { On_BlickColorChanged(value.value<QColor>()); });
+    connect(blinkAnimation, &QVariantAnimation::finished, this, &DockPanelGroup::On_BlickColorFinished);
+    emit scrollGroup();
+}
+
+QColor DockPanelGroup::headerBlinkColor() const
+{
+    return blinkAnimation ? blinkColor : QColor();
+}
+
+std::pair<bool, fDockArea> DockPanelGroup::acceptsArea(fDockArea areas) const
+{
+    // Panels join a group as tabs whatever side they were meant for.
+    return {int(areas) != 0, areas};
+}
+
+fDockType DockPanelGroup::dockTypesAt(fDockArea) const
+{
+    return DockType::TabDockType;
+}
+
+PDockOptions DockPanelGroup::dockOptionsAt(QPoint cursorPos, fDockArea areas, FloatingDock*)
+{
+    const DockPanelGroupLayout* layout = panelLayout();
+    const auto [inside, local] = localCursor(cursorPos);
+    if (!layout || !inside || local.y() >= layout->headerHeight())
+        return nullptr;
+    const QTabBar* bar = layout->headerTabBar();
+    const int tab = bar->isVisible() ? bar->tabAt(bar->mapFrom(this, local)) : -1;
+    auto options = std::make_shared<DockOptions>();
+    options->area = areas;
+    options->zoneRect = zoneRectFromLocal(rect());
+    options->insertIndex = tab >= 0 ? tab : int(layout->visiblePanels().size());
+    return options;
+}
+
+void DockPanelGroup::dockFloating(FloatingDock* floating, PDockOptions options)
+{
+    DockPanelGroupLayout* layout = panelLayout();
+    if (!layout)
+        return;
+    const QList<DockPanel*> visible = layout->visiblePanels();
+    DockPanel* before = visible.value(options->insertIndex);
+    for (DockPanelGroup* group : floating->lineLayout()->groups()) {
+        if (const DockPanelGroupLayout* source = group->panelLayout()) {
+            for (DockPanel* panel : source->panels())
+                layout->insertPanel(panel, before);
+        }
+    }
+    floating->hide();
+}
+
+QRect DockPanelGroup::headerStrip() const
+{
+    const DockPanelGroupLayout* layout = panelLayout();
+    if (!layout)
+        return rect();
+    const int barHeight = layout->headerTabBar()->sizeHint().height();
+    return QRect(QPoint(1, 1), QPoint(width() - 2, barHeight - 2));
+}
+
+void DockPanelGroup::On_BlickColorChanged(QColor value)
+{
+    if (!isVisible())
+        return;
+    blinkColor = value;
+    update(headerStrip());
+}
+
+void DockPanelGroup::On_BlickColorFinished()
+{
+    if (!blinkAnimation)
+        return;
+    QVariantAnimation* animation = blinkAnimation;
+    disconnect(animation, nullptr, this, nullptr);
+    animation->deleteLater();
+    blinkAnimation = nullptr;
+    if (sender() != animation)
+        update();
+}
+
+void DockPanelGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    const QColor highlight = headerBlinkColor();
+    if (highlight.isValid())
+        painter.fillRect(headerStrip(), highlight);
+}
+
+}  // namespace Orvel::GUI

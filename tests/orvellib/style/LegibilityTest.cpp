@@ -1,0 +1,297 @@
+// What a user must be able to read and tell apart in every style: selected
+// rows and disabled text by their contrast, header labels, progress-bar labels
+// and the menu indicators of tool buttons by their pixels.
+#include "FamilyStyles.h"
+#include "support/Canvas.h"
+#include "support/StyleLevels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStyleOptionHeader>
+#include <QStyleOptionProgressBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Orvel::Style;
+
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& colour)
+{
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct ContrastRow {
+    const char* style;
+    // A selected row against the view: 3 : 1, less where the light
+    // highlighted text of a dark style caps how light the highlight may be.
+    double selection;
+    bool publishedColours;  // the default style keeps its published palette
+};
+
+// The selected row is plain to see and its text reads on it; disabled text
+// reads on the window, the view and the buttons it is drawn on.
+TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
+{
+    const ContrastRow rows[] = {
+        {"OrvelStyle", 3.0, false},     {"DarkStyle", 2.0, false},       {"MidStyle", 3.0, false},
+        {"ModernStyle", 3.0, false},    {"ModernGray", 3.0, false},      {"ModernDarkShadow", 2.0, false},
+        {"ModernLightShadow", 0, true}, {"ModernMidShadow", 2.5, false},
+    };
+    ASSERT_EQ(std::size(rows), familyStyles.size());
+    for (std::size_t i = 0; i < familyStyles.size(); ++i) {
+        const ContrastRow& row = rows[i];
+        ASSERT_STREQ(row.style, familyStyles[i].name);
+        SCOPED_TRACE(row.style);
+        const std::unique_ptr<OrvelStyle> style(familyStyles[i].create());
+        const QPalette p = style->standardPalette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)),
+                      4.5);
+            if (!row.publishedColours) {
+                EXPECT_GE(contrast(p.color(group, QPalette::Highlight), p.color(group, QPalette::Base)),
+                          row.selection);
+            }
+        }
+        constexpr auto D = QPalette::Disabled;
+        EXPECT_GE(contrast(p.color(D, QPalette::Text), p.color(D, QPalette::Base)), 2.0);
+        EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)), 2.0);
+        if (!row.publishedColours) {
+            EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)), 2.0);
+        }
+    }
+}
+
+// The pixels that differ between two pictures of the same size.
+QRect differenceOf(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage drawnHeader(const QStyle& style, QStyleOptionHeader option, const QString& text, const QFont& font)
+{
+    option.text = text;
+    QImage image = canvas(option.rect.size());
+    QPainter painter(&image);
+    painter.setFont(font);
+    style.drawControl(QStyle::CE_Header, &option, &painter, nullptr);
+    return image;
+}
+
+// A header section as tall as the style makes it for its text shows the
+// whole text, from the top of a capital to the bottom of a descender, above
+// the section's lower border.
+TEST(Legibility, HeaderSectionShowsItsWholeTextAtScaleOne)
+{
+    for (const FamilyStyle& family : familyStyles) {
+        SCOPED_TRACE(family.name);
+        auto* style = family.create();
+        style->setScale(1.0);
+        QApplication::setStyle(style);
+        const QFont font = QApplication::font();
+        const QString text = QStringLiteral("Angle");
+        QStyleOptionHeader option;
+        option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.position = QStyleOptionHeader::Middle;
+        option.fontMetrics = QFontMetrics(font);
+        option.text = text;
+        const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
+        option.rect = QRect(0, 0, std::max(size.width(), 80), size.height());
+        const QRect ink = differenceOf(drawnHeader(*style, option, text, font),
+                                       drawnHeader(*style, option, {}, font));
+
+        QImage free = canvas(QSize(200, 100));
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(10, 60), text);
+        painter.end();
+        EXPECT_EQ(ink.height(), inkOf(free).height());
+        EXPECT_GT(ink.top(), 1);
+        EXPECT_LT(ink.bottom(), option.rect.bottom() - 2);
+    }
+}
+
+// A row header sized to its number leaves the number's label room for the
+// whole number, also in the bold font of the current row.
+TEST(Legibility, RowNumberLabelHoldsItsNumber)
+{
+    for (const FamilyStyle& family : familyStyles) {
+        for (const double scale : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << family.name << " @" << scale);
+            auto* style = family.create();
+            style->setScale(scale);
+            QApplication::setStyle(style);
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            QStyleOptionHeader option;
+            option.state = QStyle::State_Enabled | QStyle::State_On;
+            option.orientation = Qt::Vertical;
+            option.position = QStyleOptionHeader::Middle;
+            option.fontMetrics = QFontMetrics(bold);
+            option.text = QStringLiteral("3");
+            option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
+            option.rect = QRect(QPoint(0, 0), size);
+            const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, nullptr);
+            EXPECT_GE(label.width(), option.fontMetrics.horizontalAdvance(option.text));
+        }
+    }
+}
+
+struct ProgressRow {
+    const char* what;
+    Qt::Orientation orientation;
+    bool inverted;
+};
+
+// The label's light text lies on the filled part and its dark text off it,
+// also where a vertical or inverted label crosses the end of the fill.
+TEST(Legibility, ProgressLabelColoursFollowTheFillUnderThem)
+{
+    const ProgressRow rows[] = {
+        {"horizontal", Qt::Horizontal, false},
+        {"horizontal inverted", Qt::Horizontal, true},
+        {"vertical", Qt::Vertical, false},
+        {"vertical inverted", Qt::Vertical, true},
+    };
+    const QColor text(255, 0, 0);
+    const QColor bright(0, 255, 0);
+    for (const Level level : {Level::Classic, Level::Modern, Level::DarkShadow}) {
+        for (const double scale : {1.0, 2.0}) {
+            const OrvelStyle* style = installLevel(level, scale);
+            for (const ProgressRow& row : rows) {
+                for (const int progress : {50, 60, 100}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << levelName(level) << " @" << scale << " " << row.what << " " << progress);
+                    QStyleOptionProgressBar o;
+                    o.state = QStyle::State_Enabled;
+                    o.orientation = row.orientation;
+                    o.invertedAppearance = row.inverted;
+                    o.minimum = 0;
+                    o.maximum = 100;
+                    o.progress = progress;
+                    o.text = QStringLiteral("%1%").arg(progress);
+                    o.textVisible = true;
+                    const int thickness = int(18 * scale + 1);
+                    const int length = int(110 * scale);
+                    o.rect = row.orientation == Qt::Horizontal ? QRect(0, 0, length, thickness)
+                                                               : QRect(0, 0, thickness, length);
+                    o.palette.setColor(QPalette::Text, text);
+                    o.palette.setColor(QPalette::BrightText, bright);
+                    const QImage fill = drawnControl(*style, QStyle::CE_ProgressBarContents, o, nullptr,
+                                                     o.rect.size());
+                    const QImage label = drawnControl(*style, QStyle::CE_ProgressBarLabel, o, nullptr,
+                                                      o.rect.size(), sharpFont(int(12 * scale)));
+                    const QRect filled = inkOf(fill);
+                    int brightPixels = 0;
+                    for (int y = 0; y < label.height(); ++y) {
+                        for (int x = 0; x < label.width(); ++x) {
+                            const bool onFill = filled.contains(x, y);
+                            const QColor pixel = label.pixelColor(x, y);
+                            if (pixel == bright) {
+                                ++brightPixels;
+                                EXPECT_TRUE(onFill) << x << "," << y;
+                            } else if (pixel == text) {
+                                EXPECT_FALSE(onFill) << x << "," << y;
+                            }
+                        }
+                    }
+                    EXPECT_GT(brightPixels, 0);
+                }
+            }
+        }
+    }
+}
+
+struct IndicatorRow {
+    const char* what;
+    QToolButton::ToolButtonPopupMode mode;
+    Qt::ToolButtonStyle buttonStyle;
+};
+
+QImage rendered(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(canvasColour);
+    widget.render(&image);
+    return image;
+}
+
+// A tool button that opens its menu from the whole button draws its menu
+// indicator beside its label, never over it, at both scales, in the default
+// font and in the library's own.
+TEST(Legibility, ToolButtonMenuIndicatorKeepsOffTheLabel)
+{
+    const QFont initialFont = QApplication::font();
+    const IndicatorRow rows[] = {
+        {"delayed, text beside icon", QToolButton::DelayedPopup, Qt::ToolButtonTextBesideIcon},
+        {"instant, text beside icon", QToolButton::InstantPopup, Qt::ToolButtonTextBesideIcon},
+        {"delayed, text only", QToolButton::DelayedPopup, Qt::ToolButtonTextOnly},
+        {"instant, text only", QToolButton::InstantPopup, Qt::ToolButtonTextOnly},
+    };
+    for (const QString& family : {initialFont.family(), QStringLiteral("Roboto")})
+        for (const Level level : {Level::Classic, Level::Modern, Level::DarkShadow}) {
+            for (const double scale : {1.0, 2.0}) {
+                QApplication::setFont(QFont(family));
+                installLevel(level, scale);
+                for (const IndicatorRow& row : rows) {
+                    SCOPED_TRACE(testing::Message() << family.toStdString() << ", " << levelName(level) << " @"
+                                                    << scale << ", " << row.what);
+                    QMenu menu;
+                    menu.addAction(QStringLiteral("Item"));
+                    QPixmap icon(16, 16);
+                    icon.fill(Qt::darkGreen);
+                    QToolButton button;
+                    button.setText(QStringLiteral("Delayed"));
+                    button.setIcon(QIcon(icon));
+                    button.setToolButtonStyle(row.buttonStyle);
+                    button.setPopupMode(row.mode);
+                    button.setMenu(&menu);
+                    button.setFixedSize(button.sizeHint());
+                    const QImage withMenu = rendered(button);
+                    button.setMenu(nullptr);
+                    const QImage withoutMenu = rendered(button);
+                    button.setText(QString());
+                    const QImage withoutText = rendered(button);
+                    const QRect indicator = differenceOf(withMenu, withoutMenu);
+                    const QRect label = differenceOf(withoutMenu, withoutText);
+                    ASSERT_FALSE(indicator.isNull());
+                    ASSERT_FALSE(label.isNull());
+                    EXPECT_FALSE(indicator.intersects(label))
+                        << "indicator " << indicator.x() << "," << indicator.y() << " " << indicator.width() << "×"
+                        << indicator.height() << ", label " << label.x() << "," << label.y() << " "
+                        << label.width() << "×" << label.height();
+                }
+            }
+        }
+    QApplication::setFont(initialFont);
+}
+
+}  // namespace
