@@ -1,7 +1,7 @@
 #include "plugins/ofx/Actions.h"
 
-#include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/HostParamDefinitions.h"
+#include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/ParamDefsStore.h"
 #include "plugins/ofx/PluginIdentity.h"
 

@@ -105,7 +105,9 @@ OfxStatus setParamValue(const HostSuites& suites, OfxParamHandle param, const Pa
 }
 
 EditGroup::EditGroup(const HostSuites& suites, OfxParamSetHandle paramSet, const char* name)
-    : suites_(suites), paramSet_(paramSet), status_(suites_.beginEdit(paramSet, name))
+    : suites_(suites)
+    , paramSet_(paramSet)
+    , status_(suites_.beginEdit(paramSet, name))
 {
 }
 

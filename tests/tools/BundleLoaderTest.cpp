@@ -85,12 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                               maker.plist(infoPlist("<key>CFBundleVersion</key><string>1</string>"));
                           },
                           "<root>/Effect.ofx.bundle/Contents/Info.plist names no CFBundleExecutable"},
-        BrokenBundleCase {"NoBinary",
-                          [](const BundleMaker& maker) {
-                              maker.contents();
-                              maker.namedExecutable();
-                          },
-                          "the bundle's binary <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx is missing"},
+        BrokenBundleCase {
+            "NoBinary",
+            [](const BundleMaker& maker) {
+                maker.contents();
+                maker.namedExecutable();
+            },
+            "the bundle's binary <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx is missing"},
         BrokenBundleCase {"BinaryNotLoadable",
                           [](const BundleMaker& maker) {
                               maker.contents();
@@ -150,7 +151,8 @@ TEST(LoadedBundle, FindsAnOpenFxBinaryByTheFolderName)
         LoadedBundle refused(plain, LoadedBundle::Layout::OpenFx);
         FAIL() << "loaded " << refused.binaryPath();
     } catch (const LoadedBundle::Error& error) {
-        EXPECT_EQ(std::string(error.what()), plain + " is not an OpenFX bundle (its name does not end in .ofx.bundle)");
+        EXPECT_EQ(std::string(error.what()),
+                  plain + " is not an OpenFX bundle (its name does not end in .ofx.bundle)");
     }
 }
 

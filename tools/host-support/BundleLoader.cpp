@@ -51,10 +51,10 @@ std::string openFxBinary(const std::string& bundlePath)
         folder = folder.parent_path();
     const std::string folderName = folder.filename().string();
     const std::string extension = kOpenFxExtension;
-    if (folderName.size() <= extension.size() ||
-        folderName.compare(folderName.size() - extension.size(), extension.size(), extension) != 0)
-        throw LoadedBundle::Error(bundlePath + " is not an OpenFX bundle (its name does not end in " + extension +
-                                  ")");
+    if (folderName.size() <= extension.size()
+        || folderName.compare(folderName.size() - extension.size(), extension.size(), extension) != 0)
+        throw LoadedBundle::Error(bundlePath + " is not an OpenFX bundle (its name does not end in " + extension
+                                  + ")");
     const std::string name = folderName.substr(0, folderName.size() - extension.size());
     const std::string binary = (folder / "Contents" / "Linux-x86-64" / (name + ".ofx")).string();
     if (!isRegularFile(binary))
