@@ -9,7 +9,7 @@
 #include "orvellib/settings/Locations.h"
 #include "orvellib/style/ApplyStyle.h"
 #include "orvellib/style/StyleSelection.h"
-#include "orvellib/style/UIScale.h"
+#include "orvellib/style/support/UIScale.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "orvellib/style/ApplyStyle.h"
 
 #include "orvellib/app/OrvelApplication.h"
-#include "orvellib/style/FakeDisabled.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/UIScale.h"
+#include "orvellib/style/support/FakeDisabled.h"
+#include "orvellib/style/support/UIScale.h"
+#include "orvellib/style/support/WidgetScaling.h"
 #include "orvellib/style/WidgetProperties.h"
-#include "orvellib/style/WidgetScaling.h"
 
 #include <QApplication>
 #include <QPixmapCache>

@@ -7,4 +7,9 @@ ModernDarkShadow::ModernDarkShadow()
     setIdentity("ModernDarkShadow");
 }
 
+StyleLevel ModernDarkShadow::level() const
+{
+    return StyleLevel::Shadowed;
+}
+
 }  // namespace Orvel::Style

@@ -14,6 +14,8 @@ public:
 
     using ModernStyle::polish;
     using ModernStyle::unpolish;
+    StyleLevel level() const override;
+
     void polish(QWidget* widget) override;
     void unpolish(QWidget* widget) override;
     void polish(QApplication* application) override;

@@ -12,4 +12,9 @@ bool ModernStyle::isModern() const
     return true;
 }
 
+StyleLevel ModernStyle::level() const
+{
+    return StyleLevel::Modern;
+}
+
 }  // namespace Orvel::Style

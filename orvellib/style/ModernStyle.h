@@ -36,6 +36,7 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
 
     bool isModern() const override;
+    StyleLevel level() const override;
     // The modern text and icon rectangles of a tab, in the tab's own
     // coordinates; the icon rectangle is null without an icon.
     virtual void tabLayout(const QStyleOptionTab* option, const QWidget* widget, QRect* textRect,

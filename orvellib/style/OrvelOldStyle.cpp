@@ -1,7 +1,7 @@
 #include "orvellib/style/OrvelOldStyle.h"
 
-#include "orvellib/style/PaletteFile.h"
-#include "orvellib/style/StyleResources.h"
+#include "orvellib/style/resources/PaletteFile.h"
+#include "orvellib/style/resources/StyleResources.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/IconByPrefix.h"
-#include "orvellib/style/PaletteFile.h"
-#include "orvellib/style/PixmapLoading.h"
-#include "orvellib/style/StyleResources.h"
+#include "orvellib/style/animation/ProgressAnimation.h"
+#include "orvellib/style/resources/IconByPrefix.h"
+#include "orvellib/style/resources/PaletteFile.h"
+#include "orvellib/style/resources/PixmapLoading.h"
+#include "orvellib/style/resources/StyleResources.h"
 #include "orvellib/style/WidgetProperties.h"
-#include "orvellib/style/polish/ProgressAnimation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,6 +79,11 @@ void OrvelStyle::setIdentity(const char* name)
 bool OrvelStyle::isModern() const
 {
     return false;
+}
+
+StyleLevel OrvelStyle::level() const
+{
+    return StyleLevel::Classic;
 }
 
 QString OrvelStyle::resourcePath() const

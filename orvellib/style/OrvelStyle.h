@@ -1,7 +1,7 @@
 #pragma once
 
 #include "orvellib/style/BaseStyle.h"
-#include "orvellib/style/PaletteReader.h"
+#include "orvellib/style/resources/PaletteReader.h"
 
 #include <QPalette>
 #include <QPixmap>
@@ -28,7 +28,7 @@ public:
     ~OrvelStyle() override;
 
     // The UI scale; 1.0 until the style is installed with a scale.
-    double scale() const { return scale_; }
+    double scale() const override { return scale_; }
     void setScale(double scale) { scale_ = scale; }
     // A base size at the style's scale; callers round or truncate.
     double scaled(double value) const { return value * scale_; }
@@ -86,6 +86,7 @@ public:
     void setAnimationStepForTesting(int step);
 
     bool isModern() const override;
+    StyleLevel level() const override;
     // The named colours of "Extended.palette", read on the first call.
     virtual const ExtendedColorMap* extendedPalette() const;
     // The style's resource folder ("ResourcePath"), ending in '/'.

@@ -1,7 +1,6 @@
 #include "orvellib/style/StyleQueries.h"
 
-#include "orvellib/style/ModernDarkShadow.h"
-#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/BaseStyle.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include "orvellib/base/ProductIdentity.h"
@@ -21,23 +20,29 @@ constexpr int darkProductIds[] = {
 };
 static_assert(std::size(darkProductIds) == 34);
 
+const BaseStyle* familyStyle()
+{
+    return dynamic_cast<const BaseStyle*>(QApplication::style());
+}
+
 }  // namespace
 
 double styleScale()
 {
-    const auto* style = qobject_cast<const OrvelStyle*>(QApplication::style());
+    const BaseStyle* style = familyStyle();
     return style ? style->scale() : 1.0;
 }
 
 bool isModernStyle()
 {
-    const auto* style = dynamic_cast<const BaseStyle*>(QApplication::style());
+    const BaseStyle* style = familyStyle();
     return style && style->isModern();
 }
 
 bool isDarkShadowStyle()
 {
-    return dynamic_cast<const ModernDarkShadow*>(QApplication::style()) && isDarkProduct();
+    const BaseStyle* style = familyStyle();
+    return style && style->level() == StyleLevel::Shadowed && isDarkProduct();
 }
 
 bool isDarkProduct()

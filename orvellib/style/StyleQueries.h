@@ -10,7 +10,8 @@ namespace Orvel::Style {
 double styleScale();
 // The application style belongs to the family and draws the modern look.
 bool isModernStyle();
-// The application style is ModernDarkShadow or derived, in a dark product.
+// The application style draws at the shadowed level (ModernDarkShadow and the
+// styles derived from it), in a dark product.
 bool isDarkShadowStyle();
 // The product code is one of the maker's dark products (not this product).
 bool isDarkProduct();

@@ -5,8 +5,8 @@
 
 #include "orvellib/style/ApplyStyle.h"
 #include "orvellib/style/StyleSelection.h"
+#include "orvellib/style/support/WidgetScaling.h"
 #include "orvellib/style/WidgetProperties.h"
-#include "orvellib/style/WidgetScaling.h"
 
 #include <gtest/gtest.h>
 

@@ -259,7 +259,10 @@ TEST_F(OfxHostTool, AFailedFrameEndsTheRunAndKeepsTheFramesWrittenBefore)
     const std::string app = appBundleRunning(environment_.path("fixture"), OFX_FIXTURE_APPLICATION);
     const std::string bundle = copyPluginBundle(environment_.path("plugin"), app);
     fs::create_directories(environment_.path("out"));
-    const ToolRun result = run({bundle, environment_.path("in/f%d.png"), environment_.path("out/f%d.png")});
+    // One frame at a time: with frames in flight beside the failed one, the
+    // plug-in log's last line may come from another frame's render.
+    const ToolRun result = run({"--renders-at-once", "1", bundle, environment_.path("in/f%d.png"),
+                                environment_.path("out/f%d.png")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(filesIn("out"), std::vector<std::string>{"f0.png"});
     EXPECT_NE(result.errors.find("OfxImageEffectActionRender of " + environment_.path("in/f1.png") +

@@ -3,7 +3,7 @@
 #include "Sections.h"
 #include "SheetSection.h"
 
-#include "orvellib/style/ShapedButton.h"
+#include "orvellib/style/support/ShapedButton.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QCheckBox>

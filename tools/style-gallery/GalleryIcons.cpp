@@ -1,6 +1,6 @@
 #include "GalleryIcons.h"
 
-#include "orvellib/style/IconByPrefix.h"
+#include "orvellib/style/resources/IconByPrefix.h"
 
 #include <QString>
 

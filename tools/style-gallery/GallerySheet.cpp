@@ -5,7 +5,7 @@
 
 #include "orvellib/style/ApplyStyle.h"
 #include "orvellib/style/StyleSelection.h"
-#include "orvellib/style/WidgetScaling.h"
+#include "orvellib/style/support/WidgetScaling.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "SheetSection.h"
 
-#include "orvellib/style/WidgetScaling.h"
+#include "orvellib/style/support/WidgetScaling.h"
 
 #include <algorithm>
 

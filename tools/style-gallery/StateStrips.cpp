@@ -5,8 +5,8 @@
 
 #include "GalleryIcons.h"
 
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QLinearGradient>

@@ -4,11 +4,11 @@
 #include "orvellib/gui/dialogs/DialogEdges.h"
 #include "orvellib/gui/dialogs/LargestVisibleWindow.h"
 #include "orvellib/gui/dialogs/ShadowDialogWidget.h"
-#include "orvellib/style/ExtendedColor.h"
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/ModernDarkShadow.h"
-#include "orvellib/style/ShapedButton.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/StyleQueries.h"
+#include "orvellib/style/support/ExtendedColor.h"
+#include "orvellib/style/support/ShapedButton.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QApplication>

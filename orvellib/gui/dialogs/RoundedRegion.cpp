@@ -1,6 +1,6 @@
 #include "orvellib/gui/dialogs/RoundedRegion.h"
 
-#include "orvellib/style/StyleDrawing.h"
+#include "orvellib/style/support/StyleDrawing.h"
 
 namespace Orvel::GUI {
 

@@ -1,7 +1,7 @@
 #include "orvellib/style/complex/BoxDrawing.h"
 
-#include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/StyleDrawing.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "orvellib/style/complex/FocusFrame.h"
 
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/StylePens.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/complex/ComplexControls.h"
+#include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/complex/OwnComplexControls.h"
-#include "orvellib/style/StyleNumbers.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
 

@@ -2,10 +2,10 @@
 
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/complex/OwnComplexControls.h"
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/StyleNumbers.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 
 #include <QStyleOptionComplex>
 

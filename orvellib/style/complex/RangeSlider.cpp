@@ -1,10 +1,10 @@
 #include "orvellib/style/complex/OwnComplexControls.h"
-#include "orvellib/style/ExtendedColorId.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/StyleNumbers.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/StyleQueries.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/complex/ScrollBarGeometry.h"
+#include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/StylePens.h"
 
 #include <QLineF>

@@ -2,10 +2,10 @@
 #include "orvellib/style/complex/ToolButtonCases.h"
 #include "orvellib/style/complex/ToolButtonGeometry.h"
 #include "orvellib/style/complex/ToolButtonGlow.h"
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/WidgetProperties.h"
 

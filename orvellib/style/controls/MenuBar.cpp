@@ -1,10 +1,10 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DerivedColors.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
 
 #include <QMainWindow>

@@ -1,13 +1,13 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/StyleDrawing.h"
-#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
+#include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

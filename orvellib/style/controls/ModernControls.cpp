@@ -1,7 +1,7 @@
 #include "orvellib/style/ModernStyle.h"
 
-#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/controls/ControlDrawers.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/primitives/PrimitiveFrames.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"

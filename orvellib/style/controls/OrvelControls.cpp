@@ -1,10 +1,10 @@
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/controls/ControlDrawers.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/FakeDisabledScope.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 
 namespace Orvel::Style {
 namespace {

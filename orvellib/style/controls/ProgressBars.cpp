@@ -1,12 +1,12 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
-#include "orvellib/style/ExtendedColorId.h"
-#include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/StyleDrawing.h"
-#include "orvellib/style/StyleNumbers.h"
 #include "orvellib/style/controls/ProgressGeometry.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
+#include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
+#include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/StyleDrawing.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,12 +1,12 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/StylePanel.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/support/StylePanel.h"
 #include "orvellib/style/support/StylePens.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QFrame>
 #include <QPainter>

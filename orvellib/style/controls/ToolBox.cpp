@@ -1,8 +1,8 @@
 #include "orvellib/style/controls/ControlDrawers.h"
 
-#include "orvellib/style/PainterStateGuard.h"
 #include "orvellib/style/support/DerivedColors.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/StyleOptions.h"
 
 #include <QPainter>

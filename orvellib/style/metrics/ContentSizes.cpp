@@ -4,12 +4,12 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/StyleNumbers.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/metrics/MetricValues.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QPushButton>
 #include <QStyleOption>

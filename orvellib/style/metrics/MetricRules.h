@@ -15,9 +15,9 @@ std::optional<int> modernPixelMetric(QStyle::PixelMetric metric, const DrawConte
 std::optional<int> darkShadowPixelMetric(QStyle::PixelMetric metric, const DrawContext& context);
 
 // The custom metrics PM_CustomBase + 1 … + 28 of each level.
-std::optional<int> classicCustomMetric(int n, const DrawContext& context);
-std::optional<int> modernCustomMetric(int n, const DrawContext& context);
-std::optional<int> darkShadowCustomMetric(int n, const DrawContext& context);
+std::optional<int> classicCustomMetric(QStyle::PixelMetric metric, const DrawContext& context);
+std::optional<int> modernCustomMetric(QStyle::PixelMetric metric, const DrawContext& context);
+std::optional<int> darkShadowCustomMetric(QStyle::PixelMetric metric, const DrawContext& context);
 
 // The style hints of the classic and of the modern levels.
 std::optional<int> classicStyleHint(QStyle::StyleHint hint, const DrawContext& context,

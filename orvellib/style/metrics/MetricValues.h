@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvellib/style/metrics/StyleNumbers.h"
+
 // Every number of the style family's metrics: pixel metrics, custom metrics,
 // content sizes and hints, per drawing level. Values marked "·s" in comments
 // are base sizes multiplied by the style's scale and truncated; the others are
@@ -177,12 +179,14 @@ inline constexpr CustomMetricValue modernCustom[] = {
 // The custom metrics the shadowed modern level answers differently; the
 // others are the modern values.
 struct CustomMetricOverride {
-    int n;
+    QStyle::PixelMetric metric;
     int value;
 };
 
 inline constexpr CustomMetricOverride darkShadowCustom[] = {
-    {1, 22}, {2, 0}, {3, 0}, {5, 0}, {7, 0}, {11, 0}, {24, 80},
+    {PM_CustomMetric1, 22},       {PM_CustomMetric2, 0},        {PM_CustomMetric3, 0},
+    {PM_SliderUprightMargin1, 0}, {PM_SliderUprightMargin2, 0}, {PM_CustomMetric11, 0},
+    {PM_SpinBoxMinimumWidth, 80},
 };
 
 // Style hints answered with a fixed value by every level.

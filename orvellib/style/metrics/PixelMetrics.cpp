@@ -2,13 +2,13 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/StyleNumbers.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/metrics/MetricRules.h"
 #include "orvellib/style/metrics/MetricValues.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QMenu>
 #include <QStyleOption>
@@ -152,13 +152,13 @@ int modernScrollBarExtent(const DrawContext& c)
 // The slider-direction margins +4 … +7 of a complex option: +4 and +6 are
 // set for an upside-down slider, +5 and +7 for an upright one. Complex
 // options other than sliders count as upright.
-std::optional<int> classicSliderDirectionMetric(int n, const DrawContext& c)
+std::optional<int> classicSliderDirectionMetric(QStyle::PixelMetric metric, const DrawContext& c)
 {
     if (!qstyleoption_cast<const QStyleOptionComplex*>(c.option))
         return std::nullopt;
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(c.option);
     const bool upsideDown = slider && slider->upsideDown;
-    const bool wantsUpsideDown = n == 4 || n == 6;
+    const bool wantsUpsideDown = metric == PM_SliderUpsideDownMargin1 || metric == PM_SliderUpsideDownMargin2;
     return upsideDown == wantsUpsideDown ? Scaled::trunc(1, c.scale) : 0;
 }
 
@@ -173,7 +173,7 @@ std::optional<int> classicPixelMetric(QStyle::PixelMetric metric, const DrawCont
 {
     auto s = [&c](int v) { return Scaled::trunc(v, c.scale); };
     if (metric > QStyle::PM_CustomBase)
-        return classicCustomMetric(metric - QStyle::PM_CustomBase, c);
+        return classicCustomMetric(metric, c);
     switch (metric) {
     case QStyle::PM_ButtonMargin: return s(C::ButtonMargin);
     case QStyle::PM_ButtonDefaultIndicator:
@@ -243,7 +243,7 @@ std::optional<int> modernPixelMetric(QStyle::PixelMetric metric, const DrawConte
 {
     auto s = [&c](int v) { return Scaled::trunc(v, c.scale); };
     if (metric > QStyle::PM_CustomBase)
-        return modernCustomMetric(metric - QStyle::PM_CustomBase, c);
+        return modernCustomMetric(metric, c);
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(c.option);
     switch (metric) {
     case QStyle::PM_SpinBoxFrameWidth: return M::SpinBoxFrameWidth;
@@ -284,7 +284,7 @@ std::optional<int> modernPixelMetric(QStyle::PixelMetric metric, const DrawConte
 std::optional<int> darkShadowPixelMetric(QStyle::PixelMetric metric, const DrawContext& c)
 {
     if (metric > QStyle::PM_CustomBase)
-        return darkShadowCustomMetric(metric - QStyle::PM_CustomBase, c);
+        return darkShadowCustomMetric(metric, c);
     switch (metric) {
     case QStyle::PM_SliderThickness: return Scaled::trunc(D::SliderThickness, c.scale);
     case QStyle::PM_SplitterWidth: return D::SplitterWidth;
@@ -298,23 +298,32 @@ std::optional<int> darkShadowPixelMetric(QStyle::PixelMetric metric, const DrawC
     }
 }
 
-std::optional<int> classicCustomMetric(int n, const DrawContext& c)
+std::optional<int> classicCustomMetric(QStyle::PixelMetric metric, const DrawContext& c)
 {
+    const int n = customMetricIndex(metric);
     if (n < 1 || n > customMetricCount)
         return std::nullopt;
     switch (n) {
-    case 4: case 5: case 6: case 7: return classicSliderDirectionMetric(n, c);
-    case 22: return Scaled::trunc(c.style->pixelMetric(customMetric(20), c.option, c.widget), c.scale);
-    case 23: return Scaled::trunc(c.style->pixelMetric(customMetric(21), c.option, c.widget), c.scale);
+    case customMetricIndex(PM_SliderUpsideDownMargin1):
+    case customMetricIndex(PM_SliderUprightMargin1):
+    case customMetricIndex(PM_SliderUpsideDownMargin2):
+    case customMetricIndex(PM_SliderUprightMargin2):
+        return classicSliderDirectionMetric(metric, c);
+    // The style's own +20 and +21, which are scaled already, at its scale once more.
+    case customMetricIndex(PM_CustomMetric22):
+        return Scaled::trunc(c.style->pixelMetric(PM_CustomMetric20, c.option, c.widget), c.scale);
+    case customMetricIndex(PM_CustomMetric23):
+        return Scaled::trunc(c.style->pixelMetric(PM_CustomMetric21, c.option, c.widget), c.scale);
     default: return tableMetric(Metrics::classicCustom[n], c.scale);
     }
 }
 
-std::optional<int> modernCustomMetric(int n, const DrawContext& c)
+std::optional<int> modernCustomMetric(QStyle::PixelMetric metric, const DrawContext& c)
 {
+    const int n = customMetricIndex(metric);
     if (n < 1 || n > customMetricCount)
         return std::nullopt;
-    if (n == 27) {
+    if (metric == PM_BusyChunkWidth) {
         const auto* bar = optionCast<QStyleOptionProgressBar>(c.option, 2);
         return bar ? Scaled::roundAway(bar->rect.width() / double(M::ProgressBarChunkDivisor))
                    : Metrics::modernCustom[n].value;
@@ -322,10 +331,10 @@ std::optional<int> modernCustomMetric(int n, const DrawContext& c)
     return tableMetric(Metrics::modernCustom[n], c.scale);
 }
 
-std::optional<int> darkShadowCustomMetric(int n, const DrawContext&)
+std::optional<int> darkShadowCustomMetric(QStyle::PixelMetric metric, const DrawContext&)
 {
     for (const Metrics::CustomMetricOverride& entry : Metrics::darkShadowCustom) {
-        if (entry.n == n)
+        if (entry.metric == metric)
             return entry.value;
     }
     return std::nullopt;

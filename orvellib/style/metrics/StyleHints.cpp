@@ -1,10 +1,10 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/StyleDrawing.h"
 #include "orvellib/style/metrics/MetricRules.h"
 #include "orvellib/style/metrics/MetricValues.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/StyleDrawing.h"
 
 #include <QFormLayout>
 #include <QStyleOption>

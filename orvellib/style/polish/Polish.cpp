@@ -3,14 +3,14 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/ExtendedColor.h"
-#include "orvellib/style/ExtendedColorId.h"
-#include "orvellib/style/FontSizeScaled.h"
-#include "orvellib/style/StyleDrawing.h"
-#include "orvellib/style/WidgetProperties.h"
-#include "orvellib/style/WidgetScaling.h"
 #include "orvellib/style/polish/PolishSteps.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/ExtendedColor.h"
+#include "orvellib/style/support/FontSizeScaled.h"
+#include "orvellib/style/support/StyleDrawing.h"
+#include "orvellib/style/support/WidgetScaling.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "orvellib/style/polish/PolishSteps.h"
 
-#include "orvellib/style/IconByPrefix.h"
-#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/resources/IconByPrefix.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

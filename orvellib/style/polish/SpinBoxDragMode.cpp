@@ -1,9 +1,9 @@
 #include "orvellib/style/polish/SpinBoxDragMode.h"
 
-#include "orvellib/style/StyleCursor.h"
+#include "orvellib/style/resources/StyleCursor.h"
 #include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QAbstractSpinBox>
 #include <QCursor>

@@ -2,7 +2,7 @@
 // animation, and the drag-to-step mode of spin boxes.
 #include "orvellib/style/OrvelStyle.h"
 
-#include "orvellib/style/polish/ProgressAnimation.h"
+#include "orvellib/style/animation/ProgressAnimation.h"
 #include "orvellib/style/polish/SpinBoxDragMode.h"
 
 #include <QEvent>

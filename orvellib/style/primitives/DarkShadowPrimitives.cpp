@@ -1,6 +1,6 @@
 #include "orvellib/style/ModernDarkShadow.h"
 
-#include "orvellib/style/StyleNumbers.h"
+#include "orvellib/style/metrics/StyleNumbers.h"
 #include "orvellib/style/primitives/PrimitiveCustom.h"
 #include "orvellib/style/primitives/PrimitiveDrawer.h"
 #include "orvellib/style/primitives/PrimitiveFrames.h"

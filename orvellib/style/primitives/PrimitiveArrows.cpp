@@ -1,9 +1,9 @@
 #include "orvellib/style/primitives/PrimitiveArrows.h"
 
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,17 +1,17 @@
 #include "orvellib/style/primitives/PrimitiveFrames.h"
 
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/PainterStateGuard.h"
-#include "orvellib/style/StyleDrawing.h"
-#include "orvellib/style/StylePanel.h"
-#include "orvellib/style/WidgetProperties.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DerivedColors.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
+#include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/support/StyleOptions.h"
+#include "orvellib/style/support/StylePanel.h"
 #include "orvellib/style/support/StylePens.h"
 #include "orvellib/style/support/TabShapeKinds.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QFrame>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "orvellib/style/support/DerivedColors.h"
 
-#include "orvellib/style/StyleDrawing.h"
+#include "orvellib/style/support/StyleDrawing.h"
 
 #include <QPalette>
 #include <QWidget>

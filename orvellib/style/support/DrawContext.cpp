@@ -1,7 +1,7 @@
 #include "orvellib/style/support/DrawContext.h"
 
-#include "orvellib/style/ExtendedColor.h"
 #include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/support/ExtendedColor.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QVariant>

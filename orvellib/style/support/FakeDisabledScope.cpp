@@ -1,6 +1,6 @@
 #include "orvellib/style/support/FakeDisabledScope.h"
 
-#include "orvellib/style/FakeDisabled.h"
+#include "orvellib/style/support/FakeDisabled.h"
 
 #include <QStyleOption>
 

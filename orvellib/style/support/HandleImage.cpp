@@ -1,7 +1,7 @@
 #include "orvellib/style/support/HandleImage.h"
 
-#include "orvellib/style/IconByPrefix.h"
-#include "orvellib/style/StyleDrawing.h"
+#include "orvellib/style/resources/IconByPrefix.h"
+#include "orvellib/style/support/StyleDrawing.h"
 
 #include <QColor>
 

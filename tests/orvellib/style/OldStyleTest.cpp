@@ -1,6 +1,6 @@
 // The old proxy style: slider metrics and drawing from its skin images, and
 // its palette.
-#include "MessageCapture.h"
+#include "tests/orvellib/style/harness/MessageCapture.h"
 
 #include "orvellib/style/OrvelOldStyle.h"
 

@@ -1,17 +1,17 @@
 // The style classes: identity, palettes and named colours, skin images,
 // standard icons and the style queries.
-#include "FamilyStyles.h"
-#include "InstalledStyle.h"
-#include "MessageCapture.h"
+#include "tests/orvellib/style/harness/FamilyStyles.h"
+#include "tests/orvellib/style/harness/InstalledStyle.h"
+#include "tests/orvellib/style/harness/MessageCapture.h"
 
-#include "orvellib/style/ExtendedColor.h"
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/ModernDarkShadow.h"
 #include "orvellib/style/ModernGray.h"
 #include "orvellib/style/ModernLightShadow.h"
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelOldStyle.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/StyleQueries.h"
+#include "orvellib/style/support/ExtendedColor.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QPushButton>
@@ -48,6 +48,10 @@ TEST_P(StyleIdentityTest, ReportsItsOwnNameFolderAndLevel)
     ASSERT_NE(family, nullptr);
     EXPECT_EQ(family->resourcePath(), style->property("ResourcePath").toString());
     EXPECT_EQ(family->isModern(), c.modern);
+    EXPECT_EQ(family->level(),
+              c.darkShadowLevel ? StyleLevel::Shadowed
+                  : c.modern    ? StyleLevel::Modern
+                                : StyleLevel::Classic);
     EXPECT_EQ(qobject_cast<ModernStyle*>(style.get()) != nullptr, c.modern);
     EXPECT_EQ(qobject_cast<ModernDarkShadow*>(style.get()) != nullptr, c.darkShadowLevel);
     EXPECT_NE(dynamic_cast<BaseStyle*>(style.get()), nullptr);

@@ -1,10 +1,10 @@
 #include "orvellib/style/ApplyStyle.h"
-#include "orvellib/style/FakeDisabled.h"
-#include "orvellib/style/FontSizeScaled.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/StyleQueries.h"
 #include "orvellib/style/StyleSelection.h"
-#include "orvellib/style/WidgetScaling.h"
+#include "orvellib/style/support/FakeDisabled.h"
+#include "orvellib/style/support/FontSizeScaled.h"
+#include "orvellib/style/support/WidgetScaling.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -39,7 +39,9 @@ TEST(StyleSelection, ResolvesStoredNamesForThisProduct)
 TEST(StyleSelection, CreatesEveryNamedStyle)
 {
     QStringList names = styleNames();
-    ASSERT_EQ(names.size(), 8);
+    ASSERT_EQ(names,
+              (QStringList {"OrvelStyle", "MidStyle", "DarkStyle", "ModernStyle", "ModernGray", "ModernDarkShadow",
+                            "ModernLightShadow", "ModernMidShadow"}));
     for (const QString& name : names) {
         std::unique_ptr<QStyle> style(createStyle(name));
         EXPECT_EQ(style->objectName(), name);

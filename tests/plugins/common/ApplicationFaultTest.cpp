@@ -195,8 +195,9 @@ private:
         EXPECT_EQ(error, PF_Interrupt_CANCEL);
         // The failing command's out_data (unless a frame set-down came after it).
         const PF_OutData& out = host_->lastOutData();
-        if (out.return_msg[0] != '\0')
+        if (out.return_msg[0] != '\0') {
             EXPECT_TRUE(out.out_flags & PF_OutFlag_DISPLAY_ERROR_MESSAGE);
+        }
         failure_ = errors_.str();
         return false;
     }
@@ -293,12 +294,14 @@ TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
     RecordProperty("seconds_until_failure",
                    std::to_string(std::chrono::duration<double>(Clock::now() - begin).count()));
     EXPECT_EQ(failed, fault.step != Step::None);
-    if (failed)
+    if (failed) {
         EXPECT_NE(plugin->shownFailure().find(fault.message), std::string::npos) << plugin->shownFailure();
+    }
 
-    if (fault.step != Step::Start)
+    if (fault.step != Step::Start) {
         EXPECT_TRUE(plugin->render()) << "the next command works with a new application: "
                                       << plugin->shownFailure();
+    }
     plugin->end();
     EXPECT_TRUE(waitUntil([] { return runningChildren().empty(); }));
     EXPECT_EQ(channelFiles(environment_.path("rpc")), 0);

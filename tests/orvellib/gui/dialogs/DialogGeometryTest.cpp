@@ -5,10 +5,10 @@
 #include "orvellib/gui/dialogs/TitleBarMargin.h"
 #include "orvellib/gui/effects/RecursiveGaussianBlur.h"
 #include "orvellib/style/ApplyStyle.h"
-#include "orvellib/style/ExtendedColor.h"
-#include "orvellib/style/ExtendedColorId.h"
 #include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/StyleSelection.h"
+#include "orvellib/style/support/ExtendedColor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

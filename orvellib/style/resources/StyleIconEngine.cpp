@@ -1,0 +1,85 @@
+#include "orvellib/style/resources/StyleIconEngine.h"
+
+#include "orvellib/style/resources/IconByPrefix.h"
+#include "orvellib/style/StyleQueries.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace Orvel::Style {
+namespace {
+
+// Folders tried, in order, after the style's own folder, when an icon is
+// missing there: each style falls back to the folders of related styles and
+// finally to the classic one.
+QStringList fallbackStyles(const QString& styleName)
+{
+    static const QHash<QString, QStringList> chains = {
+        {QStringLiteral("ModernDarkShadow"), {"ModernGray", "DarkStyle", "MidStyle", "OrvelStyle"}},
+        {QStringLiteral("ModernMidShadow"), {"ModernGray", "DarkStyle", "MidStyle", "OrvelStyle"}},
+        {QStringLiteral("ModernLightShadow"), {"ModernStyle", "OrvelStyle"}},
+        {QStringLiteral("ModernGray"), {"DarkStyle", "MidStyle", "OrvelStyle"}},
+        {QStringLiteral("ModernStyle"), {"OrvelStyle"}},
+        {QStringLiteral("MidStyle"), {"DarkStyle", "OrvelStyle"}},
+        {QStringLiteral("OrvelStyle"), {}},
+    };
+    return chains.value(styleName, {QStringLiteral("OrvelStyle")});
+}
+
+}  // namespace
+
+QIcon loadIconForEngine(const QString& name, const QSize& size)
+{
+    QIcon icon = iconByPrefixAbs(styleResourceFolder() + name, size, false);
+    const QStringList fallbacks = fallbackStyles(QApplication::style()->objectName());
+    for (auto style = fallbacks.begin(); icon.isNull() && style != fallbacks.end(); ++style)
+        icon = iconByPrefixAbs(QStringLiteral(":/Styles/%1/").arg(*style) + name, size, false);
+    if (icon.isNull())
+        qWarning("Style::loadIconForEngine('%s') is failed\n", qPrintable(name));
+    return icon;
+}
+
+StyleIconEngine::StyleIconEngine(const QString& name, const QSize& size)
+    : styleResourcePath(styleResourceFolder())
+    , name(name)
+    , icon(loadIconForEngine(name, size))
+    , scale(styleScale())
+    , size(size)
+{
+}
+
+void StyleIconEngine::reloadIfStyleChanged()
+{
+    const QString folder = styleResourceFolder();
+    const double currentScale = styleScale();
+    if (folder == styleResourcePath && currentScale == scale)
+        return;
+    styleResourcePath = folder;
+    scale = currentScale;
+    icon = loadIconForEngine(name, size);
+}
+
+void StyleIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    reloadIfStyleChanged();
+    icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+}
+
+QSize StyleIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    reloadIfStyleChanged();
+    return icon.actualSize(size, mode, state);
+}
+
+QPixmap StyleIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    reloadIfStyleChanged();
+    return icon.pixmap(size, mode, state);
+}
+
+QIconEngine* StyleIconEngine::clone() const
+{
+    return new StyleIconEngine(*this);
+}
+
+}  // namespace Orvel::Style
