@@ -1,6 +1,6 @@
 #include "plugins/ofx/Actions.h"
 
-#include "plugins/ofx/EffectAccess.h"
+#include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/ParamAccess.h"
 #include "plugins/ofx/ParamDefsStore.h"
 
@@ -14,10 +14,10 @@ OfxStatus createInstance(OfxImageEffectHandle effect, OfxPropertySetHandle)
 {
     const HostSuites suites = hostSuites();
     OfxParamSetHandle paramSet = nullptr;
-    const OfxStatus status = suites.effect->getParamSet(effect, &paramSet);
+    const OfxStatus status = suites.getParamSet(effect, &paramSet);
     if (status != kOfxStatOK)
         return status;
-    const std::optional<PropertySet> properties = effectProperties(suites, effect);
+    const std::optional<PropertySet> properties = suites.effectProperties(effect);
     if (!properties)
         return kOfxStatFailed;
     VRPC::thunkLogDebug("create_instance(), effect = %p, params = %p props = %p\n", static_cast<void*>(effect),
@@ -31,7 +31,7 @@ OfxStatus createInstance(OfxImageEffectHandle effect, OfxPropertySetHandle)
         HostParam param;
         if (def.s_type == TypeEndGroup || findParam(suites, paramSet, def.hostName, param) != kOfxStatOK)
             continue;
-        PropertySet(suites.property, param.properties).setInt(kOfxParamPropEnabled, def.hidden || def.disabled ? 0 : 1);
+        suites.properties(param.properties).setInt(kOfxParamPropEnabled, def.hidden || def.disabled ? 0 : 1);
     }
     return kOfxStatOK;
 }

@@ -1,7 +1,7 @@
 #include "plugins/ofx/Actions.h"
 
-#include "plugins/ofx/EffectAccess.h"
 #include "plugins/ofx/HostParamDefinitions.h"
+#include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/ParamDefsStore.h"
 #include "plugins/ofx/PluginIdentity.h"
 
@@ -15,10 +15,10 @@ namespace {
 OfxStatus defineClip(const HostSuites& suites, OfxImageEffectHandle effect, const char* name)
 {
     OfxPropertySetHandle properties = nullptr;
-    const OfxStatus status = suites.effect->clipDefine(effect, name, &properties);
+    const OfxStatus status = suites.defineClip(effect, name, &properties);
     if (status != kOfxStatOK)
         return status;
-    return PropertySet(suites.property, properties)
+    return suites.properties(properties)
         .setStrings(kOfxImageEffectPropSupportedComponents, {kOfxImageComponentRGB, kOfxImageComponentRGBA});
 }
 
@@ -29,7 +29,7 @@ OfxStatus describe(OfxImageEffectHandle effect, OfxPropertySetHandle)
     if (!loadHostSuites())
         return kOfxStatErrMissingHostFeature;
     const HostSuites suites = hostSuites();
-    const std::optional<PropertySet> properties = effectProperties(suites, effect);
+    const std::optional<PropertySet> properties = suites.effectProperties(effect);
     if (!properties)
         return kOfxStatFailed;
     properties->setStrings(kOfxImageEffectPropSupportedPixelDepths,
@@ -53,7 +53,7 @@ OfxStatus describeInContext(OfxImageEffectHandle effect, OfxPropertySetHandle)
             return status;
     }
     OfxParamSetHandle paramSet = nullptr;
-    const OfxStatus status = suites.effect->getParamSet(effect, &paramSet);
+    const OfxStatus status = suites.getParamSet(effect, &paramSet);
     if (status != kOfxStatOK)
         return status;
     if (!loadParamDefs())

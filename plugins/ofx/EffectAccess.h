@@ -7,9 +7,6 @@
 
 namespace Orvel::OFX {
 
-// The effect's (or its descriptor's) property set; none when the host refuses.
-std::optional<PropertySet> effectProperties(const HostSuites& suites, OfxImageEffectHandle effect);
-
 // An image fetched from one of the effect's clips, released on every path.
 class FetchedImage {
 public:
@@ -19,7 +16,7 @@ public:
     FetchedImage& operator=(const FetchedImage&) = delete;
 
     bool fetched() const { return image_ != nullptr; }
-    PropertySet properties() const { return PropertySet(suites_.property, image_); }
+    PropertySet properties() const { return suites_.properties(image_); }
 
 private:
     HostSuites suites_;

@@ -2,8 +2,6 @@
 
 #include "plugins/ofx/HostSuites.h"
 
-#include "hostapi/ofx/OfxNames.h"
-
 #include "VRPC/ThunkLog.h"
 
 namespace Orvel::OFX {
@@ -16,9 +14,7 @@ void reportFailure(void* handle, const std::string& text)
 
 void showFailure(void* handle, const std::string& text)
 {
-    const OfxMessageSuiteV1* messages = hostSuites().message;
-    if (messages && messages->message)
-        messages->message(handle, kOfxMessageError, nullptr, "%s", text.c_str());
+    hostSuites().showError(handle, text);
 }
 
 }  // namespace Orvel::OFX

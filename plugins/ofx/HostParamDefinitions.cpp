@@ -20,10 +20,7 @@ constexpr double kAngleLimit = 180.0;
 std::optional<PropertySet> define(const HostSuites& suites, OfxParamSetHandle paramSet, const char* type,
                                   const std::string& name)
 {
-    OfxPropertySetHandle properties = nullptr;
-    if (suites.parameter->paramDefine(paramSet, type, name.c_str(), &properties) != kOfxStatOK || !properties)
-        return std::nullopt;
-    return PropertySet(suites.property, properties);
+    return suites.defineParam(paramSet, type, name);
 }
 
 void setRange(const PropertySet& properties, double min, double max)

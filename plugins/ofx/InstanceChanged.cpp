@@ -60,7 +60,7 @@ OfxStatus beginInstanceChanged(OfxImageEffectHandle, OfxPropertySetHandle inArgs
     ChangeBatch& batch = changeBatch();
     if (batch.reporting)
         return kOfxStatOK;
-    batch.reason = PropertySet(hostSuites().property, inArgs).getString(kOfxPropChangeReason);
+    batch.reason = hostSuites().properties(inArgs).getString(kOfxPropChangeReason);
     batch.changeBracketOpen = true;
     batch.pendingChangeIds.clear();
     return kOfxStatOK;
@@ -81,7 +81,7 @@ OfxStatus onInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle in
     ChangeBatch& batch = changeBatch();
     if (batch.reporting)
         return kOfxStatOK;
-    const PropertySet args(hostSuites().property, inArgs);
+    const PropertySet args = hostSuites().properties(inArgs);
     if (args.getString(kOfxPropChangeReason) != std::optional<std::string>(kOfxChangeUserEdited))
         return kOfxStatOK;
     if (args.getString(kOfxPropType) != std::optional<std::string>(kOfxTypeParameter))

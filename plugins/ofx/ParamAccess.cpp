@@ -62,7 +62,7 @@ std::optional<Reading> firstReading(std::int32_t type)
 OfxStatus findParam(const HostSuites& suites, OfxParamSetHandle paramSet, const std::string& name,
                     HostParam& param)
 {
-    return suites.parameter->paramGetHandle(paramSet, name.c_str(), &param.handle, &param.properties);
+    return suites.getParamHandle(paramSet, name, &param.handle, &param.properties);
 }
 
 ParamValue readParamValue(const HostSuites& suites, std::int32_t type, OfxParamHandle param,
@@ -74,7 +74,7 @@ ParamValue readParamValue(const HostSuites& suites, std::int32_t type, OfxParamH
     if (!first)
         return ParamValue{};
     for (int reading = *first; reading < ReadingCount; ++reading) {
-        if (std::optional<ParamValue> value = read(Reading(reading), suites.parameter, param, time))
+        if (std::optional<ParamValue> value = read(Reading(reading), suites.parameterValues(), param, time))
             return *value;
     }
     return ParamValue{};
@@ -91,7 +91,7 @@ ParamValue getParamValueByKind(const HostSuites& suites, std::int32_t type, OfxP
 
 OfxStatus setParamValue(const HostSuites& suites, OfxParamHandle param, const ParamValue& value)
 {
-    const OfxParameterSuiteV1* suite = suites.parameter;
+    const OfxParameterSuiteV1* suite = suites.parameterValues();
     switch (value.kind) {
     case KindBoolean: return suite->paramSetValue(param, value.boolean ? 1 : 0);
     case KindIndex: return suite->paramSetValue(param, value.index - 1);
@@ -105,14 +105,16 @@ OfxStatus setParamValue(const HostSuites& suites, OfxParamHandle param, const Pa
 }
 
 EditGroup::EditGroup(const HostSuites& suites, OfxParamSetHandle paramSet, const char* name)
-    : suite_(suites.parameter), paramSet_(paramSet), status_(suite_->paramEditBegin(paramSet, name))
+    : suites_(suites)
+    , paramSet_(paramSet)
+    , status_(suites_.beginEdit(paramSet, name))
 {
 }
 
 EditGroup::~EditGroup()
 {
     if (status_ == kOfxStatOK)
-        suite_->paramEditEnd(paramSet_);
+        suites_.endEdit(paramSet_);
 }
 
 }  // namespace Orvel::OFX

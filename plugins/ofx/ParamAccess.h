@@ -47,7 +47,7 @@ public:
     OfxStatus status() const { return status_; }
 
 private:
-    const OfxParameterSuiteV1* suite_;
+    HostSuites suites_;
     OfxParamSetHandle paramSet_;
     OfxStatus status_;
 };

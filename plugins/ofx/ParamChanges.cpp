@@ -33,7 +33,7 @@ std::optional<std::vector<Plugins::ParamEntry>> requestChanges(std::int32_t id, 
 
 void applyEnabledState(const HostSuites& suites, const HostParam& param, const Plugins::ParamEntry& change)
 {
-    const PropertySet properties(suites.property, param.properties);
+    const PropertySet properties = suites.properties(param.properties);
     const bool enabled = properties.getInt(kOfxParamPropEnabled).value_or(1) != 0;
     const bool secret = properties.getInt(kOfxParamPropSecret).value_or(0) != 0;
     if (const std::optional<bool> next = decideEnabled(change, enabled, secret))
@@ -90,7 +90,7 @@ OfxStatus parse_changes(std::int32_t id, OfxImageEffectHandle effect)
         return kOfxStatOK;
 
     OfxParamSetHandle paramSet = nullptr;
-    const OfxStatus status = suites.effect->getParamSet(effect, &paramSet);
+    const OfxStatus status = suites.getParamSet(effect, &paramSet);
     if (status != kOfxStatOK) {
         VRPC::thunkLog("parse_changes(): getParamSet() returns %d\n", status);
         return status;

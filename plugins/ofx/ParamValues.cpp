@@ -14,7 +14,7 @@ std::optional<std::string> collectParamValues(const HostSuites& suites, OfxImage
                                const std::optional<OfxTime>& time)
 {
     OfxParamSetHandle paramSet = nullptr;
-    const OfxStatus status = suites.effect->getParamSet(effect, &paramSet);
+    const OfxStatus status = suites.getParamSet(effect, &paramSet);
     if (status != kOfxStatOK) {
         VRPC::thunkLog("collectParamValues(): getParamSet() returns %d\n", status);
         return std::nullopt;

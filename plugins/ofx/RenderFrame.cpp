@@ -130,7 +130,7 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
 OfxStatus renderFrame(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs)
 {
     const HostSuites suites = hostSuites();
-    const PropertySet args(suites.property, inArgs);
+    const PropertySet args = suites.properties(inArgs);
     const std::optional<double> time = args.getDouble(kOfxPropTime);
     const std::optional<std::vector<int>> window = args.getInts(kOfxImageEffectPropRenderWindow, 4);
     if (!time || !window)

@@ -243,7 +243,7 @@ TEST_F(AeHostToolTest, ABinaryWithoutTheEntryPointIsNamed)
     if (!fs::exists(library))
         GTEST_SKIP() << "no shared library at hand";
     EXPECT_EQ(run({bundleWith(fakeInfo, library), picture(), environment.path("out.png")}), 1);
-    EXPECT_THAT(errors.str(), HasSubstr("exports no symbol EntryPointFunc"));
+    EXPECT_THAT(errors.str(), HasSubstr("does not export EntryPointFunc"));
 }
 
 // ae-host as a person runs it, through the built plug-in bundle.

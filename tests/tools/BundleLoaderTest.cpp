@@ -1,5 +1,5 @@
-// Loading a plug-in bundle's binary as a host does, and the errors that name
-// what is missing.
+// Loading a plug-in bundle's binary as a host does (by its Info.plist or by
+// the OpenFX layout), and the errors that name what is missing.
 
 #include "tools/host-support/BundleLoader.h"
 
@@ -41,6 +41,7 @@ struct BrokenBundleCase {
     const char* name;
     std::function<void(const BundleMaker&)> make;
     const char* error;  // relative to the test's folder: "<root>" stands for it
+    LoadedBundle::Layout layout = LoadedBundle::Layout::InfoPlist;
 };
 
 std::ostream& operator<<(std::ostream& out, const BrokenBundleCase& testCase) { return out << testCase.name; }
@@ -55,9 +56,10 @@ TEST_P(BrokenBundle, IsRefusedNamingTheMissingPiece)
     GetParam().make(maker);
 
     std::string expected = GetParam().error;
-    expected.replace(expected.find("<root>"), 6, environment.root());
+    for (auto at = expected.find("<root>"); at != std::string::npos; at = expected.find("<root>"))
+        expected.replace(at, 6, environment.root());
     try {
-        LoadedBundle bundle(maker.bundle());
+        LoadedBundle bundle(maker.bundle(), GetParam().layout);
         FAIL() << "loaded " << bundle.binaryPath();
     } catch (const LoadedBundle::Error& error) {
         EXPECT_THAT(error.what(), ::testing::StartsWith(expected));
@@ -83,19 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
                               maker.plist(infoPlist("<key>CFBundleVersion</key><string>1</string>"));
                           },
                           "<root>/Effect.ofx.bundle/Contents/Info.plist names no CFBundleExecutable"},
-        BrokenBundleCase {"NoBinary",
-                          [](const BundleMaker& maker) {
-                              maker.contents();
-                              maker.namedExecutable();
-                          },
-                          "the bundle's binary <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx is missing"},
+        BrokenBundleCase {
+            "NoBinary",
+            [](const BundleMaker& maker) {
+                maker.contents();
+                maker.namedExecutable();
+            },
+            "the bundle's binary <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx is missing"},
         BrokenBundleCase {"BinaryNotLoadable",
                           [](const BundleMaker& maker) {
                               maker.contents();
                               maker.namedExecutable();
                               std::ofstream(maker.binary()) << "not a shared object";
                           },
-                          "cannot load <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx: "}),
+                          "cannot load <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx: "},
+        BrokenBundleCase {"OpenFxNoBinary", [](const BundleMaker& maker) { maker.contents(); },
+                          "<root>/Effect.ofx.bundle is not an OpenFX bundle: "
+                          "<root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx is missing",
+                          LoadedBundle::Layout::OpenFx},
+        BrokenBundleCase {"OpenFxBinaryNotLoadable",
+                          [](const BundleMaker& maker) {
+                              maker.contents();
+                              std::ofstream(maker.binary()) << "not a shared object";
+                          },
+                          "cannot load <root>/Effect.ofx.bundle/Contents/Linux-x86-64/Effect.ofx: ",
+                          LoadedBundle::Layout::OpenFx}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadedBundle, FindsTheExportedFunctionsAndNamesAMissingOne)
@@ -113,7 +127,32 @@ TEST(LoadedBundle, FindsTheExportedFunctionsAndNamesAMissingOne)
         bundle.symbol("OfxGetPlugin");
         FAIL() << "found a symbol the module does not export";
     } catch (const LoadedBundle::Error& error) {
-        EXPECT_EQ(std::string(error.what()), maker.binary() + " exports no symbol OfxGetPlugin");
+        EXPECT_EQ(std::string(error.what()), maker.binary() + " does not export OfxGetPlugin");
+    }
+}
+
+// An OpenFX bundle's binary is named after its folder: no Info.plist is read,
+// and a folder without the OpenFX extension is refused.
+TEST(LoadedBundle, FindsAnOpenFxBinaryByTheFolderName)
+{
+    ScopedTestEnvironment environment;
+    const BundleMaker maker {environment.root()};
+    maker.contents();
+    maker.module();
+
+    const LoadedBundle bundle(maker.bundle(), LoadedBundle::Layout::OpenFx);
+    EXPECT_EQ(bundle.binaryPath(), maker.binary());
+    EXPECT_EQ(bundle.function<int()>("hostSupportTestAnswer")(), 42);
+    EXPECT_EQ(LoadedBundle(maker.bundle() + "/", LoadedBundle::Layout::OpenFx).binaryPath(), maker.binary());
+
+    const std::string plain = environment.root() + "/Effect.bundle";
+    fs::create_directories(plain + "/Contents/Linux-x86-64");
+    try {
+        LoadedBundle refused(plain, LoadedBundle::Layout::OpenFx);
+        FAIL() << "loaded " << refused.binaryPath();
+    } catch (const LoadedBundle::Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  plain + " is not an OpenFX bundle (its name does not end in .ofx.bundle)");
     }
 }
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-// A plug-in bundle's binary loaded into this process, as a host loads it:
-// <bundle>/Contents/Linux-x86-64/<executable>, the executable being the one
-// "CFBundleExecutable" of <bundle>/Contents/Info.plist names. The binary is
-// unloaded when the object goes away.
+// A plug-in bundle's binary loaded into this process, as a host loads it.
+// The binary lives in <bundle>/Contents/Linux-x86-64; which file it is
+// depends on the bundle's layout (see Layout). The binary is unloaded when
+// the object goes away.
 class LoadedBundle {
 public:
     // The error of a bundle that cannot be loaded; its text names the
@@ -16,8 +16,17 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    enum class Layout {
+        // The executable "CFBundleExecutable" of <bundle>/Contents/Info.plist
+        // names, as an After Effects host finds it.
+        InfoPlist,
+        // <Name>.ofx.bundle/Contents/Linux-x86-64/<Name>.ofx, named after the
+        // bundle's folder, as an OpenFX host finds it.
+        OpenFx,
+    };
+
     // Throws LoadedBundle::Error.
-    explicit LoadedBundle(const std::string& bundlePath);
+    explicit LoadedBundle(const std::string& bundlePath, Layout layout = Layout::InfoPlist);
     ~LoadedBundle();
     LoadedBundle(const LoadedBundle&) = delete;
     LoadedBundle& operator=(const LoadedBundle&) = delete;

@@ -51,9 +51,11 @@ HostSession::HostSession(const std::string& bundlePath, std::set<std::string> re
                          HostBehaviour behaviour)
     : host_(std::move(refusedSuites))
     , behaviour_(behaviour)
-    , bundle_(std::make_unique<PluginBundle>(bundlePath))
+    , bundle_(std::make_unique<LoadedBundle>(bundlePath, LoadedBundle::Layout::OpenFx))
 {
-    if ((!behaviour_.cachedScan && bundle_->numberOfPlugins() < 1) || !(plugin_ = bundle_->plugin(0)))
+    const auto numberOfPlugins = bundle_->function<int()>("OfxGetNumberOfPlugins");
+    const auto getPlugin = bundle_->function<OfxPlugin*(int)>("OfxGetPlugin");
+    if ((!behaviour_.cachedScan && numberOfPlugins() < 1) || !(plugin_ = getPlugin(0)))
         throw std::runtime_error(bundlePath + " holds no plug-in");
     if (!plugin_->pluginApi || std::strcmp(plugin_->pluginApi, kOfxImageEffectPluginApi) != 0 ||
         plugin_->apiVersion != 1)
@@ -142,8 +144,7 @@ OfxStatus HostSession::unload()
 void HostSession::close()
 {
     plugin_ = nullptr;
-    if (bundle_)
-        bundle_->close();
+    bundle_.reset();
 }
 
 OfxStatus HostSession::start(std::string* failedAction)

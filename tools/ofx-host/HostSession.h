@@ -2,7 +2,8 @@
 
 #include "HostEffect.h"
 #include "ImageBuffer.h"
-#include "PluginBundle.h"
+
+#include "tools/host-support/BundleLoader.h"
 
 #include "hostapi/ofx/OfxCore.h"
 
@@ -124,7 +125,7 @@ private:
 
     HostDescription host_;
     HostBehaviour behaviour_;
-    std::unique_ptr<PluginBundle> bundle_;
+    std::unique_ptr<LoadedBundle> bundle_;
     OfxPlugin* plugin_ = nullptr;
     HostEffect descriptor_;
     std::unique_ptr<HostEffect> context_;

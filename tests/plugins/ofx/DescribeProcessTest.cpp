@@ -5,6 +5,8 @@
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
 
+#include "tools/host-support/BundleLoader.h"
+
 #include "plugins/ofx/ParamDef.h"
 
 #include "service/DescriptionTree.h"
@@ -111,10 +113,11 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
 TEST_F(PluginSessionTest, OtherIndicesUnknownActionsAndASecondLoad)
 {
     const auto session = startedSession();
-    OfxTestHost::PluginBundle bundle(bundle_);
-    EXPECT_EQ(bundle.numberOfPlugins(), 1);
-    EXPECT_EQ(bundle.plugin(1), nullptr);
-    EXPECT_EQ(bundle.plugin(0), &session->plugin());
+    const LoadedBundle bundle(bundle_, LoadedBundle::Layout::OpenFx);
+    EXPECT_EQ(bundle.function<int()>("OfxGetNumberOfPlugins")(), 1);
+    const auto getPlugin = bundle.function<OfxPlugin*(int)>("OfxGetPlugin");
+    EXPECT_EQ(getPlugin(1), nullptr);
+    EXPECT_EQ(getPlugin(0), &session->plugin());
 
     EXPECT_EQ(session->runAction("OfxImageEffectActionGetClipPreferences"), kOfxStatReplyDefault);
     EXPECT_EQ(session->load(), kOfxStatOK);
