@@ -52,8 +52,9 @@ PF_Err CmdRender(CommandContext& context)
     // The render application paints 8-bit rows only; nothing is sent for a deep layer.
     if (input && isDeep(*input))
         throw std::runtime_error("16-bit layers are not supported: render the composition in 8 bits per channel");
-    // A frame without pixels is painted as it is: empty.
-    if (input && (input->width == 0 || input->height == 0))
+    // A frame without pixels is painted as it is: empty. A missing world is
+    // still refused below.
+    if (input && context.output && (input->width == 0 || input->height == 0))
         return PF_Err_NONE;
     ensureParamIds(context);
     const RenderLayers layers{input, context.output, pixelBase(context, input), pixelBase(context, context.output)};
