@@ -218,8 +218,8 @@ void BrokerBase::send_message_async(std::int32_t type, std::uint64_t replyTo, co
     writeMessage("send_message_async", type, replyTo, 0, data, length);
 }
 
-void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data,
-                                   std::int32_t length, Message& reply, int seconds)
+void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
+                                   Message& reply, int seconds)
 {
     logMessage("send_message_sync", type, replyTo, length);
     checkPayload("send_message_sync", type, data, length);

@@ -109,9 +109,18 @@ std::optional<Bundle> Bundle::containing(const std::string& filePath)
     return std::nullopt;
 }
 
-std::string Bundle::contentsPath() const { return path_ + "/Contents"; }
-std::string Bundle::resourcesPath() const { return contentsPath() + "/Resources"; }
-std::string Bundle::binariesPath() const { return contentsPath() + "/" + binariesFolder; }
+std::string Bundle::contentsPath() const
+{
+    return path_ + "/Contents";
+}
+std::string Bundle::resourcesPath() const
+{
+    return contentsPath() + "/Resources";
+}
+std::string Bundle::binariesPath() const
+{
+    return contentsPath() + "/" + binariesFolder;
+}
 
 std::string Bundle::executablePath() const
 {
@@ -126,7 +135,8 @@ std::string Bundle::executablePath() const
 std::optional<Bundle> SelfBundle()
 {
     const std::string overridePath = selfBundleOverridePath();
-    std::optional<Bundle> bundle = overridePath.empty() ? Bundle::containing(ownModuleFile()) : Bundle::open(overridePath);
+    std::optional<Bundle> bundle = overridePath.empty() ? Bundle::containing(ownModuleFile())
+                                                        : Bundle::open(overridePath);
     const std::string identifier = bundleInfoString(bundle, "CFBundleIdentifier");
     thunkLogDebug("SelfBundle() : bundle_id = %s\n", identifier.c_str());
     return bundle;

@@ -23,7 +23,10 @@ public:
     // How long a waiter spins before it sleeps.
     static constexpr std::chrono::microseconds kSpinBeforeSleep {50};
 
-    explicit ChannelSemaphore(std::uint32_t* counter) : counter_(counter) {}
+    explicit ChannelSemaphore(std::uint32_t* counter)
+        : counter_(counter)
+    {
+    }
 
     // Sets the counter; only the creator of a channel does this.
     void reset(std::uint32_t value);

@@ -120,7 +120,10 @@ ChildProcess::ChildProcess(pid_t pid)
 {
 }
 
-ChildProcess::~ChildProcess() { stop(defaultStopGrace); }
+ChildProcess::~ChildProcess()
+{
+    stop(defaultStopGrace);
+}
 
 bool ChildProcess::isRunning()
 {

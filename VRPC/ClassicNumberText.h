@@ -14,7 +14,8 @@
 namespace Orvel::VRPC {
 
 template <typename T>
-using ClassicTranslator = boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, T>;
+using ClassicTranslator =
+    boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, T>;
 
 // For ptree::put / get / put_value / get_value:
 //   tree.put("value", 12.5, classicTranslator<double>());

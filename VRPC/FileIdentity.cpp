@@ -5,7 +5,10 @@
 namespace Orvel::VRPC {
 namespace {
 
-FileIdentity identityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+FileIdentity identityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino};
+}
 
 }  // namespace
 

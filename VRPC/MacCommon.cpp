@@ -39,7 +39,8 @@ std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::v
     for (std::size_t index = 0; index < arguments.size(); ++index)
         thunkLogDebug(" #%d: %s\n", static_cast<int>(index), arguments[index].c_str());
     std::unique_ptr<ChildProcess> process = ChildProcess::spawn(path, arguments, error);
-    thunkLogDebug("startProcessMaster. process:%p retainCount:%d\n", static_cast<void*>(process.get()), process ? 1 : 0);
+    thunkLogDebug("startProcessMaster. process:%p retainCount:%d\n", static_cast<void*>(process.get()),
+                  process ? 1 : 0);
     return process;
 }
 

@@ -11,7 +11,10 @@ namespace {
 constexpr std::size_t pathCapacity = 2048;
 constexpr const char* fileScheme = "file://";
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of the UTF-8 sequence at `position`, 0 when it is not valid UTF-8
 // (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).

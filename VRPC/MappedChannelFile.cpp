@@ -41,7 +41,10 @@ char* mapWhole(const FileDescriptor& file, const std::string& path)
 // Removes a file this process has just created unless the creation completes.
 class CreatedFileGuard {
 public:
-    explicit CreatedFileGuard(const std::string& path) : path_(path) {}
+    explicit CreatedFileGuard(const std::string& path)
+        : path_(path)
+    {
+    }
     CreatedFileGuard(const CreatedFileGuard&) = delete;
     CreatedFileGuard& operator=(const CreatedFileGuard&) = delete;
     ~CreatedFileGuard()

@@ -10,7 +10,10 @@
 namespace Orvel::Platform {
 namespace {
 
-bool isAbsolute(const char* path) { return path && path[0] == '/'; }
+bool isAbsolute(const char* path)
+{
+    return path && path[0] == '/';
+}
 
 std::string passwordDatabaseHome()
 {

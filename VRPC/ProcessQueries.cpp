@@ -23,8 +23,14 @@ bool processExists(std::int64_t pid)
     return state != 'Z' && state != 'X';
 }
 
-std::int64_t processFromNumber(std::int64_t pid) { return pid; }
+std::int64_t processFromNumber(std::int64_t pid)
+{
+    return pid;
+}
 
-std::int64_t currentPid() { return ::getpid(); }
+std::int64_t currentPid()
+{
+    return ::getpid();
+}
 
 }  // namespace Orvel::VRPC

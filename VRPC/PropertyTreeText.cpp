@@ -88,7 +88,7 @@ private:
 int boundedDepth(const pt::ptree& tree)
 {
     int deepest = 0;
-    std::vector<std::pair<const pt::ptree*, int>> pending{{&tree, 0}};
+    std::vector<std::pair<const pt::ptree*, int>> pending {{&tree, 0}};
     while (!pending.empty() && deepest <= kMaxTreeDepth) {
         const auto [node, depth] = pending.back();
         pending.pop_back();

@@ -37,7 +37,10 @@ LogPaths& logPaths()
     return paths;
 }
 
-std::string cutPath(const std::string& path) { return path.substr(0, logPathCapacity - 1); }
+std::string cutPath(const std::string& path)
+{
+    return path.substr(0, logPathCapacity - 1);
+}
 
 // One line is one append of the whole text, so lines of several threads and
 // processes interleave whole.
@@ -72,10 +75,19 @@ void appendTaggedLine(const char* format, va_list arguments)
 
 }  // namespace
 
-void setLogTag(char tag) { currentTag = tag; }
-char logTag() { return currentTag; }
+void setLogTag(char tag)
+{
+    currentTag = tag;
+}
+char logTag()
+{
+    return currentTag;
+}
 
-std::string logFolder() { return Platform::userApplicationSupportFolder() + "/ORVEL/Logs"; }
+std::string logFolder()
+{
+    return Platform::userApplicationSupportFolder() + "/ORVEL/Logs";
+}
 
 void initThunkLog()
 {
@@ -91,7 +103,8 @@ void initThunkLog()
             paths.appLog = cutPath(logFilePath(folder, appLogPrefix, runNumber));
         }
     }
-    std::fprintf(stderr, "\n* * *\nThunk log: %s\nAppLog: %s\n* * *\n", thunkLogPath().c_str(), appLogPath().c_str());
+    std::fprintf(stderr, "\n* * *\nThunk log: %s\nAppLog: %s\n* * *\n", thunkLogPath().c_str(),
+                 appLogPath().c_str());
 }
 
 void setLogPaths(const std::string& thunkLog, const std::string& appLog)

@@ -13,7 +13,10 @@ namespace Orvel::VRPC {
 // One synchronous send waiting for its reply. Shared between the sending
 // thread and the table, so a reply never lands in a waiter that is gone.
 struct Waiter {
-    explicit Waiter(std::uint64_t token) : token(token) {}
+    explicit Waiter(std::uint64_t token)
+        : token(token)
+    {
+    }
 
     const std::uint64_t token;
     std::mutex mutex;
@@ -48,7 +51,11 @@ private:
 // Keeps a waiter entered in its table for the duration of one send.
 class WaiterRegistration {
 public:
-    explicit WaiterRegistration(WaiterTable& table) : table_(table), waiter_(table.add()) {}
+    explicit WaiterRegistration(WaiterTable& table)
+        : table_(table)
+        , waiter_(table.add())
+    {
+    }
     WaiterRegistration(const WaiterRegistration&) = delete;
     WaiterRegistration& operator=(const WaiterRegistration&) = delete;
     ~WaiterRegistration() { table_.remove(waiter_->token); }

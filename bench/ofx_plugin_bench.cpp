@@ -11,9 +11,9 @@
 #include "tools/host-support/FrameImage.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <spawn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -66,9 +66,9 @@ void conversions()
         frame.pixels[index] = std::uint8_t(index * 2654435761u >> 24);
     std::vector<std::uint8_t> argb(frame.pixels.size());
     for (int depth : {1, 2, 4}) {
-        OfxTestHost::ImageBuffer buffer =
-            OfxTestHost::ImageBuffer::fromFrame(frame, OfxTestHost::ImageLayout{depth, 4});
-        Orvel::OFX::HostImage image{depth, 4, buffer.bounds(), buffer.rowBytes(), buffer.data()};
+        OfxTestHost::ImageBuffer buffer = OfxTestHost::ImageBuffer::fromFrame(frame,
+                                                                              OfxTestHost::ImageLayout {depth, 4});
+        Orvel::OFX::HostImage image {depth, 4, buffer.bounds(), buffer.rowBytes(), buffer.data()};
         const OfxRectI window = buffer.bounds();
         const std::size_t hostBytes = std::size_t(kWidth) * kHeight * 4 * depth;
         const double copy = memcpyMs(hostBytes + argb.size());
@@ -86,8 +86,8 @@ std::string echoBundle(const fs::path& folder)
     const fs::path bundle = folder / "PentimorVideoOFX.ofx.bundle";
     fs::remove_all(bundle);
     fs::copy(OFX_BUNDLE, bundle, fs::copy_options::recursive);
-    const fs::path application =
-        bundle / "Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+    const fs::path application = bundle
+        / "Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
     fs::remove(application);
     std::ofstream(application) << "#!/bin/sh\nexec '" << VRPC_PEER << "' slave \"$1\" echo >/dev/null\n";
     chmod(application.c_str(), 0755);
@@ -107,7 +107,7 @@ void echoFrame(const fs::path& folder)
     frame.pixels.assign(std::size_t(kWidth) * kHeight * 4, 200);
     OfxTestHost::RenderJob job;
     job.source = std::make_shared<OfxTestHost::ImageBuffer>(OfxTestHost::ImageBuffer::fromFrame(frame, {}));
-    job.output = std::make_shared<OfxTestHost::ImageBuffer>(kWidth, kHeight, OfxTestHost::ImageLayout{});
+    job.output = std::make_shared<OfxTestHost::ImageBuffer>(kWidth, kHeight, OfxTestHost::ImageLayout {});
     job.window = job.source->bounds();
     const double render = bestMs(kRuns, [&] { session.render(job); });
     const std::size_t rows = frame.pixels.size();
@@ -139,7 +139,8 @@ double runMs(const std::vector<std::string>& arguments)
 
 void paintPhoto(const fs::path& folder)
 {
-    const FrameImage photo = loadFrameImage(QString::fromStdString(std::string(PENTIMOR_DATA_DIR) + "/coffee.png"));
+    const FrameImage photo =
+        loadFrameImage(QString::fromStdString(std::string(PENTIMOR_DATA_DIR) + "/coffee.png"));
     if (photo.pixels.empty()) {
         std::printf("no sample photograph in %s\n", PENTIMOR_DATA_DIR);
         return;

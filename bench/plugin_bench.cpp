@@ -44,7 +44,8 @@ std::string echoBundle(const fs::path& folder)
 {
     const fs::path bundle = folder / "PentimorVideoAE.plugin";
     fs::copy(PENTIMOR_AE_BUNDLE, bundle, fs::copy_options::recursive);
-    const fs::path application = bundle / "Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+    const fs::path application = bundle
+        / "Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
     fs::remove(application);
     std::ofstream(application) << "#!/bin/sh\nexec '" << VRPC_PEER << "' slave \"$1\" echo >/dev/null\n";
     chmod(application.c_str(), 0755);
@@ -133,17 +134,17 @@ void paintedPhotograph(const fs::path& folder)
     const std::string input = (folder / "coffee-1080p.png").string();
     saveFrameImage(resampleFrame(loadFrameImage(QString::fromStdString(photo)), kWidth, kHeight),
                    QString::fromStdString(input));
-    const std::string aeHost = std::string(AE_HOST) + " '" + PENTIMOR_AE_BUNDLE + "' '" + input + "' '" +
-                               (folder / "ae.png").string() + "' >/dev/null 2>&1";
-    const std::string renderFrame = std::string(RENDER_FRAME) + " '" + input + "' '" +
-                                    (folder / "rf.png").string() + "' >/dev/null 2>&1";
+    const std::string aeHost = std::string(AE_HOST) + " '" + PENTIMOR_AE_BUNDLE + "' '" + input + "' '"
+        + (folder / "ae.png").string() + "' >/dev/null 2>&1";
+    const std::string renderFrame = std::string(RENDER_FRAME) + " '" + input + "' '" + (folder / "rf.png").string()
+        + "' >/dev/null 2>&1";
     double ae = 1e9, rf = 1e9;
     for (int run = 0; run < 3; ++run) {
         ae = std::min(ae, runSeconds(aeHost));
         rf = std::min(rf, runSeconds(renderFrame));
     }
-    std::cout << "painting a 1920x1080 photograph, best of 3 whole runs: ae-host " << ae << " s, render-frame " << rf
-              << " s (" << (ae / rf - 1) * 100 << " %)\n";
+    std::cout << "painting a 1920x1080 photograph, best of 3 whole runs: ae-host " << ae << " s, render-frame "
+              << rf << " s (" << (ae / rf - 1) * 100 << " %)\n";
 }
 
 }  // namespace

@@ -103,10 +103,11 @@ std::chrono::duration<double> ownProcessorTime()
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+        + std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
-Clock::duration roundTrip(BrokerHolder& master, std::int32_t type, const std::vector<char>& request, Message& reply)
+Clock::duration roundTrip(BrokerHolder& master, std::int32_t type, const std::vector<char>& request,
+                          Message& reply)
 {
     const auto start = Clock::now();
     send_message_sync(&master, type, 0, request.data(), static_cast<std::int32_t>(request.size()), reply, 0);

@@ -10,9 +10,9 @@ namespace Pentimor::Filter {
 // arrays only allocate when a stroke has more bristles than any before.
 struct BristleArrays
 {
-    std::vector<std::int32_t> side; // 0 inactive, +1 / -1 the side of the stroke's axis
-    std::vector<float> x;            // start column
-    std::vector<float> y;            // start row
+    std::vector<std::int32_t> side;   // 0 inactive, +1 / -1 the side of the stroke's axis
+    std::vector<float> x;             // start column
+    std::vector<float> y;             // start row
     std::vector<float> sampledColour; // R, G, B per bristle, 0..255
     std::vector<float> paintColour;   // R, G, B per bristle after jitter
 

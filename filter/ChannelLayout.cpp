@@ -56,7 +56,8 @@ bool isValidId(std::int32_t id)
 
 } // namespace
 
-bool buildChannelLayout(ChannelLayout &layout, const std::int32_t *ids, int n, std::int32_t sizeCode)
+bool buildChannelLayout(ChannelLayout &layout, const std::int32_t *ids, int n,
+                        std::int32_t sizeCode)
 {
     clearLayout(layout);
     if (n < 0 || n > ChannelLayout::MaxEntries)

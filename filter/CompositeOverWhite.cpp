@@ -41,8 +41,7 @@ void compositeOverWhite(const float *colour, const float *alpha, std::uint8_t *d
         if (a > 0.0f) {
             const float b = (1.0f - a) * kBackgroundAlpha;
             for (int c = 0; c < 3; ++c)
-                pixel[channelByte[c]] =
-                    roundToByte((out[c] * a + b * kBackgroundValue) / (a + b));
+                pixel[channelByte[c]] = roundToByte((out[c] * a + b * kBackgroundValue) / (a + b));
         } else {
             for (int c = 0; c < 3; ++c)
                 pixel[channelByte[c]] = 255;

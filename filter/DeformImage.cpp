@@ -46,8 +46,9 @@ float bilinear(const float *t, int rw, int rh, float px, float py)
 
 } // namespace
 
-void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2], const std::int32_t bottomRight[2],
-                 std::int32_t detail, std::int32_t &seed, float *plane, float strength)
+void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2],
+                 const std::int32_t bottomRight[2], std::int32_t detail, std::int32_t &seed,
+                 float *plane, float strength)
 {
     // Below two control points per axis, or in a frame without two pixels per
     // axis, there is no grid interval to span.
@@ -90,10 +91,13 @@ void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2], cons
         // Every pixel reads the untouched copy only, so rows can be done apart.
         parallelRows(rh, [&](int rowBegin, int rowEnd) {
             for (int k = rowBegin; k < rowEnd; ++k) {
-                float *out = plane + static_cast<std::size_t>(k) * static_cast<std::size_t>(rw) * 4 + c;
+                float *out = plane + static_cast<std::size_t>(k) * static_cast<std::size_t>(rw) * 4
+                    + c;
                 for (int i = 0; i < rw; ++i, out += 4) {
-                    const float ox = sampleControlGrid(e, gridX.data(), columnWeights[i], rowWeights[k]);
-                    const float oy = sampleControlGrid(e, gridY.data(), columnWeights[i], rowWeights[k]);
+                    const float ox = sampleControlGrid(e, gridX.data(), columnWeights[i],
+                                                       rowWeights[k]);
+                    const float oy = sampleControlGrid(e, gridY.data(), columnWeights[i],
+                                                       rowWeights[k]);
                     const float px = limitSample(ox + static_cast<float>(i), rw);
                     const float py = limitSample(oy + static_cast<float>(k), rh);
                     *out = bilinear(channel.data(), rw, rh, px, py);

@@ -13,7 +13,8 @@ namespace Pentimor::Filter {
 // is the largest displacement of a grid node in pixels. A detail below 2 or a
 // frame under 2 pixels in either direction leaves the plane and the seed as
 // they are.
-void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2], const std::int32_t bottomRight[2],
-                 std::int32_t detail, std::int32_t &seed, float *plane, float strength);
+void deformImage(const std::int32_t dims[2], const std::int32_t topLeft[2],
+                 const std::int32_t bottomRight[2], std::int32_t detail, std::int32_t &seed,
+                 float *plane, float strength);
 
 } // namespace Pentimor::Filter

@@ -56,8 +56,7 @@ void parallelPixels(int width, int height, const Work &work)
 
 std::uint8_t roundHalfAway(float value)
 {
-    return static_cast<std::uint8_t>(
-        static_cast<int>(value >= 0.0f ? value + 0.5f : value - 0.5f));
+    return static_cast<std::uint8_t>(static_cast<int>(value >= 0.0f ? value + 0.5f : value - 0.5f));
 }
 
 // Writes the frame's alpha to dst and, as 0..1, to the output plane, which
@@ -109,8 +108,7 @@ void prepareAlpha(int width, int height, const std::uint8_t *src, std::uint8_t *
 // Builds the length factor and the two direction planes from the source
 // plane's luminance gradients and orientation field. The temporaries live only
 // inside this function.
-void buildStrokeGuides(int width, int height, const FilterSettings &settings,
-                       WorkingPlanes &planes)
+void buildStrokeGuides(int width, int height, const FilterSettings &settings, WorkingPlanes &planes)
 {
     FloatPlane gx = FloatPlane::uninitialised(width, height, 1);
     FloatPlane gy = FloatPlane::uninitialised(width, height, 1);
@@ -229,8 +227,8 @@ void paintFrame(int width, int height, const std::uint8_t *src, std::uint8_t *ds
     qWarning("FO.10\n");
     qWarning("FO.11\n");
     parallelRows(height, [&](int rowBegin, int rowEnd) {
-        compositeOverWhite(planes.canvas.data(), planes.output.data(), dst, layout, width,
-                           rowBegin, rowEnd);
+        compositeOverWhite(planes.canvas.data(), planes.output.data(), dst, layout, width, rowBegin,
+                           rowEnd);
     });
     qWarning("FO.12\n");
 }

@@ -23,11 +23,11 @@ struct FilterSettings
     float hairThickness;      // scaled; bristle radius, must be above 0
     float hairDensity;        // bristles per bristle radius of stroke thickness
     float spread;             // inertia of a bristle's paint against picked-up paint
-    std::int32_t hueJitter;        // degrees
+    std::int32_t hueJitter;   // degrees
     std::int32_t saturationJitter;
-    std::int32_t luminanceJitter;  // used multiplied by 0.2
-    std::int32_t deformAmount;     // 0 switches the deformation off
-    std::int32_t deformDetail;     // at least 2
+    std::int32_t luminanceJitter; // used multiplied by 0.2
+    std::int32_t deformAmount;    // 0 switches the deformation off
+    std::int32_t deformDetail;    // at least 2
     std::int32_t deformSeed;
 };
 

@@ -79,7 +79,8 @@ void relaxElement(const RowView<V> &view, int x, int width)
     const Neighbours<V, HasUp, HasDown> n{view.up, view.down};
     const V *left = x > 0 ? view.row + x - 1 : nullptr;
     const V *right = x + 1 < width ? view.row + x + 1 : nullptr;
-    view.row[x] = divideByCount(view.rhs[x] + n.sum(x, left, right), n.count(left, right), view.row[x]);
+    view.row[x] = divideByCount(view.rhs[x] + n.sum(x, left, right), n.count(left, right),
+                                view.row[x]);
 }
 
 // Relaxes inner element x (it has a left and a right neighbour), the left
@@ -201,7 +202,8 @@ std::vector<RowUnit> rowUnits(const SweepGrid<V> &grid, int y0, int y1)
 {
     std::vector<RowUnit> units;
     for (int y = y0; y < y1;) {
-        const bool band = grid.width >= 3 && y >= 1 && y + kBandRows <= std::min(y1, grid.height - 1);
+        const bool band = grid.width >= 3 && y >= 1
+            && y + kBandRows <= std::min(y1, grid.height - 1);
         units.push_back(RowUnit{y, band});
         y += band ? kBandRows : 1;
     }
@@ -343,7 +345,8 @@ private:
             return false;
         const Task task = m_order[strip.next];
         const auto done = [&](int other, int sweep) {
-            return m_strips[static_cast<std::size_t>(other)].blocksDone[static_cast<std::size_t>(sweep)];
+            return m_strips[static_cast<std::size_t>(other)]
+                .blocksDone[static_cast<std::size_t>(sweep)];
         };
         if (k > 0 && done(k - 1, task.sweep) <= task.block)
             return false;
@@ -392,7 +395,8 @@ private:
                 ++strip.next;
                 --m_tasksLeft;
                 for (int neighbour : {k - 1, k + 1})
-                    if (neighbour >= 0 && neighbour < static_cast<int>(m_strips.size()) && isReady(neighbour))
+                    if (neighbour >= 0 && neighbour < static_cast<int>(m_strips.size())
+                        && isReady(neighbour))
                         m_progress.notify_one();
             } while (canRun(k));
             strip.busy = false;
@@ -412,8 +416,8 @@ private:
 } // namespace
 
 template <typename V>
-void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
-                       int width, int height, int threads)
+void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStride,
+                       const unsigned char *mask, int width, int height, int threads)
 {
     if (count <= 0 || width <= 0 || height <= 0)
         return;
@@ -427,8 +431,8 @@ void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStr
     StripWavefront<V>(grid, count, strips).run(threads);
 }
 
-template void gaussSeidelSweeps<float>(int, float *, const float *, std::ptrdiff_t, const unsigned char *, int, int,
-                                       int);
+template void gaussSeidelSweeps<float>(int, float *, const float *, std::ptrdiff_t,
+                                       const unsigned char *, int, int, int);
 template void gaussSeidelSweeps<FloatLanes>(int, FloatLanes *, const FloatLanes *, std::ptrdiff_t,
                                             const unsigned char *, int, int, int);
 

@@ -17,7 +17,7 @@ namespace Pentimor::Filter {
 // neighbour values of the plain order, in the same operations, so the values
 // are the same bytes on any number of threads.
 template <typename V>
-void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
-                       int width, int height, int threads);
+void gaussSeidelSweeps(int count, V *values, const V *rhs, std::ptrdiff_t rhsStride,
+                       const unsigned char *mask, int width, int height, int threads);
 
 } // namespace Pentimor::Filter

@@ -74,8 +74,8 @@ void deriveColumns(const float *in, float *out, int width, int height, int rowBe
 
 } // namespace
 
-void gaussianGradients(int width, int height, const float *luminance, float *gx, float *gy, float *magnitude,
-                       float sigma)
+void gaussianGradients(int width, int height, const float *luminance, float *gx, float *gy,
+                       float *magnitude, float sigma)
 {
     if (width <= 0 || height <= 0)
         return;

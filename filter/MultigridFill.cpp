@@ -18,8 +18,8 @@ namespace {
 // Row y of the residual E = (R + neighbour sum) - k * M: at free elements,
 // 0 at fixed ones.
 template <typename V>
-void residualRow(V *out, const V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
-                 int width, int height, int y)
+void residualRow(V *out, const V *values, const V *rhs, std::ptrdiff_t rhsStride,
+                 const unsigned char *mask, int width, int height, int y)
 {
     forEachRow(y, y + 1, height, [&](int, auto hasUp, auto hasDown) {
         using N = Neighbours<V, decltype(hasUp)::value, decltype(hasDown)::value>;
@@ -29,7 +29,8 @@ void residualRow(V *out, const V *values, const V *rhs, std::ptrdiff_t rhsStride
         const V *r = rhs + y * rhsStride;
         const unsigned char *free = mask + offset;
         auto element = [&](int x, const V *left, const V *right) {
-            out[x] = free[x] ? (r[x] + n.sum(x, left, right)) - static_cast<float>(N::count(left, right)) * row[x]
+            out[x] = free[x] ? (r[x] + n.sum(x, left, right))
+                    - static_cast<float>(N::count(left, right)) * row[x]
                              : V{};
         };
         if (width == 1) {
@@ -39,7 +40,8 @@ void residualRow(V *out, const V *values, const V *rhs, std::ptrdiff_t rhsStride
         element(0, nullptr, row + 1);
         const float innerCount = static_cast<float>(N::vertical + 2);
         for (int x = 1; x < width - 1; ++x)
-            out[x] = free[x] ? (r[x] + n.innerSum(x, row[x - 1], row[x + 1])) - innerCount * row[x] : V{};
+            out[x] = free[x] ? (r[x] + n.innerSum(x, row[x - 1], row[x + 1])) - innerCount * row[x]
+                             : V{};
         element(width - 1, row + width - 2, nullptr);
     });
 }
@@ -47,7 +49,8 @@ void residualRow(V *out, const V *values, const V *rhs, std::ptrdiff_t rhsStride
 // Restriction weight of a fine element by the parity of its row and column.
 inline float restrictionWeight(int x, int y)
 {
-    static constexpr float weights[2][2] = {{1.0f / 16.0f, 1.0f / 8.0f}, {1.0f / 8.0f, 1.0f / 4.0f}};
+    static constexpr float weights[2][2] = {{1.0f / 16.0f, 1.0f / 8.0f},
+                                            {1.0f / 8.0f, 1.0f / 4.0f}};
     return weights[y & 1][x & 1];
 }
 
@@ -119,12 +122,15 @@ inline V restrictInnerWindow(const WindowRows<V> &window, int x)
 // rows are made as the windows reach them and kept only while a window needs
 // them (three rows; consecutive windows share one).
 template <typename V>
-void restrictResidual(const V *values, const V *rhs, std::ptrdiff_t rhsStride, const unsigned char *mask,
-                      int width, int height, V *coarse, const unsigned char *coarseMask, int coarseWidth,
-                      int coarseRowBegin, int coarseRowEnd)
+void restrictResidual(const V *values, const V *rhs, std::ptrdiff_t rhsStride,
+                      const unsigned char *mask, int width, int height, V *coarse,
+                      const unsigned char *coarseMask, int coarseWidth, int coarseRowBegin,
+                      int coarseRowEnd)
 {
     std::vector<V> residualRows(3 * static_cast<std::size_t>(width));
-    auto slot = [&](int y) { return residualRows.data() + (y % 3) * static_cast<std::ptrdiff_t>(width); };
+    auto slot = [&](int y) {
+        return residualRows.data() + (y % 3) * static_cast<std::ptrdiff_t>(width);
+    };
     int made = 2 * coarseRowBegin - 1; // the last residual row made
     for (int k = coarseRowBegin; k < coarseRowEnd; ++k) {
         WindowRows<V> window{};
@@ -155,8 +161,8 @@ void restrictResidual(const V *values, const V *rhs, std::ptrdiff_t rhsStride, c
 // contributions in that order). With freeOnly only free elements change.
 // Odd fine columns lie in one window, even ones in up to two (j - 1 and j).
 template <typename V>
-void prolongAdd(V *fine, int width, int rowBegin, int rowEnd, const V *coarse, int coarseWidth, int coarseHeight,
-                const unsigned char *freeOnly)
+void prolongAdd(V *fine, int width, int rowBegin, int rowEnd, const V *coarse, int coarseWidth,
+                int coarseHeight, const unsigned char *freeOnly)
 {
     for (int y = rowBegin; y < rowEnd; ++y) {
         // The coarse rows whose windows hold fine row y, in ascending order.
@@ -211,7 +217,8 @@ bool hasCoarserLevel(int width, int height)
 } // namespace
 
 template <typename V>
-MultigridFill<V>::MultigridFill(const MatrixDynamic<unsigned char> &mask, int threads) : m_threads(threads)
+MultigridFill<V>::MultigridFill(const MatrixDynamic<unsigned char> &mask, int threads)
+    : m_threads(threads)
 {
     Level &finest = m_levels.emplace_back();
     finest.width = mask.width();
@@ -252,7 +259,8 @@ void MultigridFill<V>::relax(V *values, const V *rhs)
 template <typename V>
 int MultigridFill<V>::threadsFor(const Level &level) const
 {
-    const std::size_t size = static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
+    const std::size_t size = static_cast<std::size_t>(level.width)
+        * static_cast<std::size_t>(level.height);
     return size >= parallelLevelSize ? m_levelThreads : 1;
 }
 
@@ -277,7 +285,8 @@ void MultigridFill<V>::smoothLevel(std::size_t level, V *values)
                 window.count = std::min(2 * k + 2, fine.height - 1) - 2 * k + 1;
                 for (int i = 0; i < window.count; ++i) {
                     window.rows[i] = values + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
-                    window.masks[i] = fine.mask + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
+                    window.masks[i] = fine.mask
+                        + static_cast<std::ptrdiff_t>(2 * k + i) * fine.width;
                 }
                 for (int j = 0; j < coarse.width; ++j) {
                     const std::size_t q = static_cast<std::size_t>(k) * coarse.width + j;
@@ -289,14 +298,16 @@ void MultigridFill<V>::smoothLevel(std::size_t level, V *values)
 
         // The free elements start from 0 plus the prolonged coarse values.
         inRowBlocks(fine.height, fine, [&](int rowBegin, int rowEnd) {
-            const std::size_t end = static_cast<std::size_t>(rowEnd) * static_cast<std::size_t>(fine.width);
-            for (std::size_t p = static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(fine.width); p < end;
-                 ++p) {
+            const std::size_t end = static_cast<std::size_t>(rowEnd)
+                * static_cast<std::size_t>(fine.width);
+            for (std::size_t p =
+                     static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(fine.width);
+                 p < end; ++p) {
                 if (fine.mask[p] != 0)
                     values[p] = V{};
             }
-            prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.start.data(), coarse.width, coarse.height,
-                       fine.mask);
+            prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.start.data(), coarse.width,
+                       coarse.height, fine.mask);
         });
     }
     for (int i = 0; i < smoothingCycles; ++i)
@@ -315,16 +326,16 @@ void MultigridFill<V>::relaxLevel(std::size_t level, V *values, const V *rhs)
     if (level + 1 < m_levels.size()) {
         Level &coarse = m_levels[level + 1];
         inRowBlocks(coarse.height, fine, [&](int rowBegin, int rowEnd) {
-            restrictResidual(values, r, rStride, fine.mask, fine.width, fine.height, coarse.rhs.data(), coarse.mask,
-                             coarse.width, rowBegin, rowEnd);
+            restrictResidual(values, r, rStride, fine.mask, fine.width, fine.height,
+                             coarse.rhs.data(), coarse.mask, coarse.width, rowBegin, rowEnd);
         });
         // A coarse element whose window holds a fixed element is fixed and
         // keeps its correction 0, so the fixed fine elements receive nothing.
         std::fill(coarse.correction.begin(), coarse.correction.end(), V{});
         relaxLevel(level + 1, coarse.correction.data(), coarse.rhs.data());
         inRowBlocks(fine.height, fine, [&](int rowBegin, int rowEnd) {
-            prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.correction.data(), coarse.width, coarse.height,
-                       static_cast<const unsigned char *>(nullptr));
+            prolongAdd(values, fine.width, rowBegin, rowEnd, coarse.correction.data(), coarse.width,
+                       coarse.height, static_cast<const unsigned char *>(nullptr));
         });
     }
     gaussSeidelSweeps(sweepsAfterCorrection, values, r, rStride, fine.mask, fine.width, fine.height,

@@ -31,8 +31,8 @@ constexpr int minReliablePixels = 20;
 // the tensor sums of their 3 x 3 neighbourhood (cut at the frame's edges;
 // every pixel of it counts). Sums start from 0. Returns the number of strong
 // pixels in those rows.
-int seedReliablePixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask, const float *gx,
-                       const float *gy, float threshold, int rowBegin, int rowEnd)
+int seedReliablePixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask,
+                       const float *gx, const float *gy, float threshold, int rowBegin, int rowEnd)
 {
     const int width = mask.width();
     const int height = mask.height();
@@ -111,7 +111,9 @@ void fillByBlocks(PlaneVector<FloatLanes> &tensor, const MatrixDynamic<unsigned 
     });
     MultigridFill<FloatLanes>(blockMask).smooth(blocks.data());
 
-    auto block = [&](int bx, int by) { return blocks[static_cast<std::size_t>(by) * blocksX + bx]; };
+    auto block = [&](int bx, int by) {
+        return blocks[static_cast<std::size_t>(by) * blocksX + bx];
+    };
     parallelRows(height, [&](int rowBegin, int rowEnd) {
         for (int y = rowBegin; y < rowEnd; ++y) {
             const int by = y / 3;
@@ -136,7 +138,8 @@ void fillByBlocks(PlaneVector<FloatLanes> &tensor, const MatrixDynamic<unsigned 
 
 } // namespace
 
-void orientationField(const std::int32_t rect[4], float *theta, const float *gx, const float *gy, float threshold)
+void orientationField(const std::int32_t rect[4], float *theta, const float *gx, const float *gy,
+                      float threshold)
 {
     const int width = rect[2] - rect[0];
     const int height = rect[3] - rect[1];
@@ -164,7 +167,8 @@ void orientationField(const std::int32_t rect[4], float *theta, const float *gx,
 
     parallelRows(height, [&](int rowBegin, int rowEnd) {
         const std::size_t end = static_cast<std::size_t>(rowEnd) * static_cast<std::size_t>(width);
-        for (std::size_t p = static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(width); p < end; ++p) {
+        for (std::size_t p = static_cast<std::size_t>(rowBegin) * static_cast<std::size_t>(width);
+             p < end; ++p) {
             const FloatLanes &j = tensor[p];
             theta[p] = 0.5f * std::atan2(j[Xy] + j[Xy], j[Xx] - j[Yy]);
         }

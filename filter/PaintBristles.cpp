@@ -47,8 +47,9 @@ inline void depositPixel(float fall, float dep, float *coverageAt, float *canvas
     const __m128 pkV = _mm_set1_ps(pk);
     const __m128 qV = _mm_set1_ps(q);
     const __m128 canvasOld = _mm_loadu_ps(canvasAt);
-    const __m128 canvasNew = _mm_div_ps(_mm_add_ps(_mm_mul_ps(paint, depV), _mm_mul_ps(canvasOld, pkV)),
-                                        _mm_add_ps(depV, pkV));
+    const __m128 canvasNew =
+        _mm_div_ps(_mm_add_ps(_mm_mul_ps(paint, depV), _mm_mul_ps(canvasOld, pkV)),
+                   _mm_add_ps(depV, pkV));
     paint = _mm_div_ps(_mm_add_ps(_mm_mul_ps(paint, spread), _mm_mul_ps(canvasOld, qV)),
                        _mm_add_ps(spread, qV));
     _mm_storeu_ps(canvasAt, canvasNew);
@@ -263,8 +264,8 @@ std::int64_t paintBristles(FilterRandom &rng, int width, int height, const Brist
         const float ur = FilterRandom::uniformOf(radiusState);
         const int o = FilterRandom::draw15Of(strengthState);
         Disc disc;
-        disc.radius =
-            (std::cos(static_cast<float>(static_cast<double>(ur) * kPi)) * 0.25f + 1.0f) * hL;
+        disc.radius = (std::cos(static_cast<float>(static_cast<double>(ur) * kPi)) * 0.25f + 1.0f)
+            * hL;
         disc.radiusSquared = disc.radius * disc.radius;
         const float st = disc.radius * 0.75f;
         // (o / 32767 + 1) * 400 * st in float, the division in double.

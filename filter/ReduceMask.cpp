@@ -4,7 +4,8 @@
 
 namespace Pentimor::Filter {
 
-void reduceMask(Orvel::MatrixDynamic<unsigned char> &coarse, const Orvel::MatrixDynamic<unsigned char> &fine)
+void reduceMask(Orvel::MatrixDynamic<unsigned char> &coarse,
+                const Orvel::MatrixDynamic<unsigned char> &fine)
 {
     const int width = fine.width();
     const int height = fine.height();

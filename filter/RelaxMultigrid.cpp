@@ -7,12 +7,14 @@ namespace Pentimor::Filter {
 
 using Orvel::MatrixDynamic;
 
-void relaxSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
+void relaxSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r,
+                const MatrixDynamic<unsigned char> &mask)
 {
     gaussSeidelSweeps(1, m.data(), r.data(), m.width(), mask.data(), m.width(), m.height(), 1);
 }
 
-void relaxMultigrid(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
+void relaxMultigrid(MatrixDynamic<float> &m, const MatrixDynamic<float> &r,
+                    const MatrixDynamic<unsigned char> &mask)
 {
     MultigridFill<float>(mask).relax(m.data(), r.data());
 }

@@ -45,7 +45,10 @@ struct Neighbours
         return s;
     }
 
-    static int count(const V *left, const V *right) { return vertical + (left ? 1 : 0) + (right ? 1 : 0); }
+    static int count(const V *left, const V *right)
+    {
+        return vertical + (left ? 1 : 0) + (right ? 1 : 0);
+    }
 };
 
 // Calls rowFunction(y, hasUp, hasDown) for the rows rowBegin..rowEnd - 1 of a

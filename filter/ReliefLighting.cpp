@@ -17,8 +17,7 @@ constexpr float kLightZ = 0.64278764f;
 
 // Lights the colour of a painted pixel with neighbour coverages left, right,
 // up and down.
-void lightPixel(float *colour, float left, float right, float up, float down,
-                float relief)
+void lightPixel(float *colour, float left, float right, float up, float down, float relief)
 {
     const float sx = ((left - right) * relief) / 250.0f;
     const float sy = ((up - down) * relief) / 250.0f;

@@ -33,7 +33,8 @@ float combine(const float *values, const float *weights)
 
 } // namespace
 
-float sampleControlGrid(int e, const float *grid, const ControlGridWeights &wx, const ControlGridWeights &wy)
+float sampleControlGrid(int e, const float *grid, const ControlGridWeights &wx,
+                        const ControlGridWeights &wy)
 {
     float rows[4];
     for (int r = 0; r < 4; ++r) {

@@ -16,7 +16,8 @@ struct ControlGridWeights
 ControlGridWeights controlGridWeights(float position);
 
 // The grid value at (gx, gy) from the weights of both axes.
-float sampleControlGrid(int e, const float *grid, const ControlGridWeights &wx, const ControlGridWeights &wy);
+float sampleControlGrid(int e, const float *grid, const ControlGridWeights &wx,
+                        const ControlGridWeights &wy);
 
 float sampleControlGrid(int e, const float *grid, float gx, float gy);
 

@@ -73,7 +73,8 @@ void StrokeFootprint::reset(int width, int height)
     m_tilesX = (width + (1 << kTileShift) - 1) >> kTileShift;
     m_tilesY = (height + (1 << kTileShift) - 1) >> kTileShift;
     m_wordsPerRow = (m_tilesX + 63) / 64;
-    const std::size_t words = static_cast<std::size_t>(m_tilesY) * static_cast<std::size_t>(m_wordsPerRow);
+    const std::size_t words = static_cast<std::size_t>(m_tilesY)
+        * static_cast<std::size_t>(m_wordsPerRow);
     if (m_words.size() != words) {
         m_words.assign(words, 0);
     } else if (m_firstRow <= m_lastRow) {
@@ -153,9 +154,11 @@ bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
     const int first = std::max(m_firstRow, other.m_firstRow);
     const int last = std::min(m_lastRow, other.m_lastRow);
     for (int ty = first; ty <= last; ++ty) {
-        const std::size_t row = static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_wordsPerRow);
+        const std::size_t row = static_cast<std::size_t>(ty)
+            * static_cast<std::size_t>(m_wordsPerRow);
         for (int w = 0; w < m_wordsPerRow; ++w)
-            if (m_words[row + static_cast<std::size_t>(w)] & other.m_words[row + static_cast<std::size_t>(w)])
+            if (m_words[row + static_cast<std::size_t>(w)]
+                & other.m_words[row + static_cast<std::size_t>(w)])
                 return m_everywhere || other.m_everywhere
                     || segmentDistance(other) <= m_radius + other.m_radius;
     }

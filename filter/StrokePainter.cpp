@@ -87,8 +87,8 @@ void StrokePainter::paint(const TracedStroke &stroke)
         context.counts.paintUpdates +=
             paintBristles(context.rng, context.width, context.height, context.bristles, n,
                           stroke.forwardReach, stroke.backwardReach, stroke.length, stroke.dx,
-                          stroke.dy, context.scaled.hair, context.settings.spread,
-                          context.coverage, context.canvas);
+                          stroke.dy, context.scaled.hair, context.settings.spread, context.coverage,
+                          context.canvas);
         return;
     }
 

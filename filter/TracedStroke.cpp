@@ -23,9 +23,9 @@ TracedStroke traceStroke(StrokeContext &context, int x, int y, int bristleCount,
     const float C = context.directionY[p];
     const float *colour0 = context.source + 4 * p;
 
-    prepareStroke(context.rng, context.width, context.height, bristleCount, colour0,
-                  context.source, thickness, static_cast<float>(x), static_cast<float>(y), S, C,
-                  settings.tolerance, static_cast<float>(settings.saturationJitter),
+    prepareStroke(context.rng, context.width, context.height, bristleCount, colour0, context.source,
+                  thickness, static_cast<float>(x), static_cast<float>(y), S, C, settings.tolerance,
+                  static_cast<float>(settings.saturationJitter),
                   0.2f * static_cast<float>(settings.luminanceJitter),
                   static_cast<float>(settings.hueJitter), context.bristles);
 

@@ -27,8 +27,8 @@ bool brokerEnded()
 
 bool connectionAlive()
 {
-    return !Orvel::VRPC::isShutdown() && Orvel::VRPC::processExists(Orvel::VRPC::watchedProcessId()) &&
-           !brokerEnded();
+    return !Orvel::VRPC::isShutdown() && Orvel::VRPC::processExists(Orvel::VRPC::watchedProcessId())
+        && !brokerEnded();
 }
 
 }  // namespace Pentimor

@@ -1,7 +1,7 @@
 #include "service/DescriptionTree.h"
 
-#include "service/ParamId.h"
 #include "service/ParameterTable.h"
+#include "service/ParamId.h"
 #include "service/PresetList.h"
 #include "VRPC/ClassicNumberText.h"
 
@@ -27,8 +27,10 @@ void writeParamEntry(ptree& entry, int id, const std::string& name, unsigned fla
 {
     addInteger(entry, "id", id);
     entry.add("name", name);
-    static constexpr std::pair<ParamFlags, const char*> kFlagKeys[] = {
-        {ParamDisabled, "disabled"}, {ParamHidden, "hidden"}, {ParamSupervise, "supervise"}, {ParamForce, "force"}};
+    static constexpr std::pair<ParamFlags, const char*> kFlagKeys[] = {{ParamDisabled, "disabled"},
+                                                                       {ParamHidden, "hidden"},
+                                                                       {ParamSupervise, "supervise"},
+                                                                       {ParamForce, "force"}};
     for (const auto& [bit, key] : kFlagKeys) {
         if (flags & bit)
             entry.add(key, "true");

@@ -50,9 +50,9 @@ std::int32_t truncateToInt(float value)
     return INT32_MIN;
 }
 
-} // namespace
+}  // namespace
 
-FilterSettings mapFilterSettings(const ParamSettings &values)
+FilterSettings mapFilterSettings(const ParamSettings& values)
 {
     FilterSettings settings {};
     for (std::size_t slot = 0; slot < kParamSettingsCount; ++slot) {
@@ -66,4 +66,4 @@ FilterSettings mapFilterSettings(const ParamSettings &values)
     return settings;
 }
 
-} // namespace Pentimor
+}  // namespace Pentimor

@@ -9,6 +9,6 @@ namespace Pentimor {
 // map per field, ((float)(v - lo) / d) * m + a in single precision; the integer
 // fields take the result truncated toward zero. Values outside a slider's range
 // are mapped by the same formula without clamping.
-FilterSettings mapFilterSettings(const ParamSettings &values);
+FilterSettings mapFilterSettings(const ParamSettings& values);
 
-} // namespace Pentimor
+}  // namespace Pentimor

@@ -5,7 +5,7 @@
 namespace Pentimor {
 
 namespace {
-std::atomic<std::int32_t> storedHostCode{0};
+std::atomic<std::int32_t> storedHostCode {0};
 }
 
 std::int32_t hostCode()

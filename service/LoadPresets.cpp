@@ -3,8 +3,8 @@
 #include "service/NumberRounding.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 #include <QtGlobal>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 

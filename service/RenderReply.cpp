@@ -84,14 +84,15 @@ ParamSettings renderSettings(const boost::property_tree::ptree& values, int host
 
 std::vector<char> renderFailedReply()
 {
-    RenderReplyHeader header{};
+    RenderReplyHeader header {};
     header.status = kRenderFailedStatus;
     std::vector<char> reply(sizeof header);
     std::memcpy(reply.data(), &header, sizeof header);
     return reply;
 }
 
-std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode, const PresetVector& presets)
+std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode,
+                                     const PresetVector& presets)
 {
     const std::optional<RenderRequestHeader> header = validRequestHeader(payload, size);
     if (!header) {

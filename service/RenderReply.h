@@ -28,7 +28,8 @@ ParamSettings renderSettings(const boost::property_tree::ptree& values, int host
 // its payload (negative sizes, rows other than 8-bit, rows beyond the payload),
 // a values text longer than kMaxValuesTextLength and a render that runs out of memory get status kRenderFailedStatus and no
 // rows. Throws only when not even that 8-byte reply can be allocated.
-std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode, const PresetVector& presets);
+std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode,
+                                     const PresetVector& presets);
 
 // The 8-byte reply of a request that was not rendered.
 std::vector<char> renderFailedReply();

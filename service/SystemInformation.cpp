@@ -11,7 +11,7 @@ namespace {
 
 std::string kernelRelease()
 {
-    utsname names{};
+    utsname names {};
     return uname(&names) == 0 ? std::string(names.release) : std::string();
 }
 

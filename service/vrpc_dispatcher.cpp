@@ -108,7 +108,8 @@ void paramChanged(const Message& request)
 
 void updateUI(const Message& request)
 {
-    const auto values = readValuesText(std::string_view(request.payload.data(), request.payload.size()), "updateUI()");
+    const auto values = readValuesText(std::string_view(request.payload.data(), request.payload.size()),
+                                       "updateUI()");
     answer(request, VRPC::S2M_ParamChanges, values ? VRPC::serialize(answerUpdateUI(*values)) : std::string());
 }
 

@@ -24,8 +24,8 @@ void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept
 {
     const std::uint64_t replyTo = request->waiter;
     try {
-        const std::vector<char> reply =
-            renderReplyPayload(request->payload.data(), request->payload.size(), hostCode(), presetList());
+        const std::vector<char> reply = renderReplyPayload(request->payload.data(), request->payload.size(),
+                                                           hostCode(), presetList());
         request.reset();
         sendToMaster(Orvel::VRPC::S2M_Rendered, replyTo, reply.data(), reply.size());
     } catch (...) {

@@ -8,7 +8,8 @@ extern "C" {
 // are set and read at an index; the N forms cover `count` values from index 0.
 typedef struct OfxPropertySuiteV1 {
     OfxStatus (*propSetPointer)(OfxPropertySetHandle properties, const char* property, int index, void* value);
-    OfxStatus (*propSetString)(OfxPropertySetHandle properties, const char* property, int index, const char* value);
+    OfxStatus (*propSetString)(OfxPropertySetHandle properties, const char* property, int index,
+                               const char* value);
     OfxStatus (*propSetDouble)(OfxPropertySetHandle properties, const char* property, int index, double value);
     OfxStatus (*propSetInt)(OfxPropertySetHandle properties, const char* property, int index, int value);
     OfxStatus (*propSetPointerN)(OfxPropertySetHandle properties, const char* property, int count,

@@ -15,8 +15,14 @@
 namespace Orvel {
 namespace {
 
-void printLine(const QString& text) { std::puts(text.toUtf8().constData()); }
-void printLine(const std::string& text) { std::puts(text.c_str()); }
+void printLine(const QString& text)
+{
+    std::puts(text.toUtf8().constData());
+}
+void printLine(const std::string& text)
+{
+    std::puts(text.c_str());
+}
 
 void printLocations()
 {

@@ -7,8 +7,14 @@
 namespace Orvel {
 namespace {
 
-bool isAsciiLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
-bool isAsciiUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+bool isAsciiLower(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+}
+bool isAsciiUpper(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
 
 }  // namespace
 
@@ -30,8 +36,7 @@ const std::array<KnownLanguage, 9>& knownLanguages()
 
 bool isOfferedLanguage(const QString& code, const QString& languageList)
 {
-    return code.size() == 2 &&
-           languageList.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(code);
+    return code.size() == 2 && languageList.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(code);
 }
 
 QString normalizedLanguage(const QString& code, const QString& languageList)
@@ -51,9 +56,8 @@ QString languageOfLocaleName(const QString& localeName)
 {
     if (localeName.size() <= 4)
         return QStringLiteral("en");
-    const bool wellFormed = isAsciiLower(localeName[0]) && isAsciiLower(localeName[1]) &&
-                            localeName[2] == QLatin1Char('_') && isAsciiUpper(localeName[3]) &&
-                            isAsciiUpper(localeName[4]);
+    const bool wellFormed = isAsciiLower(localeName[0]) && isAsciiLower(localeName[1])
+        && localeName[2] == QLatin1Char('_') && isAsciiUpper(localeName[3]) && isAsciiUpper(localeName[4]);
     return wellFormed ? localeName.left(2) : QStringLiteral("en");
 }
 

@@ -48,10 +48,10 @@ OrvelApplication::OrvelApplication(int& argc, char** argv)
 }
 
 OrvelApplication::OrvelApplication(int& argc, char** argv, const QString& settingsName)
-    : QApplication(argc, argv),
-      languageList(QLatin1String(Orvel::defaultLanguageList)),
-      settings(QSettings::UserScope, Orvel::organizationName(), settingsName),
-      settingsStore(&settings)
+    : QApplication(argc, argv)
+    , languageList(QLatin1String(Orvel::defaultLanguageList))
+    , settings(QSettings::UserScope, Orvel::organizationName(), settingsName)
+    , settingsStore(&settings)
 {
     qCDebug(kernelLogCategory) << "OrvelApplication ctor" << Orvel::productVersionString();
 
@@ -147,7 +147,10 @@ void OrvelApplication::setStyleScale(double scale)
     emit styleScaleChanged(scale);
 }
 
-void OrvelApplication::emitStyleChanged() { emit styleChanged(); }
+void OrvelApplication::emitStyleChanged()
+{
+    emit styleChanged();
+}
 
 void OrvelApplication::quit()
 {

@@ -67,8 +67,7 @@ public slots:
     // only while an event loop runs on the GUI thread: the render
     // application's main thread runs none outside its own modal dialogs, so
     // from a worker thread this blocks until such a dialog runs.
-    void show_dialog(QString title, QString msg,
-                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    void show_dialog(QString title, QString msg, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                      QMessageBox::Icon ico = QMessageBox::NoIcon, int* pRes = nullptr);
     // Runs fn on the GUI thread: at once on it; from another thread as a
     // blocking queued call, with the same limitation as show_dialog (served

@@ -25,7 +25,10 @@ void registerDialogArgumentTypes()
     (void)registered;
 }
 
-bool onThreadOf(const QObject* object) { return QThread::currentThread() == object->thread(); }
+bool onThreadOf(const QObject* object)
+{
+    return QThread::currentThread() == object->thread();
+}
 
 }  // namespace
 
@@ -34,9 +37,8 @@ void OrvelApplication::show_dialog(QString title, QString msg, QMessageBox::Stan
 {
     if (!onThreadOf(this)) {
         registerDialogArgumentTypes();
-        QMetaObject::invokeMethod(this, "show_dialog", Qt::BlockingQueuedConnection,
-                                  Q_ARG(QString, title), Q_ARG(QString, msg),
-                                  Q_ARG(QMessageBox::StandardButtons, buttons),
+        QMetaObject::invokeMethod(this, "show_dialog", Qt::BlockingQueuedConnection, Q_ARG(QString, title),
+                                  Q_ARG(QString, msg), Q_ARG(QMessageBox::StandardButtons, buttons),
                                   Q_ARG(QMessageBox::Icon, ico), Q_ARG(int*, pRes));
         return;
     }
@@ -73,4 +75,7 @@ void OrvelApplication::do_in_gui_thread_internal()
         parkedGuiCall();
 }
 
-QWidget* OrvelApplication::find_dialog_parent() { return Orvel::GUI::largestVisibleWindow(); }
+QWidget* OrvelApplication::find_dialog_parent()
+{
+    return Orvel::GUI::largestVisibleWindow();
+}

@@ -25,15 +25,20 @@ QString productTranslationBase()
     return Orvel::productDisplayName().toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
-void logLoaded(const QString& name) { qCDebug(kernelLogCategory) << "Loaded translation: " << name; }
-void logNotLoaded(const QString& name) { qCWarning(kernelLogCategory) << "Error loading translation: " << name; }
+void logLoaded(const QString& name)
+{
+    qCDebug(kernelLogCategory) << "Loaded translation: " << name;
+}
+void logNotLoaded(const QString& name)
+{
+    qCWarning(kernelLogCategory) << "Error loading translation: " << name;
+}
 
 }  // namespace
 
 void OrvelApplication::readLanguageList()
 {
-    const QSettings systemSettings(QSettings::SystemScope, Orvel::organizationName(),
-                                   Orvel::productDisplayName());
+    const QSettings systemSettings(QSettings::SystemScope, Orvel::organizationName(), Orvel::productDisplayName());
     forcedLanguage = systemSettings.value(QStringLiteral("ForceLang"), QString()).toString().toLower();
     if (!forcedLanguage.isEmpty()) {
         languageList = forcedLanguage;
@@ -66,9 +71,11 @@ void OrvelApplication::switchLanguage(QString code)
         return;
 
     loadQtTranslation(language);
-    loadTranslation(libTranslator, translationsFolder + QStringLiteral("orvellib_") + language + QStringLiteral(".qm"));
+    loadTranslation(libTranslator,
+                    translationsFolder + QStringLiteral("orvellib_") + language + QStringLiteral(".qm"));
     loadTranslation(appTranslator,
-                    translationsFolder + productTranslationBase() + QLatin1Char('_') + language + QStringLiteral(".qm"));
+                    translationsFolder + productTranslationBase() + QLatin1Char('_') + language
+                        + QStringLiteral(".qm"));
 
     // A language forced for the whole system is not the user's own choice.
     if (forcedLanguage.isEmpty())

@@ -10,8 +10,8 @@ QString listResources(const QString& folder)
     QString listing;
     // The resource system lists no "." and ".."; leaving them out keeps a
     // listing of a real folder from recursing into itself.
-    const QFileInfoList entries
-        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                             QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir())
             listing += listResources(entry.absoluteFilePath());

@@ -9,15 +9,24 @@ const char* const versionSuffix = " plugin";
 
 }  // namespace
 
-QString productDisplayName() { return QString::fromLatin1(displayName); }
+QString productDisplayName()
+{
+    return QString::fromLatin1(displayName);
+}
 
 QString productVersionString()
 {
     return QString::fromLatin1(versionNumber) + QString::fromLatin1(versionSuffix);
 }
 
-int productId() { return 114; }
+int productId()
+{
+    return 114;
+}
 
-int productKind() { return 1; }
+int productKind()
+{
+    return 1;
+}
 
 }  // namespace Orvel

@@ -6,9 +6,9 @@
 // header, folders and the default style all ask these functions.
 namespace Orvel {
 
-QString productDisplayName();   // "Pentimor Video"
-QString productVersionString(); // "1.2.88.30723 plugin", joined anew on every call
-int productId();                // the maker's numeric product code
-int productKind();              // the product kind
+QString productDisplayName();    // "Pentimor Video"
+QString productVersionString();  // "1.2.88.30723 plugin", joined anew on every call
+int productId();                 // the maker's numeric product code
+int productKind();               // the product kind
 
 }  // namespace Orvel

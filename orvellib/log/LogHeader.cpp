@@ -40,7 +40,8 @@ QByteArray buildLogHeader(const std::vector<LogRule>& rules)
     QString header;
     header.reserve(4096);
     header += stars;
-    header += QStringLiteral("\nStarted  : ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    header += QStringLiteral("\nStarted  : ")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     header += QStringLiteral("\nProcess  : ") + processPath();
     header += QStringLiteral("\nVersion  : ") + versionText();
     header += QStringLiteral("\nOS       : ") + QSysInfo::prettyProductName();

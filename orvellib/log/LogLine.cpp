@@ -8,11 +8,16 @@ namespace {
 QString typeText(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return QStringLiteral("[dbg] [");
-    case QtInfoMsg: return QStringLiteral("[inf] [");
-    case QtWarningMsg: return QStringLiteral("[wrn] [");
-    case QtCriticalMsg: return QStringLiteral("[crt] [");
-    case QtFatalMsg: return QStringLiteral("[fatal] [");
+    case QtDebugMsg:
+        return QStringLiteral("[dbg] [");
+    case QtInfoMsg:
+        return QStringLiteral("[inf] [");
+    case QtWarningMsg:
+        return QStringLiteral("[wrn] [");
+    case QtCriticalMsg:
+        return QStringLiteral("[crt] [");
+    case QtFatalMsg:
+        return QStringLiteral("[fatal] [");
     }
     return QStringLiteral("[#%1] [").arg(int(type));
 }
@@ -35,7 +40,7 @@ QString sourceText(const QMessageLogContext& context)
 }  // namespace
 
 QString formatLogLine(const QString& prefix, const QString& thread, QtMsgType type,
-    const QMessageLogContext& context, const QString& message)
+                      const QMessageLogContext& context, const QString& message)
 {
     QString line;
     line.reserve(1024);

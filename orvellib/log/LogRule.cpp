@@ -13,15 +13,9 @@ struct LevelWord {
 };
 
 const LevelWord levelWords[] = {
-    {"true", LogRule::Debug},
-    {"debug", LogRule::Debug},
-    {"info", LogRule::Info},
-    {"warning", LogRule::Warning},
-    {"critical", LogRule::Critical},
-    {"fatal", LogRule::Fatal},
-    {"false", LogRule::Fatal},
-    {"none", LogRule::Fatal},
-    {"off", LogRule::Fatal},
+    {"true", LogRule::Debug},      {"debug", LogRule::Debug},       {"info", LogRule::Info},
+    {"warning", LogRule::Warning}, {"critical", LogRule::Critical}, {"fatal", LogRule::Fatal},
+    {"false", LogRule::Fatal},     {"none", LogRule::Fatal},        {"off", LogRule::Fatal},
 };
 
 const char qtCategoryPrefix[] = "qt";
@@ -82,7 +76,10 @@ bool LogRule::matches(const char* categoryName) const
     return category == categoryName;
 }
 
-bool LogRule::namesQtCategories() const { return isQtCategory(category.constData()); }
+bool LogRule::namesQtCategories() const
+{
+    return isQtCategory(category.constData());
+}
 
 QByteArray LogRule::toText() const
 {
@@ -95,12 +92,18 @@ QByteArray LogRule::toText() const
 const char* logLevelName(int level)
 {
     switch (level) {
-    case LogRule::Debug: return "debug";
-    case LogRule::Warning: return "warning";
-    case LogRule::Critical: return "critical";
-    case LogRule::Fatal: return "fatal";
-    case LogRule::Info: return "info";
-    default: return "<error>";
+    case LogRule::Debug:
+        return "debug";
+    case LogRule::Warning:
+        return "warning";
+    case LogRule::Critical:
+        return "critical";
+    case LogRule::Fatal:
+        return "fatal";
+    case LogRule::Info:
+        return "info";
+    default:
+        return "<error>";
     }
 }
 
@@ -126,7 +129,8 @@ void parseLogRules(std::vector<LogRule>& rules, QString& errors, const char* tex
             if (rule.parse(piece.constData(), static_cast<std::size_t>(piece.size())))
                 rules.push_back(rule);
             else
-                errors += QStringLiteral("Logger ERROR: LogRule::parse() failed on \"%1\"").arg(QString::fromUtf8(piece));
+                errors +=
+                    QStringLiteral("Logger ERROR: LogRule::parse() failed on \"%1\"").arg(QString::fromUtf8(piece));
         }
     }
 }

@@ -42,8 +42,8 @@ void readRulesFile(const QString& path, LogRuleSources& sources, QString& errors
             continue;
         }
         QByteArray* target = section == QLatin1String("common") ? &sources.common
-            : section == productSection                       ? &sources.product
-                                                              : nullptr;
+            : section == productSection                         ? &sources.product
+                                                                : nullptr;
         if (target)
             *target += line.toUtf8() + ';';
     }

@@ -143,7 +143,8 @@ void logCategoryFilter(QLoggingCategory* category)
         const int level = rule.level;
         category->setEnabled(QtDebugMsg, level == LogRule::Debug);
         category->setEnabled(QtInfoMsg, level == LogRule::Debug || level == LogRule::Info);
-        category->setEnabled(QtWarningMsg, level == LogRule::Debug || level == LogRule::Info || level == LogRule::Warning);
+        category->setEnabled(QtWarningMsg,
+                             level == LogRule::Debug || level == LogRule::Info || level == LogRule::Warning);
         category->setEnabled(QtCriticalMsg, level != LogRule::Fatal);
     }
     if (!matched && logger.previousFilter)
@@ -165,7 +166,9 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
 
     const bool onMainThread = QThread::currentThreadId() == logger.mainThread;
     const QByteArray line = formatLogLine(logger.linePrefix,
-        onMainThread ? QStringLiteral("main") : currentThreadIdText(), type, context, message).toUtf8();
+                                          onMainThread ? QStringLiteral("main") : currentThreadIdText(), type,
+                                          context, message)
+                                .toUtf8();
     nsLog(line.constData());
     writeToStandardError(line);
     if (logger.file) {
@@ -174,6 +177,9 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
     }
 }
 
-const std::vector<LogRule>& activeLogRules() { return state().rules; }
+const std::vector<LogRule>& activeLogRules()
+{
+    return state().rules;
+}
 
 }  // namespace Orvel

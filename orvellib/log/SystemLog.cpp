@@ -4,6 +4,9 @@
 
 namespace Orvel {
 
-void nsLog(const char* text) { ::syslog(LOG_USER | LOG_NOTICE, "%s", text); }
+void nsLog(const char* text)
+{
+    ::syslog(LOG_USER | LOG_NOTICE, "%s", text);
+}
 
 }  // namespace Orvel

@@ -1,10 +1,10 @@
 #include "orvellib/settings/Locations.h"
 
-#include "VRPC/Bundle.h"
-#include "VRPC/PlatformFolders.h"
 #include "orvellib/base/ExecutablePath.h"
 #include "orvellib/base/ProductIdentity.h"
 #include "orvellib/settings/JoinPath.h"
+#include "VRPC/Bundle.h"
+#include "VRPC/PlatformFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,15 +56,24 @@ const KindEntry* findKind(LocationKind kind)
     return nullptr;
 }
 
-QString fromLocal(const std::string& path) { return QString::fromStdString(path); }
+QString fromLocal(const std::string& path)
+{
+    return QString::fromStdString(path);
+}
 
 // A folder that stands in when no absolute home folder can be found, so that
 // no folder is ever relative to the working directory.
 // The plug-in logs fall back to the same folder.
-QString absoluteFallbackFolder() { return fromLocal(Platform::temporaryFolder()); }
+QString absoluteFallbackFolder()
+{
+    return fromLocal(Platform::temporaryFolder());
+}
 
 // The user's Application Support folder (macOS "~/Library/Application Support").
-QString userLibraryDir() { return fromLocal(Platform::userApplicationSupportFolder()); }
+QString userLibraryDir()
+{
+    return fromLocal(Platform::userApplicationSupportFolder());
+}
 
 // The system-wide Application Support folder (macOS "/Library/Application Support").
 QString systemLibraryDir()
@@ -83,7 +92,10 @@ QString userLogDir()
     return joinPath(userLibraryDir(), QStringLiteral("ORVEL/Logs"));
 }
 
-QString commonLogDir() { return joinPath(systemLibraryDir(), QStringLiteral("ORVEL/Logs")); }
+QString commonLogDir()
+{
+    return joinPath(systemLibraryDir(), QStringLiteral("ORVEL/Logs"));
+}
 
 // The application's bundle: the one whose "Contents" folder holds the
 // executable, else the executable's own folder.
@@ -173,7 +185,7 @@ std::vector<QString> Locations::dirs(LocationKind kind)
     case LocationKind::ColorProfiles: {
         const QString root = fromLocal(Platform::systemFolderRoot());
         return {joinPath(root, QStringLiteral("ColorSync/Profiles")),
-            joinPath(root, QStringLiteral("System/ColorSync/Profiles"))};
+                joinPath(root, QStringLiteral("System/ColorSync/Profiles"))};
     }
     case LocationKind::UserDesktop:
         return {standardFolder(QStandardPaths::DesktopLocation, QStringLiteral("Desktop"))};
@@ -189,7 +201,8 @@ QString Locations::writable(LocationKind kind)
 {
     const KindEntry* entry = findKind(kind);
     if (entry && !entry->writable)
-        throw std::logic_error("Locations::writable(" + locationKindName(kind).toStdString() + ") called; it's RO");
+        throw std::logic_error("Locations::writable(" + locationKindName(kind).toStdString()
+                               + ") called; it's RO");
     return ensurePathExists(dirs(kind).front());
 }
 
@@ -235,6 +248,9 @@ QString bundleResourcesDir()
     return folder;
 }
 
-QString organizationName() { return QStringLiteral("ORVEL"); }
+QString organizationName()
+{
+    return QStringLiteral("ORVEL");
+}
 
 }  // namespace Orvel

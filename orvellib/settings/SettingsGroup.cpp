@@ -20,7 +20,10 @@ SettingsGroupRO::SettingsGroupRO(ISettings* settings, const QString& groupPath)
 {
 }
 
-bool SettingsGroupRO::isWritable() const { return false; }
+bool SettingsGroupRO::isWritable() const
+{
+    return false;
+}
 
 QString SettingsGroupRO::fullKey(const QString& key) const
 {
@@ -40,7 +43,10 @@ SettingsGroupRW::SettingsGroupRW(ISettings* settings, const QString& groupPath)
 {
 }
 
-bool SettingsGroupRW::isWritable() const { return settings_->isWritable(); }
+bool SettingsGroupRW::isWritable() const
+{
+    return settings_->isWritable();
+}
 
 void SettingsGroupRW::setValue(const QString& key, const QVariant& value)
 {

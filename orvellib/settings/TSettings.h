@@ -9,7 +9,10 @@ namespace Orvel {
 template <class Store>
 class TSettings : public ISettings {
 public:
-    explicit TSettings(Store* store) : settings_(store) {}
+    explicit TSettings(Store* store)
+        : settings_(store)
+    {
+    }
 
     void clear() override
     {

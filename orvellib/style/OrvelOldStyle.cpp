@@ -82,9 +82,8 @@ void OrvelOldStyle::drawSlider(const QStyleOptionSlider* slider, QPainter* paint
             painter->drawPixmap(QRect(groove.left(), groove.top(), handle.left() - groove.left(), groove.height()),
                                 image);
         if (loadPixmap(rightGrooveImage, image))
-            painter->drawPixmap(QRect(handle.left(), groove.top(), groove.right() + 1 - handle.left(),
-                                      groove.height()),
-                                image);
+            painter->drawPixmap(
+                QRect(handle.left(), groove.top(), groove.right() + 1 - handle.left(), groove.height()), image);
         if (loadPixmap(leftCapImage, image))
             painter->drawPixmap(groove.topLeft(), image);
         if (loadPixmap(rightCapImage, image))
@@ -95,7 +94,8 @@ void OrvelOldStyle::drawSlider(const QStyleOptionSlider* slider, QPainter* paint
         ticks.subControls = SC_SliderTickmarks;
         QProxyStyle::drawComplexControl(CC_Slider, &ticks, painter, widget);
     }
-    if ((slider->subControls & SC_SliderHandle) && handle.isValid() && horizontal && loadPixmap(handleImage, image))
+    if ((slider->subControls & SC_SliderHandle) && handle.isValid() && horizontal
+        && loadPixmap(handleImage, image))
         painter->drawPixmap(handle.topLeft(), image);
 }
 

@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QString>
+#include <QStyleOption>
 
 #include <optional>
 

@@ -20,18 +20,30 @@ namespace {
 const char* ownStandardIconName(QStyle::StandardPixmap icon)
 {
     switch (icon) {
-    case QStyle::SP_MessageBoxInformation: return "std/MessageBoxInformation";
-    case QStyle::SP_MessageBoxWarning: return "std/MessageBoxWarning";
-    case QStyle::SP_MessageBoxCritical: return "std/MessageBoxCritical";
-    case QStyle::SP_MessageBoxQuestion: return "std/MessageBoxQuestion";
-    case QStyle::SP_FileDialogToParent: return "std/to_parent";
-    case QStyle::SP_FileDialogNewFolder: return "std/new_folder";
-    case QStyle::SP_FileDialogDetailedView: return "std/view_detail";
-    case QStyle::SP_FileDialogContentsView: return "std/view_thumb";
-    case QStyle::SP_FileDialogListView: return "std/view_list";
-    case QStyle::SP_ArrowBack: return "std/arrow_back";
-    case QStyle::SP_ArrowForward: return "std/arrow_forward";
-    default: return nullptr;
+    case QStyle::SP_MessageBoxInformation:
+        return "std/MessageBoxInformation";
+    case QStyle::SP_MessageBoxWarning:
+        return "std/MessageBoxWarning";
+    case QStyle::SP_MessageBoxCritical:
+        return "std/MessageBoxCritical";
+    case QStyle::SP_MessageBoxQuestion:
+        return "std/MessageBoxQuestion";
+    case QStyle::SP_FileDialogToParent:
+        return "std/to_parent";
+    case QStyle::SP_FileDialogNewFolder:
+        return "std/new_folder";
+    case QStyle::SP_FileDialogDetailedView:
+        return "std/view_detail";
+    case QStyle::SP_FileDialogContentsView:
+        return "std/view_thumb";
+    case QStyle::SP_FileDialogListView:
+        return "std/view_list";
+    case QStyle::SP_ArrowBack:
+        return "std/arrow_back";
+    case QStyle::SP_ArrowForward:
+        return "std/arrow_forward";
+    default:
+        return nullptr;
     }
 }
 
@@ -107,8 +119,7 @@ const ExtendedColorMap* OrvelStyle::extendedPalette() const
     return extendedColors_.get();
 }
 
-QIcon OrvelStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
-                               const QWidget* widget) const
+QIcon OrvelStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     if (const char* name = ownStandardIconName(icon)) {
         const QIcon own = iconByPrefix(QLatin1String(name), QSize(-1, -1));
@@ -122,8 +133,7 @@ QIcon OrvelStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
     return QCommonStyle::standardIcon(icon, option, widget);
 }
 
-QPixmap OrvelStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
-                                        const QStyleOption* option) const
+QPixmap OrvelStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const
 {
     if (mode == QIcon::Active && option
         && option->palette.color(QPalette::Active, QPalette::WindowText)
@@ -142,8 +152,9 @@ int OrvelStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::Co
     if (isOneOf(control1, CP::ButtonBox | CP::PushButton) || isOneOf(control2, CP::ButtonBox | CP::PushButton))
         return vertical ? 9 : 10;
     if (control1 == CP::Label
-        && isOneOf(control2, CP::DefaultType | CP::CheckBox | CP::ComboBox | CP::Label | CP::LineEdit
-                                 | CP::RadioButton | CP::Slider | CP::SpinBox | CP::ToolButton))
+        && isOneOf(control2,
+                   CP::DefaultType | CP::CheckBox | CP::ComboBox | CP::Label | CP::LineEdit | CP::RadioButton
+                       | CP::Slider | CP::SpinBox | CP::ToolButton))
         return 6;
     if (vertical) {
         if ((control1 == CP::CheckBox && isOneOf(control2, CP::CheckBox | CP::RadioButton))

@@ -99,9 +99,7 @@ bool showOldStyle()
     auto* application = qobject_cast<OrvelApplication*>(QCoreApplication::instance());
     if (!application)
         return false;
-    return application->settingsGroup(QString())
-        .value(QStringLiteral("Preferences/ShowOldStyle"), false)
-        .toBool();
+    return application->settingsGroup(QString()).value(QStringLiteral("Preferences/ShowOldStyle"), false).toBool();
 }
 
 bool isStyleAllowed(const QString& name)

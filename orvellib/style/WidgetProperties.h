@@ -94,13 +94,14 @@ inline constexpr char RectangularPushButton[] = "RectangularPushButton";
 // The shared table: the three shape-related property names, then the 21 shape
 // values, in this order.
 inline constexpr const char* shapeNames[] = {
-    WidgetProperty::shape, WidgetProperty::icon, WidgetProperty::iconSize,
-    Shape::None, Shape::ToolType, Shape::ToolButton, Shape::AboutButton,
-    Shape::PushLeft, Shape::PushRight, Shape::PushWrapText, Shape::TopBar,
-    Shape::ToolBar, Shape::RoundedBox, Shape::RoundedFill, Shape::RoundedFillBack,
-    Shape::ScrollMini, Shape::ScrollMidi, Shape::ScrollOver, Shape::ScrollBig,
-    Shape::BorderOver, Shape::BorderNone, Shape::IconMenu, Shape::SpinBoxDownArrow,
-    Shape::RectangularPushButton,
+    WidgetProperty::shape, WidgetProperty::icon,    WidgetProperty::iconSize,
+    Shape::None,           Shape::ToolType,         Shape::ToolButton,
+    Shape::AboutButton,    Shape::PushLeft,         Shape::PushRight,
+    Shape::PushWrapText,   Shape::TopBar,           Shape::ToolBar,
+    Shape::RoundedBox,     Shape::RoundedFill,      Shape::RoundedFillBack,
+    Shape::ScrollMini,     Shape::ScrollMidi,       Shape::ScrollOver,
+    Shape::ScrollBig,      Shape::BorderOver,       Shape::BorderNone,
+    Shape::IconMenu,       Shape::SpinBoxDownArrow, Shape::RectangularPushButton,
 };
 
 }  // namespace Orvel::Style

@@ -81,9 +81,10 @@ bool setUp(CommandContext& context)
     current.state = State::Starting;
     current.failureAlerted = false;
     LockedHandle globals(context.suites, globalDataHandle(context));
-    VRPC::thunkLogDebug("*** AEPlugin::initConnection(): ***\n    app_name = %s\n    bundle_id = %s\n    child_name = %s\n",
-                        kEffectName, VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
-                        "Contents/Resources/PentimorVideoMain.app");
+    VRPC::thunkLogDebug(
+        "*** AEPlugin::initConnection(): ***\n    app_name = %s\n    bundle_id = %s\n    child_name = %s\n",
+        kEffectName, VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
+        "Contents/Resources/PentimorVideoMain.app");
     master().openBroker(VRPC::sharedName());
     if (!master().child().isRunning()) {
         VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");

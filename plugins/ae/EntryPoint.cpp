@@ -18,7 +18,11 @@ namespace VRPC = Orvel::VRPC;
 // Records the thread's command in the statemap for the scope of the call.
 class StatemapScope {
 public:
-    explicit StatemapScope(std::int32_t cmd) : cmd_(cmd) { statemapEnter(cmd_); }
+    explicit StatemapScope(std::int32_t cmd)
+        : cmd_(cmd)
+    {
+        statemapEnter(cmd_);
+    }
     ~StatemapScope() { statemapLeave(cmd_); }
     StatemapScope(const StatemapScope&) = delete;
     StatemapScope& operator=(const StatemapScope&) = delete;
@@ -54,8 +58,8 @@ PF_Err runCommand(CommandContext& context, std::int32_t cmd)
     }
 }
 
-PF_Err entry(std::int32_t cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[], PF_LayerDef* output,
-             void* extra)
+PF_Err entry(std::int32_t cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[],
+             PF_LayerDef* output, void* extra)
 {
     VRPC::setLogTag('M');
     VRPC::initThunkLog();
@@ -64,8 +68,8 @@ PF_Err entry(std::int32_t cmd, PF_InData* in_data, PF_OutData* out_data, PF_Para
     PF_Err result = PF_Err_NONE;
     {
         const StatemapScope statemap(cmd);
-        CommandContext context{HostSuites(in_data ? in_data->pica_basicP : nullptr), in_data, out_data, params,
-                               output, extra};
+        CommandContext context {
+            HostSuites(in_data ? in_data->pica_basicP : nullptr), in_data, out_data, params, output, extra};
         result = runCommand(context, cmd);
     }
     VRPC::thunkLogDebug("%s EntryPointFunc, cmd = %d thread = %s - done\n", kEffectName, cmd, thread.c_str());
@@ -77,8 +81,9 @@ PF_Err entry(std::int32_t cmd, PF_InData* in_data, PF_OutData* out_data, PF_Para
 
 // The one symbol the module exports. Nothing thrown inside leaves it.
 extern "C" __attribute__((visibility("default"))) PF_Err EntryPointFunc(std::int32_t cmd, PF_InData* in_data,
-                                                                        PF_OutData* out_data, PF_ParamDef* params[],
-                                                                        PF_LayerDef* output, void* extra)
+                                                                        PF_OutData* out_data,
+                                                                        PF_ParamDef* params[], PF_LayerDef* output,
+                                                                        void* extra)
 {
     try {
         return Pentimor::AE::entry(cmd, in_data, out_data, params, output, extra);

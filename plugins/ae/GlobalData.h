@@ -10,7 +10,7 @@ namespace Pentimor::AE {
 struct AEGlobalData {
     std::uint8_t registered;  // 1 when registered with AEGP
     std::uint8_t padding[3];
-    std::int32_t pluginId;    // AEGP plug-in id; 0 when not registered
+    std::int32_t pluginId;  // AEGP plug-in id; 0 when not registered
     std::uint8_t zero[8];
 };
 static_assert(sizeof(AEGlobalData) == 16);

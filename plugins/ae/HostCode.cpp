@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint32_t fourCharCode(const char (&text)[5])
 {
-    return std::uint32_t(std::uint8_t(text[0])) << 24 | std::uint32_t(std::uint8_t(text[1])) << 16 |
-           std::uint32_t(std::uint8_t(text[2])) << 8 | std::uint32_t(std::uint8_t(text[3]));
+    return std::uint32_t(std::uint8_t(text[0])) << 24 | std::uint32_t(std::uint8_t(text[1])) << 16
+        | std::uint32_t(std::uint8_t(text[2])) << 8 | std::uint32_t(std::uint8_t(text[3]));
 }
 
 constexpr std::uint32_t reversedBytes(std::uint32_t code)
@@ -24,7 +24,7 @@ struct KnownHost {
     std::int32_t code;
 };
 
-constexpr std::array<KnownHost, 4> knownHosts{{
+constexpr std::array<KnownHost, 4> knownHosts {{
     {fourCharCode("FXTC"), 1},
     {fourCharCode("PrMr"), 2},
     {fourCharCode("OpFX"), 3},

@@ -16,8 +16,9 @@ const Suite& HostSuites::acquire(Slot& slot)
 {
     if (!slot.suite) {
         const void* suite = nullptr;
-        if (!basic_ || !basic_->AcquireSuite || basic_->AcquireSuite(slot.name, slot.version, &suite) != 0 || !suite)
-            throw HostError{PF_Err_BAD_CALLBACK_PARAM};
+        if (!basic_ || !basic_->AcquireSuite || basic_->AcquireSuite(slot.name, slot.version, &suite) != 0
+            || !suite)
+            throw HostError {PF_Err_BAD_CALLBACK_PARAM};
         slot.suite = suite;
     }
     return *static_cast<const Suite*>(slot.suite);
@@ -58,7 +59,9 @@ PF_Err HostSuites::registerWithAEGP(AEGP_GlobalRefcon refcon, const char* name, 
     return acquire<AEGP_UtilitySuite1>(utility_).AEGP_RegisterWithAEGP(refcon, name, pluginId);
 }
 
-LockedHandle::LockedHandle(HostSuites& suites, PF_Handle handle) : suites_(suites), handle_(handle)
+LockedHandle::LockedHandle(HostSuites& suites, PF_Handle handle)
+    : suites_(suites)
+    , handle_(handle)
 {
     if (handle_)
         data_ = suites_.lockHandle(handle_);

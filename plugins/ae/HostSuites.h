@@ -13,7 +13,10 @@ namespace Pentimor::AE {
 // missing basic suite) throws HostError 516.
 class HostSuites {
 public:
-    explicit HostSuites(SPBasicSuite* basic) : basic_(basic) {}
+    explicit HostSuites(SPBasicSuite* basic)
+        : basic_(basic)
+    {
+    }
     ~HostSuites();
     HostSuites(const HostSuites&) = delete;
     HostSuites& operator=(const HostSuites&) = delete;
@@ -41,9 +44,9 @@ private:
     const Suite& acquire(Slot& slot);
 
     SPBasicSuite* basic_;
-    Slot ansi_{kPFANSISuite, kPFANSISuiteVersion1};
+    Slot ansi_ {kPFANSISuite, kPFANSISuiteVersion1};
     Slot handles_ {kPFHandleSuite, kPFHandleSuiteVersion1};
-    Slot paramUtils_{kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3};
+    Slot paramUtils_ {kPFParamUtilsSuite, kPFParamUtilsSuiteVersion3};
     Slot utility_ {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion1};
 };
 

@@ -113,7 +113,8 @@ bool applyChange(const ParamEntry& entry, PF_ParamDef& def)
     return true;
 }
 
-void applyChanges(const std::vector<ParamEntry>& changes, const ParamTables& tables, PF_ParamDef* const* params, std::int32_t numParams)
+void applyChanges(const std::vector<ParamEntry>& changes, const ParamTables& tables, PF_ParamDef* const* params,
+                  std::int32_t numParams)
 {
     const int usable = params ? tables.usableCount(numParams) : 0;
     for (const ParamEntry& change : changes) {

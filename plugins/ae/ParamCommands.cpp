@@ -66,7 +66,7 @@ PF_Err CmdParamsSetup(CommandContext& context)
     const std::int32_t code = hostCode(context.in_data->appl_id);
     const std::vector<ParamEntry> description = parameterDescription(context, code);
     if (!context.in_data->inter.add_param)
-        throw HostError{PF_Err_BAD_CALLBACK_PARAM};
+        throw HostError {PF_Err_BAD_CALLBACK_PARAM};
 
     ParamTables tables;
     tables.hostParamCount = paramTableStore().snapshot().hostParamCount;
@@ -104,9 +104,8 @@ void ensureParamIds(CommandContext& context)
         const std::vector<ParamEntry> description = parameterDescription(context,
                                                                          hostCode(context.in_data->appl_id));
         ParamTables tables = current;
-        const std::int32_t leading =
-            leadingEntries(current.hostParamCount, static_cast<std::int64_t>(description.size()),
-                           hostNumParams(context));
+        const std::int32_t leading = leadingEntries(
+            current.hostParamCount, static_cast<std::int64_t>(description.size()), hostNumParams(context));
         tables.ids.assign(static_cast<std::size_t>(leading), 0);
         for (const ParamEntry& entry : description)
             tables.ids.push_back(entry.id());
@@ -125,8 +124,8 @@ void CmdParamChanged(CommandContext& context)
     const ParamTables tables = paramTableStore().snapshot();
     const std::string text = valuesText(tables, context);
     const auto* changed = static_cast<const PF_UserChangedParamExtra*>(context.extra);
-    const VRPC::ParamChangedHeader header{tables.idAt(changed ? changed->param_index : -1), context.in_data->width,
-                                          context.in_data->height};
+    const VRPC::ParamChangedHeader header {tables.idAt(changed ? changed->param_index : -1),
+                                           context.in_data->width, context.in_data->height};
     const std::vector<char> payload = Orvel::Plugins::paramChangedPayload(header, text);
     const VRPC::Message answer = request(context, VRPC::M2S_ParamChanged, payload.data(), payload.size());
     applyChanges(answerEntries(answer), tables, context.params, hostNumParams(context));

@@ -91,9 +91,10 @@ struct TypeMapping {
 };
 
 constexpr TypeMapping typeMappings[] = {
-    {"angle", PF_Param_ANGLE},          {"slider", PF_Param_FLOAT_SLIDER},    {"button", PF_Param_BUTTON},
-    {"startgroup", PF_Param_GROUP_START}, {"endgroup", PF_Param_GROUP_END}, {"checkbox", PF_Param_CHECKBOX},
-    {"color", PF_Param_COLOR},          {"combobox", PF_Param_POPUP},
+    {"angle", PF_Param_ANGLE},        {"slider", PF_Param_FLOAT_SLIDER},
+    {"button", PF_Param_BUTTON},      {"startgroup", PF_Param_GROUP_START},
+    {"endgroup", PF_Param_GROUP_END}, {"checkbox", PF_Param_CHECKBOX},
+    {"color", PF_Param_COLOR},        {"combobox", PF_Param_POPUP},
 };
 
 void mapValues(const ParamEntry& entry, std::int32_t hostCode, HostParam& param)

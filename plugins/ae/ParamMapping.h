@@ -14,11 +14,11 @@ namespace Pentimor::AE {
 // parameter: the definition to add and the text its popup items, checkbox
 // label or button label point to.
 struct HostParam {
-    PF_ParamDef def{};             // text pointer left null; see definition()
-    std::string text;              // in the host's encoding
-    std::int32_t id = -1;          // the entry's "id"
-    bool popupCheckbox = false;    // a checkbox added as an "Off|On" popup
-    std::string type;              // the entry's "type"
+    PF_ParamDef def {};          // text pointer left null; see definition()
+    std::string text;            // in the host's encoding
+    std::int32_t id = -1;        // the entry's "id"
+    bool popupCheckbox = false;  // a checkbox added as an "Off|On" popup
+    std::string type;            // the entry's "type"
 
     // The definition with its text pointer at `text`, valid while this lives.
     PF_ParamDef definition() const;

@@ -20,7 +20,7 @@ std::uint8_t* pixelBase(const CommandContext& context, PF_LayerDef* layer)
 {
     PF_UtilCallbacks* utils = context.in_data->utils;
     if (!utils || !utils->get_pixel_data8)
-        throw HostError{PF_Err_BAD_CALLBACK_PARAM};
+        throw HostError {PF_Err_BAD_CALLBACK_PARAM};
     PF_Pixel8* pixels = nullptr;
     if (!layer || utils->get_pixel_data8(layer, nullptr, &pixels) != PF_Err_NONE)
         return nullptr;
@@ -29,7 +29,7 @@ std::uint8_t* pixelBase(const CommandContext& context, PF_LayerDef* layer)
 
 VRPC::RenderRequestHeader requestHeader(const PF_InData& in, const PF_LayerDef& input)
 {
-    VRPC::RenderRequestHeader header{};
+    VRPC::RenderRequestHeader header {};
     header.width = input.width;
     header.height = input.height;
     header.sampleXNumerator = in.downsample_x.num;
@@ -57,7 +57,8 @@ PF_Err CmdRender(CommandContext& context)
     if (input && context.output && (input->width == 0 || input->height == 0))
         return PF_Err_NONE;
     ensureParamIds(context);
-    const RenderLayers layers{input, context.output, pixelBase(context, input), pixelBase(context, context.output)};
+    const RenderLayers layers {input, context.output, pixelBase(context, input),
+                               pixelBase(context, context.output)};
     const std::string problem = layerProblem(layers);
     if (!problem.empty()) {
         VRPC::thunkLog("CmdRender(): %s, nothing rendered\n", problem.c_str());

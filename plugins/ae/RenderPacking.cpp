@@ -13,8 +13,8 @@
 
 namespace Pentimor::AE {
 
-Orvel::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header, const std::string& text,
-                                const Orvel::Plugins::ConstRows& rows)
+Orvel::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header,
+                                                  const std::string& text, const Orvel::Plugins::ConstRows& rows)
 {
     std::optional<Orvel::Plugins::RenderRequestWriter> writer;
     try {

@@ -47,8 +47,8 @@ void statemapEnter(std::int32_t cmd)
         std::lock_guard<std::mutex> lock(map.mutex);
         const auto [entry, inserted] = map.commands.emplace(self, cmd);
         if (!inserted) {
-            line = std::string(kEffectName) + " statemap: already has cmd " + std::to_string(entry->second) +
-                   " for thread " + idText(self) + ", cmd = " + std::to_string(cmd);
+            line = std::string(kEffectName) + " statemap: already has cmd " + std::to_string(entry->second)
+                + " for thread " + idText(self) + ", cmd = " + std::to_string(cmd);
             entry->second = cmd;
         }
     }
@@ -67,8 +67,8 @@ void statemapLeave(std::int32_t cmd)
         const auto entry = map.commands.find(self);
         if (entry != map.commands.end()) {
             if (entry->second != cmd)
-                line = std::string(kEffectName) + " statemap: thread " + idText(self) + " start " +
-                       std::to_string(entry->second) + " but end " + std::to_string(cmd);
+                line = std::string(kEffectName) + " statemap: thread " + idText(self) + " start "
+                    + std::to_string(entry->second) + " but end " + std::to_string(cmd);
             map.commands.erase(entry);
         }
     }

@@ -4,15 +4,30 @@
 
 namespace Orvel::Plugins {
 
-bool BundledApplication::start() { return VRPC::initChild(); }
+bool BundledApplication::start()
+{
+    return VRPC::initChild();
+}
 
-bool BundledApplication::isRunning() { return VRPC::childIsRunning(); }
+bool BundledApplication::isRunning()
+{
+    return VRPC::childIsRunning();
+}
 
-std::int64_t BundledApplication::processIdentifier() { return VRPC::childProcessIdentifier(); }
+std::int64_t BundledApplication::processIdentifier()
+{
+    return VRPC::childProcessIdentifier();
+}
 
-void BundledApplication::adopt(std::int64_t reportedPid) { VRPC::setChildPID(reportedPid); }
+void BundledApplication::adopt(std::int64_t reportedPid)
+{
+    VRPC::setChildPID(reportedPid);
+}
 
-void BundledApplication::stop() { VRPC::doneChild(); }
+void BundledApplication::stop()
+{
+    VRPC::doneChild();
+}
 
 void BundledApplication::kill()
 {

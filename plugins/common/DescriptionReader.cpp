@@ -9,9 +9,15 @@ ParamEntry::ParamEntry(boost::property_tree::ptree entry)
 {
 }
 
-std::int32_t ParamEntry::id() const { return value<std::int32_t>("id", -1); }
+std::int32_t ParamEntry::id() const
+{
+    return value<std::int32_t>("id", -1);
+}
 
-std::string ParamEntry::text(const char* key) const { return entry_.get<std::string>(key, ""); }
+std::string ParamEntry::text(const char* key) const
+{
+    return entry_.get<std::string>(key, "");
+}
 
 std::vector<ParamEntry> readParamEntries(const std::string& text)
 {

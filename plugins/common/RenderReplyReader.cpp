@@ -27,7 +27,8 @@ ConstRows RenderReplyReader::rows() const
 {
     if (!painted())
         return {};
-    const auto* base = reinterpret_cast<const std::uint8_t*>(reply_.payload.data() + sizeof(VRPC::RenderReplyHeader));
+    const auto* base =
+        reinterpret_cast<const std::uint8_t*>(reply_.payload.data() + sizeof(VRPC::RenderReplyHeader));
     return ConstRows {base, width_, height_, static_cast<std::ptrdiff_t>(std::size_t(width_) * pixelBytes_)};
 }
 

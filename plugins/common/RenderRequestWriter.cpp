@@ -12,9 +12,10 @@ constexpr std::uint64_t kChannelsPerPixel = 4;
 
 std::runtime_error frameTooLarge(const VRPC::RenderRequestHeader& header, std::uint64_t size)
 {
-    return std::runtime_error("a frame of " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-                              " pixels needs a render request of " + std::to_string(size) + " bytes, more than the " +
-                              std::to_string(VRPC::kLargestPayload) + " bytes one message can carry");
+    return std::runtime_error("a frame of " + std::to_string(header.width) + " x " + std::to_string(header.height)
+                              + " pixels needs a render request of " + std::to_string(size)
+                              + " bytes, more than the " + std::to_string(VRPC::kLargestPayload)
+                              + " bytes one message can carry");
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ RenderRequestWriter::RenderRequestWriter(const VRPC::RenderRequestHeader& header
     , rowsOffset_(sizeof header + valuesText.size())
 {
     if (header.width < 0 || header.height < 0)
-        throw std::runtime_error("a frame of " + std::to_string(header.width) + " x " +
-                                 std::to_string(header.height) + " pixels has no size");
+        throw std::runtime_error("a frame of " + std::to_string(header.width) + " x "
+                                 + std::to_string(header.height) + " pixels has no size");
     // Every factor is below 2^32 and the text below 2^63, so none of this wraps.
     const std::uint64_t rowsSize = std::uint64_t(header.width) * std::uint64_t(header.height) * pixelBytes_;
     const std::uint64_t size = std::uint64_t(rowsOffset_) + rowsSize;
@@ -47,6 +48,9 @@ Rows RenderRequestWriter::rows()
                  static_cast<std::ptrdiff_t>(std::size_t(width_) * pixelBytes_)};
 }
 
-void RenderRequestWriter::copyRowsFrom(const ConstRows& source) { copyRows(source, rows(), pixelBytes_); }
+void RenderRequestWriter::copyRowsFrom(const ConstRows& source)
+{
+    copyRows(source, rows(), pixelBytes_);
+}
 
 }  // namespace Orvel::Plugins

@@ -9,7 +9,10 @@
 
 namespace Orvel::Plugins {
 
-SharedBroker::~SharedBroker() { end(); }
+SharedBroker::~SharedBroker()
+{
+    end();
+}
 
 void SharedBroker::create(const std::string& basename, VRPC::MessageHandler handler)
 {

@@ -18,6 +18,9 @@ ValuesTreeWriter& ValuesTreeWriter::put(const char* key, const std::string& text
     return *this;
 }
 
-std::string ValuesTreeWriter::text() const { return VRPC::serialize(root_); }
+std::string ValuesTreeWriter::text() const
+{
+    return VRPC::serialize(root_);
+}
 
 }  // namespace Orvel::Plugins

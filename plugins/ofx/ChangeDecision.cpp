@@ -30,7 +30,8 @@ ValueChange decideDouble(const ParamValue& current, const Plugins::ParamEntry& c
     return {};
 }
 
-ValueChange decideChoice(const ParamDef& def, const ParamValue& current, const Plugins::ParamEntry& change, bool force)
+ValueChange decideChoice(const ParamDef& def, const ParamValue& current, const Plugins::ParamEntry& change,
+                         bool force)
 {
     // Read wide, so that any integer text is compared with the options
     // instead of overflowing.
@@ -50,18 +51,21 @@ ValueChange decideValueChange(const ParamDef& def, const ParamValue& current, co
     const bool force = change.flag("force");
     switch (def.s_type) {
     case TypeAngle:
-    case TypeSlider: return decideDouble(current, change, force);
+    case TypeSlider:
+        return decideDouble(current, change, force);
     case TypeCheckbox: {
         const bool next = valueOr<bool>(change, current.boolean);
-        return force || next != current.boolean ? ValueChange{ParamValue::ofBoolean(next), {}} : ValueChange{};
+        return force || next != current.boolean ? ValueChange {ParamValue::ofBoolean(next), {}} : ValueChange {};
     }
-    case TypeCombobox: return decideChoice(def, current, change, force);
+    case TypeCombobox:
+        return decideChoice(def, current, change, force);
     case TypeColor: {
         const std::uint32_t next = valueOr<std::uint32_t>(change, current.colour);
         const bool differs = ((next ^ current.colour) & 0x00FFFFFFu) != 0;
-        return force || differs ? ValueChange{ParamValue::ofColour(next), {}} : ValueChange{};
+        return force || differs ? ValueChange {ParamValue::ofColour(next), {}} : ValueChange {};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -87,8 +91,8 @@ std::optional<std::int32_t> paramIdOfName(const std::string& name)
     errno = 0;
     char* end = nullptr;
     const long long number = std::strtoll(digits, &end, 10);
-    if (errno == ERANGE || number < std::numeric_limits<std::int32_t>::min() ||
-        number > std::numeric_limits<std::int32_t>::max())
+    if (errno == ERANGE || number < std::numeric_limits<std::int32_t>::min()
+        || number > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(number);
 }

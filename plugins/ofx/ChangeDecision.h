@@ -23,8 +23,7 @@ struct ValueChange {
 // differs by more than 0.0001; a checkbox, choice or colour (its low 24 bits)
 // when forced or different. Answers the host parameter cannot hold are refused:
 // a choice outside the options and a double that is not finite.
-ValueChange decideValueChange(const ParamDef& def, const ParamValue& current,
-                              const Plugins::ParamEntry& change);
+ValueChange decideValueChange(const ParamDef& def, const ParamValue& current, const Plugins::ParamEntry& change);
 
 // The enabled state to set, from the answer's "hidden" and "disabled" (their
 // defaults: the parameter's secret and not-enabled states); none when the

@@ -44,8 +44,8 @@ bool isAddressable(const HostImage& image)
         return false;
     if (isEmpty(image.bounds))
         return true;
-    const std::uint64_t rowMagnitude =
-        image.rowBytes < 0 ? 0 - std::uint64_t(image.rowBytes) : std::uint64_t(image.rowBytes);
+    const std::uint64_t rowMagnitude = image.rowBytes < 0 ? 0 - std::uint64_t(image.rowBytes)
+                                                          : std::uint64_t(image.rowBytes);
     return image.data != nullptr && rowMagnitude >= std::uint64_t(rectWidth(image.bounds) * bytes);
 }
 

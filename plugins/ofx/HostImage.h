@@ -14,7 +14,7 @@ namespace Orvel::OFX {
 struct HostImage {
     int bytesPerChannel = 0;  // 1 (8-bit), 2 (16-bit) or 4 (float)
     int components = 0;       // 3 (RGB) or 4 (RGBA)
-    OfxRectI bounds{};
+    OfxRectI bounds {};
     std::int64_t rowBytes = 0;
     void* data = nullptr;
 };

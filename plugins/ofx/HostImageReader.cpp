@@ -37,7 +37,7 @@ bool readImageLayout(const PropertySet& properties, HostImage& image)
     if (!rowBytes || !bounds || !data)
         return false;
     image.rowBytes = *rowBytes;
-    image.bounds = OfxRectI{(*bounds)[0], (*bounds)[1], (*bounds)[2], (*bounds)[3]};
+    image.bounds = OfxRectI {(*bounds)[0], (*bounds)[1], (*bounds)[2], (*bounds)[3]};
     image.data = *data;
     return true;
 }

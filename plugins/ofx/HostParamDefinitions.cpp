@@ -47,8 +47,10 @@ std::optional<PropertySet> defineByType(const HostSuites& suites, OfxParamSetHan
         setRange(*p, angle ? -kAngleLimit : def.min, angle ? kAngleLimit : def.max);
         return p;
     }
-    case TypeButton: return define(suites, paramSet, kOfxParamTypePushButton, def.hostName);
-    case TypeStartGroup: return define(suites, paramSet, kOfxParamTypeGroup, def.hostName);
+    case TypeButton:
+        return define(suites, paramSet, kOfxParamTypePushButton, def.hostName);
+    case TypeStartGroup:
+        return define(suites, paramSet, kOfxParamTypeGroup, def.hostName);
     case TypeCheckbox: {
         std::optional<PropertySet> p = define(suites, paramSet, kOfxParamTypeBoolean, def.hostName);
         if (p)
@@ -71,7 +73,8 @@ std::optional<PropertySet> defineByType(const HostSuites& suites, OfxParamSetHan
         p->setDoubles(kOfxParamPropDefault, {rgb[0], rgb[1], rgb[2]});
         return p;
     }
-    case TypeEndGroup: return std::nullopt;
+    case TypeEndGroup:
+        return std::nullopt;
     default:
         VRPC::thunkLog("Unexpected pdef.s_type = %d, id = %d\n", def.s_type, def.id);
         return std::nullopt;

@@ -125,7 +125,7 @@ void setHost(OfxHost* host)
         if (state.host != host) {
             state.host = host;
             state.loaded = false;
-            state.suites = HostSuites{};
+            state.suites = HostSuites {};
         }
     }
     loadHostSuites();

@@ -49,11 +49,16 @@ std::optional<Reading> firstReading(std::int32_t type)
 {
     switch (type) {
     case TypeAngle:
-    case TypeSlider: return ReadDouble;
-    case TypeCheckbox: return ReadBoolean;
-    case TypeCombobox: return ReadIndex;
-    case TypeColor: return ReadColour;
-    default: return std::nullopt;
+    case TypeSlider:
+        return ReadDouble;
+    case TypeCheckbox:
+        return ReadBoolean;
+    case TypeCombobox:
+        return ReadIndex;
+    case TypeColor:
+        return ReadColour;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -72,12 +77,12 @@ ParamValue readParamValue(const HostSuites& suites, std::int32_t type, OfxParamH
         throw std::runtime_error("Unexpected ParamKind");
     const std::optional<Reading> first = firstReading(type);
     if (!first)
-        return ParamValue{};
+        return ParamValue {};
     for (int reading = *first; reading < ReadingCount; ++reading) {
         if (std::optional<ParamValue> value = read(Reading(reading), suites.parameterValues(), param, time))
             return *value;
     }
-    return ParamValue{};
+    return ParamValue {};
 }
 
 ParamValue getParamValueByKind(const HostSuites& suites, std::int32_t type, OfxParamHandle param)
@@ -93,14 +98,18 @@ OfxStatus setParamValue(const HostSuites& suites, OfxParamHandle param, const Pa
 {
     const OfxParameterSuiteV1* suite = suites.parameterValues();
     switch (value.kind) {
-    case KindBoolean: return suite->paramSetValue(param, value.boolean ? 1 : 0);
-    case KindIndex: return suite->paramSetValue(param, value.index - 1);
+    case KindBoolean:
+        return suite->paramSetValue(param, value.boolean ? 1 : 0);
+    case KindIndex:
+        return suite->paramSetValue(param, value.index - 1);
     case KindColour: {
         const std::array<double, 3> rgb = rgbOfColour(value.colour);
         return suite->paramSetValue(param, rgb[0], rgb[1], rgb[2]);
     }
-    case KindDouble: return suite->paramSetValue(param, value.number);
-    default: return kOfxStatErrValue;
+    case KindDouble:
+        return suite->paramSetValue(param, value.number);
+    default:
+        return kOfxStatErrValue;
     }
 }
 

@@ -25,7 +25,7 @@ std::optional<std::vector<Plugins::ParamEntry>> requestChanges(std::int32_t id, 
     if (!connectionReady("parse_changes"))
         return std::nullopt;
     VRPC::thunkLogDebug("parse_changes(): changed id = %d\n", id);
-    const VRPC::ParamChangedHeader header{id, 0, 0};
+    const VRPC::ParamChangedHeader header {id, 0, 0};
     const std::vector<char> payload = Plugins::paramChangedPayload(header, values);
     const VRPC::Message reply = sendRequest(VRPC::M2S_ParamChanged, payload.data(), payload.size());
     return Plugins::readParamEntries(std::string(reply.payload.begin(), reply.payload.end()));
@@ -60,7 +60,8 @@ void applyChange(const HostSuites& suites, OfxParamSetHandle paramSet, const Par
         return;
     }
     if (def.s_type != TypeButton) {
-        const ValueChange decision = decideValueChange(def, getParamValueByKind(suites, def.s_type, param.handle), change);
+        const ValueChange decision = decideValueChange(def, getParamValueByKind(suites, def.s_type, param.handle),
+                                                       change);
         if (!decision.refusal.empty())
             VRPC::thunkLog("parse_changes() : value for id %d not applied: %s\n", id, decision.refusal.c_str());
         if (decision.value)

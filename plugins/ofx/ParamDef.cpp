@@ -7,22 +7,27 @@
 namespace Orvel::OFX {
 namespace {
 
-constexpr const char* kTypeNames[] = {"",          "angle",    "slider",   "button", "startgroup",
-                                      "endgroup",  "checkbox", "combobox", "color"};
+constexpr const char* kTypeNames[] = {"",         "angle",    "slider",   "button", "startgroup",
+                                      "endgroup", "checkbox", "combobox", "color"};
 
 ParamValue defaultValueOf(std::int32_t type, const Plugins::ParamEntry& entry)
 {
     switch (type) {
     case TypeAngle:
-    case TypeSlider: return ParamValue::ofDouble(entry.value<double>("def", 0.0));
-    case TypeCheckbox: return ParamValue::ofBoolean(entry.value<bool>("def", false));
+    case TypeSlider:
+        return ParamValue::ofDouble(entry.value<double>("def", 0.0));
+    case TypeCheckbox:
+        return ParamValue::ofBoolean(entry.value<bool>("def", false));
     case TypeCombobox: {
         // 1-based in the description; kept within int32 after the shift.
         const long long def = entry.value<long long>("def", 0);
-        return ParamValue::ofIndex(static_cast<std::int32_t>(std::clamp<long long>(def - 1, INT32_MIN, INT32_MAX)));
+        return ParamValue::ofIndex(
+            static_cast<std::int32_t>(std::clamp<long long>(def - 1, INT32_MIN, INT32_MAX)));
     }
-    case TypeColor: return ParamValue::ofColour(entry.value<std::uint32_t>("def", 0));
-    default: return ParamValue{};
+    case TypeColor:
+        return ParamValue::ofColour(entry.value<std::uint32_t>("def", 0));
+    default:
+        return ParamValue {};
     }
 }
 
@@ -49,8 +54,8 @@ const char* controlTypeName(std::int32_t type)
 
 bool holdsValue(std::int32_t type)
 {
-    return type == TypeAngle || type == TypeSlider || type == TypeCheckbox || type == TypeCombobox ||
-           type == TypeColor;
+    return type == TypeAngle || type == TypeSlider || type == TypeCheckbox || type == TypeCombobox
+        || type == TypeColor;
 }
 
 ParamDef readParamDef(const Plugins::ParamEntry& entry)

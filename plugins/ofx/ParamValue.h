@@ -8,12 +8,12 @@ namespace Orvel::OFX {
 
 // Which field of a ParamValue holds the value.
 enum ParamKind : std::int32_t {
-    KindNone = 0,    // no value
-    KindBoolean = 1, // checkbox
-    KindIndex = 2,   // combobox: the host's 0-based choice + 1, 1-based like the description
-    KindColour = 3,  // 0xFFRRGGBB, alpha always 255
-    KindDouble = 4,  // angle or slider
-    KindText = 5,    // text (no control type produces it)
+    KindNone = 0,     // no value
+    KindBoolean = 1,  // checkbox
+    KindIndex = 2,    // combobox: the host's 0-based choice + 1, 1-based like the description
+    KindColour = 3,   // 0xFFRRGGBB, alpha always 255
+    KindDouble = 4,   // angle or slider
+    KindText = 5,     // text (no control type produces it)
 };
 
 // One parameter value as read from the host.

@@ -11,7 +11,7 @@
 namespace Orvel::OFX {
 
 std::optional<std::string> collectParamValues(const HostSuites& suites, OfxImageEffectHandle effect,
-                               const std::optional<OfxTime>& time)
+                                              const std::optional<OfxTime>& time)
 {
     OfxParamSetHandle paramSet = nullptr;
     const OfxStatus status = suites.getParamSet(effect, &paramSet);

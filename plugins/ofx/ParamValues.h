@@ -13,6 +13,6 @@ namespace Orvel::OFX {
 // value cannot be read gets an entry with its id only. None when the host
 // refuses the instance's parameter set.
 std::optional<std::string> collectParamValues(const HostSuites& suites, OfxImageEffectHandle effect,
-                               const std::optional<OfxTime>& time);
+                                              const std::optional<OfxTime>& time);
 
 }  // namespace Orvel::OFX

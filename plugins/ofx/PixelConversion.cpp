@@ -50,7 +50,7 @@ void fromByte(std::uint8_t v, std::uint16_t& out)
 void fromByte(std::uint8_t v, float& out)
 {
     static const std::array<float, 256> kFloatOfByte = [] {
-        std::array<float, 256> table{};
+        std::array<float, 256> table {};
         for (int value = 0; value < 256; ++value)
             table[value] = static_cast<float>(value) / 255.0f;
         return table;
@@ -135,10 +135,14 @@ template <int Components>
 PixelReader readerFor(int bytesPerChannel)
 {
     switch (bytesPerChannel) {
-    case 1: return readPixels<std::uint8_t, Components>;
-    case 2: return readPixels<std::uint16_t, Components>;
-    case 4: return readPixels<float, Components>;
-    default: return nullptr;
+    case 1:
+        return readPixels<std::uint8_t, Components>;
+    case 2:
+        return readPixels<std::uint16_t, Components>;
+    case 4:
+        return readPixels<float, Components>;
+    default:
+        return nullptr;
     }
 }
 
@@ -146,10 +150,14 @@ template <int Components>
 PixelWriter writerFor(int bytesPerChannel)
 {
     switch (bytesPerChannel) {
-    case 1: return writePixels<std::uint8_t, Components>;
-    case 2: return writePixels<std::uint16_t, Components>;
-    case 4: return writePixels<float, Components>;
-    default: return nullptr;
+    case 1:
+        return writePixels<std::uint8_t, Components>;
+    case 2:
+        return writePixels<std::uint16_t, Components>;
+    case 4:
+        return writePixels<float, Components>;
+    default:
+        return nullptr;
     }
 }
 

@@ -27,8 +27,13 @@ OfxStatus mainEntry(const char* action, const void* handle, OfxPropertySetHandle
 
 const OfxPlugin* pluginRecord(int index)
 {
-    static const OfxPlugin record = {kOfxImageEffectPluginApi, 1, pluginIdentifier().c_str(), kVersionMajor,
-                                     kVersionMinor, setHostEntry, mainEntry};
+    static const OfxPlugin record = {kOfxImageEffectPluginApi,
+                                     1,
+                                     pluginIdentifier().c_str(),
+                                     kVersionMajor,
+                                     kVersionMinor,
+                                     setHostEntry,
+                                     mainEntry};
     return index == 0 ? &record : nullptr;
 }
 

@@ -13,7 +13,11 @@ namespace Orvel::OFX {
 // Setters return the host's status; getters give none when the host refuses.
 class PropertySet {
 public:
-    PropertySet(const OfxPropertySuiteV1* suite, OfxPropertySetHandle handle) : suite_(suite), handle_(handle) {}
+    PropertySet(const OfxPropertySuiteV1* suite, OfxPropertySetHandle handle)
+        : suite_(suite)
+        , handle_(handle)
+    {
+    }
 
     OfxPropertySetHandle handle() const { return handle_; }
 

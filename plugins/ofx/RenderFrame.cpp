@@ -43,7 +43,7 @@ VRPC::RenderRequestHeader requestHeader(std::int32_t width, std::int32_t height,
 {
     const SampleFraction x = sampleFractionOfScale(scale.x);
     const SampleFraction y = sampleFractionOfScale(scale.y);
-    VRPC::RenderRequestHeader header{};
+    VRPC::RenderRequestHeader header {};
     header.width = width;
     header.height = height;
     header.sampleXNumerator = x.numerator;
@@ -81,15 +81,15 @@ std::optional<FrameImages> readFrameImages(const FetchedImage& source, const Fet
         return std::nullopt;
     if (!readImageLayout(source.properties(), *sourceImage) || !readImageLayout(output.properties(), *outputImage))
         return std::nullopt;
-    return FrameImages{*sourceImage, *outputImage};
+    return FrameImages {*sourceImage, *outputImage};
 }
 
 // The window fits the images: not inverted, inside the output's bounds (the
 // source may cover only part of it), and both images addressable.
 bool windowFits(const OfxRectI& window, const FrameImages& images)
 {
-    return !isInverted(window) && liesInside(window, images.output.bounds) && isAddressable(images.source) &&
-           isAddressable(images.output);
+    return !isInverted(window) && liesInside(window, images.output.bounds) && isAddressable(images.source)
+        && isAddressable(images.output);
 }
 
 OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, double time, const OfxPointD& scale,
@@ -104,10 +104,10 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
     const std::int64_t textSize = static_cast<std::int64_t>(text->size());
     // Frames and texts are far below 2^62 bytes, so the sum cannot overflow.
     const std::int64_t total = headerSize + textSize + width * height * kArgbBytes;
-    VRPC::thunkLogDebug("data.size = %lld + %lld + %lld * %lld * %lld = %lld\n", static_cast<long long>(headerSize),
-                        static_cast<long long>(textSize), static_cast<long long>(width),
-                        static_cast<long long>(height), static_cast<long long>(kArgbBytes),
-                        static_cast<long long>(total));
+    VRPC::thunkLogDebug("data.size = %lld + %lld + %lld * %lld * %lld = %lld\n",
+                        static_cast<long long>(headerSize), static_cast<long long>(textSize),
+                        static_cast<long long>(width), static_cast<long long>(height),
+                        static_cast<long long>(kArgbBytes), static_cast<long long>(total));
     if (total > static_cast<std::int64_t>(VRPC::kLargestPayload))
         throw std::runtime_error("send_message_sync -- too big data");
 
@@ -118,8 +118,8 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
     if (!connectionReady("renderFrame"))
         return kOfxStatFailed;
     const VRPC::Message reply = sendRequest(VRPC::M2S_Render, request.payload().data(), request.payload().size());
-    const Plugins::RenderReplyReader answer(reply, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
-                                            kArgbBytes);
+    const Plugins::RenderReplyReader answer(reply, static_cast<std::int32_t>(width),
+                                            static_cast<std::int32_t>(height), kArgbBytes);
     if (!answer.painted())
         return kOfxStatFailed;
     return argbToHostImage(answer.rows().base, images.output, window) ? kOfxStatOK : kOfxStatFailed;
@@ -135,7 +135,7 @@ OfxStatus renderFrame(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs)
     const std::optional<std::vector<int>> window = args.getInts(kOfxImageEffectPropRenderWindow, 4);
     if (!time || !window)
         return kOfxStatFailed;
-    const OfxRectI renderWindow{(*window)[0], (*window)[1], (*window)[2], (*window)[3]};
+    const OfxRectI renderWindow {(*window)[0], (*window)[1], (*window)[2], (*window)[3]};
 
     const FetchedImage output(suites, effect, kOfxImageEffectOutputClipName, *time);
     const FetchedImage source(suites, effect, kOfxImageEffectSimpleSourceClipName, *time);

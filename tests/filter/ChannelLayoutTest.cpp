@@ -61,7 +61,11 @@ TEST(ChannelLayout, MaskGivesAscendingBits)
 
 TEST(ChannelLayout, SizeCodes)
 {
-    const struct { std::int32_t code; int bytes; } cases[] = {{-1, 1}, {-2, 2}, {-3, 4}, {-4, 8}, {3, 3}, {0, 0}};
+    const struct
+    {
+        std::int32_t code;
+        int bytes;
+    } cases[] = {{-1, 1}, {-2, 2}, {-3, 4}, {-4, 8}, {3, 3}, {0, 0}};
     for (const auto &c : cases) {
         const std::int32_t ids[] = {1, 5};
         ChannelLayout layout;
@@ -101,12 +105,17 @@ TEST(ChannelLayout, RefusesWhatDoesNotFit)
     std::vector<std::int32_t> seventeen(17);
     for (int k = 0; k < 17; ++k)
         seventeen[k] = k;
-    const struct { std::vector<std::int32_t> ids; std::int32_t code; } lists[] = {
+    const struct
+    {
+        std::vector<std::int32_t> ids;
+        std::int32_t code;
+    } lists[] = {
         {{2, 31}, -1}, {{-1}, -1}, {{1000}, -1}, {seventeen, -1}, {{2, 3}, -40}, {{2, 3}, -32},
     };
     for (const auto &c : lists) {
         ChannelLayout layout;
-        EXPECT_FALSE(buildChannelLayout(layout, c.ids.data(), static_cast<int>(c.ids.size()), c.code));
+        EXPECT_FALSE(
+            buildChannelLayout(layout, c.ids.data(), static_cast<int>(c.ids.size()), c.code));
         expectEmpty(layout);
     }
     ChannelLayout layout;

@@ -58,7 +58,7 @@ TEST(CallingThreadCore, WaitsUntilACoreIsFree)
     everyCore.emplace(cores);
     ASSERT_EQ(everyCore->count(), cores);
 
-    std::atomic<bool> started {false};
+    std::atomic<bool> started{false};
     int leasedBeside = -1;
     std::thread waiter([&] {
         const CallingThreadCore own;

@@ -24,8 +24,8 @@ std::vector<float> randomPlane(int width, int height, unsigned seed)
 
 // The deformation evaluated pixel by pixel and channel by channel, the control
 // grid sampled at each pixel afresh.
-std::vector<float> referenceDeform(const std::vector<float> &in, int width, int height, int detail, int seed,
-                                   float strength)
+std::vector<float> referenceDeform(const std::vector<float> &in, int width, int height, int detail,
+                                   int seed, float strength)
 {
     const int e = detail + 3;
     std::vector<float> gridX(e * e), gridY(e * e);
@@ -56,8 +56,9 @@ std::vector<float> referenceDeform(const std::vector<float> &in, int width, int 
                 const int iy = static_cast<int>(std::floor(py));
                 const float fx = px - ix, fy = py - iy;
                 auto t = [&](int x, int y) { return in[(y * width + x) * 4 + c]; };
-                out[(k * width + i) * 4 + c] = ((t(ix, iy) * (1 - fx) * (1 - fy) + t(ix + 1, iy) * fx * (1 - fy))
-                                                + t(ix, iy + 1) * (1 - fx) * fy)
+                out[(k * width + i) * 4 + c] =
+                    ((t(ix, iy) * (1 - fx) * (1 - fy) + t(ix + 1, iy) * fx * (1 - fy))
+                     + t(ix, iy + 1) * (1 - fx) * fy)
                     + t(ix + 1, iy + 1) * fx * fy;
             }
         }
@@ -74,7 +75,8 @@ TEST(SampleControlGrid, NodesAndLinearGrids)
         v = std::uniform_real_distribution<float>(-9.0f, 9.0f)(engine);
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 3; ++col)
-            EXPECT_EQ(sampleControlGrid(e, grid.data(), static_cast<float>(col), static_cast<float>(row)),
+            EXPECT_EQ(sampleControlGrid(e, grid.data(), static_cast<float>(col),
+                                        static_cast<float>(row)),
                       grid[row * e + col]);
 
     // Cubic interpolation reproduces a linear field.
@@ -88,9 +90,13 @@ TEST(SampleControlGrid, NodesAndLinearGrids)
 
 TEST(DeformImage, MatchesPixelByPixelEvaluation)
 {
-    const struct { int width, height, detail, seed; float strength; } cases[] = {
-        {23, 17, 4, 1, 5.0f}, {40, 12, 2, 9999, 12.0f}, {16, 16, 25, 77, 3.0f}, {11, 30, 7, 123, 40.0f},
-        {20, 70, 6, 31, 9.0f}, // tall enough for several blocks of rows
+    const struct
+    {
+        int width, height, detail, seed;
+        float strength;
+    } cases[] = {
+        {23, 17, 4, 1, 5.0f},    {40, 12, 2, 9999, 12.0f}, {16, 16, 25, 77, 3.0f},
+        {11, 30, 7, 123, 40.0f}, {20, 70, 6, 31, 9.0f}, // tall enough for several blocks of rows
     };
     for (const auto &c : cases) {
         const std::vector<float> in = randomPlane(c.width, c.height, c.seed);

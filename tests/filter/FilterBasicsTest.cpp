@@ -38,8 +38,8 @@ TEST(FilterRandom, DrawsAdvanceOneStepEach)
 
 TEST(FilterRandom, UniformSpansMinusOneToOne)
 {
-    EXPECT_EQ(FilterRandom::uniformOf(0x0000FFFFu), -1.0f);  // draw 0
-    EXPECT_EQ(FilterRandom::uniformOf(0x7FFF0000u), 1.0f);   // draw 32767
+    EXPECT_EQ(FilterRandom::uniformOf(0x0000FFFFu), -1.0f); // draw 0
+    EXPECT_EQ(FilterRandom::uniformOf(0x7FFF0000u), 1.0f);  // draw 32767
     EXPECT_EQ(FilterRandom::draw15Of(0xFFFF0000u), 32767);
     EXPECT_FALSE(FilterRandom::signBitOf(0xFFFEFFFFu));
 }
@@ -69,8 +69,12 @@ TEST(ScaledValues, MultipliesTheSizeDependentSettings)
 
 TEST(FloorToInt, LargestIntegerNotAbove)
 {
-    const struct { float in; int out; } cases[] = {
-        {0.0f, 0}, {-0.0f, 0}, {0.999f, 0}, {1.0f, 1}, {2.5f, 2},
+    const struct
+    {
+        float in;
+        int out;
+    } cases[] = {
+        {0.0f, 0},     {-0.0f, 0},  {0.999f, 0}, {1.0f, 1},        {2.5f, 2},
         {-0.001f, -1}, {-1.0f, -1}, {-1.5f, -2}, {1918.99f, 1918}, {-1e6f, -1000000},
     };
     for (const auto &c : cases)

@@ -104,10 +104,16 @@ TEST(FilterCoreTest, TenByTenFrameIsPaintedAndLogsEveryStageInOrder)
         paint(frame, baseSettings());
         lines = LogCapture::lines();
     }
-    const std::vector<std::string> expected = {
-        "FilterCore(): dstRect = [(0, 0),(10 x 10)]\n",
-        "FO.1\n", "FO.2\n", "FO.4\n", "FO.5\n", "FO.8\n", "FO.10\n", "FO.11\n", "FO.12\n",
-        "FilterCore(): exit\n"};
+    const std::vector<std::string> expected = {"FilterCore(): dstRect = [(0, 0),(10 x 10)]\n",
+                                               "FO.1\n",
+                                               "FO.2\n",
+                                               "FO.4\n",
+                                               "FO.5\n",
+                                               "FO.8\n",
+                                               "FO.10\n",
+                                               "FO.11\n",
+                                               "FO.12\n",
+                                               "FilterCore(): exit\n"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -209,8 +215,14 @@ TEST(FilterCoreTest, UnsafeSettingsPaintLikeTheirSafeValues)
         {"seed at 2^31", [](FilterSettings &s) { s.seed = 2147483648.0f; },
          [](FilterSettings &s) { s.seed = 2147483520.0f; }},
         {"deformation detail 1",
-         [](FilterSettings &s) { s.deformAmount = 20; s.deformDetail = 1; },
-         [](FilterSettings &s) { s.deformAmount = 20; s.deformDetail = 2; }},
+         [](FilterSettings &s) {
+             s.deformAmount = 20;
+             s.deformDetail = 1;
+         },
+         [](FilterSettings &s) {
+             s.deformAmount = 20;
+             s.deformDetail = 2;
+         }},
         {"NaN tolerance", [](FilterSettings &s) { s.tolerance = nan; },
          [](FilterSettings &s) { s.tolerance = 2.5f; }},
         {"NaN hair thickness", [](FilterSettings &s) { s.hairThickness = nan; },
@@ -220,29 +232,107 @@ TEST(FilterCoreTest, UnsafeSettingsPaintLikeTheirSafeValues)
         // Settings no slider reaches that used to hang, exhaust memory or
         // convert out of int's range; on thin, short strokes so that their
         // safe values paint quickly.
-        {"infinite stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = inf; },
-         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 1.0f; }},
-        {"minus infinite stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = -inf; },
-         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 1.0f; }},
-        {"negative stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = -1e9f; },
-         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 0.0f; }},
-        {"huge stroke length", [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 1e9f; },
-         [](FilterSettings &s) { leanStrokes(s); s.strokeLength = 5000.0f; }},
-        {"huge length factor", [](FilterSettings &s) { leanStrokes(s); s.lengthFactor = 1e9f; },
-         [](FilterSettings &s) { leanStrokes(s); s.lengthFactor = 100.0f; }},
-        {"huge stroke thickness", [](FilterSettings &s) { leanStrokes(s); s.strokeThickness = 1e9f; },
-         [](FilterSettings &s) { leanStrokes(s); s.strokeThickness = 1000.0f; }},
-        {"dense hair", [](FilterSettings &s) { leanStrokes(s); s.hairDensity = 10000.0f; },
-         [](FilterSettings &s) { leanStrokes(s); s.hairDensity = 100.0f; }},
-        {"negative hair density", [](FilterSettings &s) { leanStrokes(s); s.hairDensity = -1e9f; },
-         [](FilterSettings &s) { leanStrokes(s); s.hairDensity = 0.0f; }},
-        {"thin hair", [](FilterSettings &s) { leanStrokes(s); s.hairThickness = 0.001f; },
-         [](FilterSettings &s) { leanStrokes(s); s.hairThickness = 0.05f; }},
-        {"infinite vividness", [](FilterSettings &s) { leanStrokes(s); s.vivid = inf; },
-         [](FilterSettings &s) { leanStrokes(s); s.vivid = 0.0f; }},
+        {"infinite stroke length",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = inf;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = 1.0f;
+         }},
+        {"minus infinite stroke length",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = -inf;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = 1.0f;
+         }},
+        {"negative stroke length",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = -1e9f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = 0.0f;
+         }},
+        {"huge stroke length",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = 1e9f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeLength = 5000.0f;
+         }},
+        {"huge length factor",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.lengthFactor = 1e9f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.lengthFactor = 100.0f;
+         }},
+        {"huge stroke thickness",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeThickness = 1e9f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.strokeThickness = 1000.0f;
+         }},
+        {"dense hair",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.hairDensity = 10000.0f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.hairDensity = 100.0f;
+         }},
+        {"negative hair density",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.hairDensity = -1e9f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.hairDensity = 0.0f;
+         }},
+        {"thin hair",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.hairThickness = 0.001f;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.hairThickness = 0.05f;
+         }},
+        {"infinite vividness",
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.vivid = inf;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.vivid = 0.0f;
+         }},
         {"finest deformation detail",
-         [](FilterSettings &s) { leanStrokes(s); s.deformAmount = 20; s.deformDetail = 2147483647; },
-         [](FilterSettings &s) { leanStrokes(s); s.deformAmount = 20; s.deformDetail = 1024; }},
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.deformAmount = 20;
+             s.deformDetail = 2147483647;
+         },
+         [](FilterSettings &s) {
+             leanStrokes(s);
+             s.deformAmount = 20;
+             s.deformDetail = 1024;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,7 +25,7 @@ TEST(GaussSeidelSweeps, EqualPlainSweepsOnAnyNumberOfThreads)
     {
         int width, height, fixedPercent, count;
     } cases[] = {
-        {129, 70, 10, 4}, {300, 97, 5, 1}, {300, 97, 5, 4}, {40, 200, 30, 3},
+        {129, 70, 10, 4}, {300, 97, 5, 1}, {300, 97, 5, 4},   {40, 200, 30, 3},
         {257, 35, 0, 2},  {3, 80, 20, 4},  {1000, 41, 50, 4}, {2, 90, 0, 2},
     };
     for (const auto &c : cases) {
@@ -34,11 +34,12 @@ TEST(GaussSeidelSweeps, EqualPlainSweepsOnAnyNumberOfThreads)
             referenceSweep(reference.m, reference.r, reference.mask);
         for (int threads : kThreadCounts) {
             MultigridFixture swept(c.width, c.height, 17, c.fixedPercent);
-            gaussSeidelSweeps(c.count, swept.m.data(), swept.r.data(), c.width, swept.mask.data(), c.width,
-                              c.height, threads);
+            gaussSeidelSweeps(c.count, swept.m.data(), swept.r.data(), c.width, swept.mask.data(),
+                              c.width, c.height, threads);
             for (int p = 0; p < c.width * c.height; ++p)
                 ASSERT_EQ(swept.m.data()[p], reference.m.data()[p])
-                    << c.width << "x" << c.height << " sweeps " << c.count << " threads " << threads << " at " << p;
+                    << c.width << "x" << c.height << " sweeps " << c.count << " threads " << threads
+                    << " at " << p;
         }
     }
 }
@@ -47,8 +48,10 @@ TEST(GaussSeidelSweeps, EqualPlainSweepsOnAnyNumberOfThreads)
 TEST(GaussSeidelSweeps, LanesEqualSingleFloatSweeps)
 {
     const int width = 150, height = 60, count = 3;
-    MultigridFixture planes[4] = {{width, height, 30, 10}, {width, height, 31, 0},
-                                  {width, height, 32, 0}, {width, height, 33, 0}};
+    MultigridFixture planes[4] = {{width, height, 30, 10},
+                                  {width, height, 31, 0},
+                                  {width, height, 32, 0},
+                                  {width, height, 33, 0}};
     // One mask for all lanes.
     const unsigned char *mask = planes[0].mask.data();
     for (int lane = 1; lane < 4; ++lane)

@@ -53,7 +53,8 @@ TEST(GoldenPictureTest, SmallFixturesPaintTheRecordedPictures)
         SCOPED_TRACE(golden.name);
         FilterSettings settings = baseSettings();
         golden.adjust(settings);
-        const std::uint64_t hash = fnv1a(paint(patternFrame(golden.width, golden.height), settings));
+        const std::uint64_t hash =
+            fnv1a(paint(patternFrame(golden.width, golden.height), settings));
         EXPECT_EQ(hash, golden.hash) << "0x" << std::hex << hash;
     }
 }

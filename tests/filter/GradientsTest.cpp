@@ -44,7 +44,8 @@ TEST(GaussianGradients, FlatFrameHasNoGradient)
     const int width = 12, height = 9;
     const std::vector<float> luminance(width * height, 77.0f);
     Gradients g(width, height);
-    gaussianGradients(width, height, luminance.data(), g.gx.data(), g.gy.data(), g.magnitude.data(), 0.85f);
+    gaussianGradients(width, height, luminance.data(), g.gx.data(), g.gy.data(), g.magnitude.data(),
+                      0.85f);
     for (int p = 0; p < width * height; ++p) {
         EXPECT_EQ(g.gx[p], 0.0f);
         EXPECT_EQ(g.gy[p], 0.0f);
@@ -73,7 +74,8 @@ TEST(GaussianGradients, RampsGiveSignedDerivatives)
         smoothSum += 2.0f * taps.smooth[m];
 
     Gradients h(width, height);
-    gaussianGradients(width, height, horizontal.data(), h.gx.data(), h.gy.data(), h.magnitude.data(), 0.85f);
+    gaussianGradients(width, height, horizontal.data(), h.gx.data(), h.gy.data(),
+                      h.magnitude.data(), 0.85f);
     Gradients v(width, height);
     gaussianGradients(width, height, vertical.data(), v.gx.data(), v.gy.data(), nullptr, 0.85f);
     const int centre = 10 * width + 12;
@@ -90,7 +92,8 @@ TEST(GaussianGradients, RampsGiveSignedDerivatives)
 }
 
 // Pixel by pixel from the definition, coordinates clamped at the edges.
-Gradients referenceGradients(int width, int height, const std::vector<float> &luminance, const GaussianTaps &taps)
+Gradients referenceGradients(int width, int height, const std::vector<float> &luminance,
+                             const GaussianTaps &taps)
 {
     auto at = [&](const std::vector<float> &plane, int x, int y) {
         return plane[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
@@ -125,16 +128,20 @@ Gradients referenceGradients(int width, int height, const std::vector<float> &lu
 
 TEST(GaussianGradients, EqualsPixelByPixelDefinition)
 {
-    const struct { int width, height; } sizes[] = {{3, 2}, {17, 9}, {40, 75}};
+    const struct
+    {
+        int width, height;
+    } sizes[] = {{3, 2}, {17, 9}, {40, 75}};
     std::mt19937 engine(4);
     for (const auto &size : sizes) {
         std::vector<float> luminance(size.width * size.height);
         for (float &v : luminance)
             v = std::uniform_real_distribution<float>(0.0f, 255.0f)(engine);
         Gradients g(size.width, size.height);
-        gaussianGradients(size.width, size.height, luminance.data(), g.gx.data(), g.gy.data(), g.magnitude.data(),
-                          0.85f);
-        const Gradients expected = referenceGradients(size.width, size.height, luminance, GaussianTaps(0.85f));
+        gaussianGradients(size.width, size.height, luminance.data(), g.gx.data(), g.gy.data(),
+                          g.magnitude.data(), 0.85f);
+        const Gradients expected = referenceGradients(size.width, size.height, luminance,
+                                                      GaussianTaps(0.85f));
         EXPECT_EQ(g.gx, expected.gx) << size.width << "x" << size.height;
         EXPECT_EQ(g.gy, expected.gy) << size.width << "x" << size.height;
         EXPECT_EQ(g.magnitude, expected.magnitude) << size.width << "x" << size.height;

@@ -21,8 +21,8 @@ ChannelLayout argbLayout()
 }
 
 // The median of every window by sorting it, edges replicated.
-std::vector<float> bruteForceMedian(const std::vector<std::uint8_t> &pixels, int width, int height, int rx,
-                                    int ry, const ChannelLayout &layout)
+std::vector<float> bruteForceMedian(const std::vector<std::uint8_t> &pixels, int width, int height,
+                                    int rx, int ry, const ChannelLayout &layout)
 {
     std::vector<float> plane(static_cast<std::size_t>(width) * height * 4, -1.0f);
     const ChannelId ids[3] = {ChannelRed, ChannelGreen, ChannelBlue};
@@ -35,7 +35,8 @@ std::vector<float> bruteForceMedian(const std::vector<std::uint8_t> &pixels, int
                     for (int dx = -rx; dx <= rx; ++dx) {
                         const int sx = std::clamp(x + dx, 0, width - 1);
                         const int sy = std::clamp(y + dy, 0, height - 1);
-                        window.push_back(pixels[(sy * width + sx) * layout.count + layout.map[ids[c]]]);
+                        window.push_back(
+                            pixels[(sy * width + sx) * layout.count + layout.map[ids[c]]]);
                     }
                 }
                 std::sort(window.begin(), window.end());
@@ -49,9 +50,12 @@ std::vector<float> bruteForceMedian(const std::vector<std::uint8_t> &pixels, int
 TEST(MedianFilter, EqualsSortedWindowsOnRandomFrames)
 {
     const ChannelLayout layout = argbLayout();
-    const struct { int width, height, rx, ry, levels; } cases[] = {
-        {1, 1, 0, 0, 256}, {1, 1, 2, 2, 256}, {7, 5, 1, 1, 256}, {13, 9, 2, 2, 256},
-        {16, 11, 3, 1, 4},  {5, 17, 1, 4, 256}, {9, 8, 5, 5, 3},   {20, 3, 6, 6, 256},
+    const struct
+    {
+        int width, height, rx, ry, levels;
+    } cases[] = {
+        {1, 1, 0, 0, 256},   {1, 1, 2, 2, 256},    {7, 5, 1, 1, 256},  {13, 9, 2, 2, 256},
+        {16, 11, 3, 1, 4},   {5, 17, 1, 4, 256},   {9, 8, 5, 5, 3},    {20, 3, 6, 6, 256},
         {12, 12, 0, 2, 256}, {31, 7, 15, 15, 256}, {9, 50, 2, 3, 256}, {23, 70, 1, 2, 16},
     };
     std::mt19937 engine(7);
@@ -70,14 +74,17 @@ TEST(MedianFilter, EqualsSortedWindowsOnRandomFrames)
 
 // The red channel of ARGB pixels with its edges replicated by the radii, as
 // the vector search reads it.
-std::vector<std::uint8_t> paddedRed(const std::vector<std::uint8_t>& pixels, int width, int height, int rx, int ry)
+std::vector<std::uint8_t> paddedRed(const std::vector<std::uint8_t> &pixels, int width, int height,
+                                    int rx, int ry)
 {
     const int stride = width + 2 * rx;
     std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) * (height + 2 * ry));
     for (int y = 0; y < height + 2 * ry; ++y)
         for (int x = 0; x < stride; ++x)
             padded[y * stride + x] =
-                pixels[(std::clamp(y - ry, 0, height - 1) * width + std::clamp(x - rx, 0, width - 1)) * 4 + 1];
+                pixels[(std::clamp(y - ry, 0, height - 1) * width + std::clamp(x - rx, 0, width - 1))
+                           * 4
+                       + 1];
     return padded;
 }
 
@@ -88,43 +95,47 @@ std::vector<std::uint8_t> paddedRed(const std::vector<std::uint8_t>& pixels, int
 TEST(MedianFilter, VectorSearchEqualsSortedWindows)
 {
     const ChannelLayout layout = argbLayout();
-    const struct {
+    const struct
+    {
         int width, height, rx, ry, levels;
     } cases[] = {
         {16, 5, 1, 1, 256}, {17, 9, 3, 3, 256}, {32, 4, 0, 0, 256}, {45, 6, 2, 2, 3},
         {40, 4, 7, 8, 256}, {70, 3, 3, 1, 16},  {33, 7, 1, 5, 2},   {64, 5, 4, 2, 256},
     };
     std::mt19937 engine(5);
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.width) * c.height * 4);
         std::uniform_int_distribution<int> value(0, c.levels - 1);
-        for (auto& byte : pixels)
+        for (auto &byte : pixels)
             byte = static_cast<std::uint8_t>(value(engine) * (255 / std::max(c.levels - 1, 1)));
-        const std::vector<float> expected = bruteForceMedian(pixels, c.width, c.height, c.rx, c.ry, layout);
+        const std::vector<float> expected = bruteForceMedian(pixels, c.width, c.height, c.rx, c.ry,
+                                                             layout);
         const std::vector<std::uint8_t> padded = paddedRed(pixels, c.width, c.height, c.rx, c.ry);
         const int widest = medianSearchLanes(c.width, c.rx, c.ry);
         ASSERT_GE(widest, 16) << c.width << "x" << c.height;
         for (int lanes = 16; lanes <= widest; lanes *= 2) {
             std::vector<float> plane(pixels.size(), -1.0f);
-            searchMedianRows(padded.data(), c.width + 2 * c.rx, c.width, 0, c.height, c.rx, c.ry, plane.data(), 0,
-                             lanes);
+            searchMedianRows(padded.data(), c.width + 2 * c.rx, c.width, 0, c.height, c.rx, c.ry,
+                             plane.data(), 0, lanes);
             for (std::size_t p = 0; p < plane.size(); p += 4)
-                ASSERT_EQ(plane[p], expected[p]) << c.width << "x" << c.height << " r " << c.rx << "," << c.ry
-                                                 << " lanes " << lanes << " pixel " << p / 4;
+                ASSERT_EQ(plane[p], expected[p])
+                    << c.width << "x" << c.height << " r " << c.rx << "," << c.ry << " lanes "
+                    << lanes << " pixel " << p / 4;
         }
     }
 }
 
 TEST(MedianFilter, VectorSearchTakesNarrowRowsAndLargeWindowsNot)
 {
-    const struct {
+    const struct
+    {
         int width, rx, ry;
         bool searched;
     } cases[] = {
         {15, 1, 1, false},   {16, 1, 1, true},     {16, 8, 7, true},     {16, 8, 8, false},
         {400, 0, 127, true}, {400, 0, 128, false}, {400, 300, 0, false},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(medianSearchLanes(c.width, c.rx, c.ry) > 0, c.searched)
             << c.width << " r " << c.rx << "," << c.ry;
 }

@@ -5,8 +5,8 @@
 #include "filter/ChannelLayout.h"
 #include "filter/CompositeOverWhite.h"
 #include "filter/FilterCore.h"
-#include "filter/FilterSettings.h"
 #include "filter/FilterRandom.h"
+#include "filter/FilterSettings.h"
 #include "filter/PaintBristles.h"
 #include "filter/ParallelRows.h"
 #include "filter/ReliefLighting.h"
@@ -35,8 +35,9 @@ struct Surface
     Surface(int w, int h, FilterRandom &rng) : width(w), height(h)
     {
         for (int p = 0; p < w * h; ++p) {
-            canvas.insert(canvas.end(), {rng.draw15() / 128.5f, rng.draw15() / 128.5f,
-                                         rng.draw15() / 128.5f, 0.0f});
+            canvas.insert(canvas.end(),
+                          {rng.draw15() / 128.5f, rng.draw15() / 128.5f, rng.draw15() / 128.5f,
+                           0.0f});
             const int d = rng.draw15();
             coverage.push_back(d % 3 == 0 ? 0.0f : d / 1000.0f);
         }
@@ -45,8 +46,8 @@ struct Surface
     bool sameBytes(const Surface &other) const
     {
         return std::memcmp(canvas.data(), other.canvas.data(), canvas.size() * sizeof(float)) == 0
-            && std::memcmp(coverage.data(), other.coverage.data(),
-                           coverage.size() * sizeof(float)) == 0;
+            && std::memcmp(coverage.data(), other.coverage.data(), coverage.size() * sizeof(float))
+            == 0;
     }
 };
 
@@ -79,9 +80,9 @@ TEST(OptimisedStagesTest, PaintBristlesMatchesThePlainForm)
         const float dy = setup.uniform() * len;
         const float hL = (setup.uniform() + 1.2f) * 2.0f;
         const float spread = (setup.uniform() + 1.01f) * 12.0f;
-        const std::int64_t fastUpdates =
-            paintBristles(fastRng, width, height, bristles, n, f1, f2, len, dx, dy, hL, spread,
-                          fast.coverage.data(), fast.canvas.data());
+        const std::int64_t fastUpdates = paintBristles(fastRng, width, height, bristles, n, f1, f2,
+                                                       len, dx, dy, hL, spread,
+                                                       fast.coverage.data(), fast.canvas.data());
         const std::int64_t plainUpdates =
             referencePaintBristles(plainRng, width, height, bristles, n, f1, f2, len, dx, dy, hL,
                                    spread, plain.coverage.data(), plain.canvas.data());

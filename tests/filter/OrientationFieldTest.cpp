@@ -22,8 +22,8 @@ using Orvel::MatrixDynamic;
 
 namespace {
 
-std::vector<float> orientationOf(int width, int height, const std::vector<float> &gx, const std::vector<float> &gy,
-                                 float threshold)
+std::vector<float> orientationOf(int width, int height, const std::vector<float> &gx,
+                                 const std::vector<float> &gy, float threshold)
 {
     std::vector<float> theta(static_cast<std::size_t>(width) * height, 99.0f);
     const std::int32_t rect[4] = {0, 0, width, height};
@@ -35,7 +35,10 @@ std::vector<float> orientationOf(int width, int height, const std::vector<float>
 // whole field, on the full-size path and on the block path for large frames.
 TEST(OrientationField, FlatFrameRunsDiagonally)
 {
-    const struct { int width, height; } sizes[] = {{64, 48}, {10, 10}, {5, 300}, {2048, 1200}};
+    const struct
+    {
+        int width, height;
+    } sizes[] = {{64, 48}, {10, 10}, {5, 300}, {2048, 1200}};
     for (const auto &size : sizes) {
         const std::vector<float> zero(static_cast<std::size_t>(size.width) * size.height, 0.0f);
         const std::vector<float> theta = orientationOf(size.width, size.height, zero, zero, 0.0f);
@@ -68,8 +71,8 @@ struct TensorSums
     float xx = 0, xy = 0, yy = 0;
 };
 
-TensorSums tensorSums(int width, int height, const std::vector<float> &gx, const std::vector<float> &gy, int x,
-                      int y)
+TensorSums tensorSums(int width, int height, const std::vector<float> &gx,
+                      const std::vector<float> &gy, int x, int y)
 {
     TensorSums sums;
     for (int wy = std::max(y - 1, 0); wy <= std::min(y + 1, height - 1); ++wy)
@@ -115,7 +118,11 @@ TEST(OrientationField, StrongPixelsKeepTheirOwnTensor)
 TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
 {
     // The last case is large enough for the row steps to run on several threads.
-    const struct { int width, height; float threshold; } cases[] = {{61, 47, 45.0f}, {33, 90, 52.0f}, {520, 260, 50.0f}};
+    const struct
+    {
+        int width, height;
+        float threshold;
+    } cases[] = {{61, 47, 45.0f}, {33, 90, 52.0f}, {520, 260, 50.0f}};
     for (const auto &c : cases) {
         const RandomGradients g(c.width, c.height, 5);
         MatrixDynamic<float> xx(c.width, c.height), xy(c.width, c.height), yy(c.width, c.height);
@@ -142,7 +149,8 @@ TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
 
         const std::vector<float> theta = orientationOf(c.width, c.height, g.gx, g.gy, c.threshold);
         for (int p = 0; p < c.width * c.height; ++p) {
-            const float expected = 0.5f * std::atan2(xy.data()[p] + xy.data()[p], xx.data()[p] - yy.data()[p]);
+            const float expected = 0.5f
+                * std::atan2(xy.data()[p] + xy.data()[p], xx.data()[p] - yy.data()[p]);
             ASSERT_EQ(theta[p], expected) << p;
         }
     }
@@ -152,7 +160,10 @@ TEST(OrientationField, EqualsFillingEachTensorFieldAlone)
 // taken (then each runs on the calling thread alone).
 TEST(OrientationField, SameWithFreeAndWithTakenCores)
 {
-    const struct { int width, height; } sizes[] = {{700, 400}, {130, 1100}};
+    const struct
+    {
+        int width, height;
+    } sizes[] = {{700, 400}, {130, 1100}};
     for (const auto &size : sizes) {
         const RandomGradients g(size.width, size.height, 8);
         const std::vector<float> free = orientationOf(size.width, size.height, g.gx, g.gy, 50.0f);
@@ -165,7 +176,10 @@ TEST(OrientationField, SameWithFreeAndWithTakenCores)
 
 TEST(RelaxMultigrid, FixedElementsStayAndNegationIsSymmetric)
 {
-    const struct { int width, height, fixedPercent; } cases[] = {{37, 29, 10}, {8, 7, 30}, {6, 40, 5}, {64, 64, 1}};
+    const struct
+    {
+        int width, height, fixedPercent;
+    } cases[] = {{37, 29, 10}, {8, 7, 30}, {6, 40, 5}, {64, 64, 1}};
     for (const auto &c : cases) {
         MultigridFixture plain(c.width, c.height, 21, c.fixedPercent);
         MultigridFixture negated(c.width, c.height, 21, c.fixedPercent);
@@ -187,8 +201,12 @@ TEST(RelaxMultigrid, FixedElementsStayAndNegationIsSymmetric)
 
 TEST(RelaxSweep, EqualsElementByElementSweep)
 {
-    const struct { int width, height, fixedPercent; } cases[] = {
-        {37, 29, 10}, {3, 12, 20}, {12, 3, 0}, {1, 9, 0}, {9, 1, 30}, {2, 2, 0}, {50, 11, 50}, {5, 10, 5},
+    const struct
+    {
+        int width, height, fixedPercent;
+    } cases[] = {
+        {37, 29, 10}, {3, 12, 20}, {12, 3, 0},   {1, 9, 0},
+        {9, 1, 30},   {2, 2, 0},   {50, 11, 50}, {5, 10, 5},
     };
     for (const auto &c : cases) {
         MultigridFixture swept(c.width, c.height, 3, c.fixedPercent);
@@ -198,13 +216,17 @@ TEST(RelaxSweep, EqualsElementByElementSweep)
             referenceSweep(reference.m, reference.r, reference.mask);
         }
         for (int p = 0; p < c.width * c.height; ++p)
-            ASSERT_EQ(swept.m.data()[p], reference.m.data()[p]) << c.width << "x" << c.height << " at " << p;
+            ASSERT_EQ(swept.m.data()[p], reference.m.data()[p])
+                << c.width << "x" << c.height << " at " << p;
     }
 }
 
 TEST(RelaxMultigrid, EqualsPlainVCycle)
 {
-    const struct { int width, height, fixedPercent; } cases[] = {
+    const struct
+    {
+        int width, height, fixedPercent;
+    } cases[] = {
         {37, 29, 10}, {64, 64, 2}, {7, 7, 0}, {50, 15, 30}, {15, 50, 1}, {6, 40, 5},
     };
     for (const auto &c : cases) {
@@ -213,7 +235,8 @@ TEST(RelaxMultigrid, EqualsPlainVCycle)
         relaxMultigrid(cycled.m, cycled.r, cycled.mask);
         referenceCycle(reference.m, reference.r, reference.mask);
         for (int p = 0; p < c.width * c.height; ++p)
-            ASSERT_EQ(cycled.m.data()[p], reference.m.data()[p]) << c.width << "x" << c.height << " at " << p;
+            ASSERT_EQ(cycled.m.data()[p], reference.m.data()[p])
+                << c.width << "x" << c.height << " at " << p;
     }
 }
 

@@ -110,9 +110,10 @@ std::int64_t paintBristle(const StrokePath &path, const Disc &disc, float step, 
 
 } // namespace
 
-std::int64_t referencePaintBristles(FilterRandom &rng, int width, int height, const BristleArrays &bristles,
-                           int n, float f1, float f2, float len, float dx, float dy, float hL,
-                           float spread, float *coverage, float *canvas)
+std::int64_t referencePaintBristles(FilterRandom &rng, int width, int height,
+                                    const BristleArrays &bristles, int n, float f1, float f2,
+                                    float len, float dx, float dy, float hL, float spread,
+                                    float *coverage, float *canvas)
 {
     const std::uint32_t bendStateX = rng.step();
     const std::uint32_t bendStateY = rng.step();
@@ -136,8 +137,8 @@ std::int64_t referencePaintBristles(FilterRandom &rng, int width, int height, co
         const float ur = FilterRandom::uniformOf(radiusState);
         const int o = FilterRandom::draw15Of(strengthState);
         Disc disc;
-        disc.radius =
-            (std::cos(static_cast<float>(static_cast<double>(ur) * kPi)) * 0.25f + 1.0f) * hL;
+        disc.radius = (std::cos(static_cast<float>(static_cast<double>(ur) * kPi)) * 0.25f + 1.0f)
+            * hL;
         disc.radiusSquared = disc.radius * disc.radius;
         const float st = disc.radius * 0.75f;
         // (o / 32767 + 1) * 400 * st in float, the division in double.

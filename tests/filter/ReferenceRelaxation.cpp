@@ -21,7 +21,8 @@ MultigridFixture::MultigridFixture(int width, int height, unsigned seed, int fix
     }
 }
 
-void referenceSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
+void referenceSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r,
+                    const MatrixDynamic<unsigned char> &mask)
 {
     for (int y = 0; y < m.height(); ++y)
         for (int x = 0; x < m.width(); ++x) {
@@ -57,7 +58,8 @@ void referenceSweep(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, cons
         }
 }
 
-void referenceCycle(MatrixDynamic<float> &m, const MatrixDynamic<float> &r, const MatrixDynamic<unsigned char> &mask)
+void referenceCycle(MatrixDynamic<float> &m, const MatrixDynamic<float> &r,
+                    const MatrixDynamic<unsigned char> &mask)
 {
     const int w = m.width(), h = m.height();
     referenceSweep(m, r, mask);

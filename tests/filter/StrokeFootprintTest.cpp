@@ -47,17 +47,27 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
     for (float scale : {0.3f, 0.7f, 1.4f}) {
         settings.hairThickness = 1.0f / scale;
         const ScaledValues scaled = scaledValues(settings, scale);
-        StrokeContext context{width, height, source.data(), canvas.data(), coverage.data(),
-                              nullptr, directionX.data(), directionY.data(), settings, scaled,
-                              rng, bristles, counts};
+        StrokeContext context{width,
+                              height,
+                              source.data(),
+                              canvas.data(),
+                              coverage.data(),
+                              nullptr,
+                              directionX.data(),
+                              directionY.data(),
+                              settings,
+                              scaled,
+                              rng,
+                              bristles,
+                              counts};
         for (int k = 0; k < 120; ++k) {
             const int x = rng.draw15() % width;
             const int y = rng.draw15() % height;
             const float thickness = (rng.uniform() * 0.25f + 1.0f) * scaled.thickness;
             const int n = static_cast<int>(settings.hairDensity * thickness / scaled.hair + 1.0f);
             const float length = scaled.length * (rng.uniform() + 1.5f);
-            const TracedStroke stroke =
-                traceStroke(context, x, y, n, thickness, length, settings.tolerance);
+            const TracedStroke stroke = traceStroke(context, x, y, n, thickness, length,
+                                                    settings.tolerance);
             bool active = false;
             for (int i = 0; i < n; ++i)
                 active = active || bristles.side[i] != 0;
@@ -66,8 +76,8 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
             markStrokeFootprint(context, stroke, footprint);
             const std::vector<float> canvasBefore = canvas, coverageBefore = coverage;
             paintBristles(rng, width, height, bristles, n, stroke.forwardReach,
-                          stroke.backwardReach, stroke.length, stroke.dx, stroke.dy,
-                          scaled.hair, settings.spread, coverage.data(), canvas.data());
+                          stroke.backwardReach, stroke.length, stroke.dx, stroke.dy, scaled.hair,
+                          settings.spread, coverage.data(), canvas.data());
             for (int py = 0; py < height; ++py) {
                 for (int px = 0; px < width; ++px) {
                     const std::size_t p = static_cast<std::size_t>(py) * width + px;
@@ -88,7 +98,8 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
 
 namespace {
 
-struct Capsule {
+struct Capsule
+{
     float ax, ay, bx, by, radius;
 
     bool holds(int x, int y) const
@@ -102,7 +113,7 @@ struct Capsule {
     }
 };
 
-StrokeFootprint footprintOf(const Capsule& capsule, int width, int height)
+StrokeFootprint footprintOf(const Capsule &capsule, int width, int height)
 {
     StrokeFootprint footprint;
     footprint.reset(width, height);
@@ -110,7 +121,7 @@ StrokeFootprint footprintOf(const Capsule& capsule, int width, int height)
     return footprint;
 }
 
-}  // namespace
+} // namespace
 
 // Strokes are painted at once only when their footprints do not overlap, so
 // two footprints must overlap whenever some pixel lies in both capsules, also
@@ -120,8 +131,9 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
 {
     const int width = 160, height = 120;
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case {
-        const char* name;
+    struct Case
+    {
+        const char *name;
         Capsule a, b;
         bool overlap;
     };
@@ -132,7 +144,7 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
         {"in one another's end", {40, 40, 40, 40, 5}, {44, 40, 80, 40, 0.5f}, true},
         {"one not finite", {inf, 0, 5, 5, 2}, {150, 110, 155, 115, 1}, true},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const StrokeFootprint a = footprintOf(c.a, width, height);
         const StrokeFootprint b = footprintOf(c.b, width, height);
@@ -144,10 +156,10 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
     auto coordinate = [&](int side) { return (rng.uniform() + 1.0f) * 0.5f * (side + 40) - 20; };
     int separated = 0;
     for (int k = 0; k < 1500; ++k) {
-        const Capsule a {coordinate(width), coordinate(height), coordinate(width), coordinate(height),
-                         (rng.uniform() + 1.0f) * 12.0f + 0.5f};
-        const Capsule b {coordinate(width), coordinate(height), a.bx + rng.uniform() * 30.0f,
-                         a.by + rng.uniform() * 30.0f, (rng.uniform() + 1.0f) * 6.0f + 0.5f};
+        const Capsule a{coordinate(width), coordinate(height), coordinate(width),
+                        coordinate(height), (rng.uniform() + 1.0f) * 12.0f + 0.5f};
+        const Capsule b{coordinate(width), coordinate(height), a.bx + rng.uniform() * 30.0f,
+                        a.by + rng.uniform() * 30.0f, (rng.uniform() + 1.0f) * 6.0f + 0.5f};
         bool shared = false;
         for (int y = 0; y < height && !shared; ++y)
             for (int x = 0; x < width && !shared; ++x)

@@ -40,8 +40,8 @@ TEST(StrokeStagesTest, PrepareStrokeWithoutBristlesTakesThreeSteps)
     BristleArrays bristles;
     for (int n : {0, -3}) {
         FilterRandom rng(12345);
-        prepareStroke(rng, 16, 16, n, colour0, source.data(), 5.0f, 8.0f, 8.0f, 0.0f, -1.0f,
-                      10.0f, 0.0f, 0.0f, 0.0f, bristles);
+        prepareStroke(rng, 16, 16, n, colour0, source.data(), 5.0f, 8.0f, 8.0f, 0.0f, -1.0f, 10.0f,
+                      0.0f, 0.0f, 0.0f, bristles);
         EXPECT_EQ(rng.state(), stateAfterSteps(12345, 3));
     }
 }
@@ -67,9 +67,9 @@ TEST(StrokeStagesTest, PaintBristlesTakesTwoStepsPlusTwoPerActiveBristle)
     EXPECT_EQ(none.state(), stateAfterSteps(99, 2));
 
     FilterRandom rng(99);
-    const std::int64_t updates =
-        paintBristles(rng, width, height, bristles, 5, 0.5f, 0.5f, 10.0f, 0.0f, 10.0f, 1.0f,
-                      4.0f, coverage.data(), canvas.data());
+    const std::int64_t updates = paintBristles(rng, width, height, bristles, 5, 0.5f, 0.5f, 10.0f,
+                                               0.0f, 10.0f, 1.0f, 4.0f, coverage.data(),
+                                               canvas.data());
     EXPECT_EQ(rng.state(), stateAfterSteps(99, 2 + 2 * 3));
     EXPECT_GT(updates, 0);
     // Painted pixels take the bristles' colour (up to rounding where they overlap).
@@ -119,7 +119,9 @@ TEST(StrokeStagesTest, RgbToHsiOfRedAndGrey)
 
 TEST(StrokeStagesTest, HsiRoundTripKeepsColoursOfEverySector)
 {
-    const float colours[][3] = {{0.8f, 0.3f, 0.1f}, {0.1f, 0.7f, 0.2f}, {0.2f, 0.3f, 0.9f},
+    const float colours[][3] = {{0.8f, 0.3f, 0.1f},
+                                {0.1f, 0.7f, 0.2f},
+                                {0.2f, 0.3f, 0.9f},
                                 {0.9f, 0.1f, 0.6f}};
     for (const auto &colour : colours) {
         float h, s, i, r, g, b;

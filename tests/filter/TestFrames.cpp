@@ -48,7 +48,8 @@ Frame patternFrame(int width, int height)
             const std::uint8_t alpha = band ? static_cast<std::uint8_t>((x * 255) / width) : 255;
             const std::uint8_t r = inDisc ? 220 : static_cast<std::uint8_t>((x * 200) / width + 20);
             const std::uint8_t g = inDisc ? 40 : static_cast<std::uint8_t>((y * 180) / height + 30);
-            const std::uint8_t b = x > width * 2 / 3 ? 200 : static_cast<std::uint8_t>(((x ^ y) & 15) * 4);
+            const std::uint8_t b =
+                x > width * 2 / 3 ? 200 : static_cast<std::uint8_t>(((x ^ y) & 15) * 4);
             frame.pixels.insert(frame.pixels.end(), {alpha, r, g, b});
         }
     }

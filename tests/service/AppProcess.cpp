@@ -52,7 +52,7 @@ RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment)
 int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
              const std::string& errorFile)
 {
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    std::vector<char*> argv {const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

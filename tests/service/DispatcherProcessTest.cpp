@@ -50,8 +50,7 @@ protected:
         VRPC::setLogPaths(env.path("master.log"), env.path("app.log"));
         const std::string name = VRPC::sharedName();
         VRPC::createBroker(&master, name, true, [](VRPC::Message&) {});
-        slave = VRPC::ChildProcess::spawn(SERVICE_SLAVE_PATH, {name, env.path("slave.log"),
-                                                               env.path("app.log")});
+        slave = VRPC::ChildProcess::spawn(SERVICE_SLAVE_PATH, {name, env.path("slave.log"), env.path("app.log")});
         ASSERT_TRUE(slave);
     }
 
@@ -89,7 +88,10 @@ protected:
         return slave->exitStatus().value_or(-1);
     }
 
-    static std::string text(const VRPC::Message& reply) { return std::string(reply.payload.begin(), reply.payload.end()); }
+    static std::string text(const VRPC::Message& reply)
+    {
+        return std::string(reply.payload.begin(), reply.payload.end());
+    }
 
     static inline std::unique_ptr<Pentimor::Test::ScopedTestEnvironment> environment;
     VRPC::BrokerHolder master;
@@ -98,7 +100,7 @@ protected:
 
 std::string renderPayload(const std::string& values, const std::string& rows, int width, int height)
 {
-    VRPC::RenderRequestHeader header{};
+    VRPC::RenderRequestHeader header {};
     header.width = width;
     header.height = height;
     header.textLength = std::int32_t(values.size());
@@ -133,8 +135,7 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
 
     const std::int32_t changedHeader[3] = {2, 0, 0};
     const std::string selector = "param\n{\n    id 27\n    value 4\n}\n";
-    const VRPC::Message changes = request(
-        VRPC::M2S_ParamChanged, bytesOf(changedHeader) + selector);
+    const VRPC::Message changes = request(VRPC::M2S_ParamChanged, bytesOf(changedHeader) + selector);
     EXPECT_EQ(changes.type, VRPC::S2M_ParamChanges);
     EXPECT_EQ(text(changes), "param\n{\n    id 27\n    value 1\n}\n");
 
@@ -144,8 +145,9 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
 
     const VRPC::Message updated = request(VRPC::M2S_UpdateUI, "param\n{\n    id 23\n    value 0\n}\n");
     EXPECT_EQ(updated.type, VRPC::S2M_ParamChanges);
-    EXPECT_EQ(text(updated), "param\n{\n    id 24\n    hidden true\n    disabled true\n    supervise true\n}\n"
-                             "param\n{\n    id 25\n    hidden true\n    disabled true\n    supervise true\n}\n");
+    EXPECT_EQ(text(updated),
+              "param\n{\n    id 24\n    hidden true\n    disabled true\n    supervise true\n}\n"
+              "param\n{\n    id 25\n    hidden true\n    disabled true\n    supervise true\n}\n");
 
     EXPECT_EQ(request(VRPC::M2S_DoDialog, "").type, VRPC::S2M_Ok);
 
@@ -164,7 +166,8 @@ TEST_F(ServiceDispatcherProcess, RendersFromTwoHostThreadsReachTheirOwnWaiters)
     VRPC::Message replies[2];
     std::thread hostThreads[2];
     for (int i = 0; i < 2; ++i)
-        hostThreads[i] = std::thread([&, i] { replies[i] = request(VRPC::M2S_Render, renderPayload("", frame(char('a' + i)), 9, 9)); });
+        hostThreads[i] = std::thread(
+            [&, i] { replies[i] = request(VRPC::M2S_Render, renderPayload("", frame(char('a' + i)), 9, 9)); });
     for (auto& thread : hostThreads)
         thread.join();
     for (int i = 0; i < 2; ++i) {
@@ -189,15 +192,13 @@ TEST_F(ServiceDispatcherProcess, AHandshakeWithoutAProcessIdKeepsWatchingTheMast
     const VRPC::Message reply = request(VRPC::M2S_Handshake, std::string(3, '\0'));
     EXPECT_EQ(reply.type, VRPC::S2M_Started);
     const std::int32_t noPid = -5;
-    EXPECT_EQ(request(VRPC::M2S_Handshake, bytesOf(noPid)).type,
-              VRPC::S2M_Started);
+    EXPECT_EQ(request(VRPC::M2S_Handshake, bytesOf(noPid)).type, VRPC::S2M_Started);
     // The Slave still takes this process for its Master: it answers after the
     // 20 ms loop had every chance to see a bad watched id.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(slave->isRunning());
     const std::int32_t hostCode = 4;
-    EXPECT_EQ(request(VRPC::M2S_ParamsSetup, bytesOf(hostCode)).type,
-              VRPC::S2M_ParamStr);
+    EXPECT_EQ(request(VRPC::M2S_ParamsSetup, bytesOf(hostCode)).type, VRPC::S2M_ParamStr);
 }
 
 TEST_F(ServiceDispatcherProcess, HostCodeFourPaintsWithTheSelectedPresetUntilAnotherCodeComes)

@@ -71,7 +71,7 @@ TEST(FilterSettingsMappingTest, IntegerFieldsLoseOneOnlyWhereRoundingFallsShort)
         }
     }
     EXPECT_EQ(randomLosses, 582);
-    EXPECT_EQ(firstLosses, (std::vector<int>{28, 52, 55, 58, 100, 103}));
+    EXPECT_EQ(firstLosses, (std::vector<int> {28, 52, 55, 58, 100, 103}));
 
     for (int value = 0; value <= 100; ++value) {
         ParamSettings v = kDefaultParamSettings;
@@ -96,12 +96,11 @@ TEST(FilterSettingsMappingTest, IntegerFieldsLoseOneOnlyWhereRoundingFallsShort)
 TEST(FilterSettingsMappingTest, RangeEndsMapToTheEndsOfTheSettingRanges)
 {
     const ParamSettings minimum = {1, 0, 1, 5, 0, 0, 0, 0, 1, 1, 1, 10, 1, 1, 0, 0, 0, 0, 2, 1};
-    const ParamSettings maximum = {15, 100, 10, 100, 100, 100, 100, 9999, 100, 100,
-                                   100, 100, 100, 100, 90, 40, 100, 100, 25, 9999};
-    const FilterSettings expectedMin = {1, 0, 1, 2.5f, 0, 0, 0, 0, 1, 1, 1, 0.5f, 0.1f, 0.25f,
-                                        0, 0, 0, 0, 2, 1};
-    const FilterSettings expectedMax = {15, 200, 10, 50, 50, 0.2f, 100, 9999, 100, 500, 100, 5,
-                                        10, 25, 90, 40, 100, 100, 25, 9999};
+    const ParamSettings maximum = {15,  100, 10,  100, 100, 100, 100, 9999, 100, 100,
+                                   100, 100, 100, 100, 90,  40,  100, 100,  25,  9999};
+    const FilterSettings expectedMin = {1, 0, 1, 2.5f, 0, 0, 0, 0, 1, 1, 1, 0.5f, 0.1f, 0.25f, 0, 0, 0, 0, 2, 1};
+    const FilterSettings expectedMax = {15,  200, 10, 50, 50, 0.2f, 100, 9999, 100, 500,
+                                        100, 5,   10, 25, 90, 40,   100, 100,  25,  9999};
     const FilterSettings low = mapFilterSettings(minimum);
     const FilterSettings high = mapFilterSettings(maximum);
     EXPECT_EQ(std::memcmp(&low, &expectedMin, sizeof low), 0);

@@ -25,7 +25,7 @@ void waitUntilPending(GuiRequest& request)
 TEST(ServiceGuiRequest, TheMainThreadShowsTheBoxAndReleasesTheWaiter)
 {
     GuiRequest request;
-    std::atomic<int> shown{0};
+    std::atomic<int> shown {0};
     EXPECT_FALSE(serveGuiRequest(request, [&] { ++shown; }));
 
     std::thread receiver([&] { waitForGuiDialog(request); });
@@ -61,7 +61,7 @@ TEST(ServiceRenderThreads, CountsLiveThreadsUntilTheyEnd)
     }
     EXPECT_EQ(liveRenderThreads(), 0);
 
-    std::atomic<bool> release{false};
+    std::atomic<bool> release {false};
     std::thread worker([live = LiveRenderThread(), &release] {
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
 {
     if (argc != 6 && argc != 7)
         return 2;
-    RenderMaster master(RenderMasterOptions{argv[1], argv[2], argv[3], argv[4]});
+    RenderMaster master(RenderMasterOptions {argv[1], argv[2], argv[3], argv[4]});
     const std::int64_t applicationPid = master.handshake();
     if (argc == 7 && std::strcmp(argv[6], "dialog") == 0)
         master.post(Orvel::VRPC::M2S_DoDialog);

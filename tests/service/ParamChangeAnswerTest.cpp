@@ -1,5 +1,5 @@
-#include "PresetTable.h"
 #include "service/ParamChangeAnswer.h"
+#include "PresetTable.h"
 #include "service/PresetList.h"
 #include "service/ValuesText.h"
 #include "VRPC/PropertyTreeText.h"
@@ -65,7 +65,7 @@ std::string forcedValues(const ParamSettings& settings)
     std::string text;
     for (std::size_t slot = 0; slot < settings.size(); ++slot) {
         text += "id=" + std::to_string(paramIdOfSlot(slot)) + " value=" + std::to_string(settings[slot])
-                + " force=true";
+            + " force=true";
         if (slot >= slotOf(ParamDeformationDetail)) {
             const char* hidden = settings[slotOf(ParamDeformationAmount)] ? "false" : "true";
             text += std::string(" hidden=") + hidden + " disabled=" + hidden + " supervise=true";
@@ -98,7 +98,8 @@ TEST(ServiceParamChangeAnswer, AnswersEdits)
         {"choosing Abstract forces its values", 27, custom, 3, forcedValues(presetSettings("Abstract"))},
         {"choosing Default forces the defaults", 27, crazy, 2, forcedValues(kDefaultParamSettings)},
         {"choosing Wide Strokes", 27, custom, 37, forcedValues(presetSettings("Wide Strokes"))},
-        {"deformation 0 hides its sub-parameters, then Glass matches", 23, glass, 3, kDeformationOff + "id=27 value=10\n"},
+        {"deformation 0 hides its sub-parameters, then Glass matches", 23, glass, 3,
+         kDeformationOff + "id=27 value=10\n"},
         {"deformation on shows them", 23, presetSettings("Abstract"), 3, kDeformationOn},
         {"selector still matches its preset", 2, crazy, 4, ""},
         {"Custom while the sliders match Glass", 27, glass, 1, "id=27 value=10\n"},
@@ -113,7 +114,8 @@ TEST(ServiceParamChangeAnswer, AnswersEdits)
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(compact(answerParamChange(c.changedId, valuesOf(c.sliders, c.selector), presetList())), c.expected);
+        EXPECT_EQ(compact(answerParamChange(c.changedId, valuesOf(c.sliders, c.selector), presetList())),
+                  c.expected);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "service/DescriptionTree.h"
-#include "service/ParamSettings.h"
 #include "service/ParameterTable.h"
+#include "service/ParamSettings.h"
 #include "service/PresetList.h"
 #include "VRPC/PropertyTreeText.h"
 
@@ -330,8 +330,16 @@ param
 TEST(ServiceParameterDescription, NamesOfParameters)
 {
     const std::pair<int, const char*> cases[] = {
-        {27, "Preset"}, {1, "Image"}, {3, "Gradient level"}, {19, "Abstract"}, {25, "Deformation random"},
-        {10, ""},       {18, ""},     {26, ""},              {0, ""},          {28, ""},
+        {27, "Preset"},
+        {1, "Image"},
+        {3, "Gradient level"},
+        {19, "Abstract"},
+        {25, "Deformation random"},
+        {10, ""},
+        {18, ""},
+        {26, ""},
+        {0, ""},
+        {28, ""},
         {-1, ""},
     };
     for (const auto& [id, name] : cases)

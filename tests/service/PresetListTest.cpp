@@ -44,7 +44,8 @@ TEST(ServicePresetList, NoTwoPresetsAreEqualUnderPresetMatching)
     const PresetVector& presets = presetList();
     for (std::size_t i = 0; i < presets.size(); ++i) {
         for (std::size_t j = i + 1; j < presets.size(); ++j)
-            EXPECT_FALSE(sameSettings(presets[i].settings, presets[j].settings)) << presets[i].name << " / " << presets[j].name;
+            EXPECT_FALSE(sameSettings(presets[i].settings, presets[j].settings))
+                << presets[i].name << " / " << presets[j].name;
     }
 }
 
@@ -167,7 +168,8 @@ TEST_F(ServicePresetFile, SyntaxErrorKeepsThePresetsBeforeItSortedWithOneCritica
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PresetList>\n";
     for (int i = 9; i >= 1; --i)
-        xml += presetXml("P" + std::to_string(i), "<Param Id=\"2\" CT=\"8\" Value=\"" + std::to_string(i) + "\"/>");
+        xml += presetXml("P" + std::to_string(i),
+                         "<Param Id=\"2\" CT=\"8\" Value=\"" + std::to_string(i) + "\"/>");
     xml += "<Preset Name=\"Broken\" P=\"PentimorVideo\"><Param Id=\"2\" Value=\"4\"></Preset>\n</PresetList>\n";
 
     const PresetVector presets = load_presets(write(xml));
@@ -204,7 +206,7 @@ TEST_F(ServicePresetFile, ValuesAreRoundedAndMissingOrForeignValuesKeepTheDefaul
 TEST_F(ServicePresetFile, NamesSortByUtf8BytesAndACutOffPresetIsDropped)
 {
     const std::string xml = "<PresetList>" + presetXml("\xC3\x89t\xC3\xA9", "") + presetXml("Zoo", "")
-                            + presetXml("Z", "") + "<Preset Name=\"Cut\" P=\"x\"><Param Id=\"2\" Value=\"3\"/>";
+        + presetXml("Z", "") + "<Preset Name=\"Cut\" P=\"x\"><Param Id=\"2\" Value=\"3\"/>";
     const PresetVector presets = load_presets(write(xml));
     ASSERT_EQ(presets.size(), 3u);
     EXPECT_EQ(presets[0].name, "Z");

@@ -1,6 +1,6 @@
+#include "service/RenderReply.h"
 #include "PresetTable.h"
 #include "service/PresetList.h"
-#include "service/RenderReply.h"
 #include "service/ValuesText.h"
 #include "VRPC/PayloadLayouts.h"
 
@@ -18,7 +18,7 @@ using Orvel::VRPC::RenderRequestHeader;
 
 RenderRequestHeader headerFor(std::int32_t width, std::int32_t height, std::int32_t textLength)
 {
-    RenderRequestHeader header{};
+    RenderRequestHeader header {};
     header.width = width;
     header.height = height;
     header.sampleXDenominator = 1;
@@ -45,7 +45,7 @@ std::string frameRows(int width, int height, unsigned char alpha)
 
 std::int32_t statusOf(const std::vector<char>& reply)
 {
-    RenderReplyHeader header{};
+    RenderReplyHeader header {};
     std::memcpy(&header, reply.data(), sizeof header);
     EXPECT_EQ(header.reserved[0] | header.reserved[1] | header.reserved[2] | header.reserved[3], 0);
     return header.status;
@@ -81,7 +81,7 @@ TEST(ServiceRenderReply, SmallFrameComesBackUnchanged)
 
 TEST(ServiceRenderReply, EmptyFramesAreValid)
 {
-    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{0, 7}, std::pair{INT_MAX, 0}}) {
+    for (const auto& [width, height] : {std::pair {0, 0}, std::pair {0, 7}, std::pair {INT_MAX, 0}}) {
         const std::vector<char> reply = render(requestPayload(headerFor(width, height, 0), "", ""));
         ASSERT_EQ(reply.size(), 8u) << width << "x" << height;
         EXPECT_EQ(statusOf(reply), 0);
@@ -104,7 +104,8 @@ TEST(ServiceRenderReply, MissingOrMalformedValuesStillPaint)
 {
     const std::string rows = frameRows(16, 12, 255);
     for (const std::string& values : {std::string(), std::string("param\n{\n"), kValues}) {
-        const std::vector<char> reply = render(requestPayload(headerFor(16, 12, int(values.size())), values, rows));
+        const std::vector<char> reply =
+            render(requestPayload(headerFor(16, 12, int(values.size())), values, rows));
         ASSERT_EQ(reply.size(), 8 + rows.size());
         EXPECT_EQ(statusOf(reply), 0);
     }
@@ -120,7 +121,9 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
     const RenderRequestHeader good = headerFor(3, 2, int(kValues.size()));
     const std::string goodPayload = requestPayload(good, kValues, rows);
     // Trailing blanks leave the values as they are; only the length changes.
-    const auto valuesOfLength = [](std::size_t length) { return kValues + std::string(length - kValues.size(), '\n'); };
+    const auto valuesOfLength = [](std::size_t length) {
+        return kValues + std::string(length - kValues.size(), '\n');
+    };
     const std::string longestValues = valuesOfLength(kMaxValuesTextLength);
     const std::string tooLongValues = valuesOfLength(kMaxValuesTextLength + 1);
     const std::pair<const char*, std::string> cases[] = {
@@ -130,12 +133,17 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
         {"negative height", requestPayload(with(good, [](auto& h) { h.height = -2; }), kValues, rows)},
         {"negative text length", requestPayload(with(good, [](auto& h) { h.textLength = -1; }), kValues, rows)},
         {"bytes per channel 0", requestPayload(with(good, [](auto& h) { h.bytesPerChannel = 0; }), kValues, rows)},
-        {"bytes per channel 2", requestPayload(with(good, [](auto& h) { h.bytesPerChannel = 2; }), kValues, rows + rows)},
-        {"text beyond the payload", requestPayload(with(good, [](auto& h) { h.textLength = 4000; }), kValues, rows)},
-        {"text length INT_MAX", requestPayload(with(good, [](auto& h) { h.textLength = INT_MAX; }), kValues, rows)},
+        {"bytes per channel 2",
+         requestPayload(with(good, [](auto& h) { h.bytesPerChannel = 2; }), kValues, rows + rows)},
+        {"text beyond the payload",
+         requestPayload(with(good, [](auto& h) { h.textLength = 4000; }), kValues, rows)},
+        {"text length INT_MAX",
+         requestPayload(with(good, [](auto& h) { h.textLength = INT_MAX; }), kValues, rows)},
         {"one byte of rows missing", goodPayload.substr(0, goodPayload.size() - 1)},
-        {"rows overflowing 32 bits", requestPayload(with(good, [](auto& h) { h.width = h.height = 65536; }), kValues, rows)},
-        {"largest sizes", requestPayload(with(good, [](auto& h) { h.width = h.height = INT_MAX; }), kValues, rows)},
+        {"rows overflowing 32 bits",
+         requestPayload(with(good, [](auto& h) { h.width = h.height = 65536; }), kValues, rows)},
+        {"largest sizes",
+         requestPayload(with(good, [](auto& h) { h.width = h.height = INT_MAX; }), kValues, rows)},
         {"values text too long", requestPayload(headerFor(3, 2, int(tooLongValues.size())), tooLongValues, rows)},
     };
     for (const auto& [what, payload] : cases) {
@@ -144,7 +152,8 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
         EXPECT_EQ(statusOf(reply), kRenderFailedStatus) << what;
     }
     EXPECT_EQ(statusOf(render(goodPayload)), 0);
-    EXPECT_EQ(statusOf(render(requestPayload(headerFor(3, 2, int(longestValues.size())), longestValues, rows))), 0);
+    EXPECT_EQ(statusOf(render(requestPayload(headerFor(3, 2, int(longestValues.size())), longestValues, rows))),
+              0);
 }
 
 TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
@@ -161,8 +170,9 @@ TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
         long long selector;
         const ParamSettings& expected;
     } cases[] = {
-        {4, 3, abstract},      {4, 2, kDefaultParamSettings}, {4, 1, sliders},  {4, 38, sliders},
-        {4, INT_MIN, sliders}, {3, 3, sliders},               {0, 3, sliders},
+        {4, 3, abstract}, {4, 2, kDefaultParamSettings}, {4, 1, sliders},
+        {4, 38, sliders}, {4, INT_MIN, sliders},         {3, 3, sliders},
+        {0, 3, sliders},
     };
     for (const auto& c : cases) {
         selector.put("value", c.selector);

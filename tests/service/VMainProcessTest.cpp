@@ -48,8 +48,8 @@ TEST_P(VMainKilledMaster, ApplicationEndsInOrder)
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
 
     const std::string pidFile = environment.path("application.pid");
-    std::vector<std::string> arguments{options.appBundle, options.sharedName, options.thunkLog, options.appLog,
-                                       pidFile};
+    std::vector<std::string> arguments {options.appBundle, options.sharedName, options.thunkLog, options.appLog,
+                                        pidFile};
     if (GetParam().aboutBoxOpen)
         arguments.push_back("dialog");
     auto master = Orvel::VRPC::ChildProcess::spawn(VMAIN_KILLABLE_MASTER, arguments);
@@ -81,7 +81,8 @@ TEST_P(VMainKilledMaster, ApplicationEndsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VMainKilledMaster,
-                         ::testing::Values(KilledMasterCase{"Idle", false}, KilledMasterCase{"AboutBoxOpen", true}),
+                         ::testing::Values(KilledMasterCase {"Idle", false},
+                                           KilledMasterCase {"AboutBoxOpen", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VMainOptions, VersionPrintsAndExitsWithZero)
@@ -121,7 +122,7 @@ TEST_P(VMainBrokenChannels, EndInOrderWithAFailureStatus)
             std::filesystem::resize_file(options.sharedName + suffix, GetParam().fileSize);
         }
     }
-    std::vector<std::string> arguments{options.sharedName, options.thunkLog, options.appLog};
+    std::vector<std::string> arguments {options.sharedName, options.thunkLog, options.appLog};
     if (GetParam().consoleOptionFirst)
         arguments.insert(arguments.begin(), "--console");
     EXPECT_EQ(runToEnd(appExecutable(), arguments, environment.path("out.txt")), 2);
@@ -131,8 +132,9 @@ TEST_P(VMainBrokenChannels, EndInOrderWithAFailureStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VMainBrokenChannels,
-                         ::testing::Values(BrokenChannelCase{"Missing", 0, false}, BrokenChannelCase{"TooSmall", 4096, false},
-                                           BrokenChannelCase{"MissingAfterConsoleOption", 0, true}),
+                         ::testing::Values(BrokenChannelCase {"Missing", 0, false},
+                                           BrokenChannelCase {"TooSmall", 4096, false},
+                                           BrokenChannelCase {"MissingAfterConsoleOption", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VMainMessages, UnknownMessageEndsTheConnectionWithoutReply)

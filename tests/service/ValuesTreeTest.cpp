@@ -30,10 +30,7 @@ protected:
     void SetUp() override { Orvel::VRPC::setLogPaths(env.path("thunk.log"), env.path("app.log")); }
     void TearDown() override { Orvel::VRPC::setLogPaths("", ""); }
 
-    std::string logText() const
-    {
-        return Pentimor::Test::readFile(env.path("thunk.log"));
-    }
+    std::string logText() const { return Pentimor::Test::readFile(env.path("thunk.log")); }
 
     Pentimor::Test::ScopedTestEnvironment env;
 };
@@ -41,7 +38,7 @@ protected:
 TEST_F(ServiceValuesTree, GetValueRoundsHalvesAwayFromZeroAndReadsUnreadableAsZero)
 {
     const std::pair<const char*, float> cases[] = {
-        {"12.5", 13.0f}, {"-0.5", -1.0f}, {"12.4", 12.0f}, {"7", 7.0f},   {"-2.5", -3.0f},
+        {"12.5", 13.0f}, {"-0.5", -1.0f}, {"12.4", 12.0f}, {"7", 7.0f},      {"-2.5", -3.0f},
         {"abc", 0.0f},   {"3x", 0.0f},    {"", 0.0f},      {"1e3", 1000.0f},
     };
     for (const auto& [text, expected] : cases)
@@ -67,7 +64,7 @@ TEST_F(ServiceValuesTree, AMissingParameterIsZeroWithOneLogLine)
 TEST_F(ServiceValuesTree, SelectorValueIsReadAsAnInteger)
 {
     const std::pair<const char*, int> cases[] = {
-        {"3", 3}, {"-7", -7}, {"3.5", 0}, {"x", 0}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"3", 3},          {"-7", -7}, {"3.5", 0}, {"x", 0}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
         {"2147483648", 0},
     };
     for (const auto& [text, expected] : cases)
@@ -80,7 +77,7 @@ TEST_F(ServiceValuesTree, ReadParamSettingsOverwritesEverySlotAndSaturates)
 {
     ParamSettings settings = kDefaultParamSettings;
     readParamSettings(settings, valuesWith({{"2", "9"}, {"9", "1e30"}, {"12", "-1e30"}, {"25", "12.5"}}));
-    ParamSettings expected{};
+    ParamSettings expected {};
     expected[slotOf(ParamRegion)] = 9;
     expected[slotOf(ParamSeed)] = INT_MAX;
     expected[slotOf(ParamThicknessStroke)] = INT_MIN;

@@ -66,7 +66,13 @@ void ScopedTestEnvironment::set(const std::string& name, const std::optional<std
         ::unsetenv(name.c_str());
 }
 
-std::string sourceDir() { return requiredVariable("PENTIMOR_SOURCE_DIR"); }
-std::string binaryDir() { return requiredVariable("PENTIMOR_BINARY_DIR"); }
+std::string sourceDir()
+{
+    return requiredVariable("PENTIMOR_SOURCE_DIR");
+}
+std::string binaryDir()
+{
+    return requiredVariable("PENTIMOR_BINARY_DIR");
+}
 
 }  // namespace Pentimor::Test

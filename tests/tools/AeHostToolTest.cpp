@@ -61,7 +61,7 @@ TEST(AeHostOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options.threads, 3);
     EXPECT_TRUE(options.dialog);
     EXPECT_TRUE(options.deep);
-    EXPECT_EQ(options.refusedSuites, std::vector<std::string>{"PF ANSI Suite"});
+    EXPECT_EQ(options.refusedSuites, std::vector<std::string> {"PF ANSI Suite"});
     EXPECT_EQ(options.bundle, "bundle");
     ASSERT_EQ(options.pictures.size(), 2u);
     EXPECT_EQ(options.pictures[1].first, "b.jpg");
@@ -166,10 +166,7 @@ TEST(AeHostRoutingTest, CallbacksReachTheInstanceTheyName)
 
 class AeHostToolTest : public ::testing::Test {
 protected:
-    int run(const std::vector<std::string>& arguments)
-    {
-        return runAeHost(arguments, out, errors);
-    }
+    int run(const std::vector<std::string>& arguments) { return runAeHost(arguments, out, errors); }
 
     // A picture the host can read.
     std::string picture()
@@ -199,9 +196,8 @@ protected:
     std::ostringstream errors;
 };
 
-const char* const fakeInfo =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "\t<key>CFBundleExecutable</key>\n\t<string>Fake.so</string>\n</dict>\n</plist>\n";
+const char* const fakeInfo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                             "\t<key>CFBundleExecutable</key>\n\t<string>Fake.so</string>\n</dict>\n</plist>\n";
 
 TEST_F(AeHostToolTest, AnUnreadablePictureStopsBeforeThePlugInLoads)
 {

@@ -22,7 +22,8 @@ constexpr const char* kBundle = "Effect.ofx.bundle";
 
 std::string infoPlist(const std::string& entries)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries
+        + "</dict></plist>\n";
 }
 
 // Builds the bundle's pieces in a folder, one at a time.
@@ -44,7 +45,10 @@ struct BrokenBundleCase {
     LoadedBundle::Layout layout = LoadedBundle::Layout::InfoPlist;
 };
 
-std::ostream& operator<<(std::ostream& out, const BrokenBundleCase& testCase) { return out << testCase.name; }
+std::ostream& operator<<(std::ostream& out, const BrokenBundleCase& testCase)
+{
+    return out << testCase.name;
+}
 
 class BrokenBundle : public ::testing::TestWithParam<BrokenBundleCase> {};
 

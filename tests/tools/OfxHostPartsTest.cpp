@@ -50,7 +50,7 @@ TEST(HostProperties, AnswerUnknownNamesWrongTypesAndBadIndicesWithTheStandardSta
     const int many[] = {7, 8};
     EXPECT_EQ(suite.propSetIntN(h, "Fixed", 2, many), kOfxStatOK);
     EXPECT_EQ(suite.propReset(h, "Fixed"), kOfxStatOK);
-    EXPECT_EQ(set.ints("Fixed"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(set.ints("Fixed"), (std::vector<int> {1, 2}));
     EXPECT_EQ(set.recordedSets().size(), 4u);
 }
 
@@ -213,14 +213,14 @@ TEST(HostImages, PicturesSurviveEveryDepthAndLayout)
         frame.pixels.push_back(std::uint8_t(index * 37 + 11));
     for (int depth : {1, 2, 4}) {
         for (bool negative : {false, true}) {
-            const ImageBuffer image = ImageBuffer::fromFrame(frame, ImageLayout{depth, 4, -3, 9, 5, negative});
+            const ImageBuffer image = ImageBuffer::fromFrame(frame, ImageLayout {depth, 4, -3, 9, 5, negative});
             EXPECT_EQ(image.bounds().x1, -3);
             EXPECT_EQ(image.bounds().y2, 12);
             EXPECT_EQ(image.toFrame().pixels, frame.pixels) << depth << " " << negative;
         }
     }
     // RGB images drop the alpha and give it back as 255.
-    const FrameImage rgb = ImageBuffer::fromFrame(frame, ImageLayout{2, 3}).toFrame();
+    const FrameImage rgb = ImageBuffer::fromFrame(frame, ImageLayout {2, 3}).toFrame();
     for (std::size_t index = 0; index < rgb.pixels.size(); ++index)
         EXPECT_EQ(rgb.pixels[index], index % 4 == 0 ? 255 : frame.pixels[index]);
 }

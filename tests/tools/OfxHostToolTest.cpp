@@ -243,7 +243,7 @@ TEST_F(OfxHostTool, PaintsNumberedFramesAsSuccessiveFramesOfAClip)
                                 "--negative-row-bytes", "--renders-at-once", "2", bundle,
                                 environment_.path("in/frame_%04d.png"), environment_.path("out/frame_%04d.png")});
     EXPECT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(filesIn("out"), (std::vector<std::string>{"frame_0001.png", "frame_0002.png", "frame_0003.png"}));
+    EXPECT_EQ(filesIn("out"), (std::vector<std::string> {"frame_0001.png", "frame_0002.png", "frame_0003.png"}));
     EXPECT_NE(result.errors.find("frame 3 of 3"), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find("painted 3 frames"), std::string::npos) << result.errors;
     const FrameImage painted = loadFrameImage(QString::fromStdString(environment_.path("out/frame_0002.png")));
@@ -261,12 +261,12 @@ TEST_F(OfxHostTool, AFailedFrameEndsTheRunAndKeepsTheFramesWrittenBefore)
     fs::create_directories(environment_.path("out"));
     // One frame at a time: with frames in flight beside the failed one, the
     // plug-in log's last line may come from another frame's render.
-    const ToolRun result = run({"--renders-at-once", "1", bundle, environment_.path("in/f%d.png"),
-                                environment_.path("out/f%d.png")});
+    const ToolRun result =
+        run({"--renders-at-once", "1", bundle, environment_.path("in/f%d.png"), environment_.path("out/f%d.png")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(filesIn("out"), std::vector<std::string>{"f0.png"});
-    EXPECT_NE(result.errors.find("OfxImageEffectActionRender of " + environment_.path("in/f1.png") +
-                                 " failed with status 1"),
+    EXPECT_EQ(filesIn("out"), std::vector<std::string> {"f0.png"});
+    EXPECT_NE(result.errors.find("OfxImageEffectActionRender of " + environment_.path("in/f1.png")
+                                 + " failed with status 1"),
               std::string::npos)
         << result.errors;
     EXPECT_NE(result.errors.find("plug-in log: [M]"), std::string::npos) << result.errors;

@@ -228,7 +228,10 @@ struct RefusedPicture {
     std::vector<std::string> messageParts;
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusedPicture& testCase) { return out << testCase.name; }
+std::ostream& operator<<(std::ostream& out, const RefusedPicture& testCase)
+{
+    return out << testCase.name;
+}
 
 class PictureRefusal : public ::testing::TestWithParam<RefusedPicture> {};
 

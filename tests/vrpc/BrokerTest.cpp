@@ -151,7 +151,8 @@ TEST_F(BrokerTest, RefusesMissingBrokersAndBadPayloads)
         {&empty, data, 4, "send_message_sync() - p is NULL", "send_message_async() - p is NULL"},
         {&connection.master, data, -1, "send_message_sync -- negative data size",
          "send_message_async -- negative data size"},
-        {&connection.master, nullptr, 4, "send_message_sync() - extra is NULL", "send_message_async() - extra is NULL"},
+        {&connection.master, nullptr, 4, "send_message_sync() - extra is NULL",
+         "send_message_async() - extra is NULL"},
     };
     for (const Case& c : cases) {
         Message reply;
@@ -169,7 +170,8 @@ TEST_F(BrokerTest, RefusesMissingBrokersAndBadPayloads)
         }
     }
     EXPECT_EQ(sendSync(connection.master, M2S_Render, {}).type, M2S_Render + 256);
-    EXPECT_TRUE(std::regex_search(logText(), std::regex(R"(send_message_sync\( 5, 0, 0x[0-9a-f]+, 4 \) - this is NULL)")));
+    EXPECT_TRUE(
+        std::regex_search(logText(), std::regex(R"(send_message_sync\( 5, 0, 0x[0-9a-f]+, 4 \) - this is NULL)")));
     EXPECT_NE(logText().find("send_message_async( 5 ) - extra is NULL, xlen = 4"), std::string::npos);
 }
 
@@ -217,9 +219,8 @@ TEST_F(BrokerTest, ShutdownWakesEveryWaitingSenderWithoutAnAlert)
     for (int sender = 0; sender < 4; ++sender)
         senders.push_back(sendSyncInBackground(connection.master, M2S_Render, bytes("frame")));
     ASSERT_TRUE(eventually([&] { return blocking.requests >= 1; }));
-    auto asyncSender = std::async(std::launch::async, [&] {
-        send_message_async(&connection.master, M2S_Quit, 0, nullptr, 0);
-    });
+    auto asyncSender = std::async(std::launch::async,
+                                  [&] { send_message_async(&connection.master, M2S_Quit, 0, nullptr, 0); });
 
     shutdownBroker(connection.master.get());
     for (auto& sender : senders) {

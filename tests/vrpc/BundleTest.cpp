@@ -35,7 +35,8 @@ TEST(BundleTest, ExecutableDefaultsToTheBundleName)
     const std::optional<Bundle> bundle = Bundle::open(environment.path("PentimorVideoMain.app"));
     ASSERT_TRUE(bundle);
     EXPECT_FALSE(bundle->info());
-    EXPECT_EQ(bundle->executablePath(), environment.path("PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain"));
+    EXPECT_EQ(bundle->executablePath(),
+              environment.path("PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain"));
 }
 
 TEST(BundleTest, InfoStringsAndTheirPlaceholders)

@@ -113,7 +113,7 @@ TEST_F(ChannelFileTest, CreatorMakesAPrivateFileWithTheInitialHeader)
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_size, 150568632);
         EXPECT_EQ(status.st_mode & 0777, 0600u);
-        EXPECT_GE(status.st_blocks * 512, 150568632);  // space reserved, not sparse
+        EXPECT_GE(status.st_blocks * 512, 150568632);   // space reserved, not sparse
         EXPECT_EQ(readAt<std::uint32_t>(path, 0), 1u);  // s_empty
         EXPECT_EQ(readAt<std::uint32_t>(path, 4), 0u);  // s_full
         EXPECT_EQ(readAt<std::uint32_t>(path, 8), 150568608u);
@@ -183,7 +183,8 @@ TEST_F(ChannelFileTest, OpenerRefusesFilesThatAreNotChannelsOfThisUser)
         {"empty", [&](const std::string& p) { makeFile(p, 0); }, "Pump: size mismatch"},
         {"short", [&](const std::string& p) { makeFile(p, 150568631); }, "Pump: size mismatch"},
         {"long", [&](const std::string& p) { makeFile(p, 150568633); }, "Pump: size mismatch"},
-        {"shared", [&](const std::string& p) { makeFile(p, 150568632, 0640); }, "Pump: file open to other users: "},
+        {"shared", [&](const std::string& p) { makeFile(p, 150568632, 0640); },
+         "Pump: file open to other users: "},
         {"link", [&](const std::string& p) { std::filesystem::create_symlink(good, p); }, "Pump: cannot open "},
         {"folder", [&](const std::string& p) { std::filesystem::create_directory(p); }, "Pump: cannot open "},
         {"missing", [](const std::string&) {}, "Pump: cannot open "},

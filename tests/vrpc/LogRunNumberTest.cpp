@@ -32,13 +32,13 @@ TEST(LogRunNumberTest, NamesThatCarryARunNumber)
     } cases[] = {
         {"Orvel_12.log", 12},
         {"OrvelRPC_7.log", 7},
-        {"OrvelRPC_7.txt", 7},       // any four characters after the number
+        {"OrvelRPC_7.txt", 7},  // any four characters after the number
         {"Orvel_5.ab!", 5},
         {"Orvel_007.log", 7},
-        {"OrvelRPC_7.logs", {}},     // five characters after the number
-        {"OrvelRPC_x7.log", {}},     // no digits after the prefix
+        {"OrvelRPC_7.logs", {}},  // five characters after the number
+        {"OrvelRPC_x7.log", {}},  // no digits after the prefix
         {"Orvel_.log.log", {}},
-        {"Orvel_1.lo", {}},          // not longer than 10 characters
+        {"Orvel_1.lo", {}},  // not longer than 10 characters
         {"orvel_12.log", {}},
         {"ORVEL.log", {}},
         {"Orvel_-3.log", {}},

@@ -24,7 +24,8 @@ using testing::Contains;
 class MacCommonTest : public ThunkLogFixture {
 protected:
     MacCommonTest()
-        : pluginBundle(makeBundle(environment.root(), "PentimorVideoOFX.ofx.bundle", plistString("CFBundleVersion", "1")))
+        : pluginBundle(
+            makeBundle(environment.root(), "PentimorVideoOFX.ofx.bundle", plistString("CFBundleVersion", "1")))
         , childApp(pluginBundle + "/Contents/Resources/PentimorVideoMain.app")
         , childExecutable(childApp + "/Contents/Linux-x86-64/PentimorVideoMain")
     {

@@ -48,14 +48,11 @@ protected:
         });
     }
 
-    Message send(std::int32_t type, const std::string& text)
-    {
-        return sendInBackground(type, text).get();
-    }
+    Message send(std::int32_t type, const std::string& text) { return sendInBackground(type, text).get(); }
 
     // Writes one message with any header into a channel file of the test's connection.
-    std::string writeHostile(const std::string& suffix, std::uint64_t replyTo, std::int64_t size, std::int32_t type,
-                             std::int64_t payloadBytes)
+    std::string writeHostile(const std::string& suffix, std::uint64_t replyTo, std::int64_t size,
+                             std::int32_t type, std::int64_t payloadBytes)
     {
         PeerProcess hostile({"hostile", basename() + suffix, std::to_string(replyTo), "0", std::to_string(size),
                              std::to_string(type), std::to_string(payloadBytes)});
@@ -133,8 +130,8 @@ TEST_F(PeerFaultTest, SyncSendEndsWhenTheSlaveDies)
 
 TEST_F(PeerFaultTest, HostileSizesEndTheConnectionWithoutReadingThem)
 {
-    for (const std::int64_t size : {std::int64_t(-1), std::int64_t(INT_MIN), std::int64_t(kLargestPayload) + 1,
-                                    std::int64_t(INT_MAX)}) {
+    for (const std::int64_t size :
+         {std::int64_t(-1), std::int64_t(INT_MIN), std::int64_t(kLargestPayload) + 1, std::int64_t(INT_MAX)}) {
         createMaster();
         EXPECT_EQ(writeHostile("_s2m", 0, size, S2M_Rendered, 64), "written\n");
         EXPECT_TRUE(eventually([&] { return master->connectionEnded(); })) << size;

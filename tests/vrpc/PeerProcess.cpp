@@ -100,8 +100,8 @@ std::optional<std::string> PeerProcess::readLine(std::chrono::seconds patience)
             buffered_.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
-                                                                                 - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return std::nullopt;
         pollfd ready {output_, POLLIN, 0};

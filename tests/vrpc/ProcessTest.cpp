@@ -27,7 +27,8 @@ TEST(ProcessQueryTest, OnlyPositiveIdsOfLivingProcessesExist)
 {
     EXPECT_TRUE(processExists(currentPid()));
     EXPECT_EQ(processFromNumber(1234), 1234);
-    for (std::int64_t pid : {std::int64_t(0), std::int64_t(-1), std::int64_t(INT32_MIN), std::int64_t(1) << 32, INT64_MAX})
+    for (std::int64_t pid :
+         {std::int64_t(0), std::int64_t(-1), std::int64_t(INT32_MIN), std::int64_t(1) << 32, INT64_MAX})
         EXPECT_FALSE(processExists(pid)) << pid;
 }
 

@@ -117,7 +117,8 @@ TEST_F(PropertyTreeTextTest, NestingUpToTheLimitRoundTripsAndDeeperIsRefusedBoth
         SCOPED_TRACE(braces);
         EXPECT_TRUE(deserialize(chainText(braces)).empty());
     }
-    EXPECT_NE(logText().find("nested too deeply", logText().find("deserialize : ptree_error caught, ")), std::string::npos)
+    EXPECT_NE(logText().find("nested too deeply", logText().find("deserialize : ptree_error caught, ")),
+              std::string::npos)
         << logText();
 }
 

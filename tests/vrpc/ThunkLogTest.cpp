@@ -58,8 +58,8 @@ TEST_F(ThunkLogTest, ErrorsCarryTheProductHeaderAndRaiseTheAlert)
                                               + plistString("CFBundleVersion", "1.2.88"));
     setSelfBundlePathForTesting(bundle);
     std::vector<std::pair<std::string, std::string>> alerts;
-    const AlertCallback previous
-        = setAlertCallback([&alerts](const std::string& title, const std::string& text) { alerts.emplace_back(title, text); });
+    const AlertCallback previous = setAlertCallback(
+        [&alerts](const std::string& title, const std::string& text) { alerts.emplace_back(title, text); });
 
     testing::internal::CaptureStderr();
     thunkLogError("Handshake failed");
@@ -152,9 +152,9 @@ TEST(RpcLogSwitchTest, ValuesOfOrvelRpcLog)
         const char* value;
         bool on;
     } cases[] = {
-        {nullptr, false}, {"off", false}, {"OFF", false}, {"oF", false}, {"no", false}, {"No", false},
-        {"0", false},     {"on", true},   {"On", true},   {"o", true},   {"yes", true}, {"1", true},
-        {"", true},       {"true", true},
+        {nullptr, false}, {"off", false}, {"OFF", false}, {"oF", false},  {"no", false},
+        {"No", false},    {"0", false},   {"on", true},   {"On", true},   {"o", true},
+        {"yes", true},    {"1", true},    {"", true},     {"true", true},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.value ? entry.value : "(unset)");

@@ -111,7 +111,7 @@ PF_Err AeHost::commandRecords(EffectInstance& instance, std::int32_t cmd, void* 
                                         renderedSize(instance.sourceHeight, options_.downsample), 0, nullptr, 0);
     HostParameters::CommandParams params = instance.parameters().commandParams(layer);
     PF_InData in = inData(instance, params.count(), layer.extent_hint);
-    PF_OutData out{};
+    PF_OutData out {};
     CommandRecords records {&in, &out, params.params(), nullptr, extra};
     if (change)
         change(records);

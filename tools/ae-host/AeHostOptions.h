@@ -12,17 +12,17 @@ struct AeHostOptions {
     std::string bundle;
     std::vector<std::pair<std::string, std::string>> pictures;  // input, output
     std::vector<std::string> presets;  // --preset NAME: chosen on the preset selector (see below)
-    std::string applId = "FXTC";   // --host ID: the host's four-character id
-    int specMajor = 13;            // --spec MAJOR.MINOR: the interface version
+    std::string applId = "FXTC";       // --host ID: the host's four-character id
+    int specMajor = 13;                // --spec MAJOR.MINOR: the interface version
     int specMinor = 0;
-    int downsample = 1;            // --downsample N: render at 1/N in both directions
-    int rowPadding = 0;            // --row-padding BYTES: gap after every layer row
-    int outputShrink = 0;          // --output-shrink N: output layer N pixels narrower and shorter
-    int threads = 1;               // --threads N: host threads rendering every frame at once
-    bool dialog = false;           // --dialog: runs the plug-in's dialog command
-    bool deep = false;             // --deep: input layers flagged as 16 bits per channel
-    bool listPresets = false;      // --list-presets: prints the preset selector's items
-    bool listParams = false;       // --list-params: prints the parameters the plug-in adds
+    int downsample = 1;                      // --downsample N: render at 1/N in both directions
+    int rowPadding = 0;                      // --row-padding BYTES: gap after every layer row
+    int outputShrink = 0;                    // --output-shrink N: output layer N pixels narrower and shorter
+    int threads = 1;                         // --threads N: host threads rendering every frame at once
+    bool dialog = false;                     // --dialog: runs the plug-in's dialog command
+    bool deep = false;                       // --deep: input layers flagged as 16 bits per channel
+    bool listPresets = false;                // --list-presets: prints the preset selector's items
+    bool listParams = false;                 // --list-params: prints the parameters the plug-in adds
     std::vector<std::string> refusedSuites;  // --refuse-suite NAME (repeatable)
 
     // What real hosts do that the tests need.

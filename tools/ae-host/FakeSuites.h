@@ -106,9 +106,9 @@ private:
     AEGP_UtilitySuite1 utility_ {};
     PF_UtilCallbacks utils_ {};
 
-    std::atomic<int> lockBalance_{0};
-    std::atomic<int> heldSuites_{0};
-    std::atomic<int> acquired_{0};
+    std::atomic<int> lockBalance_ {0};
+    std::atomic<int> heldSuites_ {0};
+    std::atomic<int> acquired_ {0};
     mutable std::mutex mutex_;
     std::set<std::string> refused_;
     std::map<PF_Handle, std::unique_ptr<HandleBlock>> handleBlocks_;

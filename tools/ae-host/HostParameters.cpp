@@ -61,7 +61,7 @@ HostParameters::CommandParams HostParameters::commandParams(const PF_LayerDef& i
 {
     std::lock_guard<std::mutex> lock(mutex_);
     CommandParams command;
-    PF_ParamDef layer{};
+    PF_ParamDef layer {};
     layer.param_type = PF_Param_LAYER;
     layer.u.ld = input;
     command.defs_.push_back(layer);

@@ -77,7 +77,10 @@ LoadedBundle::LoadedBundle(const std::string& bundlePath, Layout layout)
         throw Error("cannot load " + binaryPath_ + ": " + dynamicLoaderError());
 }
 
-LoadedBundle::~LoadedBundle() { ::dlclose(handle_); }
+LoadedBundle::~LoadedBundle()
+{
+    ::dlclose(handle_);
+}
 
 void* LoadedBundle::symbol(const std::string& name) const
 {

@@ -27,10 +27,10 @@ namespace {
 
 constexpr std::uint64_t kBytesPerPixel = 4;
 // The most row bytes one render request can carry after its header.
-constexpr std::uint64_t kLargestRows =
-    std::uint64_t(Orvel::VRPC::kLargestPayload) - sizeof(Orvel::VRPC::RenderRequestHeader);
+constexpr std::uint64_t kLargestRows = std::uint64_t(Orvel::VRPC::kLargestPayload)
+    - sizeof(Orvel::VRPC::RenderRequestHeader);
 
-std::runtime_error pictureError(const QString &path, const std::string &problem)
+std::runtime_error pictureError(const QString& path, const std::string& problem)
 {
     return std::runtime_error(path.toStdString() + ": " + problem);
 }
@@ -53,19 +53,19 @@ void openReader(QImageReader& reader, const QString& path)
 }
 
 // Refuses a stated size whose rows one render message cannot carry.
-void checkStatedSize(const QString &path, const QSize &size)
+void checkStatedSize(const QString& path, const QSize& size)
 {
     if (!size.isValid())
         return;
     const std::uint64_t rows = std::uint64_t(size.width()) * std::uint64_t(size.height()) * kBytesPerPixel;
     if (rows > kLargestRows)
-        throw pictureError(path, "a picture of " + std::to_string(size.width()) + " x " +
-                                     std::to_string(size.height()) + " pixels needs " + std::to_string(rows) +
-                                     " bytes, more than the " + std::to_string(kLargestRows) +
-                                     " bytes of pixels one render message can carry");
+        throw pictureError(path,
+                           "a picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height())
+                               + " pixels needs " + std::to_string(rows) + " bytes, more than the "
+                               + std::to_string(kLargestRows) + " bytes of pixels one render message can carry");
 }
 
-} // namespace
+}  // namespace
 
 void checkFrameSize(const QString& what, int width, int height)
 {
@@ -85,7 +85,7 @@ QSize checkPictureSize(const QString& path)
     return size;
 }
 
-FrameImage loadFrameImage(const QString &path)
+FrameImage loadFrameImage(const QString& path)
 {
     QImageReader reader;
     openReader(reader, path);
@@ -108,8 +108,8 @@ FrameImage loadFrameImage(const QString &path)
     frame.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
     // A QRgb is 0xAARRGGBB; stored big-endian its bytes are alpha, red, green, blue.
     for (int y = 0; y < frame.height; ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        std::uint8_t *out = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::uint8_t* out = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
         for (int x = 0; x < frame.width; ++x)
             qToBigEndian<quint32>(row[x], out + 4 * x);
     }
@@ -126,14 +126,13 @@ constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
 std::int64_t sourcePosition(int destination, int destinationSize, int sourceSize)
 {
     const std::int64_t position =
-        ((2 * std::int64_t(destination) + 1) * sourceSize * kOne) / (2 * std::int64_t(destinationSize))
-        - kOne / 2;
+        ((2 * std::int64_t(destination) + 1) * sourceSize * kOne) / (2 * std::int64_t(destinationSize)) - kOne / 2;
     return std::clamp<std::int64_t>(position, 0, (sourceSize - 1) * kOne);
 }
 
-} // namespace
+}  // namespace
 
-FrameImage resampleFrame(const FrameImage &frame, int width, int height)
+FrameImage resampleFrame(const FrameImage& frame, int width, int height)
 {
     FrameImage out;
     out.width = width;
@@ -173,8 +172,8 @@ QByteArray encodeWithQt(const FrameImage& frame, const char* format)
     if (image.isNull())
         return {};
     for (int y = 0; y < frame.height; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const std::uint8_t *in = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* in = &frame.pixels[static_cast<std::size_t>(y) * frame.width * 4];
         for (int x = 0; x < frame.width; ++x)
             row[x] = qFromBigEndian<quint32>(in + 4 * x);
     }

@@ -12,8 +12,7 @@
 
 // A frame as the filter takes it: four bytes per pixel, alpha, red, green,
 // blue, rows packed one after another.
-struct FrameImage
-{
+struct FrameImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
@@ -26,7 +25,7 @@ struct FrameImage
 // refused without allocating for it. Throws std::runtime_error naming the
 // file and, for a refused size, the picture's size and the limit; for a file
 // that cannot be read, "cannot read <path>: <reason>".
-FrameImage loadFrameImage(const QString &path);
+FrameImage loadFrameImage(const QString& path);
 
 // Refuses a frame size whose rows one render message cannot carry, with
 // std::runtime_error "<what>: a picture of ... pixels needs ...".
@@ -38,7 +37,7 @@ QSize checkPictureSize(const QString& path);
 // The frame, which must hold pixels, resampled to width x height (both above
 // 0) by bilinear interpolation with pixel centres aligned, in fixed-point
 // integers so every run and machine sees the same pixels.
-FrameImage resampleFrame(const FrameImage &frame, int width, int height);
+FrameImage resampleFrame(const FrameImage& frame, int width, int height);
 
 // The frame as the bytes of a picture file of the format; empty when its
 // pixels do not fill its size or it cannot be encoded.
@@ -50,4 +49,4 @@ QByteArray encodeFrameImage(const FrameImage& frame, PictureFormat format);
 void writeFrameImage(const FrameImage& frame, const std::string& path);
 
 // The same; false when the frame cannot be written.
-bool saveFrameImage(const FrameImage &frame, const QString &path);
+bool saveFrameImage(const FrameImage& frame, const QString& path);

@@ -104,7 +104,8 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
             frame.input = pictures[next].first;
             frame.output = pictures[next].second;
             prepareFrame(frame, options, options.firstTime + double(next));
-            frame.status = std::async(std::launch::async, [&session, &frame] { return session.render(frame.job); });
+            frame.status = std::async(std::launch::async,
+                                      [&session, &frame] { return session.render(frame.job); });
             ++next;
         }
         if (running.empty())

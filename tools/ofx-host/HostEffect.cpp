@@ -4,7 +4,9 @@
 
 namespace OfxTestHost {
 
-ClipImage::ClipImage(HostClip& clip, std::shared_ptr<ImageBuffer> buffer) : clip_(clip), buffer_(std::move(buffer))
+ClipImage::ClipImage(HostClip& clip, std::shared_ptr<ImageBuffer> buffer)
+    : clip_(clip)
+    , buffer_(std::move(buffer))
 {
     const OfxRectI& b = buffer_->bounds();
     declareString(kOfxImageEffectPropPixelDepth, {buffer_->depthName()});
@@ -14,14 +16,19 @@ ClipImage::ClipImage(HostClip& clip, std::shared_ptr<ImageBuffer> buffer) : clip
     declarePointer(kOfxImagePropData, buffer_->data());
 }
 
-HostClip::HostClip(std::string name) : name_(std::move(name))
+HostClip::HostClip(std::string name)
+    : name_(std::move(name))
 {
     properties_.declareString(kOfxPropName, {name_});
     properties_.declareString(kOfxPropLabel, {name_});
     properties_.declareString(kOfxImageEffectPropSupportedComponents, {}, false);
 }
 
-HostClip::HostClip(const HostClip& descriptor) : name_(descriptor.name_), properties_(descriptor.properties_) {}
+HostClip::HostClip(const HostClip& descriptor)
+    : name_(descriptor.name_)
+    , properties_(descriptor.properties_)
+{
+}
 
 void HostClip::setImageSource(ImageSource source)
 {
@@ -70,7 +77,8 @@ HostEffect::HostEffect()
 }
 
 HostEffect::HostEffect(const HostEffect& descriptor)
-    : properties_(descriptor.properties_), params_(descriptor.params_)
+    : properties_(descriptor.properties_)
+    , params_(descriptor.params_)
 {
     for (const auto& [name, clip] : descriptor.clips_)
         clips_.emplace(name, std::make_unique<HostClip>(*clip));

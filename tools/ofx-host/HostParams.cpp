@@ -6,7 +6,9 @@
 
 namespace OfxTestHost {
 
-HostParam::HostParam(std::string name, std::string type) : name_(std::move(name)), type_(std::move(type))
+HostParam::HostParam(std::string name, std::string type)
+    : name_(std::move(name))
+    , type_(std::move(type))
 {
     properties_.declareString(kOfxPropLabel, {name_});
     properties_.declareString(kOfxPropIcon, {"", ""});
@@ -105,7 +107,8 @@ void HostParam::takeDefault()
         value_ = value;
 }
 
-HostParamSet::HostParamSet(const HostParamSet& descriptor) : properties_(descriptor.properties_)
+HostParamSet::HostParamSet(const HostParamSet& descriptor)
+    : properties_(descriptor.properties_)
 {
     for (const auto& param : descriptor.params_) {
         params_.push_back(std::make_unique<HostParam>(*param));
@@ -117,7 +120,7 @@ HostParamSet::HostParamSet(const HostParamSet& descriptor) : properties_(descrip
 OfxStatus HostParamSet::define(const std::string& type, const std::string& name, HostParam*& param)
 {
     static const char* const kTypes[] = {kOfxParamTypeDouble, kOfxParamTypeBoolean, kOfxParamTypeChoice,
-                                          kOfxParamTypeRGB,    kOfxParamTypeGroup,   kOfxParamTypePushButton};
+                                         kOfxParamTypeRGB,    kOfxParamTypeGroup,   kOfxParamTypePushButton};
     bool known = false;
     for (const char* known_type : kTypes)
         known = known || type == known_type;

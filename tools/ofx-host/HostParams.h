@@ -81,11 +81,11 @@ private:
 
 // What a plug-in did to a parameter set, for tests.
 struct ParamSetRecord {
-    std::vector<std::string> definitions;                                   // names in definition order
-    std::vector<std::pair<std::string, std::vector<double>>> setValues;     // name, value
-    std::vector<std::string> editGroups;                                    // names of the groups opened
-    int openEditGroups = 0;                                                 // begins not yet ended
-    int unbalancedEnds = 0;                                                 // ends without a begin
+    std::vector<std::string> definitions;                                // names in definition order
+    std::vector<std::pair<std::string, std::vector<double>>> setValues;  // name, value
+    std::vector<std::string> editGroups;                                 // names of the groups opened
+    int openEditGroups = 0;                                              // begins not yet ended
+    int unbalancedEnds = 0;                                              // ends without a begin
 };
 
 // The parameters of a descriptor or an instance, in definition order.

@@ -45,7 +45,7 @@ HostPropertySet::HostPropertySet(const HostPropertySet& other)
 void HostPropertySet::declare(const std::string& name, PropertyType type, std::vector<Value> values, bool fixed)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    Property property{type, fixed, std::move(values)};
+    Property property {type, fixed, std::move(values)};
     defaults_[name] = property;
     properties_[name] = std::move(property);
 }

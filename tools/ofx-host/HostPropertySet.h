@@ -39,15 +39,16 @@ public:
 
     // Declares a property with its initial values (their count is its
     // dimension) of one type.
-    void declare(const std::string& name, PropertyType type, std::vector<std::variant<std::string, int, double, void*>> values,
-                 bool fixedDimension = true);
+    void declare(const std::string& name, PropertyType type,
+                 std::vector<std::variant<std::string, int, double, void*>> values, bool fixedDimension = true);
     void declareString(const std::string& name, std::vector<std::string> values = {""}, bool fixed = true);
     void declareInt(const std::string& name, std::vector<int> values = {0}, bool fixed = true);
     void declareDouble(const std::string& name, std::vector<double> values = {0.0}, bool fixed = true);
     void declarePointer(const std::string& name, void* value = nullptr);
 
     OfxStatus set(const char* name, int index, const std::variant<std::string, int, double, void*>& value);
-    OfxStatus get(const char* name, int index, PropertyType type, std::variant<std::string, int, double, void*>& value) const;
+    OfxStatus get(const char* name, int index, PropertyType type,
+                  std::variant<std::string, int, double, void*>& value) const;
     // A string value in place: valid until that value is set again.
     OfxStatus text(const char* name, int index, const char*& text) const;
     OfxStatus dimension(const char* name, int& count) const;

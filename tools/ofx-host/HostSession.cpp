@@ -16,7 +16,8 @@
 namespace OfxTestHost {
 
 HostDescription::HostDescription(std::set<std::string> refusedSuites)
-    : refusedSuites_(std::move(refusedSuites)), host_{handle(), fetchSuite}
+    : refusedSuites_(std::move(refusedSuites))
+    , host_ {handle(), fetchSuite}
 {
     declareString(kOfxPropName, {"ofx-host"});
     declareString(kOfxPropLabel, {"ofx-host"});
@@ -57,11 +58,11 @@ HostSession::HostSession(const std::string& bundlePath, std::set<std::string> re
     const auto getPlugin = bundle_->function<OfxPlugin*(int)>("OfxGetPlugin");
     if ((!behaviour_.cachedScan && numberOfPlugins() < 1) || !(plugin_ = getPlugin(0)))
         throw std::runtime_error(bundlePath + " holds no plug-in");
-    if (!plugin_->pluginApi || std::strcmp(plugin_->pluginApi, kOfxImageEffectPluginApi) != 0 ||
-        plugin_->apiVersion != 1)
-        throw std::runtime_error(bundlePath + " holds a plug-in of another API or version: " +
-                                 std::string(plugin_->pluginApi ? plugin_->pluginApi : "(none)") + " " +
-                                 std::to_string(plugin_->apiVersion));
+    if (!plugin_->pluginApi || std::strcmp(plugin_->pluginApi, kOfxImageEffectPluginApi) != 0
+        || plugin_->apiVersion != 1)
+        throw std::runtime_error(bundlePath + " holds a plug-in of another API or version: "
+                                 + std::string(plugin_->pluginApi ? plugin_->pluginApi : "(none)") + " "
+                                 + std::to_string(plugin_->apiVersion));
     if (!plugin_->setHost || !plugin_->mainEntry)
         throw std::runtime_error(bundlePath + " holds a plug-in without its entry functions");
     plugin_->setHost(host_.host());
@@ -252,7 +253,8 @@ OfxStatus HostSession::render(const RenderJob& job)
     }
     HostPropertySet inArgs;
     inArgs.declareDouble(kOfxPropTime, {job.time});
-    inArgs.declareInt(kOfxImageEffectPropRenderWindow, {job.window.x1, job.window.y1, job.window.x2, job.window.y2});
+    inArgs.declareInt(kOfxImageEffectPropRenderWindow,
+                      {job.window.x1, job.window.y1, job.window.x2, job.window.y2});
     inArgs.declareDouble(kOfxImageEffectPropRenderScale, {job.renderScale.x, job.renderScale.y});
     inArgs.declareString(kOfxImageEffectPropFieldToRender, {kOfxImageFieldNone});
     const OfxStatus status = call(kOfxImageEffectActionRender, instance_.get(), &inArgs);

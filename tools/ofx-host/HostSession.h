@@ -36,7 +36,7 @@ struct RenderJob {
     OfxTime time = 0.0;
     std::shared_ptr<ImageBuffer> source;
     std::shared_ptr<ImageBuffer> output;
-    OfxRectI window{};
+    OfxRectI window {};
     OfxPointD renderScale {1.0, 1.0};
 };
 

@@ -40,12 +40,14 @@ std::uint8_t loadChannel(const char* at, int bytesPerChannel)
 }  // namespace
 
 ImageBuffer::ImageBuffer(int width, int height, const ImageLayout& layout)
-    : layout_(layout), bounds_{layout.originX, layout.originY, layout.originX + width, layout.originY + height}
+    : layout_(layout)
+    , bounds_ {layout.originX, layout.originY, layout.originX + width, layout.originY + height}
 {
-    const std::int64_t stride = std::int64_t(width) * layout.components * layout.bytesPerChannel + layout.rowPadding;
+    const std::int64_t stride = std::int64_t(width) * layout.components * layout.bytesPerChannel
+        + layout.rowPadding;
     if (width < 0 || height < 0 || stride > INT32_MAX)
-        throw std::runtime_error("an image of " + std::to_string(width) + " x " + std::to_string(height) +
-                                 " pixels does not fit a host image");
+        throw std::runtime_error("an image of " + std::to_string(width) + " x " + std::to_string(height)
+                                 + " pixels does not fit a host image");
     rowBytes_ = layout.negativeRowBytes ? -int(stride) : int(stride);
     memory_.assign(std::size_t(stride) * std::size_t(height), 0);
     data_ = layout.negativeRowBytes && height > 0 ? memory_.data() + stride * (height - 1) : memory_.data();
@@ -87,8 +89,8 @@ FrameImage ImageBuffer::toFrame() const
 std::string ImageBuffer::depthName() const
 {
     return layout_.bytesPerChannel == 1 ? kOfxBitDepthByte
-           : layout_.bytesPerChannel == 2 ? kOfxBitDepthShort
-                                          : kOfxBitDepthFloat;
+        : layout_.bytesPerChannel == 2  ? kOfxBitDepthShort
+                                        : kOfxBitDepthFloat;
 }
 
 std::string ImageBuffer::componentsName() const
@@ -98,7 +100,8 @@ std::string ImageBuffer::componentsName() const
 
 char* ImageBuffer::pixel(int column, int row) const
 {
-    return data_ + std::int64_t(row) * rowBytes_ + std::int64_t(column) * layout_.components * layout_.bytesPerChannel;
+    return data_ + std::int64_t(row) * rowBytes_
+        + std::int64_t(column) * layout_.components * layout_.bytesPerChannel;
 }
 
 void ImageBuffer::writePixel(int column, int row, const std::uint8_t argb[4])

@@ -16,7 +16,7 @@ struct ImageLayout {
     int components = 4;       // 3 (RGB) or 4 (RGBA)
     int originX = 0;          // the bounds' lower-left corner
     int originY = 0;
-    int rowPadding = 0;       // bytes after each row of pixels
+    int rowPadding = 0;             // bytes after each row of pixels
     bool negativeRowBytes = false;  // the bottom row last in memory
 };
 

@@ -127,9 +127,9 @@ OfxStatus mutexTryLock(const OfxMutexHandle handle)
     return mutexOf(handle)->try_lock() ? kOfxStatOK : kOfxStatFailed;
 }
 
-const OfxMultiThreadSuiteV1 kMultiThreadSuite = {multiThread, multiThreadNumCPUs, multiThreadIndex,
-                                                 multiThreadIsSpawnedThread, mutexCreate, mutexDestroy,
-                                                 mutexLock, mutexUnLock, mutexTryLock};
+const OfxMultiThreadSuiteV1 kMultiThreadSuite = {
+    multiThread, multiThreadNumCPUs, multiThreadIndex, multiThreadIsSpawnedThread, mutexCreate, mutexDestroy,
+    mutexLock,   mutexUnLock,        mutexTryLock};
 
 OfxStatus interactUnsupported(OfxInteractHandle)
 {

@@ -95,8 +95,8 @@ OfxStatus paramGetValueAtTime(OfxParamHandle handle, OfxTime time, ...)
 {
     va_list args;
     va_start(args, time);
-    const OfxStatus status =
-        getValueWith(handle, args, [time](const HostParam& param) { return param.valueAt(time); });
+    const OfxStatus status = getValueWith(handle, args,
+                                          [time](const HostParam& param) { return param.valueAt(time); });
     va_end(args);
     return status;
 }
@@ -155,12 +155,13 @@ OfxStatus paramSetValueAtTime(OfxParamHandle handle, OfxTime time, ...)
 {
     va_list args;
     va_start(args, time);
-    const OfxStatus status = setValueWith(handle, args, [time](HostParam& param, const std::vector<double>& value) {
-        param.setValueAt(time, value);
-        if (HostParamSet* owner = param.owner())
-            owner->pluginEdited(param.name());
-        return kOfxStatOK;
-    });
+    const OfxStatus status = setValueWith(handle, args,
+                                          [time](HostParam& param, const std::vector<double>& value) {
+                                              param.setValueAt(time, value);
+                                              if (HostParamSet* owner = param.owner())
+                                                  owner->pluginEdited(param.name());
+                                              return kOfxStatOK;
+                                          });
     va_end(args);
     return status;
 }
@@ -213,10 +214,10 @@ OfxStatus paramEditEnd(OfxParamSetHandle paramSet)
 }
 
 const OfxParameterSuiteV1 kParameterSuite = {
-    paramDefine,         paramGetHandle,   paramSetGetPropertySet, paramGetPropertySet, paramGetValue,
-    paramGetValueAtTime, paramGetDerivative, paramGetIntegral,     paramSetValue,       paramSetValueAtTime,
-    paramGetNumKeys,     paramGetKeyTime,  paramGetKeyIndex,       paramDeleteKey,      paramDeleteAllKeys,
-    paramCopy,           paramEditBegin,   paramEditEnd,
+    paramDefine,         paramGetHandle,     paramSetGetPropertySet, paramGetPropertySet, paramGetValue,
+    paramGetValueAtTime, paramGetDerivative, paramGetIntegral,       paramSetValue,       paramSetValueAtTime,
+    paramGetNumKeys,     paramGetKeyTime,    paramGetKeyIndex,       paramDeleteKey,      paramDeleteAllKeys,
+    paramCopy,           paramEditBegin,     paramEditEnd,
 };
 
 }  // namespace

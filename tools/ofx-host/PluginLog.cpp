@@ -14,8 +14,8 @@ long long logNumber(const std::string& name)
 {
     const std::string prefix = "OrvelRPC_";
     const std::string suffix = ".log";
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return -1;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)

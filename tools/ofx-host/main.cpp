@@ -28,8 +28,8 @@ namespace {
 // Reports a failed action; the session still ends the instance and unloads.
 int actionFailed(const std::string& action, OfxStatus status)
 {
-    std::cerr << "ofx-host: " << action << " failed with status " << status << "\nofx-host: plug-in log: "
-              << lastPluginLogLine() << "\n";
+    std::cerr << "ofx-host: " << action << " failed with status " << status
+              << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
     return kExitFailure;
 }
 

@@ -33,6 +33,7 @@ std::optional<FrameImage> paintedFrame(const Orvel::VRPC::Message& reply, int wi
     frame.width = width;
     frame.height = height;
     frame.pixels.resize(std::size_t(width) * std::size_t(height) * kPixelBytes);
-    answer.copyRowsTo({frame.pixels.data(), width, height, static_cast<std::ptrdiff_t>(std::size_t(width) * kPixelBytes)});
+    answer.copyRowsTo(
+        {frame.pixels.data(), width, height, static_cast<std::ptrdiff_t>(std::size_t(width) * kPixelBytes)});
     return frame;
 }

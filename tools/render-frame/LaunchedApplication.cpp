@@ -40,9 +40,15 @@ bool LaunchedApplication::start()
     return isRunning();
 }
 
-bool LaunchedApplication::isRunning() { return process_ && process_->isRunning(); }
+bool LaunchedApplication::isRunning()
+{
+    return process_ && process_->isRunning();
+}
 
-std::int64_t LaunchedApplication::processIdentifier() { return process_ ? process_->processIdentifier() : 0; }
+std::int64_t LaunchedApplication::processIdentifier()
+{
+    return process_ ? process_->processIdentifier() : 0;
+}
 
 void LaunchedApplication::adopt(std::int64_t reportedPid)
 {
@@ -52,7 +58,10 @@ void LaunchedApplication::adopt(std::int64_t reportedPid)
     }
 }
 
-void LaunchedApplication::stop() { stop(kStopGrace); }
+void LaunchedApplication::stop()
+{
+    stop(kStopGrace);
+}
 
 int LaunchedApplication::stop(std::chrono::milliseconds grace)
 {

@@ -57,8 +57,8 @@ std::int64_t RenderMaster::handshake()
 {
     const std::optional<std::int64_t> reportedPid = connection_.handshake();
     if (!reportedPid && !application_.isRunning())
-        throw std::runtime_error("the render application ended before the handshake (its log: " +
-                                 VRPC::appLogPath() + ")");
+        throw std::runtime_error(
+            "the render application ended before the handshake (its log: " + VRPC::appLogPath() + ")");
     if (!reportedPid)
         throw std::runtime_error("the render application did not answer the handshake");
     return *reportedPid;
@@ -76,8 +76,8 @@ std::vector<Orvel::Plugins::ParamEntry> RenderMaster::paramChanged(std::int32_t 
                                                                    const std::string& valuesText)
 {
     const std::vector<char> payload = Orvel::Plugins::paramChangedPayload({changedId, 0, 0}, valuesText);
-    const VRPC::Message reply =
-        connection_.broker().sendSync(VRPC::M2S_ParamChanged, payload.data(), payload.size(), kUntilAnswered);
+    const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_ParamChanged, payload.data(),
+                                                              payload.size(), kUntilAnswered);
     if (reply.type != VRPC::S2M_ParamChanges)
         return {};
     return Orvel::Plugins::readParamEntries(payloadText(reply));
@@ -87,8 +87,8 @@ FrameImage RenderMaster::render(const FrameImage& frame, const std::string& valu
 {
     const Orvel::Plugins::RenderRequestWriter request = frameRequest(frame, valuesText);
     const std::vector<char>& payload = request.payload();
-    const VRPC::Message reply =
-        connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(), kUntilAnswered);
+    const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(),
+                                                              kUntilAnswered);
     std::optional<FrameImage> painted = paintedFrame(reply, frame.width, frame.height);
     if (!painted)
         throw std::runtime_error("the render application did not paint the frame");

@@ -23,8 +23,9 @@ int writeHostileMessage(const std::string& channelPath, const HostileMessage& me
 {
     const MappedChannelFile file = MappedChannelFile::open(channelPath);
     auto* channel = reinterpret_cast<PumpHeader*>(file.data());
-    const auto result = ChannelSemaphore(&channel->s_empty)
-                            .wait(std::chrono::steady_clock::now() + kPatience, [] { return false; });
+    const auto result = ChannelSemaphore(&channel->s_empty).wait(std::chrono::steady_clock::now() + kPatience, [] {
+        return false;
+    });
     if (result != ChannelSemaphore::WaitResult::Taken) {
         say("busy");
         return 3;

@@ -78,16 +78,16 @@ EdgeStep moveFarEdge(int position, int size, int low, int high, int d)
 
 }  // namespace
 
-QRect resizedGeometry(ResizeZone zone, const QRect& geometry, const QSize& minimum,
-                      const QSize& maximum, const QPoint& delta, QPoint* overshoot)
+QRect resizedGeometry(ResizeZone zone, const QRect& geometry, const QSize& minimum, const QSize& maximum,
+                      const QPoint& delta, QPoint* overshoot)
 {
     const bool left = zone == LeftEdge || zone == TopLeftCorner || zone == BottomLeftCorner;
     const bool right = zone == RightEdge || zone == TopRightCorner || zone == BottomRightCorner;
     const bool top = zone == TopEdge || zone == TopLeftCorner || zone == TopRightCorner;
     const bool bottom = zone == BottomEdge || zone == BottomLeftCorner || zone == BottomRightCorner;
 
-    EdgeStep horizontal{geometry.x(), geometry.width(), 0};
-    EdgeStep vertical{geometry.y(), geometry.height(), 0};
+    EdgeStep horizontal {geometry.x(), geometry.width(), 0};
+    EdgeStep vertical {geometry.y(), geometry.height(), 0};
     if (left)
         horizontal = moveNearEdge(geometry.x(), geometry.width(), minimum.width(), maximum.width(), delta.x());
     if (right)

@@ -32,7 +32,7 @@ Qt::CursorShape resizeCursor(ResizeZone zone);
 // One resize step: the new geometry for a mouse move of delta in a zone, each
 // size kept within minimum and maximum. overshoot receives how far the mouse
 // went past the edge that hit a limit (zero when none did).
-QRect resizedGeometry(ResizeZone zone, const QRect& geometry, const QSize& minimum,
-                      const QSize& maximum, const QPoint& delta, QPoint* overshoot);
+QRect resizedGeometry(ResizeZone zone, const QRect& geometry, const QSize& minimum, const QSize& maximum,
+                      const QPoint& delta, QPoint* overshoot);
 
 }  // namespace Orvel::GUI

@@ -33,7 +33,10 @@ constexpr int shadowOffset = 3;
 constexpr int titleButtonSide = 16;
 constexpr char preferencesClassName[] = "Orvel::Preferences";
 
-double currentScale() { return Style::styleScale(); }
+double currentScale()
+{
+    return Style::styleScale();
+}
 
 // Gives a title-bar button the icon family of iconPrefix at the buttons' size;
 // a dialog without that button (null) has nothing to set up.
@@ -43,7 +46,10 @@ void setTitleBarIcon(QToolButton* button, const char* iconPrefix)
         return;
     Style::setupShapedButton(button, iconPrefix, Style::Shape::None, QSize(titleButtonSide, titleButtonSide));
 }
-int scaledInt(double value) { return int(value * currentScale()); }
+int scaledInt(double value)
+{
+    return int(value * currentScale());
+}
 
 // The colours of the body and the title bar.
 struct DialogColours {
@@ -55,9 +61,9 @@ struct DialogColours {
 DialogColours dialogColours(const QWidget* dialog, bool isPreferences)
 {
     const QColor invalid;
-    DialogColours colours{Style::extendedColor(Style::WindowBase, invalid),
-                          Style::extendedColor(Style::WindowBase, invalid),
-                          Style::extendedColor(Style::FloatingDockFrameColor, invalid)};
+    DialogColours colours {Style::extendedColor(Style::WindowBase, invalid),
+                           Style::extendedColor(Style::WindowBase, invalid),
+                           Style::extendedColor(Style::FloatingDockFrameColor, invalid)};
     const auto* darkShadow = qobject_cast<const Style::ModernDarkShadow*>(dialog->style());
     if (Style::isDarkShadowStyle() && darkShadow && darkShadow->extendedPalette()) {
         const Style::ExtendedColorMap& map = *darkShadow->extendedPalette();
@@ -72,8 +78,8 @@ DialogColours dialogColours(const QWidget* dialog, bool isPreferences)
 
 FileOptionsDialog::FileOptionsDialog(QWidget* parent, int titleBits, Qt::WindowFlags flags)
     : QDialog(new ShadowDialogWidget(parent, nullptr, shadowRadius, shadowOffset),
-              flags | Qt::Dialog | Qt::FramelessWindowHint),
-      titleBits(titleBits)
+              flags | Qt::Dialog | Qt::FramelessWindowHint)
+    , titleBits(titleBits)
 {
     // The shadow exists before the dialog it follows; tell it its dialog now.
     shadow()->setTarget(this);
@@ -129,7 +135,8 @@ QToolButton* FileOptionsDialog::addTitleBarButton(const char* iconPrefix)
 
 void FileOptionsDialog::loadDialogIcon()
 {
-    const QString pattern = QStringLiteral(":/appicon/Resources/") + productDisplayName() + QStringLiteral("_%1x%1.png");
+    const QString pattern = QStringLiteral(":/appicon/Resources/") + productDisplayName()
+        + QStringLiteral("_%1x%1.png");
     for (int side : {16, 24, 32, 48, 64, 96, 128, 256}) {
         const QString path = pattern.arg(side).remove(QLatin1Char(' '));
         if (!QFile::exists(path))
@@ -140,8 +147,8 @@ void FileOptionsDialog::loadDialogIcon()
 
 bool FileOptionsDialog::updateResizeZone(const QPoint& localPos)
 {
-    const ResizeZone zone =
-        (titleBits & EdgeResize) ? resizeZoneAt(localPos, contentsRect(), currentScale()) : NoResizeZone;
+    const ResizeZone zone = (titleBits & EdgeResize) ? resizeZoneAt(localPos, contentsRect(), currentScale())
+                                                     : NoResizeZone;
     resizeZone = zone;
     setCursor(resizeCursor(zone));
     return zone != NoResizeZone;
@@ -212,8 +219,8 @@ void FileOptionsDialog::maximizeWindow()
         savedPos = pos();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            setGeometry(QRect(QPoint(area.left() + 3, area.top() + 3),
-                              QPoint(area.right() + 20, area.bottom() + 20)));
+            setGeometry(
+                QRect(QPoint(area.left() + 3, area.top() + 3), QPoint(area.right() + 20, area.bottom() + 20)));
         }
         setTitleBarIcon(maximizeButton, "skin/top-icon-restoresize");
         return;
@@ -225,7 +232,10 @@ void FileOptionsDialog::maximizeWindow()
     setTitleBarIcon(maximizeButton, "skin/top-icon-maxw");
 }
 
-void FileOptionsDialog::closeWindow() { close(); }
+void FileOptionsDialog::closeWindow()
+{
+    close();
+}
 
 void FileOptionsDialog::buttonMenuClick()
 {
@@ -344,8 +354,9 @@ void FileOptionsDialog::centreOnLargestWindow()
 {
     if (const QWidget* window = largestVisibleWindow(this)) {
         const QPoint topLeft = window->mapToGlobal(QPoint(0, 0));
-        move(topLeft + QPoint(int(std::lround((window->width() - width()) / 2.0)),
-                              int(std::lround((window->height() - height()) / 2.0))));
+        move(topLeft
+             + QPoint(int(std::lround((window->width() - width()) / 2.0)),
+                      int(std::lround((window->height() - height()) / 2.0))));
         return;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

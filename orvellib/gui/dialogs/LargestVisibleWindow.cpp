@@ -24,13 +24,12 @@ QWidget* largestVisibleWindow(const QWidget* exclude)
 {
     std::vector<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != exclude && window->isVisible() &&
-            window->objectName() != QLatin1String(ShadowDialogWidget::shadowObjectName))
+        if (window != exclude && window->isVisible()
+            && window->objectName() != QLatin1String(ShadowDialogWidget::shadowObjectName))
             windows.push_back(window);
     }
-    std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
-        return placementKey(a) < placementKey(b);
-    });
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const QWidget* a, const QWidget* b) { return placementKey(a) < placementKey(b); });
 
     QWidget* candidate = nullptr;
     int widest = 0;

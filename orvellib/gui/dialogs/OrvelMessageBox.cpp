@@ -23,16 +23,28 @@ QIcon standardMessageIcon(int icon)
 {
     QStyle::StandardPixmap pixmap;
     switch (icon) {
-    case QMessageBox::Information: pixmap = QStyle::SP_MessageBoxInformation; break;
-    case QMessageBox::Warning: pixmap = QStyle::SP_MessageBoxWarning; break;
-    case QMessageBox::Critical: pixmap = QStyle::SP_MessageBoxCritical; break;
-    case QMessageBox::Question: pixmap = QStyle::SP_MessageBoxQuestion; break;
-    default: return QIcon();
+    case QMessageBox::Information:
+        pixmap = QStyle::SP_MessageBoxInformation;
+        break;
+    case QMessageBox::Warning:
+        pixmap = QStyle::SP_MessageBoxWarning;
+        break;
+    case QMessageBox::Critical:
+        pixmap = QStyle::SP_MessageBoxCritical;
+        break;
+    case QMessageBox::Question:
+        pixmap = QStyle::SP_MessageBoxQuestion;
+        break;
+    default:
+        return QIcon();
     }
     return QApplication::style()->standardIcon(pixmap);
 }
 
-QSpacerItem* sideSpacer() { return new QSpacerItem(20, 1, QSizePolicy::Maximum, QSizePolicy::Minimum); }
+QSpacerItem* sideSpacer()
+{
+    return new QSpacerItem(20, 1, QSizePolicy::Maximum, QSizePolicy::Minimum);
+}
 
 }  // namespace
 

@@ -19,8 +19,8 @@ class OrvelMessageBox : public Orvel::GUI::FileOptionsDialog {
 
 public:
     // icon: 1 information, 2 warning, 3 critical, 4 question; others show none.
-    OrvelMessageBox(int icon, const QString& title, const QString& text,
-                    QDialogButtonBox::StandardButtons buttons, QWidget* parent);
+    OrvelMessageBox(int icon, const QString& title, const QString& text, QDialogButtonBox::StandardButtons buttons,
+                    QWidget* parent);
 
     QPushButton* addButton(const QString& text, QDialogButtonBox::ButtonRole role);
     void setDefaultButton(QPushButton* button);

@@ -18,11 +18,11 @@ constexpr int extraMargin = 3;
 }  // namespace
 
 ShadowDialogWidget::ShadowDialogWidget(QWidget* parent, QWidget* target, int radius, int offset)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                          Qt::NoDropShadowWindowHint),
-      target_(target),
-      radius_(radius),
-      offset_(offset)
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint)
+    , target_(target)
+    , radius_(radius)
+    , offset_(offset)
 {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -41,8 +41,8 @@ void ShadowDialogWidget::followTarget()
         return;
     const QMargins m = contentsMargins();
     const QRect g = target_->geometry();
-    setGeometry(QRect(QPoint(g.x() - m.left(), g.y() - m.top()),
-                      QPoint(g.right() + m.right(), g.bottom() + m.bottom())));
+    setGeometry(
+        QRect(QPoint(g.x() - m.left(), g.y() - m.top()), QPoint(g.right() + m.right(), g.bottom() + m.bottom())));
 }
 
 QPixmap ShadowDialogWidget::renderShadow() const

@@ -79,9 +79,8 @@ void DockList::updateDockZone(QPoint cusorPos, fDockType dockType, fDockArea are
         return;
 
     QList<BaseDock*> docks = registeredDocks();
-    std::stable_sort(docks.begin(), docks.end(), [](const BaseDock* a, const BaseDock* b) {
-        return dockSortKey(a) < dockSortKey(b);
-    });
+    std::stable_sort(docks.begin(), docks.end(),
+                     [](const BaseDock* a, const BaseDock* b) { return dockSortKey(a) < dockSortKey(b); });
     for (BaseDock* dock : docks) {
         const auto [accepted, area] = dock->acceptsArea(areas);
         if (!accepted)

@@ -42,8 +42,8 @@ QList<DockPanel*> panelsOf(const QList<QLayoutItem*>& items)
 }
 
 // The visible items, and added when given, in the order of all items.
-QList<QLayoutItem*> visibleInOrder(const QList<QLayoutItem*>& items,
-                                   const QList<QLayoutItem*>& visible, QLayoutItem* added = nullptr)
+QList<QLayoutItem*> visibleInOrder(const QList<QLayoutItem*>& items, const QList<QLayoutItem*>& visible,
+                                   QLayoutItem* added = nullptr)
 {
     QList<QLayoutItem*> result;
     for (QLayoutItem* item : items) {
@@ -114,9 +114,8 @@ DockPanelGroupLayout::DockPanelGroupLayout(DockPanelGroup* group)
     connect(pinButton, &QToolButton::clicked, this, &DockPanelGroupLayout::buttonPinnedClick);
     connect(minimizeButton, &QToolButton::toggled, this, &DockPanelGroupLayout::buttonMinimizeClick);
     // The header button and the minimise button are two faces of one state.
-    connect(minimizeButton, &QToolButton::toggled, header, [header](bool minimised) {
-        header->setChecked(!minimised);
-    });
+    connect(minimizeButton, &QToolButton::toggled, header,
+            [header](bool minimised) { header->setChecked(!minimised); });
     connect(header, &QToolButton::toggled, this, [this, header](bool expanded) {
         header->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
         minimizeButton->setChecked(!expanded);
@@ -253,8 +252,8 @@ QList<DockPanel*> DockPanelGroupLayout::visiblePanels() const
 
 int DockPanelGroupLayout::headerHeight() const
 {
-    return std::max({tabBar->sizeHint().height(), headerButton->sizeHint().height(),
-                     closeButton->sizeHint().height()});
+    return std::max(
+        {tabBar->sizeHint().height(), headerButton->sizeHint().height(), closeButton->sizeHint().height()});
 }
 
 bool DockPanelGroupLayout::isMinimised() const
@@ -296,7 +295,7 @@ int DockPanelGroupLayout::count() const
 
 QList<QWidget*> DockPanelGroupLayout::headerWidgets() const
 {
-    QList<QWidget*> widgets{headerButton, closeButton, minimizeButton, pinButton};
+    QList<QWidget*> widgets {headerButton, closeButton, minimizeButton, pinButton};
     if (tabBar->count() > 1)
         widgets.append(tabBar);
     const DockPanel* panel = currentPanel();
@@ -333,7 +332,7 @@ QSize DockPanelGroupLayout::minimumSize() const
 {
     int headerWidth = 0;
     for (const QWidget* widget :
-         std::initializer_list<const QWidget*>{headerButton, closeButton, minimizeButton, pinButton})
+         std::initializer_list<const QWidget*> {headerButton, closeButton, minimizeButton, pinButton})
         headerWidth += widget->minimumSizeHint().width();
     QSize content;
     if (const QWidget* widget = shownContent())
@@ -358,14 +357,13 @@ void DockPanelGroupLayout::placeHeader(const QRect& header)
 {
     const DockPanel* panel = currentPanel();
     int right = header.right();
-    QList<QWidget*> buttons{closeButton, minimizeButton, pinButton};
+    QList<QWidget*> buttons {closeButton, minimizeButton, pinButton};
     if (panel && panel->panelMenu())
         buttons.append(menuButton);
     for (QWidget* button : buttons) {
         const QSize size = button->sizeHint();
-        button->setGeometry(right - size.width() + 1,
-                            header.top() + (header.height() - size.height()) / 2, size.width(),
-                            size.height());
+        button->setGeometry(right - size.width() + 1, header.top() + (header.height() - size.height()) / 2,
+                            size.width(), size.height());
         button->show();
         right -= size.width();
     }
@@ -382,8 +380,7 @@ void DockPanelGroupLayout::placeHeader(const QRect& header)
     headerButton->setGeometry(left, header.top(), std::max(headerButtonWidth, 0), header.height());
     if (tabsShown) {
         const int x = left + headerButtonWidth;
-        tabBar->setGeometry(x, header.top(),
-                            std::clamp(tabBar->sizeHint().width(), 0, right - x + 1),
+        tabBar->setGeometry(x, header.top(), std::clamp(tabBar->sizeHint().width(), 0, right - x + 1),
                             header.height());
     }
 }

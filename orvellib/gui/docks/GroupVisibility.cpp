@@ -16,8 +16,7 @@ bool hasVisiblePanel(const DockPanelGroup& group, bool (DockPanel::*test)() cons
     if (!layout)
         return false;
     const QList<DockPanel*> panels = layout->visiblePanels();
-    return std::any_of(panels.begin(), panels.end(),
-                       [test](const DockPanel* panel) { return (panel->*test)(); });
+    return std::any_of(panels.begin(), panels.end(), [test](const DockPanel* panel) { return (panel->*test)(); });
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ PDockOptions LineDock::dockOptionsAt(QPoint cursorPos, fDockArea areas, Floating
     if (local.y() >= endY - reach) {
         // Below the last group (or an empty line): the whole free space.
         options->insertIndex = layout->count();
-        options->zoneRect = zoneRectFromLocal(
-            QRect(0, std::max(endY - reach, 0), width(), std::max(height() - endY + reach, reach)))
+        options->zoneRect = zoneRectFromLocal(QRect(0, std::max(endY - reach, 0), width(),
+                                                    std::max(height() - endY + reach, reach)))
                                 .intersected(zoneRectFromLocal(rect()));
         return options;
     }

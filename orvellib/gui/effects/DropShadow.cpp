@@ -2,6 +2,9 @@
 
 namespace Orvel::GUI {
 
-bool paintDropShadow(QPainter*, const QRect&, int, int, double) { return false; }
+bool paintDropShadow(QPainter*, const QRect&, int, int, double)
+{
+    return false;
+}
 
 }  // namespace Orvel::GUI

@@ -11,24 +11,33 @@ namespace {
 // Filters one line of n samples spaced `stride` bytes apart.
 class LineFilter {
 public:
-    explicit LineFilter(float sigma) : c_(gaussianCoefficients(sigma)) {}
+    explicit LineFilter(float sigma)
+        : c_(gaussianCoefficients(sigma))
+    {
+    }
 
     void run(uchar* line, int n, int stride)
     {
         forward_.assign(size_t(n), 0.0f);
         for (int i = 0; i < n; ++i) {
             float y = c_.g * line[i * stride];
-            if (i >= 1) y += c_.d1 * forward_[size_t(i - 1)];
-            if (i >= 2) y += c_.d2 * forward_[size_t(i - 2)];
-            if (i >= 3) y += c_.d3 * forward_[size_t(i - 3)];
+            if (i >= 1)
+                y += c_.d1 * forward_[size_t(i - 1)];
+            if (i >= 2)
+                y += c_.d2 * forward_[size_t(i - 2)];
+            if (i >= 3)
+                y += c_.d3 * forward_[size_t(i - 3)];
             forward_[size_t(i)] = y;
         }
         backward_.assign(size_t(n), 0.0f);
         for (int i = n - 1; i >= 0; --i) {
             float z = c_.g * forward_[size_t(i)];
-            if (i + 1 < n) z += c_.d1 * backward_[size_t(i + 1)];
-            if (i + 2 < n) z += c_.d2 * backward_[size_t(i + 2)];
-            if (i + 3 < n) z += c_.d3 * backward_[size_t(i + 3)];
+            if (i + 1 < n)
+                z += c_.d1 * backward_[size_t(i + 1)];
+            if (i + 2 < n)
+                z += c_.d2 * backward_[size_t(i + 2)];
+            if (i + 3 < n)
+                z += c_.d3 * backward_[size_t(i + 3)];
             backward_[size_t(i)] = z;
             line[i * stride] = uchar(std::clamp(int(z), 0, 255));
         }

@@ -20,8 +20,8 @@ constexpr char activeTabColor[] = "ActiveTabColor";
 
 bool isVerticalShape(QTabBar::Shape shape)
 {
-    return shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast
-        || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
+    return shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast || shape == QTabBar::TriangularWest
+        || shape == QTabBar::TriangularEast;
 }
 
 bool isTriangularShape(QTabBar::Shape shape)
@@ -206,7 +206,7 @@ void TabBar::removeActiveTabColor()
 
 void TabBar::tabInserted(int index)
 {
-    tabExtras.insert(std::clamp(index, 0, int(tabExtras.size())), TabExtra{});
+    tabExtras.insert(std::clamp(index, 0, int(tabExtras.size())), TabExtra {});
     if (blinkIndex != -1 && index <= blinkIndex)
         ++blinkIndex;
     QTabBar::tabInserted(index);

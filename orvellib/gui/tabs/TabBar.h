@@ -17,8 +17,7 @@ class Movie;
 class TabBar : public QTabBar {
     Q_OBJECT
     Q_PROPERTY(bool dragableTabs READ isMovable WRITE setDragableTabs DESIGNABLE true SCRIPTABLE true STORED true)
-    Q_PROPERTY(bool usesContextMenuButton MEMBER usesContextMenuButton DESIGNABLE true SCRIPTABLE true
-                   STORED true)
+    Q_PROPERTY(bool usesContextMenuButton MEMBER usesContextMenuButton DESIGNABLE true SCRIPTABLE true STORED true)
 public:
     explicit TabBar(QWidget* parent = nullptr);
     ~TabBar() override;

@@ -41,7 +41,8 @@ QRect labelOrCheckBoxRect(const OrvelStyle* style, const QStyleOptionGroupBox& b
     const int indW = proxy->pixelMetric(QStyle::PM_IndicatorWidth, &box, widget);
     const int cbs = proxy->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &box, widget) + indW - 1;
     const bool check = hasCheckBox(box);
-    const QRect total = QStyle::alignedRect(box.direction, box.textAlignment, QSize(check ? tw + cbs : tw, h), row);
+    const QRect total = QStyle::alignedRect(box.direction, box.textAlignment, QSize(check ? tw + cbs : tw, h),
+                                            row);
     if (!check)
         return total;
     const bool leftToRight = box.direction != Qt::RightToLeft;
@@ -67,8 +68,8 @@ QRect frameOrContentsRect(const OrvelStyle* style, const QStyleOptionGroupBox& b
         return QRect(QPoint(r.left(), topMargin), r.bottomRight());
     const bool oldGroupBox = widget && std::strcmp(widget->metaObject()->className(), "Q3GroupBox") == 0;
     const int fw = oldGroupBox || box.features.testFlag(QStyleOptionFrame::Flat)
-                       ? 0
-                       : proxy->pixelMetric(QStyle::PM_DefaultFrameWidth, &box, widget);
+        ? 0
+        : proxy->pixelMetric(QStyle::PM_DefaultFrameWidth, &box, widget);
     return QRect(QPoint(r.left() + fw, topH + fw), QPoint(r.right() - fw, r.bottom() - fw));
 }
 
@@ -83,13 +84,16 @@ std::optional<QRect> groupBoxRect(const OrvelStyle* style, const QStyleOptionCom
     case QStyle::SC_GroupBoxLabel:
         return labelOrCheckBoxRect(style, *box, sub, widget, Scaled::trunc(sideMargin, style->scale()));
     case QStyle::SC_GroupBoxFrame:
-    case QStyle::SC_GroupBoxContents: return frameOrContentsRect(style, *box, sub, widget);
-    default: return std::nullopt;
+    case QStyle::SC_GroupBoxContents:
+        return frameOrContentsRect(style, *box, sub, widget);
+    default:
+        return std::nullopt;
     }
 }
 
 // The frame, clipped so that it does not run through the title.
-void drawFrame(const DrawContext& c, const QStyleOptionGroupBox& box, const QRect& textRect, const QRect& checkRect)
+void drawFrame(const DrawContext& c, const QStyleOptionGroupBox& box, const QRect& textRect,
+               const QRect& checkRect)
 {
     const PainterStateGuard guard(c.painter, false);
     QStyleOptionFrame frame;

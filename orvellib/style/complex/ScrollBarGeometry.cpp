@@ -67,16 +67,22 @@ std::optional<QRect> classicScrollBarRect(const ScrollBarLayoutInput& in, QStyle
     const int start = ext + slider.position;
     const int mid = in.enabled ? start + slider.length / 2 : len / 2;
     switch (sub) {
-    case QStyle::SC_ScrollBarAddLine: return mirrored(in, along(in, len - ext - over, len - 1));
-    case QStyle::SC_ScrollBarSubLine: return mirrored(in, along(in, 0, ext - 1));
-    case QStyle::SC_ScrollBarAddPage: return mirrored(in, along(in, mid, len - 1 - ext - over));
-    case QStyle::SC_ScrollBarSubPage: return mirrored(in, along(in, ext, mid - 1));
+    case QStyle::SC_ScrollBarAddLine:
+        return mirrored(in, along(in, len - ext - over, len - 1));
+    case QStyle::SC_ScrollBarSubLine:
+        return mirrored(in, along(in, 0, ext - 1));
+    case QStyle::SC_ScrollBarAddPage:
+        return mirrored(in, along(in, mid, len - 1 - ext - over));
+    case QStyle::SC_ScrollBarSubPage:
+        return mirrored(in, along(in, ext, mid - 1));
     case QStyle::SC_ScrollBarSlider:
         if (!in.enabled)
             return QRect();
         return mirrored(in, along(in, start, start + slider.length - 1));
-    case QStyle::SC_ScrollBarGroove: return mirrored(in, along(in, ext, len - 1 - ext));
-    default: return std::nullopt;
+    case QStyle::SC_ScrollBarGroove:
+        return mirrored(in, along(in, ext, len - 1 - ext));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -89,15 +95,20 @@ std::optional<QRect> modernScrollBarRect(const ScrollBarLayoutInput& in, QStyle:
     case QStyle::SC_ScrollBarAddLine:
     case QStyle::SC_ScrollBarSubLine:
     case QStyle::SC_ScrollBarFirst:
-    case QStyle::SC_ScrollBarLast: return QRect();
-    case QStyle::SC_ScrollBarSubPage: return mirrored(in, along(in, 0, mid - 1));
-    case QStyle::SC_ScrollBarAddPage: return mirrored(in, along(in, mid, len - 1));
+    case QStyle::SC_ScrollBarLast:
+        return QRect();
+    case QStyle::SC_ScrollBarSubPage:
+        return mirrored(in, along(in, 0, mid - 1));
+    case QStyle::SC_ScrollBarAddPage:
+        return mirrored(in, along(in, mid, len - 1));
     case QStyle::SC_ScrollBarSlider:
         if (!in.enabled)
             return QRect();
         return mirrored(in, along(in, slider.position, slider.position + slider.length - 1, 1));
-    case QStyle::SC_ScrollBarGroove: return mirrored(in, in.rect);
-    default: return std::nullopt;
+    case QStyle::SC_ScrollBarGroove:
+        return mirrored(in, in.rect);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -18,8 +18,8 @@ struct ScrollBarLayoutInput {
     int position = 0;
     int pageStep = 0;
     bool upsideDown = false;
-    int extent = 0;       // arrow-button size (classic level)
-    int sliderMin = 0;    // minimum slider length
+    int extent = 0;           // arrow-button size (classic level)
+    int sliderMin = 0;        // minimum slider length
     bool scrollOver = false;  // classic add-line button one pixel longer
 };
 

@@ -76,26 +76,26 @@ bool modernComboBoxLabel(const DrawContext& c)
         return true;
     const bool enabled = box->state.testFlag(QStyle::State_Enabled);
     if (!box->currentText.isEmpty()) {
-        if (enabled
-            && (box->state & (QStyle::State_On | QStyle::State_Sunken | QStyle::State_MouseOver)))
+        if (enabled && (box->state & (QStyle::State_On | QStyle::State_Sunken | QStyle::State_MouseOver)))
             c.painter->setPen(c.ext(ExtendedColorId::TabSelectedTextColor, QColor()));
         const bool left = c.boolProperty(WidgetProperty::leftTextAlign);
         const QRect textRect = edit.translated(4 * int(left) + 1, 0);
         const QFontMetrics metrics = c.widget ? c.widget->fontMetrics() : box->fontMetrics;
         const QString text = metrics.elidedText(box->currentText, Qt::ElideRight, edit.width());
-        c.style->drawItemText(c.painter, textRect,
-                              QStyle::visualAlignment(box->direction, left ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                           : Qt::AlignCenter),
-                              box->palette, enabled, text, QPalette::NoRole);
+        c.style->drawItemText(
+            c.painter, textRect,
+            QStyle::visualAlignment(box->direction, left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter),
+            box->palette, enabled, text, QPalette::NoRole);
         return true;
     }
-    const QString placeholder
-        = c.widget ? c.widget->property(WidgetProperty::placeholderText).toString() : QString();
+    const QString placeholder = c.widget ? c.widget->property(WidgetProperty::placeholderText).toString()
+                                         : QString();
     if (placeholder.isEmpty())
         return true;
     c.painter->setPen(box->palette.color(QPalette::Disabled, QPalette::WindowText));
-    c.style->drawItemText(c.painter, edit.translated(1, 0), QStyle::visualAlignment(box->direction, Qt::AlignCenter),
-                          box->palette, true, placeholder, QPalette::NoRole);
+    c.style->drawItemText(c.painter, edit.translated(1, 0),
+                          QStyle::visualAlignment(box->direction, Qt::AlignCenter), box->palette, true,
+                          placeholder, QPalette::NoRole);
     return true;
 }
 

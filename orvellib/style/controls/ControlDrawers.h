@@ -96,7 +96,8 @@ bool itemViewItem(const DrawContext& c);
 // The widget an element draws for: none for an item view item while the
 // fake-disabled substitution is in force, as Qt's item drawing would take the
 // disabled look from the widget itself.
-const QWidget* widgetForElement(QStyle::ControlElement element, const FakeDisabledScope& scope, const QWidget* widget);
+const QWidget* widgetForElement(QStyle::ControlElement element, const FakeDisabledScope& scope,
+                                const QWidget* widget);
 
 // The library's own elements (CustomControls.cpp).
 bool classicToolBarPanel(const DrawContext& c);

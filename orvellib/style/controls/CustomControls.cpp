@@ -147,7 +147,8 @@ void drawShadowedPopup(const DrawContext& c, int shadow, int blur, double radius
 bool modernPopupPanel(const DrawContext& c)
 {
     if (c.widget)
-        drawShadowedPopup(c, 4, 6, 6, c.appExt(Id::WindowBorder, QColor()), c.appExt(Id::ViewportBackground, QColor()));
+        drawShadowedPopup(c, 4, 6, 6, c.appExt(Id::WindowBorder, QColor()),
+                          c.appExt(Id::ViewportBackground, QColor()));
     return true;
 }
 
@@ -247,8 +248,8 @@ void drawHeaderTabText(const DrawContext& c, const StyleOptionColorButton& tab)
     QFont font = tab.font;
     font.setWeight(tab.selected ? QFont::Bold : QFont::Normal);
     c.painter->setFont(font);
-    QApplication::style()->drawItemText(c.painter, tab.rect, Qt::AlignCenter, tab.palette, tab.textEnabled, tab.text,
-                                        QPalette::ButtonText);
+    QApplication::style()->drawItemText(c.painter, tab.rect, Qt::AlignCenter, tab.palette, tab.textEnabled,
+                                        tab.text, QPalette::ButtonText);
 }
 
 enum class HeaderTabLevel { Classic, Modern, Comparison };
@@ -287,8 +288,9 @@ void drawHeaderTab(const DrawContext& c, HeaderTabLevel level)
     const double radius = 5 * styleScale();
     const bool comparison = level == HeaderTabLevel::Comparison;
     const bool before = c.widget->property(WidgetProperty::before).isValid();
-    p->fillRect(tab->rect, pal.color(!comparison && c.widget->backgroundRole() == QPalette::Base ? QPalette::Base
-                                                                                               : QPalette::Window));
+    p->fillRect(tab->rect,
+                pal.color(!comparison && c.widget->backgroundRole() == QPalette::Base ? QPalette::Base
+                                                                                      : QPalette::Window));
     p->translate(tab->rect.topLeft());
     p->setRenderHint(QPainter::Antialiasing, true);
     const QColor line = comparison ? pal.color(QPalette::Midlight) : highlight;
@@ -336,7 +338,8 @@ bool modernHeaderTab(const DrawContext& c)
 bool darkShadowHeaderTab(const DrawContext& c)
 {
     const bool comparison = c.widget
-        && (c.widget->property(WidgetProperty::before).isValid() || c.widget->property(WidgetProperty::after).isValid());
+        && (c.widget->property(WidgetProperty::before).isValid()
+            || c.widget->property(WidgetProperty::after).isValid());
     drawHeaderTab(c, comparison ? HeaderTabLevel::Comparison : HeaderTabLevel::Modern);
     return true;
 }

@@ -14,19 +14,29 @@ using namespace Controls;
 ControlDrawer darkShadowDrawer(QStyle::ControlElement element)
 {
     switch (element) {
-    case QStyle::CE_TabBarTabShape: return darkShadowTabShape;
-    case QStyle::CE_MenuItem: return darkShadowMenuItem;
+    case QStyle::CE_TabBarTabShape:
+        return darkShadowTabShape;
+    case QStyle::CE_MenuItem:
+        return darkShadowMenuItem;
     case QStyle::CE_ScrollBarAddLine:
-    case QStyle::CE_ScrollBarSubLine: return Primitives::drawNothing;
-    case QStyle::CE_ScrollBarSlider: return darkShadowScrollBarSlider;
-    case QStyle::CE_ComboBoxLabel: return modernComboBoxLabel;
-    default: break;
+    case QStyle::CE_ScrollBarSubLine:
+        return Primitives::drawNothing;
+    case QStyle::CE_ScrollBarSlider:
+        return darkShadowScrollBarSlider;
+    case QStyle::CE_ComboBoxLabel:
+        return modernComboBoxLabel;
+    default:
+        break;
     }
     switch (quint32(element)) {
-    case quint32(CE_ToolBarPanel): return darkShadowToolBarPanel;
-    case quint32(CE_PopupPanel): return darkShadowPopupPanel;
-    case quint32(CE_HeaderTab): return darkShadowHeaderTab;
-    default: return nullptr;
+    case quint32(CE_ToolBarPanel):
+        return darkShadowToolBarPanel;
+    case quint32(CE_PopupPanel):
+        return darkShadowPopupPanel;
+    case quint32(CE_HeaderTab):
+        return darkShadowHeaderTab;
+    default:
+        return nullptr;
     }
 }
 

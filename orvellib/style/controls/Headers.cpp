@@ -44,14 +44,16 @@ bool classicHeaderSection(const DrawContext& c)
         return false;
     const PainterStateGuard guard(c.painter, false);
     const QPalette& pal = header->palette;
-    const bool sunken = header->state.testFlag(QStyle::State_Enabled) && header->state.testFlag(QStyle::State_Sunken);
+    const bool sunken = header->state.testFlag(QStyle::State_Enabled)
+        && header->state.testFlag(QStyle::State_Sunken);
     const QColor fill = sunken ? pal.color(QPalette::Window).darker(110) : buttonLightColor(pal);
     const QColor inner = sunken ? pal.color(QPalette::Window).darker(114) : buttonLightColor(pal);
     const SectionReach reach = reachOf(*header);
     const QRect& r = header->rect;
     c.painter->setPen(frameDarkColor(pal));
     c.painter->setBrush(Qt::NoBrush);
-    c.painter->drawRect(QRect(QPoint(r.left() - reach.e, r.top() - reach.v), QPoint(r.right() - 1, r.bottom() - 1)));
+    c.painter->drawRect(
+        QRect(QPoint(r.left() - reach.e, r.top() - reach.v), QPoint(r.right() - 1, r.bottom() - 1)));
     c.painter->setPen(inner);
     c.painter->setBrush(fill);
     c.painter->drawRect(
@@ -81,7 +83,8 @@ bool modernHeaderSection(const DrawContext& c)
     } else {
         p->setPen(border);
         p->drawRect(r);
-        p->drawRect(QRect(QPoint(o.left() + 1 - reach.e, o.top() + 1 - reach.v), QPoint(o.right() - 2, o.bottom() - 2)));
+        p->drawRect(
+            QRect(QPoint(o.left() + 1 - reach.e, o.top() + 1 - reach.v), QPoint(o.right() - 2, o.bottom() - 2)));
     }
     return true;
 }

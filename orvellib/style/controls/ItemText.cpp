@@ -24,7 +24,8 @@ void OrvelStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, c
         return;
     const QPen entryPen = painter->pen();
     if (textRole != QPalette::NoRole)
-        painter->setPen(QPen(palette.brush(textRole), entryPen.widthF(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setPen(
+            QPen(palette.brush(textRole), entryPen.widthF(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const QRect textRect = rect.adjusted(0, -1, 0, 0);
     if (!enabled) {
         if (styleHint(SH_DitherDisabledText)) {

@@ -17,7 +17,8 @@ QIcon withPlainSelectedPixmaps(const QIcon& icon)
     return copy;
 }
 
-const QWidget* widgetForElement(QStyle::ControlElement element, const FakeDisabledScope& scope, const QWidget* widget)
+const QWidget* widgetForElement(QStyle::ControlElement element, const FakeDisabledScope& scope,
+                                const QWidget* widget)
 {
     return element == QStyle::CE_ItemViewItem && scope.active() ? nullptr : widget;
 }

@@ -78,9 +78,8 @@ bool modernMenuBarItem(const DrawContext& c)
         flags |= Qt::TextHideMnemonic;
     const PainterStateGuard guard(p, false);
     p->setPen(lit ? c.ext(ExtendedColorId::TabSelectedTextColor, QColor()) : o.palette.color(QPalette::Text));
-    c.style->drawItemText(p, QRect(QPoint(r.left() + m, r.top()), QPoint(r.right() - m, r.bottom())),
-                          flags, o.palette, o.state.testFlag(QStyle::State_Enabled),
-                          item->text, QPalette::NoRole);
+    c.style->drawItemText(p, QRect(QPoint(r.left() + m, r.top()), QPoint(r.right() - m, r.bottom())), flags,
+                          o.palette, o.state.testFlag(QStyle::State_Enabled), item->text, QPalette::NoRole);
     return true;
 }
 

@@ -25,9 +25,9 @@ struct MenuLevel {
     bool squareOnlyInIconMenus;  // highlight square behind a checked icon
 };
 
-constexpr MenuLevel classicMenu{false, false};
-constexpr MenuLevel modernMenu{true, false};
-constexpr MenuLevel darkShadowMenu{true, true};
+constexpr MenuLevel classicMenu {false, false};
+constexpr MenuLevel modernMenu {true, false};
+constexpr MenuLevel darkShadowMenu {true, true};
 
 bool isIconMenu(const QWidget* widget)
 {
@@ -52,10 +52,9 @@ void drawSeparator(const DrawContext& c, const QStyleOptionMenuItem& item, const
         p->setFont(entryFont);
         t = m + QFontMetrics(item.font).horizontalAdvance(item.text);
     }
-    const QColor line = level.modern
-        ? c.ext(Id::MenuAndComboboxSplittersColor, QColor())
-        : mixColors(item.palette.color(QPalette::Disabled, QPalette::Window),
-                    item.palette.color(QPalette::Disabled, QPalette::WindowText), 50);
+    const QColor line = level.modern ? c.ext(Id::MenuAndComboboxSplittersColor, QColor())
+                                     : mixColors(item.palette.color(QPalette::Disabled, QPalette::Window),
+                                                 item.palette.color(QPalette::Disabled, QPalette::WindowText), 50);
     const int end = level.modern ? 2 : 0;
     const int ymid = (r.top() + r.bottom()) / 2;
     p->setPen(line);
@@ -91,8 +90,9 @@ void drawItemTextAndShortcut(const DrawContext& c, const QStyleOptionMenuItem& i
     const QRect& r = item.rect;
     const double s = c.scale;
     const PainterStateGuard guard(c.painter, true);
-    QRect textRect(QPoint(r.left() + Scaled::trunc(3 * s + cw), r.top() + Scaled::trunc(2 * s)),
-                   QPoint(r.right() - item.tabWidth - Scaled::trunc(15 * s) + 1, r.bottom() - Scaled::trunc(2 * s)));
+    QRect textRect(
+        QPoint(r.left() + Scaled::trunc(3 * s + cw), r.top() + Scaled::trunc(2 * s)),
+        QPoint(r.right() - item.tabWidth - Scaled::trunc(15 * s) + 1, r.bottom() - Scaled::trunc(2 * s)));
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
     if (!c.style->styleHint(QStyle::SH_UnderlineShortcut, &item, c.widget))
         flags |= Qt::TextHideMnemonic;
@@ -124,18 +124,19 @@ bool drawMenuItem(const DrawContext& c, const MenuLevel& level)
     }
     const QRect& r = item->rect;
     const double s = c.scale;
-    const bool selected = item->state.testFlag(QStyle::State_Selected) && item->state.testFlag(QStyle::State_Enabled);
+    const bool selected = item->state.testFlag(QStyle::State_Selected)
+        && item->state.testFlag(QStyle::State_Enabled);
     const QColor window = item->palette.color(QPalette::Window);
-    c.painter->fillRect(r, selected ? c.ext(Id::MenuItemHighlight, item->palette.color(QPalette::Dark))
-                                    : window.lighter(103));
+    c.painter->fillRect(
+        r, selected ? c.ext(Id::MenuItemHighlight, item->palette.color(QPalette::Dark)) : window.lighter(103));
     const bool iconMenu = isIconMenu(c.widget);
     const bool checkable = item->checkType != QStyleOptionMenuItem::NotCheckable;
     const int ymid = (r.top() + r.bottom()) / 2;
     if (checkable && item->icon.isNull()) {
         const int side = Scaled::trunc(12 * s + 1);
         QStyleOptionMenuItem mark(*item);
-        mark.rect = QStyle::visualRect(item->direction, r,
-                                       QRect(Scaled::trunc(r.left() + 2 * s), Scaled::trunc(ymid - 6 * s), side, side));
+        mark.rect = QStyle::visualRect(
+            item->direction, r, QRect(Scaled::trunc(r.left() + 2 * s), Scaled::trunc(ymid - 6 * s), side, side));
         if (selected)
             mark.state |= QStyle::State_MouseOver;
         c.style->drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &mark, c.painter, c.widget);
@@ -165,8 +166,8 @@ bool drawMenuItem(const DrawContext& c, const MenuLevel& level)
     if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
         const int d = r.height() - 4;
         QStyleOptionMenuItem arrow(*item);
-        arrow.rect = QStyle::visualRect(item->direction, r,
-                                        QRect(r.right() - d / 2 - 3, r.top() + r.height() / 2 - d / 4, d / 2, d / 2));
+        arrow.rect = QStyle::visualRect(
+            item->direction, r, QRect(r.right() - d / 2 - 3, r.top() + r.height() / 2 - d / 4, d / 2, d / 2));
         c.style->drawPrimitive(item->direction == Qt::RightToLeft ? QStyle::PE_IndicatorArrowLeft
                                                                   : QStyle::PE_IndicatorArrowRight,
                                &arrow, c.painter, c.widget);

@@ -45,7 +45,8 @@ std::optional<ProgressFill> progressFill(const QRect& rect, const ProgressValues
     fill.area = QRect(QPoint(int(start), top), QPoint(int(start + length - 1), bottom));
     const std::int64_t pitch = std::int64_t(q) + m;
     for (std::int64_t offset = 0; offset < length; offset += pitch)
-        fill.chunks.push_back(QRect(QPoint(int(start + offset), top), QPoint(int(start + offset + q - 1), bottom)));
+        fill.chunks.push_back(
+            QRect(QPoint(int(start + offset), top), QPoint(int(start + offset + q - 1), bottom)));
     return fill;
 }
 

@@ -9,7 +9,7 @@ namespace Orvel::Style::Controls {
 
 // The filled part of a horizontal progress bar and the squares drawn in it.
 struct ProgressFill {
-    QRect area;               // clipping rectangle of the filled part
+    QRect area;                 // clipping rectangle of the filled part
     std::vector<QRect> chunks;  // squares from the start onward
 };
 

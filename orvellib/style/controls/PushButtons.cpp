@@ -86,7 +86,8 @@ bool pushButtonBevel(const DrawContext& c)
         return false;
     const QStyle::State s = button->state;
     if (button->features.testFlag(QStyleOptionButton::Flat) && s.testFlag(QStyle::State_Enabled)
-        && s.testFlag(QStyle::State_MouseOver) && !s.testFlag(QStyle::State_Sunken) && !s.testFlag(QStyle::State_On)) {
+        && s.testFlag(QStyle::State_MouseOver) && !s.testFlag(QStyle::State_Sunken)
+        && !s.testFlag(QStyle::State_On)) {
         QColor fill = button->palette.color(QPalette::Button);
         fill.setAlphaF(0.4);
         const QRect& r = button->rect;

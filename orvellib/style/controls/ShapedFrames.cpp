@@ -8,11 +8,11 @@
 #include "orvellib/style/support/StylePens.h"
 #include "orvellib/style/WidgetProperties.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QWidget>
-#include <qdrawutil.h>
 
 namespace Orvel::Style::Controls {
 namespace {
@@ -74,7 +74,8 @@ void drawCommonShape(const DrawContext& c, const QStyleOptionFrame& frame, const
         else
             c.style->proxy()->drawPrimitive(QStyle::PE_Frame, &frame, p, c.widget);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

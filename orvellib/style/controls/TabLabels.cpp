@@ -2,11 +2,11 @@
 
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleOptions.h"
 #include "orvellib/style/support/TabShapeKinds.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -33,7 +33,7 @@ void drawBoldTab(const DrawContext& c, const QStyleOptionTab& tab)
         QStyleOptionTab copy(tab);
         const int width = c.style->subElementRect(QStyle::SE_TabBarTabText, &tab, c.widget).width();
         copy.text = QFontMetrics(bold).elidedText(bar->tabText(bar->currentIndex()), bar->elideMode(), width,
-                                                   Qt::TextShowMnemonic);
+                                                  Qt::TextShowMnemonic);
         drawShapeAndLabel(c, &copy);
     } else {
         drawShapeAndLabel(c, &tab);
@@ -85,8 +85,8 @@ void drawTabLabel(const DrawContext& c, const QStyleOptionTab& tab, LabelLevel l
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (hide)
         flags |= Qt::TextHideMnemonic;
-    const QPalette::ColorRole role
-        = level == LabelLevel::Modern && sel ? QPalette::HighlightedText : QPalette::WindowText;
+    const QPalette::ColorRole role = level == LabelLevel::Modern && sel ? QPalette::HighlightedText
+                                                                        : QPalette::WindowText;
     c.style->drawItemText(c.painter, textRect, flags, tab.palette, enabled, tab.text, role);
     c.painter->restore();
 }

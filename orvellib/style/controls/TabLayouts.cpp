@@ -2,9 +2,9 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/StyleQueries.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/TabShapeKinds.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyleOptionTab>
 #include <QWidget>

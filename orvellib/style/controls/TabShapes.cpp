@@ -26,12 +26,16 @@ Side sideOf(QTabBar::Shape shape)
 {
     switch (shape) {
     case QTabBar::RoundedSouth:
-    case QTabBar::TriangularSouth: return Side::South;
+    case QTabBar::TriangularSouth:
+        return Side::South;
     case QTabBar::RoundedWest:
-    case QTabBar::TriangularWest: return Side::West;
+    case QTabBar::TriangularWest:
+        return Side::West;
     case QTabBar::RoundedEast:
-    case QTabBar::TriangularEast: return Side::East;
-    default: return Side::North;
+    case QTabBar::TriangularEast:
+        return Side::East;
+    default:
+        return Side::North;
     }
 }
 
@@ -65,8 +69,8 @@ struct TabColors {
 TabColors tabColors(const DrawContext& c)
 {
     const QPalette& pal = c.option->palette;
-    return {c.ext(Id::TabLineHighlight, pal.color(QPalette::Dark)), c.ext(Id::TabLineShadow, pal.color(QPalette::Light)),
-            c.ext(Id::TabShadow, pal.color(QPalette::Mid))};
+    return {c.ext(Id::TabLineHighlight, pal.color(QPalette::Dark)),
+            c.ext(Id::TabLineShadow, pal.color(QPalette::Light)), c.ext(Id::TabShadow, pal.color(QPalette::Mid))};
 }
 
 const QTabWidget* tabWidgetOf(const QWidget* widget)
@@ -112,10 +116,18 @@ bool classicTabShape(const DrawContext& c)
         d = r.adjusted(0, 0, -1, 0);
     } else {
         switch (side) {
-        case Side::North: d = r.adjusted(0, 0, -1, 0); break;
-        case Side::South: d = r.adjusted(0, -1, -1, -1); break;
-        case Side::West: d = r.adjusted(0, 0, 0, -1); break;
-        case Side::East: d = r.adjusted(-1, 0, -1, -1); break;
+        case Side::North:
+            d = r.adjusted(0, 0, -1, 0);
+            break;
+        case Side::South:
+            d = r.adjusted(0, -1, -1, -1);
+            break;
+        case Side::West:
+            d = r.adjusted(0, 0, 0, -1);
+            break;
+        case Side::East:
+            d = r.adjusted(-1, 0, -1, -1);
+            break;
         }
     }
     c.painter->setPen(sel ? colors.lineHighlight : colors.lineShadow);
@@ -124,10 +136,18 @@ bool classicTabShape(const DrawContext& c)
     if (!sel) {
         c.painter->setPen(colors.lineHighlight);
         switch (side) {
-        case Side::North: c.painter->drawLine(r.bottomLeft(), r.bottomRight()); break;
-        case Side::South: c.painter->drawLine(r.topLeft(), r.topRight()); break;
-        case Side::West: c.painter->drawLine(r.topRight(), r.bottomRight()); break;
-        case Side::East: c.painter->drawLine(r.topLeft(), r.bottomLeft()); break;
+        case Side::North:
+            c.painter->drawLine(r.bottomLeft(), r.bottomRight());
+            break;
+        case Side::South:
+            c.painter->drawLine(r.topLeft(), r.topRight());
+            break;
+        case Side::West:
+            c.painter->drawLine(r.topRight(), r.bottomRight());
+            break;
+        case Side::East:
+            c.painter->drawLine(r.topLeft(), r.bottomLeft());
+            break;
         }
     }
     return true;
@@ -140,7 +160,8 @@ bool modernTabShape(const DrawContext& c)
         return false;
     const bool sel = selected(c);
     const TabColors colors = tabColors(c);
-    const QColor active = activeTabColor(c, c.ext(Id::ActiveTabHeaderColor, c.option->palette.color(QPalette::Dark)));
+    const QColor active = activeTabColor(c,
+                                         c.ext(Id::ActiveTabHeaderColor, c.option->palette.color(QPalette::Dark)));
     const PainterStateGuard guard(c.painter, true);
     const QRect& r = c.option->rect;
     c.painter->setClipRect(r, Qt::IntersectClip);
@@ -148,10 +169,22 @@ bool modernTabShape(const DrawContext& c)
     int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
     const Side side = sideOf(tab->shape);
     switch (side) {
-    case Side::North: x2 += e; y2 -= 1; break;
-    case Side::South: x2 += e; y1 += 1; break;
-    case Side::West: x2 -= 1; y2 += e; break;
-    case Side::East: x1 += 1; y2 += e; break;
+    case Side::North:
+        x2 += e;
+        y2 -= 1;
+        break;
+    case Side::South:
+        x2 += e;
+        y1 += 1;
+        break;
+    case Side::West:
+        x2 -= 1;
+        y2 += e;
+        break;
+    case Side::East:
+        x1 += 1;
+        y2 += e;
+        break;
     }
     c.painter->setPen(sel ? colors.lineHighlight : colors.lineShadow);
     c.painter->setBrush(sel ? active : colors.tabShadow);
@@ -163,10 +196,18 @@ bool modernTabShape(const DrawContext& c)
     path.addRoundedRect(outline, radius, radius);
     QRectF half = outline;
     switch (side) {
-    case Side::North: half.setTop(outline.center().y()); break;
-    case Side::South: half.setBottom(outline.center().y()); break;
-    case Side::West: half.setLeft(outline.center().x()); break;
-    case Side::East: half.setRight(outline.center().x()); break;
+    case Side::North:
+        half.setTop(outline.center().y());
+        break;
+    case Side::South:
+        half.setBottom(outline.center().y());
+        break;
+    case Side::West:
+        half.setLeft(outline.center().x());
+        break;
+    case Side::East:
+        half.setRight(outline.center().x());
+        break;
     }
     path.addRect(half);
     c.painter->drawPath(path.simplified());
@@ -176,10 +217,18 @@ bool modernTabShape(const DrawContext& c)
     c.painter->setPen(line);
     const int inset = sel ? 1 : 0;
     switch (side) {
-    case Side::North: c.painter->drawLine(x1 + inset, y2, x2 - inset, y2); break;
-    case Side::South: c.painter->drawLine(x1 + inset, y1, x2 - inset, y1); break;
-    case Side::West: c.painter->drawLine(x2, y1 + inset, x2, y2 - inset); break;
-    case Side::East: c.painter->drawLine(x1, y1 + inset, x1, y2 - inset); break;
+    case Side::North:
+        c.painter->drawLine(x1 + inset, y2, x2 - inset, y2);
+        break;
+    case Side::South:
+        c.painter->drawLine(x1 + inset, y1, x2 - inset, y1);
+        break;
+    case Side::West:
+        c.painter->drawLine(x2, y1 + inset, x2, y2 - inset);
+        break;
+    case Side::East:
+        c.painter->drawLine(x1, y1 + inset, x1, y2 - inset);
+        break;
     }
     return true;
 }
@@ -247,10 +296,30 @@ bool darkShadowTabShape(const DrawContext& c)
     const double t = !(ownBar || tabDoc) ? 0.0 : (ownBar && !inDock && !tabDoc ? 0.7 : 1.0);
     const double s = (ownBar || tabDoc) && first ? 1.0 : 0.0;
     switch (sideOf(tab->shape)) {
-    case Side::North: x -= s; y -= t; w += s; h += t - 1; break;
-    case Side::South: x -= s; y += 1; w += s; h += t - 1; break;
-    case Side::West: x -= t; y -= s; w += t - 1; h += s; break;
-    case Side::East: x += 1; y -= s; w += t - 1; h += s; break;
+    case Side::North:
+        x -= s;
+        y -= t;
+        w += s;
+        h += t - 1;
+        break;
+    case Side::South:
+        x -= s;
+        y += 1;
+        w += s;
+        h += t - 1;
+        break;
+    case Side::West:
+        x -= t;
+        y -= s;
+        w += t - 1;
+        h += s;
+        break;
+    case Side::East:
+        x += 1;
+        y -= s;
+        w += t - 1;
+        h += s;
+        break;
     }
     const double r6 = c.style->scaled(6);
 
@@ -318,10 +387,18 @@ bool darkShadowTabShape(const DrawContext& c)
         shape.addRoundedRect(R, r6, r6);
         QRectF square = R;
         switch (sideOf(tab->shape)) {
-        case Side::North: square.setTop(R.top() + r6); break;
-        case Side::South: square.setBottom(R.bottom() - r6); break;
-        case Side::West: square.setLeft(R.left() + r6); break;
-        case Side::East: square.setRight(R.right() - r6); break;
+        case Side::North:
+            square.setTop(R.top() + r6);
+            break;
+        case Side::South:
+            square.setBottom(R.bottom() - r6);
+            break;
+        case Side::West:
+            square.setLeft(R.left() + r6);
+            break;
+        case Side::East:
+            square.setRight(R.right() - r6);
+            break;
         }
         shape.addRect(square);
     } else {
@@ -337,10 +414,18 @@ bool darkShadowTabShape(const DrawContext& c)
     if (sel) {
         c.painter->setPen(active);
         switch (sideOf(tab->shape)) {
-        case Side::North: c.painter->drawLine(QLineF(R.left() + 1, R.bottom(), R.right() - 1, R.bottom())); break;
-        case Side::South: c.painter->drawLine(QLineF(R.left() + 1, R.top(), R.right() - 1, R.top())); break;
-        case Side::West: c.painter->drawLine(QLineF(R.right(), R.top() + 1, R.right(), R.bottom() - 1)); break;
-        case Side::East: c.painter->drawLine(QLineF(R.left(), R.top() + 1, R.left(), R.bottom() - 1)); break;
+        case Side::North:
+            c.painter->drawLine(QLineF(R.left() + 1, R.bottom(), R.right() - 1, R.bottom()));
+            break;
+        case Side::South:
+            c.painter->drawLine(QLineF(R.left() + 1, R.top(), R.right() - 1, R.top()));
+            break;
+        case Side::West:
+            c.painter->drawLine(QLineF(R.right(), R.top() + 1, R.right(), R.bottom() - 1));
+            break;
+        case Side::East:
+            c.painter->drawLine(QLineF(R.left(), R.top() + 1, R.left(), R.bottom() - 1));
+            break;
         }
     }
     return true;

@@ -61,8 +61,8 @@ bool splitter(const DrawContext& c)
     if (o.state.testFlag(QStyle::State_Enabled) && o.state.testFlag(QStyle::State_MouseOver))
         c.painter->fillRect(o.rect, c.ext(ExtendedColorId::Splitter1, QColor(255, 255, 255, 128)));
     const bool sideBySide = o.state.testFlag(QStyle::State_Horizontal);
-    drawToolbarHandle(c.painter, c.option, splitterGrip(o.rect, sideBySide), sideBySide ? Qt::Vertical : Qt::Horizontal,
-                      c.widget);
+    drawToolbarHandle(c.painter, c.option, splitterGrip(o.rect, sideBySide),
+                      sideBySide ? Qt::Vertical : Qt::Horizontal, c.widget);
     return true;
 }
 
@@ -71,14 +71,30 @@ namespace {
 void drawEdge(QPainter* p, const QRect& r, ToolBarEdge edge)
 {
     switch (edge) {
-    case ToolBarEdge::Top: p->drawLine(r.left(), r.top(), r.right(), r.top()); break;
-    case ToolBarEdge::SecondTop: p->drawLine(r.left(), r.top() + 1, r.right(), r.top() + 1); break;
-    case ToolBarEdge::Bottom: p->drawLine(r.left(), r.bottom(), r.right(), r.bottom()); break;
-    case ToolBarEdge::SecondBottom: p->drawLine(r.left(), r.bottom() - 1, r.right(), r.bottom() - 1); break;
-    case ToolBarEdge::Left: p->drawLine(r.left(), r.top(), r.left(), r.bottom()); break;
-    case ToolBarEdge::SecondLeft: p->drawLine(r.left() + 1, r.top(), r.left() + 1, r.bottom()); break;
-    case ToolBarEdge::Right: p->drawLine(r.right(), r.top(), r.right(), r.bottom()); break;
-    case ToolBarEdge::SecondRight: p->drawLine(r.right() - 1, r.top(), r.right() - 1, r.bottom()); break;
+    case ToolBarEdge::Top:
+        p->drawLine(r.left(), r.top(), r.right(), r.top());
+        break;
+    case ToolBarEdge::SecondTop:
+        p->drawLine(r.left(), r.top() + 1, r.right(), r.top() + 1);
+        break;
+    case ToolBarEdge::Bottom:
+        p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        break;
+    case ToolBarEdge::SecondBottom:
+        p->drawLine(r.left(), r.bottom() - 1, r.right(), r.bottom() - 1);
+        break;
+    case ToolBarEdge::Left:
+        p->drawLine(r.left(), r.top(), r.left(), r.bottom());
+        break;
+    case ToolBarEdge::SecondLeft:
+        p->drawLine(r.left() + 1, r.top(), r.left() + 1, r.bottom());
+        break;
+    case ToolBarEdge::Right:
+        p->drawLine(r.right(), r.top(), r.right(), r.bottom());
+        break;
+    case ToolBarEdge::SecondRight:
+        p->drawLine(r.right() - 1, r.top(), r.right() - 1, r.bottom());
+        break;
     }
 }
 
@@ -89,10 +105,17 @@ void drawToolBarDoubleFrame(const DrawContext& c, const QStyleOptionToolBar& bar
     c.painter->setClipRect(r, Qt::IntersectClip);
     switch (bar.toolBarArea) {
     case Qt::LeftToolBarArea:
-    case Qt::RightToolBarArea: r.adjust(0, -1, -1, 0); break;
-    case Qt::TopToolBarArea: r.adjust(0, -1, -1, -1); break;
-    case Qt::BottomToolBarArea: r.adjust(0, 0, -1, 0); break;
-    default: break;
+    case Qt::RightToolBarArea:
+        r.adjust(0, -1, -1, 0);
+        break;
+    case Qt::TopToolBarArea:
+        r.adjust(0, -1, -1, -1);
+        break;
+    case Qt::BottomToolBarArea:
+        r.adjust(0, 0, -1, 0);
+        break;
+    default:
+        break;
     }
     c.painter->setBrush(Qt::NoBrush);
     c.painter->setPen(bar.palette.color(QPalette::Dark));
@@ -144,7 +167,8 @@ std::vector<ToolBarLine> toolBarLines(Qt::ToolBarArea area, QStyleOptionToolBar:
         else
             lines.push_back({ToolBarEdge::Left, false});
         break;
-    default: break;
+    default:
+        break;
     }
     return lines;
 }

@@ -101,7 +101,8 @@ std::optional<QSize> progressBarSize(const DrawContext& c, const QSize& qtSize)
     if (!bar)
         return qtSize;
     const int thickness = Scaled::trunc(C::ProgressBarThickness * c.scale + 1);
-    return bar->orientation == Qt::Horizontal ? QSize(qtSize.width(), thickness) : QSize(thickness, qtSize.height());
+    return bar->orientation == Qt::Horizontal ? QSize(qtSize.width(), thickness)
+                                              : QSize(thickness, qtSize.height());
 }
 
 std::optional<QSize> sliderSize(const DrawContext& c, const QSize& qtSize)
@@ -115,7 +116,8 @@ std::optional<QSize> sliderSize(const DrawContext& c, const QSize& qtSize)
         thickness += offset;
     if (slider->tickPosition & QSlider::TicksAbove)
         thickness += offset;
-    return slider->orientation == Qt::Horizontal ? QSize(qtSize.width(), thickness) : QSize(thickness, qtSize.height());
+    return slider->orientation == Qt::Horizontal ? QSize(qtSize.width(), thickness)
+                                                 : QSize(thickness, qtSize.height());
 }
 
 std::optional<QSize> classicScrollBarSize(const DrawContext& c, const QSize& qtSize)
@@ -185,8 +187,8 @@ std::optional<QSize> classicContentsSize(QStyle::ContentsType type, const DrawCo
 {
     switch (type) {
     case QStyle::CT_PushButton: {
-        const PushButtonRule rule{C::PushButtonTextExtra, C::PushButtonMargin, C::PushButtonNarrowMargin,
-                                  C::PushButtonMinWidth};
+        const PushButtonRule rule {C::PushButtonTextExtra, C::PushButtonMargin, C::PushButtonNarrowMargin,
+                                   C::PushButtonMinWidth};
         return QSize(pushButtonWidth(c, contents, rule, false),
                      Scaled::odd(Scaled::trunc(C::PushButtonHeight, c.scale)));
     }
@@ -230,8 +232,8 @@ std::optional<QSize> modernContentsSize(QStyle::ContentsType type, const DrawCon
 {
     switch (type) {
     case QStyle::CT_PushButton: {
-        const PushButtonRule rule{C::PushButtonTextExtra, C::PushButtonMargin, C::PushButtonNarrowMargin,
-                                  M::PushButtonMinWidth};
+        const PushButtonRule rule {C::PushButtonTextExtra, C::PushButtonMargin, C::PushButtonNarrowMargin,
+                                   M::PushButtonMinWidth};
         return QSize(pushButtonWidth(c, contents, rule, false),
                      Scaled::odd(Scaled::trunc(M::PushButtonHeight, c.scale)));
     }
@@ -271,8 +273,8 @@ std::optional<QSize> darkShadowContentsSize(QStyle::ContentsType type, const Dra
     switch (type) {
     case QStyle::CT_PushButton: {
         const bool noMargins = c.boolProperty(WidgetProperty::noMargins);
-        const PushButtonRule rule{noMargins ? D::PushButtonTextExtraNoMargins : D::PushButtonTextExtra,
-                                  D::PushButtonMargin, D::PushButtonNarrowMargin, D::PushButtonMinWidth};
+        const PushButtonRule rule {noMargins ? D::PushButtonTextExtraNoMargins : D::PushButtonTextExtra,
+                                   D::PushButtonMargin, D::PushButtonNarrowMargin, D::PushButtonMinWidth};
         return QSize(pushButtonWidth(c, contents, rule, noMargins),
                      Scaled::even(Scaled::trunc(D::PushButtonHeight, c.scale)));
     }

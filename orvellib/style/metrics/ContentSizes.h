@@ -11,8 +11,10 @@ struct DrawContext;
 
 // The content sizes each drawing level answers itself; no value means the
 // level passes the type on.
-std::optional<QSize> classicContentsSize(QStyle::ContentsType type, const DrawContext& context, const QSize& contents);
-std::optional<QSize> modernContentsSize(QStyle::ContentsType type, const DrawContext& context, const QSize& contents);
+std::optional<QSize> classicContentsSize(QStyle::ContentsType type, const DrawContext& context,
+                                         const QSize& contents);
+std::optional<QSize> modernContentsSize(QStyle::ContentsType type, const DrawContext& context,
+                                        const QSize& contents);
 std::optional<QSize> darkShadowContentsSize(QStyle::ContentsType type, const DrawContext& context,
                                             const QSize& contents);
 

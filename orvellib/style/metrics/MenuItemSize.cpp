@@ -1,10 +1,10 @@
 #include "orvellib/style/metrics/ContentSizes.h"
 
-#include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/WidgetProperties.h"
 #include "orvellib/style/metrics/MetricValues.h"
+#include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QStyleOption>
 
@@ -54,7 +54,8 @@ std::optional<QSize> menuItemSize(const DrawContext& c, const QSize& contents, b
     if (item->menuItemType == QStyleOptionMenuItem::DefaultItem) {
         QFont bold = item->font;
         bold.setWeight(75);
-        width += QFontMetrics(bold).horizontalAdvance(item->text) - item->fontMetrics.horizontalAdvance(item->text);
+        width += QFontMetrics(bold).horizontalAdvance(item->text)
+            - item->fontMetrics.horizontalAdvance(item->text);
     }
     if (item->menuItemType == QStyleOptionMenuItem::SubMenu)
         width += (height - 4) / 2 + C::MenuItemSubmenuExtra;

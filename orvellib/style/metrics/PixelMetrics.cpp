@@ -57,7 +57,8 @@ int titleBarLineSpacing(const DrawContext& c)
 
 int layoutMargin(const DrawContext& c)
 {
-    const bool window = c.option ? c.option->state.testFlag(QStyle::State_Window) : (c.widget && c.widget->isWindow());
+    const bool window = c.option ? c.option->state.testFlag(QStyle::State_Window)
+                                 : (c.widget && c.widget->isWindow());
     return window ? C::LayoutMarginWindow : C::LayoutMargin;
 }
 
@@ -115,7 +116,8 @@ std::optional<int> classicSliderMetric(QStyle::PixelMetric metric, const DrawCon
     case QStyle::PM_SliderLength:
         return Scaled::trunc(C::SliderLength, c.scale);
     case QStyle::PM_SliderTickmarkOffset:
-        return slider && slider->tickPosition != QSlider::NoTicks ? Scaled::trunc(C::SliderTickmarkOffset, c.scale) : 0;
+        return slider && slider->tickPosition != QSlider::NoTicks ? Scaled::trunc(C::SliderTickmarkOffset, c.scale)
+                                                                  : 0;
     case QStyle::PM_SliderSpaceAvailable: {
         if (!slider)
             return 0;
@@ -175,67 +177,108 @@ std::optional<int> classicPixelMetric(QStyle::PixelMetric metric, const DrawCont
     if (metric > QStyle::PM_CustomBase)
         return classicCustomMetric(metric, c);
     switch (metric) {
-    case QStyle::PM_ButtonMargin: return s(C::ButtonMargin);
+    case QStyle::PM_ButtonMargin:
+        return s(C::ButtonMargin);
     case QStyle::PM_ButtonDefaultIndicator:
     case QStyle::PM_ButtonShiftHorizontal:
-    case QStyle::PM_ButtonShiftVertical: return 0;
-    case QStyle::PM_MenuButtonIndicator: return s(C::MenuButtonIndicator);
+    case QStyle::PM_ButtonShiftVertical:
+        return 0;
+    case QStyle::PM_MenuButtonIndicator:
+        return s(C::MenuButtonIndicator);
     case QStyle::PM_DefaultFrameWidth:
         return s(qobject_cast<const QMenu*>(c.widget) ? C::MenuFrameWidth : C::DefaultFrameWidth);
-    case QStyle::PM_SpinBoxFrameWidth: return s(C::SpinBoxFrameWidth);
-    case QStyle::PM_MaximumDragDistance: return C::MaximumDragDistance;
-    case QStyle::PM_ScrollBarExtent: return classicScrollBarExtent(c);
-    case QStyle::PM_ScrollBarSliderMin: return Scaled::odd(s(C::ScrollBarSliderMin));
+    case QStyle::PM_SpinBoxFrameWidth:
+        return s(C::SpinBoxFrameWidth);
+    case QStyle::PM_MaximumDragDistance:
+        return C::MaximumDragDistance;
+    case QStyle::PM_ScrollBarExtent:
+        return classicScrollBarExtent(c);
+    case QStyle::PM_ScrollBarSliderMin:
+        return Scaled::odd(s(C::ScrollBarSliderMin));
     case QStyle::PM_SliderThickness:
     case QStyle::PM_SliderControlThickness:
     case QStyle::PM_SliderLength:
     case QStyle::PM_SliderTickmarkOffset:
-    case QStyle::PM_SliderSpaceAvailable: return classicSliderMetric(metric, c);
-    case QStyle::PM_DockWidgetSeparatorExtent: return s(C::DockWidgetSeparatorExtent);
-    case QStyle::PM_DockWidgetHandleExtent: return s(C::DockWidgetHandleExtent);
-    case QStyle::PM_DockWidgetFrameWidth: return C::DockWidgetFrameWidth;
+    case QStyle::PM_SliderSpaceAvailable:
+        return classicSliderMetric(metric, c);
+    case QStyle::PM_DockWidgetSeparatorExtent:
+        return s(C::DockWidgetSeparatorExtent);
+    case QStyle::PM_DockWidgetHandleExtent:
+        return s(C::DockWidgetHandleExtent);
+    case QStyle::PM_DockWidgetFrameWidth:
+        return C::DockWidgetFrameWidth;
     case QStyle::PM_TabBarTabOverlap:
     case QStyle::PM_TabBarTabHSpace:
-    case QStyle::PM_TabBarTabVSpace: return classicTabMetric(metric, c);
-    case QStyle::PM_TabBarBaseOverlap: return C::TabBarBaseOverlap;
+    case QStyle::PM_TabBarTabVSpace:
+        return classicTabMetric(metric, c);
+    case QStyle::PM_TabBarBaseOverlap:
+        return C::TabBarBaseOverlap;
     case QStyle::PM_ProgressBarChunkWidth:
     case QStyle::PM_MenuPanelWidth:
-    case QStyle::PM_MenuBarVMargin: return s(C::ProgressBarChunkWidth);
-    case QStyle::PM_SplitterWidth: return s(C::SplitterWidth);
-    case QStyle::PM_TitleBarHeight: return s(std::max(titleBarLineSpacing(c), C::TitleBarHeight));
+    case QStyle::PM_MenuBarVMargin:
+        return s(C::ProgressBarChunkWidth);
+    case QStyle::PM_SplitterWidth:
+        return s(C::SplitterWidth);
+    case QStyle::PM_TitleBarHeight:
+        return s(std::max(titleBarLineSpacing(c), C::TitleBarHeight));
     case QStyle::PM_MenuHMargin:
     case QStyle::PM_MenuVMargin:
-    case QStyle::PM_MenuBarHMargin: return C::MenuMargin;
-    case QStyle::PM_MenuBarPanelWidth: return s(C::MenuBarPanelWidth);
-    case QStyle::PM_MenuBarItemSpacing: return s(C::MenuBarItemSpacing);
-    case QStyle::PM_IndicatorWidth: return skinWidth(c, checkBoxSkin);
-    case QStyle::PM_IndicatorHeight: return skinHeight(c, checkBoxSkin);
-    case QStyle::PM_ExclusiveIndicatorWidth: return skinWidth(c, radioButtonSkin);
-    case QStyle::PM_ExclusiveIndicatorHeight: return skinHeight(c, radioButtonSkin);
-    case QStyle::PM_MdiSubWindowFrameWidth: return s(C::MdiSubWindowFrameWidth);
-    case QStyle::PM_HeaderMargin: return s(C::HeaderMargin);
-    case QStyle::PM_TabBarTabShiftVertical: return C::TabShiftVertical;
-    case QStyle::PM_TabBarScrollButtonWidth: return s(C::TabBarScrollButtonWidth);
+    case QStyle::PM_MenuBarHMargin:
+        return C::MenuMargin;
+    case QStyle::PM_MenuBarPanelWidth:
+        return s(C::MenuBarPanelWidth);
+    case QStyle::PM_MenuBarItemSpacing:
+        return s(C::MenuBarItemSpacing);
+    case QStyle::PM_IndicatorWidth:
+        return skinWidth(c, checkBoxSkin);
+    case QStyle::PM_IndicatorHeight:
+        return skinHeight(c, checkBoxSkin);
+    case QStyle::PM_ExclusiveIndicatorWidth:
+        return skinWidth(c, radioButtonSkin);
+    case QStyle::PM_ExclusiveIndicatorHeight:
+        return skinHeight(c, radioButtonSkin);
+    case QStyle::PM_MdiSubWindowFrameWidth:
+        return s(C::MdiSubWindowFrameWidth);
+    case QStyle::PM_HeaderMargin:
+        return s(C::HeaderMargin);
+    case QStyle::PM_TabBarTabShiftVertical:
+        return C::TabShiftVertical;
+    case QStyle::PM_TabBarScrollButtonWidth:
+        return s(C::TabBarScrollButtonWidth);
     case QStyle::PM_ToolBarFrameWidth:
         return c.shape() == QLatin1String(Shape::TopBar) ? 0 : s(C::ToolBarFrameWidth);
-    case QStyle::PM_ToolBarHandleExtent: return s(C::ToolBarHandleExtent);
-    case QStyle::PM_ToolBarItemSpacing: return s(C::ToolBarItemSpacing);
-    case QStyle::PM_ToolBarItemMargin: return C::ToolBarItemMargin;
-    case QStyle::PM_ToolBarSeparatorExtent: return s(C::ToolBarSeparatorExtent);
-    case QStyle::PM_ToolBarExtensionExtent: return s(C::ToolBarExtensionExtent);
-    case QStyle::PM_ToolBarIconSize: return s(C::ToolBarIconSize);
-    case QStyle::PM_SmallIconSize: return smallIconSize(c);
-    case QStyle::PM_TabBarIconSize: return s(C::TabBarIconSize);
-    case QStyle::PM_SizeGripSize: return classicSizeGrip(c);
-    case QStyle::PM_DockWidgetTitleMargin: return C::DockWidgetTitleMargin;
-    case QStyle::PM_MessageBoxIconSize: return s(C::MessageBoxIconSize);
+    case QStyle::PM_ToolBarHandleExtent:
+        return s(C::ToolBarHandleExtent);
+    case QStyle::PM_ToolBarItemSpacing:
+        return s(C::ToolBarItemSpacing);
+    case QStyle::PM_ToolBarItemMargin:
+        return C::ToolBarItemMargin;
+    case QStyle::PM_ToolBarSeparatorExtent:
+        return s(C::ToolBarSeparatorExtent);
+    case QStyle::PM_ToolBarExtensionExtent:
+        return s(C::ToolBarExtensionExtent);
+    case QStyle::PM_ToolBarIconSize:
+        return s(C::ToolBarIconSize);
+    case QStyle::PM_SmallIconSize:
+        return smallIconSize(c);
+    case QStyle::PM_TabBarIconSize:
+        return s(C::TabBarIconSize);
+    case QStyle::PM_SizeGripSize:
+        return classicSizeGrip(c);
+    case QStyle::PM_DockWidgetTitleMargin:
+        return C::DockWidgetTitleMargin;
+    case QStyle::PM_MessageBoxIconSize:
+        return s(C::MessageBoxIconSize);
     case QStyle::PM_LayoutLeftMargin:
     case QStyle::PM_LayoutTopMargin:
     case QStyle::PM_LayoutRightMargin:
-    case QStyle::PM_LayoutBottomMargin: return layoutMargin(c);
+    case QStyle::PM_LayoutBottomMargin:
+        return layoutMargin(c);
     case QStyle::PM_LayoutHorizontalSpacing:
-    case QStyle::PM_LayoutVerticalSpacing: return C::LayoutSpacing;
-    default: return std::nullopt;
+    case QStyle::PM_LayoutVerticalSpacing:
+        return C::LayoutSpacing;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -246,38 +289,62 @@ std::optional<int> modernPixelMetric(QStyle::PixelMetric metric, const DrawConte
         return modernCustomMetric(metric, c);
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(c.option);
     switch (metric) {
-    case QStyle::PM_SpinBoxFrameWidth: return M::SpinBoxFrameWidth;
-    case QStyle::PM_ScrollBarExtent: return modernScrollBarExtent(c);
-    case QStyle::PM_ScrollBarSliderMin: return Scaled::odd(s(M::ScrollBarSliderMin));
-    case QStyle::PM_SliderThickness: return s(M::SliderThickness);
-    case QStyle::PM_SliderControlThickness: return s(M::SliderControlThickness);
-    case QStyle::PM_SliderLength: return s(M::SliderLength);
-    case QStyle::PM_SliderTickmarkOffset: return M::SliderTickmarkOffset;
-    case QStyle::PM_DockWidgetSeparatorExtent: return M::DockWidgetSeparatorExtent;
-    case QStyle::PM_DockWidgetHandleExtent: return M::DockWidgetHandleExtent;
+    case QStyle::PM_SpinBoxFrameWidth:
+        return M::SpinBoxFrameWidth;
+    case QStyle::PM_ScrollBarExtent:
+        return modernScrollBarExtent(c);
+    case QStyle::PM_ScrollBarSliderMin:
+        return Scaled::odd(s(M::ScrollBarSliderMin));
+    case QStyle::PM_SliderThickness:
+        return s(M::SliderThickness);
+    case QStyle::PM_SliderControlThickness:
+        return s(M::SliderControlThickness);
+    case QStyle::PM_SliderLength:
+        return s(M::SliderLength);
+    case QStyle::PM_SliderTickmarkOffset:
+        return M::SliderTickmarkOffset;
+    case QStyle::PM_DockWidgetSeparatorExtent:
+        return M::DockWidgetSeparatorExtent;
+    case QStyle::PM_DockWidgetHandleExtent:
+        return M::DockWidgetHandleExtent;
     case QStyle::PM_TabBarTabOverlap:
         if (tab && tab->version >= 3)
             return isRoundedTab(tab->shape) ? M::TabOverlapRounded : M::TabOverlapTriangular;
         return M::TabOverlap;
-    case QStyle::PM_TabBarTabHSpace: return M::TabHSpace;
+    case QStyle::PM_TabBarTabHSpace:
+        return M::TabHSpace;
     case QStyle::PM_TabBarTabVSpace:
         if (tab)
             return s(isRoundedTab(tab->shape) ? M::TabVSpaceRounded : M::TabVSpaceTriangular);
         return M::TabVSpace;
-    case QStyle::PM_SplitterWidth: return M::SplitterWidth;
-    case QStyle::PM_TitleBarHeight: return std::max(titleBarLineSpacing(c), C::TitleBarHeight);
-    case QStyle::PM_HeaderMargin: return M::HeaderMargin;
-    case QStyle::PM_TabBarTabShiftHorizontal: return M::TabShiftHorizontal;
-    case QStyle::PM_ToolBarFrameWidth: return c.shape() == QLatin1String(Shape::TopBar) ? 0 : M::ToolBarFrameWidth;
-    case QStyle::PM_ToolBarHandleExtent: return M::ToolBarHandleExtent;
-    case QStyle::PM_ToolBarItemSpacing: return M::ToolBarItemSpacing;
-    case QStyle::PM_ToolBarSeparatorExtent: return M::ToolBarSeparatorExtent;
-    case QStyle::PM_ToolBarExtensionExtent: return M::ToolBarExtensionExtent;
-    case QStyle::PM_ToolBarIconSize: return M::ToolBarIconSize;
-    case QStyle::PM_CheckBoxLabelSpacing: return M::CheckBoxLabelSpacing;
-    case QStyle::PM_TabBarIconSize: return M::TabBarIconSize;
-    case QStyle::PM_SizeGripSize: return std::max(0, skinHeight(c, sizeGripSkin) - C::SizeGripCrop);
-    default: return std::nullopt;
+    case QStyle::PM_SplitterWidth:
+        return M::SplitterWidth;
+    case QStyle::PM_TitleBarHeight:
+        return std::max(titleBarLineSpacing(c), C::TitleBarHeight);
+    case QStyle::PM_HeaderMargin:
+        return M::HeaderMargin;
+    case QStyle::PM_TabBarTabShiftHorizontal:
+        return M::TabShiftHorizontal;
+    case QStyle::PM_ToolBarFrameWidth:
+        return c.shape() == QLatin1String(Shape::TopBar) ? 0 : M::ToolBarFrameWidth;
+    case QStyle::PM_ToolBarHandleExtent:
+        return M::ToolBarHandleExtent;
+    case QStyle::PM_ToolBarItemSpacing:
+        return M::ToolBarItemSpacing;
+    case QStyle::PM_ToolBarSeparatorExtent:
+        return M::ToolBarSeparatorExtent;
+    case QStyle::PM_ToolBarExtensionExtent:
+        return M::ToolBarExtensionExtent;
+    case QStyle::PM_ToolBarIconSize:
+        return M::ToolBarIconSize;
+    case QStyle::PM_CheckBoxLabelSpacing:
+        return M::CheckBoxLabelSpacing;
+    case QStyle::PM_TabBarIconSize:
+        return M::TabBarIconSize;
+    case QStyle::PM_SizeGripSize:
+        return std::max(0, skinHeight(c, sizeGripSkin) - C::SizeGripCrop);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -286,15 +353,24 @@ std::optional<int> darkShadowPixelMetric(QStyle::PixelMetric metric, const DrawC
     if (metric > QStyle::PM_CustomBase)
         return darkShadowCustomMetric(metric, c);
     switch (metric) {
-    case QStyle::PM_SliderThickness: return Scaled::trunc(D::SliderThickness, c.scale);
-    case QStyle::PM_SplitterWidth: return D::SplitterWidth;
-    case QStyle::PM_MenuBarItemSpacing: return D::MenuBarItemSpacing;
-    case QStyle::PM_TabBarTabShiftHorizontal: return D::TabShiftHorizontal;
-    case QStyle::PM_TabBarTabShiftVertical: return 0;
-    case QStyle::PM_ToolBarItemSpacing: return D::ToolBarItemSpacing;
-    case QStyle::PM_ToolBarSeparatorExtent: return D::ToolBarSeparatorExtent;
-    case QStyle::PM_CheckBoxLabelSpacing: return D::CheckBoxLabelSpacing;
-    default: return std::nullopt;
+    case QStyle::PM_SliderThickness:
+        return Scaled::trunc(D::SliderThickness, c.scale);
+    case QStyle::PM_SplitterWidth:
+        return D::SplitterWidth;
+    case QStyle::PM_MenuBarItemSpacing:
+        return D::MenuBarItemSpacing;
+    case QStyle::PM_TabBarTabShiftHorizontal:
+        return D::TabShiftHorizontal;
+    case QStyle::PM_TabBarTabShiftVertical:
+        return 0;
+    case QStyle::PM_ToolBarItemSpacing:
+        return D::ToolBarItemSpacing;
+    case QStyle::PM_ToolBarSeparatorExtent:
+        return D::ToolBarSeparatorExtent;
+    case QStyle::PM_CheckBoxLabelSpacing:
+        return D::CheckBoxLabelSpacing;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -314,7 +390,8 @@ std::optional<int> classicCustomMetric(QStyle::PixelMetric metric, const DrawCon
         return Scaled::trunc(c.style->pixelMetric(PM_CustomMetric20, c.option, c.widget), c.scale);
     case customMetricIndex(PM_CustomMetric23):
         return Scaled::trunc(c.style->pixelMetric(PM_CustomMetric21, c.option, c.widget), c.scale);
-    default: return tableMetric(Metrics::classicCustom[n], c.scale);
+    default:
+        return tableMetric(Metrics::classicCustom[n], c.scale);
     }
 }
 

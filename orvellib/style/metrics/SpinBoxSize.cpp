@@ -1,7 +1,7 @@
 #include "orvellib/style/metrics/ContentSizes.h"
 
-#include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/metrics/MetricValues.h"
+#include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ScaledValues.h"
 
@@ -32,7 +32,8 @@ std::optional<QSize> classicSpinBoxSize(const DrawContext& c, const QSize& conte
     const QRect first = editField(sample + C::SpinBoxSampleExtra, height + C::SpinBoxVerticalExtra);
     const int w1 = first.width();
     const int e1 = first.height();
-    const int w2 = editField(2 * sample + C::SpinBoxEditExtra - w1, 2 * height + C::SpinBoxVerticalExtra - e1).width();
+    const int w2 =
+        editField(2 * sample + C::SpinBoxEditExtra - w1, 2 * height + C::SpinBoxVerticalExtra - e1).width();
     const int width = std::max(contents.width() + height + 2 * frame, 3 * sample + C::SpinBoxWidthExtra - w1 - w2);
     return QSize(width, height);
 }

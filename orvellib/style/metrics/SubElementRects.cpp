@@ -44,15 +44,15 @@ QRect tabButton(const DrawContext& c, bool leftButton)
     const auto* tab = optionCast<QStyleOptionTab>(c.option, 3);
     if (!tab)
         return QRect();
-    TabButtonInput input{tab->rect,
-                         tab->shape,
-                         tab->state.testFlag(QStyle::State_Selected),
-                         leftButton ? tab->leftButtonSize : tab->rightButtonSize,
-                         leftButton,
-                         c.style->pixelMetric(QStyle::PM_TabBarTabShiftVertical, c.option, c.widget),
-                         c.style->pixelMetric(QStyle::PM_TabBarTabShiftHorizontal, c.option, c.widget),
-                         Scaled::trunc(4, styleScale()),
-                         tab->direction};
+    TabButtonInput input {tab->rect,
+                          tab->shape,
+                          tab->state.testFlag(QStyle::State_Selected),
+                          leftButton ? tab->leftButtonSize : tab->rightButtonSize,
+                          leftButton,
+                          c.style->pixelMetric(QStyle::PM_TabBarTabShiftVertical, c.option, c.widget),
+                          c.style->pixelMetric(QStyle::PM_TabBarTabShiftHorizontal, c.option, c.widget),
+                          Scaled::trunc(4, styleScale()),
+                          tab->direction};
     return tabButtonRect(input);
 }
 
@@ -145,7 +145,8 @@ std::optional<QRect> classicSubElementRect(QStyle::SubElement element, const Dra
             return handled;
         const QMargins margins = c.widget ? c.widget->contentsMargins() : QMargins();
         const int extent = c.style->pixelMetric(QStyle::PM_ToolBarHandleExtent, c.option, c.widget);
-        return classicToolBarHandleRect(c.option->rect, margins, extent, c.option->state & QStyle::State_Horizontal);
+        return classicToolBarHandleRect(c.option->rect, margins, extent,
+                                        c.option->state & QStyle::State_Horizontal);
     }
     default:
         return customRect(element, c, false);
@@ -169,7 +170,8 @@ std::optional<QRect> modernSubElementRect(QStyle::SubElement element, const Draw
         if (const auto handled = toolBarHandleOption(c))
             return handled;
         const int extent = c.style->pixelMetric(QStyle::PM_ToolBarHandleExtent, c.option, c.widget);
-        return visual(c, modernToolBarHandleRect(c.option->rect, extent, c.option->state & QStyle::State_Horizontal));
+        return visual(c,
+                      modernToolBarHandleRect(c.option->rect, extent, c.option->state & QStyle::State_Horizontal));
     }
     default:
         return customRect(element, c, true);

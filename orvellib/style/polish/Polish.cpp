@@ -56,8 +56,8 @@ bool losesModernBold(const QWidget* widget)
 
 void preloadImages(const char* folder)
 {
-    const QString prefix = QLatin1String(":/Styles/") + QApplication::style()->objectName()
-        + QLatin1Char('/') + QLatin1String(folder);
+    const QString prefix = QLatin1String(":/Styles/") + QApplication::style()->objectName() + QLatin1Char('/')
+        + QLatin1String(folder);
     // A style folder without these images skips them without a message.
     for (const char* name : {"/arrow_down-checked.svg", "/arrow_down-normal.svg", "/arrow_down-disabled.svg"}) {
         const QString path = prefix + QLatin1String(name);

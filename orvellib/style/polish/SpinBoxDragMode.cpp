@@ -17,10 +17,10 @@ namespace Orvel::Style {
 namespace {
 
 struct SliderModeState {
-    QCursor sliderCursor{Qt::PointingHandCursor};
+    QCursor sliderCursor {Qt::PointingHandCursor};
     bool sliderCursorMade = false;
     double cursorScale = 0.0;
-    QCursor textCursor{Qt::IBeamCursor};
+    QCursor textCursor {Qt::IBeamCursor};
     bool armed = false;
     bool pressed = false;
     QPointer<QAbstractSpinBox> active;

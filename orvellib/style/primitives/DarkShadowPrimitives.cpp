@@ -17,18 +17,28 @@ using namespace Primitives;
 PrimitiveDrawer darkShadowDrawer(QStyle::PrimitiveElement element)
 {
     switch (element) {
-    case QStyle::PE_FrameLineEdit: return darkShadowLineEditFrame;
-    case QStyle::PE_PanelButtonCommand: return darkShadowCommandPanel;
-    case QStyle::PE_PanelButtonTool: return darkShadowToolPanel;
-    case QStyle::PE_IndicatorRadioButton: return darkShadowRadioButton;
-    case QStyle::PE_PanelStatusBar: return darkShadowStatusBar;
-    default: break;
+    case QStyle::PE_FrameLineEdit:
+        return darkShadowLineEditFrame;
+    case QStyle::PE_PanelButtonCommand:
+        return darkShadowCommandPanel;
+    case QStyle::PE_PanelButtonTool:
+        return darkShadowToolPanel;
+    case QStyle::PE_IndicatorRadioButton:
+        return darkShadowRadioButton;
+    case QStyle::PE_PanelStatusBar:
+        return darkShadowStatusBar;
+    default:
+        break;
     }
     switch (int(element)) {
-    case PE_ViewItemBase: return darkShadowViewItemBase;
-    case PE_ToolButtonHighlight: return darkShadowToolButtonHighlight;
-    case PE_EmptyPanel: return drawNothing;
-    default: return nullptr;
+    case PE_ViewItemBase:
+        return darkShadowViewItemBase;
+    case PE_ToolButtonHighlight:
+        return darkShadowToolButtonHighlight;
+    case PE_EmptyPanel:
+        return drawNothing;
+    default:
+        return nullptr;
     }
 }
 

@@ -36,7 +36,8 @@ QPixmap renderArrow(const DrawContext& c, QStyle::PrimitiveElement element, int 
         color = c.ext(Id::IndicatorArrowDisabled, palette.color(QPalette::HighlightedText));
 
     QPainter painter(&image);
-    painter.translate(half - 1 - (bounds.left() + bounds.right()) / 2, half - 1 - (bounds.top() + bounds.bottom()) / 2);
+    painter.translate(half - 1 - (bounds.left() + bounds.right()) / 2,
+                      half - 1 - (bounds.top() + bounds.bottom()) / 2);
     painter.setPen(color);
     painter.setBrush(color);
     painter.drawPolygon(triangle, Qt::OddEvenFill);

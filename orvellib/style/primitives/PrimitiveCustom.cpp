@@ -49,8 +49,9 @@ void fillRoundedInset(const DrawContext& c, const QColor& color)
 bool classicViewItemBase(const DrawContext& c)
 {
     if (optionCast<QStyleOptionViewItem>(c.option, 4))
-        c.painter->fillRect(c.option->rect, c.option->palette.brush(enabled(c) ? QPalette::Active : QPalette::Disabled,
-                                                                     QPalette::Base));
+        c.painter->fillRect(
+            c.option->rect,
+            c.option->palette.brush(enabled(c) ? QPalette::Active : QPalette::Disabled, QPalette::Base));
     return true;
 }
 

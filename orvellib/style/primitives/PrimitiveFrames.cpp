@@ -13,10 +13,10 @@
 #include "orvellib/style/support/TabShapeKinds.h"
 #include "orvellib/style/WidgetProperties.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QPainter>
 #include <QWidget>
-#include <qdrawutil.h>
 
 namespace Orvel::Style::Primitives {
 namespace {
@@ -40,32 +40,48 @@ TabSide tabSide(QTabBar::Shape shape)
 {
     switch (shape) {
     case QTabBar::RoundedSouth:
-    case QTabBar::TriangularSouth: return TabSide::Bottom;
+    case QTabBar::TriangularSouth:
+        return TabSide::Bottom;
     case QTabBar::RoundedWest:
-    case QTabBar::TriangularWest: return TabSide::Left;
+    case QTabBar::TriangularWest:
+        return TabSide::Left;
     case QTabBar::RoundedEast:
-    case QTabBar::TriangularEast: return TabSide::Right;
-    default: return TabSide::Top;
+    case QTabBar::TriangularEast:
+        return TabSide::Right;
+    default:
+        return TabSide::Top;
     }
 }
 
 TabSide opposite(TabSide side)
 {
     switch (side) {
-    case TabSide::Top: return TabSide::Bottom;
-    case TabSide::Bottom: return TabSide::Top;
-    case TabSide::Left: return TabSide::Right;
-    default: return TabSide::Left;
+    case TabSide::Top:
+        return TabSide::Bottom;
+    case TabSide::Bottom:
+        return TabSide::Top;
+    case TabSide::Left:
+        return TabSide::Right;
+    default:
+        return TabSide::Left;
     }
 }
 
 void drawEdge(QPainter* p, const QRect& r, TabSide side)
 {
     switch (side) {
-    case TabSide::Top: p->drawLine(r.topLeft(), r.topRight()); break;
-    case TabSide::Bottom: p->drawLine(r.bottomLeft(), r.bottomRight()); break;
-    case TabSide::Left: p->drawLine(r.topLeft(), r.bottomLeft()); break;
-    case TabSide::Right: p->drawLine(r.topRight(), r.bottomRight()); break;
+    case TabSide::Top:
+        p->drawLine(r.topLeft(), r.topRight());
+        break;
+    case TabSide::Bottom:
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        break;
+    case TabSide::Left:
+        p->drawLine(r.topLeft(), r.bottomLeft());
+        break;
+    case TabSide::Right:
+        p->drawLine(r.topRight(), r.bottomRight());
+        break;
     }
 }
 
@@ -93,7 +109,8 @@ void plainModernLineEditFrame(const DrawContext& c)
 void roundedLineEditFrame(const DrawContext& c)
 {
     const bool focus = c.option->state.testFlag(QStyle::State_HasFocus);
-    const QColor color = focus ? c.ext(Id::OnKeyBoardFocusColor, QColor()) : c.ext(Id::ComboBoxFrameColor, QColor());
+    const QColor color = focus ? c.ext(Id::OnKeyBoardFocusColor, QColor())
+                               : c.ext(Id::ComboBoxFrameColor, QColor());
     const QRect& r = c.option->rect;
     QRectF frame(r.x() + 0.5, r.y() + 0.5, r.width() - 1, r.height() - 1);
     if (focus)
@@ -137,8 +154,8 @@ bool classicGroupBoxFrame(const DrawContext& c)
         return true;
     }
     const PainterStateGuard guard(c.painter, false);
-    c.painter->setPen(stylePen(c.option->palette.color(QPalette::Midlight),
-                               Scaled::roundHalfUp(frame->lineWidth * c.scale)));
+    c.painter->setPen(
+        stylePen(c.option->palette.color(QPalette::Midlight), Scaled::roundHalfUp(frame->lineWidth * c.scale)));
     c.painter->drawLine(c.option->rect.topLeft(), c.option->rect.topRight());
     return true;
 }
@@ -340,8 +357,9 @@ bool darkShadowLineEditFrame(const DrawContext& c)
     if (!rounded && c.boolProperty(WidgetProperty::noFrame))
         return true;
     const PainterStateGuard guard(c.painter, true);
-    c.painter->setBrush(c.boolProperty(WidgetProperty::about) ? QColor(85, 85, 85)
-                                                                : c.ext(ExtendedColorId::ButtonNormalColor, QColor()));
+    c.painter->setBrush(c.boolProperty(WidgetProperty::about)
+                            ? QColor(85, 85, 85)
+                            : c.ext(ExtendedColorId::ButtonNormalColor, QColor()));
     if (rounded)
         roundedLineEditFrame(c);
     else

@@ -89,12 +89,12 @@ void radioFocusRings(const DrawContext& c, const QRectF& inner, const QRectF& ou
 
 const char* checkBoxSkinName(QStyle::State state)
 {
-    static constexpr SkinSet partial{"skin/checkbox-partial-disabled.svg", "skin/checkbox-partial-clicked.svg",
-                                     "skin/checkbox-partial-hovered.svg", "skin/checkbox-partial.svg"};
-    static constexpr SkinSet checked{"skin/checkbox-checked-disabled.svg", "skin/checkbox-checked-clicked.svg",
-                                     "skin/checkbox-checked-hovered.svg", "skin/checkbox-checked.svg"};
-    static constexpr SkinSet unchecked{"skin/checkbox-normal-disabled.svg", "skin/checkbox-normal-clicked.svg",
-                                       "skin/checkbox-normal-hovered.svg", "skin/checkbox-normal.svg"};
+    static constexpr SkinSet partial {"skin/checkbox-partial-disabled.svg", "skin/checkbox-partial-clicked.svg",
+                                      "skin/checkbox-partial-hovered.svg", "skin/checkbox-partial.svg"};
+    static constexpr SkinSet checked {"skin/checkbox-checked-disabled.svg", "skin/checkbox-checked-clicked.svg",
+                                      "skin/checkbox-checked-hovered.svg", "skin/checkbox-checked.svg"};
+    static constexpr SkinSet unchecked {"skin/checkbox-normal-disabled.svg", "skin/checkbox-normal-clicked.svg",
+                                        "skin/checkbox-normal-hovered.svg", "skin/checkbox-normal.svg"};
     if (state.testFlag(QStyle::State_NoChange))
         return pickSkin(partial, state);
     return pickSkin(state.testFlag(QStyle::State_On) ? checked : unchecked, state);
@@ -102,10 +102,12 @@ const char* checkBoxSkinName(QStyle::State state)
 
 const char* radioButtonSkinName(QStyle::State state)
 {
-    static constexpr SkinSet checked{"skin/radiobutton-checked-disabled.svg", "skin/radiobutton-checked-clicked.svg",
-                                     "skin/radiobutton-checked-hovered.svg", "skin/radiobutton-checked.svg"};
-    static constexpr SkinSet unchecked{"skin/radiobutton-normal-disabled.svg", "skin/radiobutton-normal-clicked.svg",
-                                       "skin/radiobutton-normal-hovered.svg", "skin/radiobutton-normal.svg"};
+    static constexpr SkinSet checked {"skin/radiobutton-checked-disabled.svg",
+                                      "skin/radiobutton-checked-clicked.svg",
+                                      "skin/radiobutton-checked-hovered.svg", "skin/radiobutton-checked.svg"};
+    static constexpr SkinSet unchecked {"skin/radiobutton-normal-disabled.svg",
+                                        "skin/radiobutton-normal-clicked.svg",
+                                        "skin/radiobutton-normal-hovered.svg", "skin/radiobutton-normal.svg"};
     return pickSkin(state.testFlag(QStyle::State_On) ? checked : unchecked, state);
 }
 
@@ -179,7 +181,7 @@ bool menuCheckMark(const DrawContext& c)
     if (qobject_cast<const QComboBox*>(c.widget) || item->checkType == QStyleOptionMenuItem::Exclusive) {
         const PainterStateGuard guard(p, true);
         p->setBrush(c.option->palette.brush(has(c, QStyle::State_MouseOver) ? QPalette::HighlightedText
-                                                                              : QPalette::ButtonText));
+                                                                            : QPalette::ButtonText));
         p->setPen(Qt::NoPen);
         p->setRenderHint(QPainter::Antialiasing, true);
         const int radius = Scaled::trunc(2, c.scale);
@@ -212,7 +214,8 @@ bool classicToolBarHandle(const DrawContext& c)
     QPixmap handle(r.size());
     handle.fill(Qt::transparent);
     QPainter painter(&handle);
-    painter.fillRect(handle.rect(), c.widget ? palette.color(c.widget->backgroundRole()) : palette.color(QPalette::Window));
+    painter.fillRect(handle.rect(),
+                     c.widget ? palette.color(c.widget->backgroundRole()) : palette.color(QPalette::Window));
     const int offset = c.shape() == QLatin1String(Shape::ToolBar) ? 1 : 3;
     if (has(c, QStyle::State_Horizontal)) {
         const int count = r.height() / image.height();

@@ -61,7 +61,8 @@ void toolPanelFrame(const DrawContext& c, const QString& shape)
     c.painter->setBrush(Qt::NoBrush);
     const QRect& r = c.option->rect;
     const int far = (fw / 2 + 1) / 2;
-    c.painter->drawRect(QRect(QPoint(r.left() + fw / 4, r.top() + fw / 4), QPoint(r.right() - far, r.bottom() - far)));
+    c.painter->drawRect(
+        QRect(QPoint(r.left() + fw / 4, r.top() + fw / 4), QPoint(r.right() - far, r.bottom() - far)));
 }
 
 // Brush and pen colours of a modern push-button panel.
@@ -142,7 +143,8 @@ void modernToolButtonShape(const DrawContext& c, const ToolShapeFrame& frame)
     const PainterStateGuard guard(c.painter, false);
     c.painter->setPen(frame.pen);
     c.painter->setBrush(mixColors(c.ext(Id::ButtonNormalColor, QColor()),
-                                  c.ext(Id::ToolButtonHighlight, c.option->palette.color(QPalette::Dark)), percent));
+                                  c.ext(Id::ToolButtonHighlight, c.option->palette.color(QPalette::Dark)),
+                                  percent));
     c.painter->drawRect(frame.rect);
 }
 
@@ -180,8 +182,8 @@ void modernToolHighlight(const DrawContext& c, int k)
         return;
     }
     QPainterPath path;
-    path.addRoundedRect(QRectF(r.left() + k, r.top() + k, r.right() - r.left() - 2 * k, r.bottom() - r.top() - 2 * k),
-                        4, 4);
+    path.addRoundedRect(
+        QRectF(r.left() + k, r.top() + k, r.right() - r.left() - 2 * k, r.bottom() - r.top() - 2 * k), 4, 4);
     p->fillPath(path, highlight);
     p->strokePath(path, p->pen());
 }
@@ -322,8 +324,8 @@ bool modernCommandPanel(const DrawContext& c)
 bool modernToolPanel(const DrawContext& c)
 {
     const QColor normal = c.ext(Id::ButtonNormalColor, QColor());
-    modernToolPanelWith(c, {c.option->palette.color(QPalette::Active, QPalette::Midlight), inset(c.option->rect, c.k())},
-                        &normal);
+    modernToolPanelWith(
+        c, {c.option->palette.color(QPalette::Active, QPalette::Midlight), inset(c.option->rect, c.k())}, &normal);
     return true;
 }
 
@@ -347,8 +349,8 @@ bool darkShadowToolPanel(const DrawContext& c)
 {
     const QRect& r = c.option->rect;
     const int k = c.k();
-    const ToolShapeFrame frame{DrawContext::appExt(Id::TooLButtonBorder, QColor()),
-                               QRect(QPoint(r.left(), r.top()), QPoint(r.right() - k, r.bottom() - k))};
+    const ToolShapeFrame frame {DrawContext::appExt(Id::TooLButtonBorder, QColor()),
+                                QRect(QPoint(r.left(), r.top()), QPoint(r.right() - k, r.bottom() - k))};
     const QColor background = c.ext(Id::ToolButtonBG, QColor());
     modernToolPanelWith(c, frame, c.boolProperty(WidgetProperty::noBackground) ? nullptr : &background);
     return true;

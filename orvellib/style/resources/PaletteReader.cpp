@@ -33,15 +33,24 @@ bool standardRoleFromName(const QString& name, QPalette::ColorRole& role)
         const char* name;
         QPalette::ColorRole role;
     } roles[] = {
-        {"WindowText", QPalette::WindowText}, {"Button", QPalette::Button},
-        {"Light", QPalette::Light}, {"Midlight", QPalette::Midlight},
-        {"Dark", QPalette::Dark}, {"Mid", QPalette::Mid},
-        {"Text", QPalette::Text}, {"BrightText", QPalette::BrightText},
-        {"ButtonText", QPalette::ButtonText}, {"Base", QPalette::Base},
-        {"Window", QPalette::Window}, {"Shadow", QPalette::Shadow},
-        {"Highlight", QPalette::Highlight}, {"HighlightedText", QPalette::HighlightedText},
-        {"Link", QPalette::Link}, {"LinkVisited", QPalette::LinkVisited},
-        {"AlternateBase", QPalette::AlternateBase}, {"ToolTipBase", QPalette::ToolTipBase},
+        {"WindowText", QPalette::WindowText},
+        {"Button", QPalette::Button},
+        {"Light", QPalette::Light},
+        {"Midlight", QPalette::Midlight},
+        {"Dark", QPalette::Dark},
+        {"Mid", QPalette::Mid},
+        {"Text", QPalette::Text},
+        {"BrightText", QPalette::BrightText},
+        {"ButtonText", QPalette::ButtonText},
+        {"Base", QPalette::Base},
+        {"Window", QPalette::Window},
+        {"Shadow", QPalette::Shadow},
+        {"Highlight", QPalette::Highlight},
+        {"HighlightedText", QPalette::HighlightedText},
+        {"Link", QPalette::Link},
+        {"LinkVisited", QPalette::LinkVisited},
+        {"AlternateBase", QPalette::AlternateBase},
+        {"ToolTipBase", QPalette::ToolTipBase},
         {"ToolTipText", QPalette::ToolTipText},
     };
     for (const auto& entry : roles) {

@@ -28,8 +28,8 @@ QPixmap scaledRasterPixmap(const QString& path, const QSize& size, double scale)
     if (scale == 1.0 || pixmap.isNull())
         return pixmap;
     if (size.width() > 0 && size.height() > 0)
-        return pixmap.scaled(QSize(int(size.width() * scale), int(size.height() * scale)),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return pixmap.scaled(QSize(int(size.width() * scale), int(size.height() * scale)), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     return pixmap.scaledToHeight(int(pixmap.height() * scale), Qt::SmoothTransformation);
 }
 

@@ -26,8 +26,7 @@ struct DrawContext {
     const QWidget* widget;
     double scale;
 
-    DrawContext(const OrvelStyle* style, const QStyleOption* option, QPainter* painter,
-                const QWidget* widget);
+    DrawContext(const OrvelStyle* style, const QStyleOption* option, QPainter* painter, const QWidget* widget);
 
     // The answering style's own extended colour, or the fallback.
     QColor ext(int id, const QColor& fallback) const;

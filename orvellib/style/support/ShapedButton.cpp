@@ -8,8 +8,7 @@
 
 namespace Orvel::Style {
 
-void setupShapedButton(QAbstractButton* button, const char* iconPrefix, const char* shapeName,
-                       const QSize& size)
+void setupShapedButton(QAbstractButton* button, const char* iconPrefix, const char* shapeName, const QSize& size)
 {
     button->setProperty(WidgetProperty::shape, QString::fromUtf8(shapeName));
     button->setProperty(WidgetProperty::icon, QString::fromUtf8(iconPrefix));

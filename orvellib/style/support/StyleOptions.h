@@ -240,7 +240,8 @@ const T* ownOptionCast(const QStyleOption* option)
 
 inline const StyleOptionColorButton* colorButtonOption(const QStyleOption* option)
 {
-    if (!option || option->type != QStyleOption::SO_ToolButton || option->version != StyleOptionColorButton::Version)
+    if (!option || option->type != QStyleOption::SO_ToolButton
+        || option->version != StyleOptionColorButton::Version)
         return nullptr;
     return static_cast<const StyleOptionColorButton*>(option);
 }

@@ -2,11 +2,11 @@
 
 #include "orvellib/style/support/PainterSaveCounter.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
-#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -20,8 +20,8 @@ QPen edgePen(const QBrush& brush, int lineWidth)
 
 // The rounded panel in device pixels: the edges towards the light in colour a,
 // the others in b, the two corners between them blending from a to b.
-void drawRoundedPanel(QPainter* painter, const QRectF& r, const QPalette& palette, int shadow,
-                      int lineWidth, const QBrush* fill, double radius)
+void drawRoundedPanel(QPainter* painter, const QRectF& r, const QPalette& palette, int shadow, int lineWidth,
+                      const QBrush* fill, double radius)
 {
     painter->setBrush(fill ? *fill : QBrush(Qt::NoBrush));
     if (shadow == QFrame::Plain) {
@@ -65,8 +65,8 @@ void drawRoundedPanel(QPainter* painter, const QRectF& r, const QPalette& palett
 
 }  // namespace
 
-void qDrawStylePanel(QPainter* painter, const QRect& rect, const QPalette& palette, int shadow,
-                     int lineWidth, const QBrush* fill, double radius)
+void qDrawStylePanel(QPainter* painter, const QRect& rect, const QPalette& palette, int shadow, int lineWidth,
+                     const QBrush* fill, double radius)
 {
     if (rect.width() == 0 || rect.height() == 0)
         return;

@@ -18,8 +18,7 @@ double roundUIScale(double scale)
 
 double screenFactor(const QSize& virtualDesktop)
 {
-    const double factor = std::clamp(std::min(virtualDesktop.height() / 500.0,
-                                              virtualDesktop.width() / 900.0),
+    const double factor = std::clamp(std::min(virtualDesktop.height() / 500.0, virtualDesktop.width() / 900.0),
                                      minimumUIScale, maximumUIScale);
     return roundUIScale(factor);
 }

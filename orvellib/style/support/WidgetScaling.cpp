@@ -26,7 +26,10 @@ bool ignoresScale(const QObject* object)
     return object->property(WidgetProperty::ignoreScale).isValid();
 }
 
-int scaledLayoutValue(int value, double scale) { return int(value * scale); }
+int scaledLayoutValue(int value, double scale)
+{
+    return int(value * scale);
+}
 
 QSize scaledSize(const QSize& size, double scale)
 {
@@ -76,8 +79,7 @@ void scaleMargins(QLayout* layout, double scale)
                             QRect(base.left(), base.top(), base.right(), base.bottom()));
     }
     layout->setContentsMargins(scaledLayoutValue(base.left(), scale), scaledLayoutValue(base.top(), scale),
-                               scaledLayoutValue(base.right(), scale),
-                               scaledLayoutValue(base.bottom(), scale));
+                               scaledLayoutValue(base.right(), scale), scaledLayoutValue(base.bottom(), scale));
 }
 
 // Minimum row heights or column widths of a grid, remembered as a
@@ -111,10 +113,12 @@ void scaleGridLines(QLayout* layout, const char* property, int count, const std:
 template <typename TwoWayLayout>
 void scaleTwoWaySpacing(TwoWayLayout* layout, double scale)
 {
-    scaleSpacing(layout, WidgetProperty::vSpacingScaled, layout->verticalSpacing(), false,
-                 [layout](int v) { layout->setVerticalSpacing(v); }, scale);
-    scaleSpacing(layout, WidgetProperty::hSpacingScaled, layout->horizontalSpacing(), false,
-                 [layout](int v) { layout->setHorizontalSpacing(v); }, scale);
+    scaleSpacing(
+        layout, WidgetProperty::vSpacingScaled, layout->verticalSpacing(), false,
+        [layout](int v) { layout->setVerticalSpacing(v); }, scale);
+    scaleSpacing(
+        layout, WidgetProperty::hSpacingScaled, layout->horizontalSpacing(), false,
+        [layout](int v) { layout->setHorizontalSpacing(v); }, scale);
 }
 
 void scaleOwnLayoutValues(QLayout* layout, double scale)
@@ -122,38 +126,42 @@ void scaleOwnLayoutValues(QLayout* layout, double scale)
     scaleMargins(layout, scale);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         scaleTwoWaySpacing(grid, scale);
-        scaleGridLines(grid, WidgetProperty::minRowScaled, grid->rowCount(),
-                       [grid](int i) { return grid->rowMinimumHeight(i); },
-                       [grid](int i, int v) { grid->setRowMinimumHeight(i, v); }, scale);
-        scaleGridLines(grid, WidgetProperty::minColumnScaled, grid->columnCount(),
-                       [grid](int i) { return grid->columnMinimumWidth(i); },
-                       [grid](int i, int v) { grid->setColumnMinimumWidth(i, v); }, scale);
+        scaleGridLines(
+            grid, WidgetProperty::minRowScaled, grid->rowCount(),
+            [grid](int i) { return grid->rowMinimumHeight(i); },
+            [grid](int i, int v) { grid->setRowMinimumHeight(i, v); }, scale);
+        scaleGridLines(
+            grid, WidgetProperty::minColumnScaled, grid->columnCount(),
+            [grid](int i) { return grid->columnMinimumWidth(i); },
+            [grid](int i, int v) { grid->setColumnMinimumWidth(i, v); }, scale);
     } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
         scaleTwoWaySpacing(form, scale);
     } else {
-        scaleSpacing(layout, WidgetProperty::spacingScaled, layout->spacing(), true,
-                     [layout](int v) { layout->setSpacing(v); }, scale);
+        scaleSpacing(
+            layout, WidgetProperty::spacingScaled, layout->spacing(), true,
+            [layout](int v) { layout->setSpacing(v); }, scale);
     }
 }
 
 void scaleOwnWidgetSizes(QWidget* widget, double scale)
 {
-    const QLayout::SizeConstraint constraint =
-        widget->layout() ? widget->layout()->sizeConstraint() : QLayout::SetDefaultConstraint;
-    const bool layoutSetsMinimum =
-        constraint == QLayout::SetMinimumSize || constraint == QLayout::SetMinAndMaxSize;
-    const bool layoutSetsMaximum =
-        constraint == QLayout::SetMaximumSize || constraint == QLayout::SetMinAndMaxSize;
+    const QLayout::SizeConstraint constraint = widget->layout() ? widget->layout()->sizeConstraint()
+                                                                : QLayout::SetDefaultConstraint;
+    const bool layoutSetsMinimum = constraint == QLayout::SetMinimumSize
+        || constraint == QLayout::SetMinAndMaxSize;
+    const bool layoutSetsMaximum = constraint == QLayout::SetMaximumSize
+        || constraint == QLayout::SetMinAndMaxSize;
     if (!layoutSetsMinimum) {
         const QSize minimum = widget->minimumSize();
-        scaleSizeLimit(widget, WidgetProperty::minSizeScaled, minimum, minimum == QSize(0, 0),
-                       [widget](const QSize& s) { widget->setMinimumSize(s); }, scale);
+        scaleSizeLimit(
+            widget, WidgetProperty::minSizeScaled, minimum, minimum == QSize(0, 0),
+            [widget](const QSize& s) { widget->setMinimumSize(s); }, scale);
     }
     if (!layoutSetsMaximum) {
         const QSize maximum = widget->maximumSize();
-        scaleSizeLimit(widget, WidgetProperty::maxSizeScaled, maximum,
-                       maximum == QSize(largestWidgetSize, largestWidgetSize),
-                       [widget](const QSize& s) { widget->setMaximumSize(s); }, scale);
+        scaleSizeLimit(
+            widget, WidgetProperty::maxSizeScaled, maximum, maximum == QSize(largestWidgetSize, largestWidgetSize),
+            [widget](const QSize& s) { widget->setMaximumSize(s); }, scale);
     }
 }
 

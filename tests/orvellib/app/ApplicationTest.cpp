@@ -19,21 +19,37 @@ void prepareApplicationSettings(QSettings&, QSettings&) {}
 
 namespace {
 
-OrvelApplication& app() { return *qobject_cast<OrvelApplication*>(QCoreApplication::instance()); }
+OrvelApplication& app()
+{
+    return *qobject_cast<OrvelApplication*>(QCoreApplication::instance());
+}
 
-QString translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
 
 TEST(OrvelApplication, MetaObjectListsSignalsAndSlotsInOrder)
 {
     const QMetaObject& meta = OrvelApplication::staticMetaObject;
     EXPECT_STREQ(meta.className(), "OrvelApplication");
     const char* signatures[] = {
-        "languageChanged(QString)", "styleScaleChanged(double)", "styleChanged()", "quitting()", "networkReady()",
-        "switchLanguage(QString)", "setStyleScale(double)", "quit()",
+        "languageChanged(QString)",
+        "styleScaleChanged(double)",
+        "styleChanged()",
+        "quitting()",
+        "networkReady()",
+        "switchLanguage(QString)",
+        "setStyleScale(double)",
+        "quit()",
         "show_dialog(QString,QString,QMessageBox::StandardButtons,QMessageBox::Icon,int*)",
         "show_dialog(QString,QString,QMessageBox::StandardButtons,QMessageBox::Icon)",
-        "show_dialog(QString,QString,QMessageBox::StandardButtons)", "show_dialog(QString,QString)",
-        "do_in_gui_thread(std::function<void()>)", "translateUi()", "find_dialog_parent()", "OnNetInit()",
+        "show_dialog(QString,QString,QMessageBox::StandardButtons)",
+        "show_dialog(QString,QString)",
+        "do_in_gui_thread(std::function<void()>)",
+        "translateUi()",
+        "find_dialog_parent()",
+        "OnNetInit()",
         "do_in_gui_thread_internal()",
     };
     const int offset = meta.methodOffset();
@@ -94,7 +110,7 @@ TEST(OrvelApplication, GermanTranslatesQtLibraryAndProductTexts)
 TEST(OrvelApplication, EveryProductLanguageHasItsCatalogues)
 {
     const std::pair<const char*, const char*> regions[] = {
-        {"en", "Region"},   {"de", "Bereich"}, {"fr", "Région"}, {"es", "Región"},
+        {"en", "Region"},  {"de", "Bereich"}, {"fr", "Région"}, {"es", "Región"},
         {"ru", "Область"}, {"it", "Regione"}, {"pt", "Região"}, {"jp", "領域"},
     };
     for (const auto& [code, region] : regions) {
@@ -190,7 +206,8 @@ TEST(OrvelApplication, ShowDialogOnTheGuiThreadStoresTheButton)
         box->findChild<QPushButton*>()->click();
     });
     int result = -5;
-    app().show_dialog(QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::Ok, QMessageBox::NoIcon, &result);
+    app().show_dialog(QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::Ok, QMessageBox::NoIcon,
+                      &result);
     EXPECT_EQ(result, int(QMessageBox::Ok));
 }
 

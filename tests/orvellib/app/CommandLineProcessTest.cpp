@@ -49,9 +49,10 @@ TEST_F(CommandLineProcessTest, LocationsPrintEveryKindInsideTheBundle)
     EXPECT_TRUE(out.startsWith(QStringLiteral("Dir::InstalledData = ") + resources + '\n')) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\nDir::Help = ") + resources + QStringLiteral("/help\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("\nDir::Presets = [\n  ") + product + QStringLiteral("/Presets\n  ")
-        + product + QStringLiteral("\n  ") + resources + QStringLiteral("/Presets\n]\n")));
+                             + product + QStringLiteral("\n  ") + resources + QStringLiteral("/Presets\n]\n")));
     EXPECT_EQ(out.count(QStringLiteral("Dir::")), 22);
-    EXPECT_TRUE(out.endsWith(QStringLiteral("\nDir::UserDownloads = ") + QString::fromStdString(environment.path("home/Downloads\n"))));
+    EXPECT_TRUE(out.endsWith(QStringLiteral("\nDir::UserDownloads = ")
+                             + QString::fromStdString(environment.path("home/Downloads\n"))));
 }
 
 TEST_F(CommandLineProcessTest, ResourcesListTheCompiledInFiles)

@@ -9,7 +9,8 @@ namespace {
 
 // An argument vector the options can be taken from.
 struct Arguments {
-    explicit Arguments(std::vector<std::string> list) : strings(std::move(list))
+    explicit Arguments(std::vector<std::string> list)
+        : strings(std::move(list))
     {
         for (std::string& s : strings)
             pointers.push_back(s.data());

@@ -15,11 +15,17 @@
 #include <atomic>
 #include <thread>
 
-void prepareApplicationSettings(QSettings& user, QSettings&) { user.setValue(QStringLiteral("NoInternet"), true); }
+void prepareApplicationSettings(QSettings& user, QSettings&)
+{
+    user.setValue(QStringLiteral("NoInternet"), true);
+}
 
 namespace {
 
-OrvelApplication& app() { return *qobject_cast<OrvelApplication*>(QCoreApplication::instance()); }
+OrvelApplication& app()
+{
+    return *qobject_cast<OrvelApplication*>(QCoreApplication::instance());
+}
 
 // Runs work on a worker thread while the GUI thread runs an event loop until it ends.
 void runOnWorker(const std::function<void()>& work)
@@ -39,7 +45,8 @@ TEST(OrvelApplicationGuiThread, ShowDialogFromAWorkerWaitsForTheBox)
         EXPECT_EQ(box->thread(), QCoreApplication::instance()->thread());
         const auto buttons = box->findChildren<QPushButton*>();
         for (QPushButton* button : buttons) {
-            if (button->text().contains(QStringLiteral("Cancel")) || button->text().contains(QStringLiteral("Abbrechen")))
+            if (button->text().contains(QStringLiteral("Cancel"))
+                || button->text().contains(QStringLiteral("Abbrechen")))
                 button->click();
         }
     });
@@ -53,7 +60,7 @@ TEST(OrvelApplicationGuiThread, ShowDialogFromAWorkerWaitsForTheBox)
 
 TEST(OrvelApplicationGuiThread, DoInGuiThreadRunsTheFunctionThereAndWaits)
 {
-    std::atomic<bool> ranOnGuiThread{false};
+    std::atomic<bool> ranOnGuiThread {false};
     runOnWorker([&] {
         app().do_in_gui_thread([&] { ranOnGuiThread = QThread::currentThread() == app().thread(); });
         EXPECT_TRUE(ranOnGuiThread.load());

@@ -24,18 +24,19 @@ TEST_P(LanguageNormalisation, GivesOfferedCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LanguageNormalisation,
-    ::testing::Values(NormalisationCase{"0", defaultLanguageList, "en"}, NormalisationCase{"1", defaultLanguageList, "de"},
-                      NormalisationCase{"2", defaultLanguageList, "fr"}, NormalisationCase{"3", defaultLanguageList, "es"},
-                      NormalisationCase{"4", defaultLanguageList, "ru"}, NormalisationCase{"5", defaultLanguageList, "it"},
-                      NormalisationCase{"6", defaultLanguageList, "pt"}, NormalisationCase{"7", defaultLanguageList, "jp"},
-                      NormalisationCase{"8", defaultLanguageList, "en"}, NormalisationCase{"9", defaultLanguageList, "en"},
-                      NormalisationCase{"sp", defaultLanguageList, "es"}, NormalisationCase{"de", defaultLanguageList, "de"},
-                      NormalisationCase{"xx", defaultLanguageList, "en"}, NormalisationCase{"cn", defaultLanguageList, "en"},
-                      // Only whole entries count: no substrings, no empty code.
-                      NormalisationCase{"", defaultLanguageList, "en"}, NormalisationCase{"e", defaultLanguageList, "en"},
-                      NormalisationCase{"n ", defaultLanguageList, "en"}, NormalisationCase{"en de", defaultLanguageList, "en"},
-                      NormalisationCase{"cn", "en cn", "cn"}, NormalisationCase{"de", "de", "de"},
-                      NormalisationCase{"fr", "de", "en"}));
+    ::testing::Values(
+        NormalisationCase {"0", defaultLanguageList, "en"}, NormalisationCase {"1", defaultLanguageList, "de"},
+        NormalisationCase {"2", defaultLanguageList, "fr"}, NormalisationCase {"3", defaultLanguageList, "es"},
+        NormalisationCase {"4", defaultLanguageList, "ru"}, NormalisationCase {"5", defaultLanguageList, "it"},
+        NormalisationCase {"6", defaultLanguageList, "pt"}, NormalisationCase {"7", defaultLanguageList, "jp"},
+        NormalisationCase {"8", defaultLanguageList, "en"}, NormalisationCase {"9", defaultLanguageList, "en"},
+        NormalisationCase {"sp", defaultLanguageList, "es"}, NormalisationCase {"de", defaultLanguageList, "de"},
+        NormalisationCase {"xx", defaultLanguageList, "en"}, NormalisationCase {"cn", defaultLanguageList, "en"},
+        // Only whole entries count: no substrings, no empty code.
+        NormalisationCase {"", defaultLanguageList, "en"}, NormalisationCase {"e", defaultLanguageList, "en"},
+        NormalisationCase {"n ", defaultLanguageList, "en"},
+        NormalisationCase {"en de", defaultLanguageList, "en"}, NormalisationCase {"cn", "en cn", "cn"},
+        NormalisationCase {"de", "de", "de"}, NormalisationCase {"fr", "de", "en"}));
 
 TEST(LanguageCodes, ChooserKnowsNineLanguagesInOrder)
 {
@@ -49,8 +50,8 @@ TEST(LanguageCodes, ChooserKnowsNineLanguagesInOrder)
 TEST(LanguageCodes, PreferredLanguageNeedsLanguageUnderscoreCountry)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE", "de"}, {"fr_FR.UTF-8", "fr"}, {"de-DE", "en"}, {"de", "en"},
-        {"zh-Hans", "en"}, {"", "en"}, {"C", "en"}, {"DE_de", "en"}, {"POSIX", "en"},
+        {"de_DE", "de"}, {"fr_FR.UTF-8", "fr"}, {"de-DE", "en"}, {"de", "en"},    {"zh-Hans", "en"},
+        {"", "en"},      {"C", "en"},           {"DE_de", "en"}, {"POSIX", "en"},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(Orvel::languageOfLocaleName(QString::fromLatin1(name)), QString::fromLatin1(expected)) << name;

@@ -19,7 +19,10 @@ void prepareApplicationSettings(QSettings& user, QSettings& system)
 
 namespace {
 
-OrvelApplication& app() { return *qobject_cast<OrvelApplication*>(QCoreApplication::instance()); }
+OrvelApplication& app()
+{
+    return *qobject_cast<OrvelApplication*>(QCoreApplication::instance());
+}
 
 TEST(OrvelApplicationForcedLanguage, OverridesEveryChoiceWithoutOverwritingTheUsersOwn)
 {

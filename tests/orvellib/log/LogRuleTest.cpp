@@ -67,7 +67,8 @@ TEST(LogRule, ParsesCategoryPatternsAndLevelWords)
 
 TEST(LogRule, RejectsMalformedRules)
 {
-    for (const char* text : {"a=b=debug", "=debug", "a=", "a", "a*b=debug", "a**=debug", "*a*=debug", "a=DEBUG", "a=verbose"}) {
+    for (const char* text :
+         {"a=b=debug", "=debug", "a=", "a", "a*b=debug", "a**=debug", "*a*=debug", "a=DEBUG", "a=verbose"}) {
         LogRule r;
         EXPECT_FALSE(r.parse(text, std::strlen(text))) << text;
     }
@@ -122,12 +123,15 @@ TEST(LogRule, QtCategoriesAnswerOnlyToRulesThatNameThem)
 TEST(LogRule, ParsingCollectsErrorsAndStopsAtComments)
 {
     QString errors;
-    EXPECT_EQ(ruleTexts(parsed("lib.*=debug # ;lib.gui=warning", errors)), std::vector<QByteArray> {"lib.*=debug"});
+    EXPECT_EQ(ruleTexts(parsed("lib.*=debug # ;lib.gui=warning", errors)),
+              std::vector<QByteArray> {"lib.*=debug"});
     EXPECT_TRUE(errors.isEmpty());
 
-    EXPECT_EQ(ruleTexts(parsed("a=debug;;b=DEBUG\nc*=info;=x", errors)), (std::vector<QByteArray> {"a=debug", "c*=info"}));
-    EXPECT_EQ(errors, QStringLiteral("Logger ERROR: LogRule::parse() failed on \"b=DEBUG\""
-                                     "Logger ERROR: LogRule::parse() failed on \"=x\""));
+    EXPECT_EQ(ruleTexts(parsed("a=debug;;b=DEBUG\nc*=info;=x", errors)),
+              (std::vector<QByteArray> {"a=debug", "c*=info"}));
+    EXPECT_EQ(errors,
+              QStringLiteral("Logger ERROR: LogRule::parse() failed on \"b=DEBUG\""
+                             "Logger ERROR: LogRule::parse() failed on \"=x\""));
 }
 
 TEST(LogRule, PruningDropsRulesThatChangeNothing)
@@ -167,7 +171,8 @@ protected:
 
     QString rulesFilePath() const
     {
-        return Orvel::joinPath(Orvel::Locations::writable(Orvel::LocationKind::Log), QStringLiteral("LogRules.txt"));
+        return Orvel::joinPath(Orvel::Locations::writable(Orvel::LocationKind::Log),
+                               QStringLiteral("LogRules.txt"));
     }
     void writeRulesFile(const QByteArray& text) const
     {
@@ -184,7 +189,8 @@ TEST_F(LogRuleSourcesTest, NoSourcesLeaveTheDefaults)
     environment.set("ORVEL_LOG_RULES", std::nullopt);
     QString errors;
     const Orvel::LogRuleSources sources = Orvel::readLogRuleSources(errors);
-    EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)), (std::vector<QByteArray> {"*=critical", "qt*=warning"}));
+    EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)),
+              (std::vector<QByteArray> {"*=critical", "qt*=warning"}));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -206,7 +212,8 @@ TEST_F(LogRuleSourcesTest, FileSectionsOverrideTheEnvironmentInOrder)
     EXPECT_EQ(sources.common, QByteArray("lib.gui=warning;lib.kernel=info;"));
     EXPECT_EQ(sources.product, QByteArray("lib.kernel=critical ; default=debug;"));
     EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)),
-        (std::vector<QByteArray> {"*=critical", "qt*=warning", "lib.mt=debug", "lib.gui=warning", "default=debug"}));
+              (std::vector<QByteArray> {"*=critical", "qt*=warning", "lib.mt=debug", "lib.gui=warning",
+                                        "default=debug"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
 }
 
@@ -218,7 +225,7 @@ TEST_F(LogRuleSourcesTest, UnreadableFileIsReportedAndTheEnvironmentStillApplies
     const Orvel::LogRuleSources sources = Orvel::readLogRuleSources(errors);
     EXPECT_EQ(errors, QStringLiteral("Error opening \"%1\"\n").arg(rulesFilePath()));
     EXPECT_EQ(ruleTexts(Orvel::buildLogRules(sources, errors)),
-        (std::vector<QByteArray> {"*=critical", "qt*=warning", "lib.*=debug"}));
+              (std::vector<QByteArray> {"*=critical", "qt*=warning", "lib.*=debug"}));
 }
 
 }  // namespace

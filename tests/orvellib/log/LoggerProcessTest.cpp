@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.flush();
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo),
+                                     QFileDevice::FileModificationTime));
     }
 
     Pentimor::Test::ScopedTestEnvironment environment;
@@ -53,7 +54,10 @@ protected:
 // the end of the scope, also when an assertion leaves the test early.
 class ScopedUmask {
 public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    explicit ScopedUmask(mode_t mask)
+        : previous_(::umask(mask))
+    {
+    }
     ~ScopedUmask() { ::umask(previous_); }
     ScopedUmask(const ScopedUmask&) = delete;
     ScopedUmask& operator=(const ScopedUmask&) = delete;
@@ -68,7 +72,7 @@ const QString linePattern = QStringLiteral(R"(^\[(\d+)\] \[\d\d:\d\d:\d\d\] \[%1
 bool hasLine(const QString& text, const QString& thread, const QString& rest)
 {
     const QRegularExpression pattern(linePattern.arg(thread, QRegularExpression::escape(rest)),
-        QRegularExpression::MultilineOption);
+                                     QRegularExpression::MultilineOption);
     return pattern.match(text).hasMatch();
 }
 
@@ -79,21 +83,26 @@ TEST_F(LoggerProcessTest, WritesTheHeaderAndOneLinePerMessage)
     const QString log = read(logPath());
 
     const QString stars(40, QLatin1Char('*'));
-    const QRegularExpression header(QStringLiteral(
-        "^\\*{40}\nStarted  : \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\nProcess  : %1\n"
-        "Version  : 1\\.2\\.88\\.30723 plugin\nOS       : .+\nCPU      : (.+)\nPID      : (\\d+)\n"
-        "Thread ID: [0-9a-f]+ - main\n\\*{40}\nActive Log Rules:\n\\*=critical\nqt\\*=warning\n\\*{40}\n")
-                                        .arg(QRegularExpression::escape(QStringLiteral(APPLIB_DRIVER))));
+    const QRegularExpression header(
+        QStringLiteral(
+            "^\\*{40}\nStarted  : \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\nProcess  : %1\n"
+            "Version  : 1\\.2\\.88\\.30723 plugin\nOS       : .+\nCPU      : (.+)\nPID      : (\\d+)\n"
+            "Thread ID: [0-9a-f]+ - main\n\\*{40}\nActive Log Rules:\n\\*=critical\nqt\\*=warning\n\\*{40}\n")
+            .arg(QRegularExpression::escape(QStringLiteral(APPLIB_DRIVER))));
     const QRegularExpressionMatch match = header.match(log);
     ASSERT_TRUE(match.hasMatch()) << log.toStdString();
-    EXPECT_TRUE(match.captured(1) == QStringLiteral("UNKNOWN") || match.captured(1).contains(QStringLiteral(", cores: ")));
+    EXPECT_TRUE(match.captured(1) == QStringLiteral("UNKNOWN")
+                || match.captured(1).contains(QStringLiteral(", cores: ")));
     const QString pid = match.captured(2);
 
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] critical from main")));
-    EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] [source.cpp:42 sourceFunction] with source")));
-    EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] [onlyFunction] with function")));
+    EXPECT_TRUE(hasLine(log, QStringLiteral("main"),
+                        QStringLiteral("[crt] [lib.kernel] [source.cpp:42 sourceFunction] with source")));
+    EXPECT_TRUE(
+        hasLine(log, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] [onlyFunction] with function")));
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[crt] [default] ends with newline")));
-    EXPECT_TRUE(hasLine(log, QStringLiteral("[0-9a-f]+"), QStringLiteral("[crt] [lib.kernel] critical from worker")));
+    EXPECT_TRUE(
+        hasLine(log, QStringLiteral("[0-9a-f]+"), QStringLiteral("[crt] [lib.kernel] critical from worker")));
     EXPECT_FALSE(log.contains(QStringLiteral("[main] [crt] [lib.kernel] critical from worker")));
     EXPECT_FALSE(log.contains(QStringLiteral("ends with newline\n\n")));
     // The default rules let through only critical messages of the library's categories.
@@ -109,13 +118,16 @@ TEST_F(LoggerProcessTest, WritesTheHeaderAndOneLinePerMessage)
 
     // Standard error carries the header and the same lines, and what came after shutdown.
     EXPECT_TRUE(result.standardError.startsWith(stars + QStringLiteral("\nStarted  : ")));
-    EXPECT_TRUE(hasLine(result.standardError, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] critical from main")));
-    EXPECT_TRUE(hasLine(result.standardError, QStringLiteral("main"), QStringLiteral("[crt] [default] after shutdown")));
+    EXPECT_TRUE(hasLine(result.standardError, QStringLiteral("main"),
+                        QStringLiteral("[crt] [lib.kernel] critical from main")));
+    EXPECT_TRUE(
+        hasLine(result.standardError, QStringLiteral("main"), QStringLiteral("[crt] [default] after shutdown")));
     EXPECT_FALSE(result.standardError.contains(QStringLiteral("Logger shutdown")));
 
     // So does the system log.
     const QString systemLog = read(path("syslog.txt"));
-    EXPECT_TRUE(hasLine(systemLog, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] critical from main")));
+    EXPECT_TRUE(
+        hasLine(systemLog, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] critical from main")));
     EXPECT_TRUE(hasLine(systemLog, QStringLiteral("main"), QStringLiteral("[crt] [default] after shutdown")));
 }
 
@@ -124,7 +136,8 @@ TEST_F(LoggerProcessTest, NestedMessageInsideTheHandlerGoesStraightToStandardErr
     const DriverResult result = runLogger(logPath());
     EXPECT_TRUE(result.standardError.contains(QStringLiteral("\nnested message\n")));
     EXPECT_FALSE(read(logPath()).contains(QStringLiteral("\nnested message")));
-    EXPECT_TRUE(hasLine(read(logPath()), QStringLiteral("main"), QStringLiteral("[crt] [default] [reenter] triggers a nested message")));
+    EXPECT_TRUE(hasLine(read(logPath()), QStringLiteral("main"),
+                        QStringLiteral("[crt] [default] [reenter] triggers a nested message")));
 }
 
 TEST_F(LoggerProcessTest, LinesOfConcurrentThreadsStayWhole)
@@ -145,7 +158,8 @@ TEST_F(LoggerProcessTest, RulesFromTheEnvironmentSwitchCategories)
     environment.set("ORVEL_LOG_RULES", std::string("lib.*=debug;lib.gui=warning"));
     runLogger(logPath());
     const QString log = read(logPath());
-    EXPECT_TRUE(log.contains(QStringLiteral("Active Log Rules:\n*=critical\nqt*=warning\nlib.*=debug\nlib.gui=warning\n")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Active Log Rules:\n*=critical\nqt*=warning\nlib.*=debug\nlib.gui=warning\n")));
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[dbg] [lib.kernel] kernel debug")));
     EXPECT_TRUE(hasLine(log, QStringLiteral("main"), QStringLiteral("[wrn] [lib.gui] gui warning")));
     EXPECT_FALSE(log.contains(QStringLiteral("gui info")));
@@ -175,7 +189,7 @@ TEST_F(LoggerProcessTest, RepaintsOfADialogAreLoggedOnlyWhenARuleNamesQtCategori
         {std::string("qt*=debug"), true},
     };
     const QRegularExpression qtBelowWarning(QStringLiteral(R"(^\[\d+\] \S+ \S+ \[(inf|dbg)\] \[qt)"),
-        QRegularExpression::MultilineOption);
+                                            QRegularExpression::MultilineOption);
     int run = 0;
     for (const Case& c : cases) {
         const std::string label = c.rules.value_or("no rules");
@@ -184,7 +198,8 @@ TEST_F(LoggerProcessTest, RepaintsOfADialogAreLoggedOnlyWhenARuleNamesQtCategori
         const DriverResult result = runDriver({log, QStringLiteral("repaint")});
         ASSERT_EQ(result.exitCode, 0) << label << result.standardError.toStdString();
         const QString text = read(log);
-        EXPECT_TRUE(hasLine(text, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] dialog repainted"))) << label;
+        EXPECT_TRUE(hasLine(text, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] dialog repainted")))
+            << label;
         EXPECT_EQ(text.contains(QStringLiteral("] [qt.widgets.painting] ")), c.paintingLogged) << label;
         if (!c.paintingLogged) {
             EXPECT_FALSE(qtBelowWarning.match(text).hasMatch()) << label << text.toStdString();
@@ -197,8 +212,10 @@ TEST_F(LoggerProcessTest, MalformedRulesAreReportedOnce)
     environment.set("ORVEL_LOG_RULES", std::string("lib.*=debug;a=DEBUG"));
     runLogger(logPath());
     const QString log = read(logPath());
-    EXPECT_TRUE(hasLine(log, QStringLiteral("main"),
-        QStringLiteral(R"([crt] [default] Errors during Logger initialization: "Logger ERROR: LogRule::parse() failed on \"a=DEBUG\"")")))
+    EXPECT_TRUE(hasLine(
+        log, QStringLiteral("main"),
+        QStringLiteral(
+            R"([crt] [default] Errors during Logger initialization: "Logger ERROR: LogRule::parse() failed on \"a=DEBUG\"")")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("kernel debug")));
 }
@@ -214,7 +231,8 @@ TEST_F(LoggerProcessTest, YoungLogIsAppendedAfterThreeNewlinesAndOldLogTruncated
 {
     writeOldLog("previous run\n", 23);
     runLogger(logPath());
-    EXPECT_TRUE(read(logPath()).startsWith(QStringLiteral("previous run\n\n\n\n") + QString(40, QLatin1Char('*'))));
+    EXPECT_TRUE(
+        read(logPath()).startsWith(QStringLiteral("previous run\n\n\n\n") + QString(40, QLatin1Char('*'))));
 
     writeOldLog("previous run\n", 25);
     runLogger(logPath());
@@ -227,8 +245,9 @@ TEST_F(LoggerProcessTest, NewFileIsCreatedReadableAndExistingPermissionsAreKept)
 {
     const ScopedUmask mask(022);
     runLogger(logPath());
-    EXPECT_EQ(QFileInfo(logPath()).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-            | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(QFileInfo(logPath()).permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
+                  | QFile::ReadOther);
 
     const QString privateLog = path("private.log");
     writeOldLog("", 0);
@@ -251,9 +270,12 @@ TEST_F(LoggerProcessTest, SymbolicLinkAsLogFileIsRefused)
 
     const DriverResult result = runLogger(logPath());
     EXPECT_EQ(read(target), QStringLiteral("untouched\n"));
-    EXPECT_TRUE(result.standardError.contains(QStringLiteral("*** initLogFile() FAILED: can't open ") + logPath() + '\n'));
-    EXPECT_TRUE(read(path("syslog.txt")).contains(QStringLiteral("*** initLogFile() FAILED: can't open ") + logPath()));
-    EXPECT_TRUE(hasLine(result.standardError, QStringLiteral("main"), QStringLiteral("[crt] [lib.kernel] critical from main")));
+    EXPECT_TRUE(
+        result.standardError.contains(QStringLiteral("*** initLogFile() FAILED: can't open ") + logPath() + '\n'));
+    EXPECT_TRUE(
+        read(path("syslog.txt")).contains(QStringLiteral("*** initLogFile() FAILED: can't open ") + logPath()));
+    EXPECT_TRUE(hasLine(result.standardError, QStringLiteral("main"),
+                        QStringLiteral("[crt] [lib.kernel] critical from main")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "orvellib/settings/JoinPath.h"
 #include "orvellib/settings/Locations.h"
+#include "orvellib/settings/JoinPath.h"
 
 #include "tests/support/ScopedTestEnvironment.h"
 #include "VRPC/PlatformFolders.h"
@@ -17,7 +17,10 @@ namespace {
 using Orvel::LocationKind;
 using Orvel::Locations;
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Gives each test its own home and points the system-wide folders into it.
 class LocationsTest : public ::testing::Test {
@@ -68,10 +71,10 @@ TEST_F(LocationsTest, FoldersMapToTheUserAndSystemFolders)
     EXPECT_EQ(Orvel::userAppSupportDir(), product);
     EXPECT_EQ(Orvel::commonAppSupportDir(), systemFolder("Application Support/ORVEL/Pentimor Video"));
     EXPECT_EQ(Locations::dirs(LocationKind::Log),
-        (std::vector<QString> {userFolder("ORVEL/Logs"), systemFolder("Application Support/ORVEL/Logs"),
-            systemFolder("Users/Shared/ORVEL")}));
+              (std::vector<QString> {userFolder("ORVEL/Logs"), systemFolder("Application Support/ORVEL/Logs"),
+                                     systemFolder("Users/Shared/ORVEL")}));
     EXPECT_EQ(Locations::dirs(LocationKind::Presets),
-        (std::vector<QString> {product + "/Presets", product, resources + "/Presets"}));
+              (std::vector<QString> {product + "/Presets", product, resources + "/Presets"}));
     EXPECT_EQ(Locations::dirs(LocationKind::Cache), std::vector<QString> {product + ".x64"});
     EXPECT_EQ(Locations::dirs(LocationKind::Help), std::vector<QString> {resources + "/help"});
     EXPECT_EQ(Locations::dirs(LocationKind::Config).back(), systemFolder("Users/Shared/ORVEL"));
@@ -82,11 +85,12 @@ TEST_F(LocationsTest, WritableFoldersAreCreated)
 {
     // The kinds whose first folder lies in the home or system folders; the
     // others point into the application's bundle.
-    const LocationKind kinds[] = {LocationKind::UserData, LocationKind::CommonData, LocationKind::CommonDoc,
-        LocationKind::Log, LocationKind::Config, LocationKind::Cache, LocationKind::Presets,
-        LocationKind::UserPresets, LocationKind::FramePacks, LocationKind::UserActions,
-        LocationKind::ColorProfiles, LocationKind::UserDesktop, LocationKind::UserDocuments,
-        LocationKind::UserDownloads};
+    const LocationKind kinds[] = {
+        LocationKind::UserData,      LocationKind::CommonData,    LocationKind::CommonDoc,
+        LocationKind::Log,           LocationKind::Config,        LocationKind::Cache,
+        LocationKind::Presets,       LocationKind::UserPresets,   LocationKind::FramePacks,
+        LocationKind::UserActions,   LocationKind::ColorProfiles, LocationKind::UserDesktop,
+        LocationKind::UserDocuments, LocationKind::UserDownloads};
     for (LocationKind kind : kinds) {
         const QString folder = Locations::dirs(kind).front();
         ASSERT_TRUE(insideTestFolder(folder)) << folder.toStdString();
@@ -99,15 +103,16 @@ TEST_F(LocationsTest, WritableFoldersAreCreated)
 TEST_F(LocationsTest, UnknownAndReadOnlyKindsThrowTheirMessages)
 {
     EXPECT_EQ(thrownMessage<std::logic_error>([] { Locations::writable(LocationKind::InstalledData); }),
-        "Locations::writable(InstalledData) called; it's RO");
+              "Locations::writable(InstalledData) called; it's RO");
     EXPECT_EQ(thrownMessage<std::logic_error>([] { Locations::writable(LocationKind::Binaries); }),
-        "Locations::writable(Binaries) called; it's RO");
+              "Locations::writable(Binaries) called; it's RO");
     for (int value : {5, 23, -1}) {
         const auto kind = static_cast<LocationKind>(value);
         const char* expected = "Locations::dirs(): unhandled value";
         EXPECT_EQ(thrownMessage<std::runtime_error>([kind] { Locations::dirs(kind); }), expected);
         EXPECT_EQ(thrownMessage<std::runtime_error>([kind] { Locations::writable(kind); }), expected);
-        EXPECT_EQ(thrownMessage<std::runtime_error>([kind] { Locations::findFile(kind, QStringLiteral("x")); }), expected);
+        EXPECT_EQ(thrownMessage<std::runtime_error>([kind] { Locations::findFile(kind, QStringLiteral("x")); }),
+                  expected);
     }
 }
 

@@ -45,7 +45,8 @@ TEST_F(SettingsGroupTest, FullKeysTrimSlashesAndPrefixTheGroup)
     };
     for (const Case& c : cases) {
         const Orvel::SettingsGroupRO group(&settings, QString::fromLatin1(c.group));
-        EXPECT_EQ(group.fullKey(QString::fromLatin1(c.key)), QString::fromLatin1(c.fullKey)) << c.group << " " << c.key;
+        EXPECT_EQ(group.fullKey(QString::fromLatin1(c.key)), QString::fromLatin1(c.fullKey))
+            << c.group << " " << c.key;
     }
     EXPECT_EQ(Orvel::trimSlashes(QStringLiteral("//x/y//")), QStringLiteral("x/y"));
 }

@@ -1,8 +1,8 @@
 // What a user must be able to read and tell apart in every style: selected
 // rows and disabled text by their contrast, header labels, progress-bar labels
 // and the menu indicators of tool buttons by their pixels.
-#include "tests/orvellib/style/harness/FamilyStyles.h"
 #include "tests/orvellib/style/harness/Canvas.h"
+#include "tests/orvellib/style/harness/FamilyStyles.h"
 #include "tests/orvellib/style/harness/StyleLevels.h"
 
 #include <QAction>

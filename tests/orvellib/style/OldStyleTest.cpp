@@ -57,8 +57,10 @@ TEST(OldStyleSlider, MetricsComeFromTheSkinImages)
     EXPECT_EQ(style.pixelMetric(QStyle::PM_SliderSpaceAvailable, nullptr, nullptr), 0);
     EXPECT_EQ(style.pixelMetric(QStyle::PM_SliderTickmarkOffset, nullptr, nullptr), 0);
 
-    EXPECT_EQ(style.sizeFromContents(QStyle::CT_Slider, &horizontal, QSize(84, 5), nullptr), QSize(84, handleHeight));
-    EXPECT_EQ(style.sizeFromContents(QStyle::CT_Slider, &vertical, QSize(5, 84), nullptr), QSize(handleHeight, 84));
+    EXPECT_EQ(style.sizeFromContents(QStyle::CT_Slider, &horizontal, QSize(84, 5), nullptr),
+              QSize(84, handleHeight));
+    EXPECT_EQ(style.sizeFromContents(QStyle::CT_Slider, &vertical, QSize(5, 84), nullptr),
+              QSize(handleHeight, 84));
     QStyleOptionSlider ticks = horizontal;
     ticks.tickPosition = QSlider::TicksBothSides;
     const int offset = style.pixelMetric(QStyle::PM_SliderTickmarkOffset, &ticks, nullptr);

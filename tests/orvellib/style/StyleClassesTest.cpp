@@ -33,7 +33,10 @@ struct StyleCase {
     bool darkShadowLevel;
 };
 
-void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.style.name; }
+void PrintTo(const StyleCase& c, std::ostream* out)
+{
+    *out << c.style.name;
+}
 
 class StyleIdentityTest : public ::testing::TestWithParam<StyleCase> {};
 
@@ -60,10 +63,10 @@ TEST_P(StyleIdentityTest, ReportsItsOwnNameFolderAndLevel)
 
 INSTANTIATE_TEST_SUITE_P(
     Family, StyleIdentityTest,
-    ::testing::Values(StyleCase{familyStyles[0], false, false}, StyleCase{familyStyles[1], false, false},
-                      StyleCase{familyStyles[2], false, false}, StyleCase{familyStyles[3], true, false},
-                      StyleCase{familyStyles[4], true, false}, StyleCase{familyStyles[5], true, true},
-                      StyleCase{familyStyles[6], true, true}, StyleCase{familyStyles[7], true, true}),
+    ::testing::Values(StyleCase {familyStyles[0], false, false}, StyleCase {familyStyles[1], false, false},
+                      StyleCase {familyStyles[2], false, false}, StyleCase {familyStyles[3], true, false},
+                      StyleCase {familyStyles[4], true, false}, StyleCase {familyStyles[5], true, true},
+                      StyleCase {familyStyles[6], true, true}, StyleCase {familyStyles[7], true, true}),
     [](const auto& info) { return std::string(info.param.style.name); });
 
 TEST(StyleIdentity, BaseStyleIsAbstractAndTheOldStyleStandsApart)
@@ -93,9 +96,11 @@ TEST(StylePalettes, AreReadOnceAndAMissingFileIsReportedOnce)
     EXPECT_EQ(first, second);
     EXPECT_TRUE(style.extendedPalette()->isEmpty());
     EXPECT_EQ(style.extendedPalette(), style.extendedPalette());
-    EXPECT_EQ(capture.messages(),
-              QStringList({QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Standard.palette\""),
-                           QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Extended.palette\"")}));
+    EXPECT_EQ(
+        capture.messages(),
+        QStringList(
+            {QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Standard.palette\""),
+             QStringLiteral("Can not find standard palette file: \":/Styles/NoSuchStyle/Extended.palette\"")}));
 }
 
 TEST(StylePalettes, OfAnotherDocumentTypeLeaveTheDefaults)
@@ -104,17 +109,21 @@ TEST(StylePalettes, OfAnotherDocumentTypeLeaveTheDefaults)
     MessageCapture capture;
     EXPECT_EQ(style.standardPalette(), QPalette());
     EXPECT_TRUE(style.extendedPalette()->isEmpty());
-    EXPECT_EQ(capture.messages(),
-              QStringList({QStringLiteral("Can not parse standard palette file: \":/Styles/WrongTypeStyle/Standard.palette\""),
-                           QStringLiteral("Can not parse standard palette file: \":/Styles/WrongTypeStyle/Extended.palette\"")}));
+    EXPECT_EQ(
+        capture.messages(),
+        QStringList(
+            {QStringLiteral("Can not parse standard palette file: \":/Styles/WrongTypeStyle/Standard.palette\""),
+             QStringLiteral("Can not parse standard palette file: \":/Styles/WrongTypeStyle/Extended.palette\"")}));
 }
 
 TEST(StylePalettes, ComeFromTheStylesFolder)
 {
     ModernLightShadow style;
     EXPECT_EQ(style.standardPalette().color(QPalette::Active, QPalette::Window), QColor(199, 199, 199));
-    EXPECT_EQ(lookupExtendedColor(*style.extendedPalette(), ShadowEffectColor, Qt::red), QColor(199, 199, 199, 128));
-    EXPECT_EQ(lookupExtendedColor(*style.extendedPalette(), PicturePresetComboBackSelectColor, Qt::red), QColor(Qt::red));
+    EXPECT_EQ(lookupExtendedColor(*style.extendedPalette(), ShadowEffectColor, Qt::red),
+              QColor(199, 199, 199, 128));
+    EXPECT_EQ(lookupExtendedColor(*style.extendedPalette(), PicturePresetComboBackSelectColor, Qt::red),
+              QColor(Qt::red));
 }
 
 TEST(ExtendedColor, LooksUpTheApplicationStyleOrFallsBack)

@@ -26,10 +26,14 @@ using namespace Orvel::Style;
 TEST(StyleSelection, ResolvesStoredNamesForThisProduct)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "ModernLightShadow"},          {"ModernMidShadow", "ModernMidShadow"},
-        {"modernmidshadow", "ModernLightShadow"}, {"OrvelOldStyle", "ModernLightShadow"},
-        {"DarkStyle", "ModernGray"},         {"MidStyle", "ModernGray"},
-        {"OrvelStyle", "ModernStyle"},       {"ModernGray", "ModernGray"},
+        {"", "ModernLightShadow"},
+        {"ModernMidShadow", "ModernMidShadow"},
+        {"modernmidshadow", "ModernLightShadow"},
+        {"OrvelOldStyle", "ModernLightShadow"},
+        {"DarkStyle", "ModernGray"},
+        {"MidStyle", "ModernGray"},
+        {"OrvelStyle", "ModernStyle"},
+        {"ModernGray", "ModernGray"},
     };
     for (const auto& [stored, expected] : cases)
         EXPECT_EQ(resolveStyleName(QString::fromLatin1(stored)), QString::fromLatin1(expected)) << stored;

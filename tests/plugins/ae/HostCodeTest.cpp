@@ -16,8 +16,8 @@ namespace {
 
 std::int32_t applId(const char* text)
 {
-    return std::int32_t(std::uint32_t(std::uint8_t(text[0])) << 24 | std::uint32_t(std::uint8_t(text[1])) << 16 |
-                        std::uint32_t(std::uint8_t(text[2])) << 8 | std::uint32_t(std::uint8_t(text[3])));
+    return std::int32_t(std::uint32_t(std::uint8_t(text[0])) << 24 | std::uint32_t(std::uint8_t(text[1])) << 16
+                        | std::uint32_t(std::uint8_t(text[2])) << 8 | std::uint32_t(std::uint8_t(text[3])));
 }
 
 using HostCodeTest = PluginLogFixture;
@@ -27,8 +27,8 @@ TEST_F(HostCodeTest, KnowsEveryHostInEitherByteOrder)
     const struct {
         const char* id;
         std::int32_t code;
-    } cases[] = {{"FXTC", 1}, {"CTXF", 1}, {"PrMr", 2}, {"rMrP", 2}, {"OpFX", 3},
-                 {"XFpO", 3}, {"ATve", 4}, {"evTA", 4}};
+    } cases[] = {{"FXTC", 1}, {"CTXF", 1}, {"PrMr", 2}, {"rMrP", 2},
+                 {"OpFX", 3}, {"XFpO", 3}, {"ATve", 4}, {"evTA", 4}};
     for (const auto& host : cases)
         EXPECT_EQ(hostCode(applId(host.id)), host.code) << host.id;
     EXPECT_THAT(logText(), Not(HasSubstr("Unknown Host ID")));
@@ -53,15 +53,13 @@ TEST(HostTextTest, CutsKeepWholeCharacters)
         std::size_t limit;
         std::string kept;
     } cases[] = {
-        {"plain", 31, "plain"},
-        {twelve, 31, twelve.substr(0, 30)},
-        {"ab" + threeByte, 4, "ab"},
-        {"ab" + threeByte, 5, "ab" + threeByte},
-        {"a\xC3\xA9", 2, "a"},
-        {"", 0, ""},
+        {"plain", 31, "plain"},      {twelve, 31, twelve.substr(0, 30)},
+        {"ab" + threeByte, 4, "ab"}, {"ab" + threeByte, 5, "ab" + threeByte},
+        {"a\xC3\xA9", 2, "a"},       {"", 0, ""},
     };
     for (const auto& cut : cases)
-        EXPECT_EQ(std::string(wholeCharacterPrefix(cut.text, cut.limit)), cut.kept) << cut.text << " " << cut.limit;
+        EXPECT_EQ(std::string(wholeCharacterPrefix(cut.text, cut.limit)), cut.kept)
+            << cut.text << " " << cut.limit;
 }
 
 TEST(HostTextTest, FieldCopyEndsWithItsZero)

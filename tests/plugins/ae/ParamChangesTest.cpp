@@ -34,7 +34,7 @@ PF_ParamDef startingParam(std::int32_t paramType)
         def.u.pd.num_choices = 3;
     }
     if (paramType == PF_Param_COLOR)
-        def.u.cd.value = PF_Pixel8{0xFF, 0, 0, 0};
+        def.u.cd.value = PF_Pixel8 {0xFF, 0, 0, 0};
     return def;
 }
 
@@ -110,8 +110,9 @@ TEST_F(ParamChangesTest, ChangesFindTheirHostParameterById)
     ParamTables tables;
     tables.ids = {0, 30, 31, 32};
     tables.hostParamCount = 4;
-    applyChanges(Orvel::Plugins::readParamEntries("param { id 31\nvalue 5 }\nparam { id 99\nvalue 6 }\nparam { id 32\nvalue 7 }\n"
-                       "param { value 8 }"),
+    applyChanges(Orvel::Plugins::readParamEntries(
+                     "param { id 31\nvalue 5 }\nparam { id 99\nvalue 6 }\nparam { id 32\nvalue 7 }\n"
+                     "param { value 8 }"),
                  tables, host.params(), 3);  // the host passes only three parameters
     EXPECT_EQ(host[1].u.fs_d.value, 1);
     EXPECT_EQ(host[2].u.fs_d.value, 5);

@@ -18,7 +18,7 @@ HostParam mapped(const std::string& text, std::int32_t hostCode = kOtherHost)
 {
     const std::optional<HostParam> param = hostParamFor(entry(text), hostCode);
     EXPECT_TRUE(param) << text;
-    return param.value_or(HostParam{});
+    return param.value_or(HostParam {});
 }
 
 TEST(ParamMappingTest, TypesBecomeTheirHostParameters)
@@ -27,10 +27,10 @@ TEST(ParamMappingTest, TypesBecomeTheirHostParameters)
         const char* text;
         std::int32_t paramType;
     } cases[] = {
-        {"type angle", PF_Param_ANGLE},          {"type slider", PF_Param_FLOAT_SLIDER},
-        {"type button", PF_Param_BUTTON},        {"type startgroup", PF_Param_GROUP_START},
-        {"type endgroup", PF_Param_GROUP_END},   {"type checkbox", PF_Param_CHECKBOX},
-        {"type color", PF_Param_COLOR},          {"type combobox", PF_Param_POPUP},
+        {"type angle", PF_Param_ANGLE},        {"type slider", PF_Param_FLOAT_SLIDER},
+        {"type button", PF_Param_BUTTON},      {"type startgroup", PF_Param_GROUP_START},
+        {"type endgroup", PF_Param_GROUP_END}, {"type checkbox", PF_Param_CHECKBOX},
+        {"type color", PF_Param_COLOR},        {"type combobox", PF_Param_POPUP},
     };
     for (const auto& known : cases)
         EXPECT_EQ(mapped(known.text).def.param_type, known.paramType) << known.text;

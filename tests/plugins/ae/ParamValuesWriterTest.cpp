@@ -21,7 +21,7 @@ protected:
     {
         host.add(PF_Param_ANGLE, "Angle").u.ad.value = 2981888;
         host.add(PF_Param_CHECKBOX, "Box").u.bd.value = 1;
-        host.add(PF_Param_COLOR).u.cd.value = PF_Pixel8{0x81, 0x02, 0x03, 0x44};
+        host.add(PF_Param_COLOR).u.cd.value = PF_Pixel8 {0x81, 0x02, 0x03, 0x44};
         PF_ParamDef& onOff = host.add(PF_Param_POPUP, "OnOff");
         onOff.u.pd.value = 2;
         onOff.u.pd.u.namesptr = "Off|On";
@@ -97,7 +97,8 @@ TEST_F(ParamValuesWriterTest, ReadsNoFurtherThanTheTablesAndTheHostArray)
         ParamTables cut = tables;
         cut.hostParamCount = limit.hostParamCount;
         cut.ids.resize(limit.tableLength);
-        EXPECT_EQ(Orvel::VRPC::deserialize(paramValuesText(cut, host.params(), limit.numParams)).size(), limit.entries)
+        EXPECT_EQ(Orvel::VRPC::deserialize(paramValuesText(cut, host.params(), limit.numParams)).size(),
+                  limit.entries)
             << limit.hostParamCount << " " << limit.tableLength << " " << limit.numParams;
     }
     host.clear(2);

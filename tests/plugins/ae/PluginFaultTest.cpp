@@ -53,9 +53,9 @@ TEST_F(PluginFaultTest, AMissingApplicationIsReportedAndTriedAgain)
     const std::string bundle = bundleWithoutApplication();
     AeHost host(options(bundle), out, errors);
     host.load();
-    const std::string missing = "Exception caught: Main module '" + bundle +
-                                "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' "
-                                "not found!";
+    const std::string missing = "Exception caught: Main module '" + bundle
+        + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' "
+          "not found!";
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Interrupt_CANCEL);
     EXPECT_EQ(returnMessage(host), missing);
     EXPECT_EQ(host.command(PF_Cmd_ABOUT), PF_Interrupt_CANCEL);
@@ -69,7 +69,8 @@ TEST_F(PluginFaultTest, AMissingApplicationIsReportedAndTriedAgain)
 
 TEST_F(PluginFaultTest, LongExceptionTextsAreCutToTheMessageField)
 {
-    const std::string longFolder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+    const std::string longFolder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/"
+        + std::string(100, 'c');
     const std::string bundle = bundleWithoutApplication(longFolder);
     AeHost host(options(bundle), out, errors);
     host.load();
@@ -203,12 +204,13 @@ TEST_F(PluginFaultTest, AFailedRenderKeepsTheEarlierPictureAndLeavesNoPartOfANew
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(saveFrameImage(smallPicture(), QString::fromStdString(folder + "/in.png")));
     Pentimor::Test::writeFile(folder + "/out.png", "an earlier picture");
-    const int status =
-        runAeHost({"--output-shrink", "1", builtBundle(), folder + "/in.png", folder + "/out.png"}, out, errors);
+    const int status = runAeHost({"--output-shrink", "1", builtBundle(), folder + "/in.png", folder + "/out.png"},
+                                 out, errors);
     EXPECT_EQ(status, 1);
     EXPECT_THAT(errors.str(), HasSubstr("RENDER (cmd 11) failed with error 512"));
     EXPECT_EQ(Pentimor::Test::readFile(folder + "/out.png"), "an earlier picture");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+              2);
     EXPECT_TRUE(runningChildren().empty());
     EXPECT_EQ(channelFiles(), 0);
 }

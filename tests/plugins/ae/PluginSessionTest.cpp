@@ -57,8 +57,8 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     const std::string expected = environment.path("render-frame.png");
     const std::string renderFrame = Pentimor::Test::binaryDir() + "/tools/render-frame/render-frame";
     const std::string renderFrameErrors = environment.path("render-frame.txt");
-    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>'" +
-                           renderFrameErrors + "'")
+    ASSERT_EQ(std::system(("'" + renderFrame + "' '" + input + "' '" + expected + "' >/dev/null 2>'"
+                           + renderFrameErrors + "'")
                               .c_str()),
               0)
         << Pentimor::Test::readFile(renderFrameErrors);
@@ -107,7 +107,7 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
     ASSERT_EQ(host.choosePreset(preset), PF_Err_NONE) << preset;
     // A preset sets every slider; the selector itself is the host's own change.
     std::vector<std::int32_t> sliders;
-    HostParameters::CommandParams params = host.parameters().commandParams(PF_LayerDef{});
+    HostParameters::CommandParams params = host.parameters().commandParams(PF_LayerDef {});
     for (std::int32_t index = 1; index < params.count(); ++index)
         if (params[std::size_t(index)].param_type == PF_Param_FLOAT_SLIDER)
             sliders.push_back(index);

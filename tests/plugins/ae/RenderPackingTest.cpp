@@ -1,5 +1,5 @@
-#include "plugins/ae/RenderLayers.h"
 #include "plugins/ae/RenderPacking.h"
+#include "plugins/ae/RenderLayers.h"
 
 #include "VRPC/ChannelLayout.h"
 
@@ -45,13 +45,14 @@ TEST(RenderPackingTest, RequestHasHeaderTextAndRowsWithoutGaps)
 {
     for (const std::int64_t rowBytes : {12, 20}) {
         const std::vector<std::uint8_t> rows = paddedRows(rowBytes);
-        VRPC::RenderRequestHeader header{};
+        VRPC::RenderRequestHeader header {};
         header.width = 3;
         header.height = 2;
         header.sampleXNumerator = 1;
         header.sampleXDenominator = 4;
         header.bytesPerChannel = 1;
-        const std::vector<char> request = renderRequest(header, "text", ConstRows{rows.data(), 3, 2, rowBytes}).payload();
+        const std::vector<char> request =
+            renderRequest(header, "text", ConstRows {rows.data(), 3, 2, rowBytes}).payload();
         ASSERT_EQ(request.size(), 40u + 4u + 24u) << rowBytes;
         header.textLength = 4;
         EXPECT_EQ(std::memcmp(request.data(), &header, 40), 0);
@@ -64,20 +65,20 @@ TEST(RenderPackingTest, RequestHasHeaderTextAndRowsWithoutGaps)
 TEST(RenderPackingTest, RequestsAboveThePayloadLimitAreRefusedWithTheSendersText)
 {
     const std::uint8_t pixel[4] = {};
-    VRPC::RenderRequestHeader header{};
+    VRPC::RenderRequestHeader header {};
     header.bytesPerChannel = 1;
     header.width = 65536;
     header.height = 65536;
     // The rows are never read for a refused request, so one pixel stands for them.
     try {
-        renderRequest(header, "", ConstRows{pixel, 65536, 65536, 0});
+        renderRequest(header, "", ConstRows {pixel, 65536, 65536, 0});
         FAIL() << "a 16 GB request";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "send_message_sync -- too big data");
     }
     header.width = (VRPC::kLargestPayload - 40) / 4;
     header.height = 1;
-    EXPECT_THROW(renderRequest(header, "12345", ConstRows{pixel, header.width, 1, 0}), std::runtime_error);
+    EXPECT_THROW(renderRequest(header, "12345", ConstRows {pixel, header.width, 1, 0}), std::runtime_error);
 }
 
 TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
@@ -94,12 +95,12 @@ TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
         {"one byte short", renderedReply(0, 23), PF_Err_INTERNAL_STRUCT_DAMAGED},
         {"failed without rows", renderedReply(512, 0), 512},
         {"failed with rows", renderedReply(7, 24), 7},
-        {"no reply", VRPC::Message{}, PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"no reply", VRPC::Message {}, PF_Err_INTERNAL_STRUCT_DAMAGED},
         {"other type", foreign, PF_Err_INTERNAL_STRUCT_DAMAGED},
     };
     for (const auto& check : cases) {
         std::vector<std::uint8_t> output(40, 0xAA);
-        EXPECT_EQ(copyRenderedRows(check.reply, Rows{output.data(), 3, 2, 20}), check.result) << check.what;
+        EXPECT_EQ(copyRenderedRows(check.reply, Rows {output.data(), 3, 2, 20}), check.result) << check.what;
         if (check.result != PF_Err_NONE) {
             EXPECT_EQ(output, std::vector<std::uint8_t>(40, 0xAA)) << check.what;
             continue;
@@ -146,8 +147,8 @@ TEST(RenderLayersTest, UnusableLayersAreNamed)
         {"no output pixels", input, input, true, false, false},
     };
     for (const auto& layers : cases) {
-        const RenderLayers render{&layers.input, &layers.output, layers.inputAddress ? pixels : nullptr,
-                                  layers.outputAddress ? pixels : nullptr};
+        const RenderLayers render {&layers.input, &layers.output, layers.inputAddress ? pixels : nullptr,
+                                   layers.outputAddress ? pixels : nullptr};
         EXPECT_EQ(layerProblem(render).empty(), layers.usable) << layers.what;
     }
     EXPECT_TRUE(isDeep(layer(24, 3, 2, pixels, PF_WorldFlag_DEEP)));

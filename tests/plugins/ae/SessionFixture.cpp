@@ -116,7 +116,8 @@ int SessionFixture::alerts(const std::string& text) const
     int count = 0;
     for (std::size_t at = log.find(shown); at != std::string::npos; at = log.find(shown, at + 1)) {
         const std::size_t end = log.find("[M]:", at + shown.size());
-        if (log.substr(at, end == std::string::npos ? std::string::npos : end - at).find(text) != std::string::npos)
+        if (log.substr(at, end == std::string::npos ? std::string::npos : end - at).find(text)
+            != std::string::npos)
             ++count;
     }
     return count;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 // A test's own folders for one host session: the built plug-in bundle or a
 // copy of it whose render application is replaced, a small photograph, and

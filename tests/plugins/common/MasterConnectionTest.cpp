@@ -49,7 +49,10 @@ struct HandshakeCase {
     std::vector<std::int64_t> adopted;
 };
 
-std::ostream& operator<<(std::ostream& out, const HandshakeCase& testCase) { return out << testCase.name; }
+std::ostream& operator<<(std::ostream& out, const HandshakeCase& testCase)
+{
+    return out << testCase.name;
+}
 
 class MasterHandshake : public VrpcTestFixture, public ::testing::WithParamInterface<HandshakeCase> {};
 

@@ -52,10 +52,10 @@ TEST_F(ParamTree, EntriesReadTheirKeysWithDefaults)
 
 TEST_F(ParamTree, MasterValuesFollowTheDescriptionAndTheAnswers)
 {
-    MasterValues values = MasterValues::fromDescription(readParamEntries(
-        "param\n{\n    id 27\n    values \"Custom|Default|Oil Painting\"\n    value 2\n}\n"
-        "param\n{\n    id 3\n    value 1000.25\n}\n"
-        "param\n{\n    id 1\n    type startgroup\n}\n"));
+    MasterValues values = MasterValues::fromDescription(
+        readParamEntries("param\n{\n    id 27\n    values \"Custom|Default|Oil Painting\"\n    value 2\n}\n"
+                         "param\n{\n    id 3\n    value 1000.25\n}\n"
+                         "param\n{\n    id 1\n    type startgroup\n}\n"));
     EXPECT_EQ(values.choiceIndex(27, "Oil Painting"), 3);
     EXPECT_EQ(values.choiceIndex(27, "Oil"), std::nullopt);
     EXPECT_EQ(values.choiceIndex(3, "Default"), std::nullopt);

@@ -80,7 +80,10 @@ struct OversizedFrame {
     const char* size;  // the frame's size as the message names it
 };
 
-std::ostream& operator<<(std::ostream& out, const OversizedFrame& testCase) { return out << testCase.name; }
+std::ostream& operator<<(std::ostream& out, const OversizedFrame& testCase)
+{
+    return out << testCase.name;
+}
 
 class RenderRequestRefusal : public ::testing::TestWithParam<OversizedFrame> {};
 
@@ -98,14 +101,13 @@ TEST_P(RenderRequestRefusal, NamesTheFrameAndTheLimit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderRequestRefusal,
-    ::testing::Values(OversizedFrame {"AboveTheLimit", 8000, 5000, 1, "8000 x 5000"},
-                      OversizedFrame {"DeepRowsAboveTheLimit", 4000, 5000, 2, "4000 x 5000"},
-                      // 65536 x 65536 x 4 bytes is 0 in 32 bits.
-                      OversizedFrame {"WrapsIn32Bits", 65536, 65536, 1, "65536 x 65536"},
-                      OversizedFrame {"NegativeHeight", 10, -1, 1, "10 x -1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RenderRequestRefusal,
+                         ::testing::Values(OversizedFrame {"AboveTheLimit", 8000, 5000, 1, "8000 x 5000"},
+                                           OversizedFrame {"DeepRowsAboveTheLimit", 4000, 5000, 2, "4000 x 5000"},
+                                           // 65536 x 65536 x 4 bytes is 0 in 32 bits.
+                                           OversizedFrame {"WrapsIn32Bits", 65536, 65536, 1, "65536 x 65536"},
+                                           OversizedFrame {"NegativeHeight", 10, -1, 1, "10 x -1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 VRPC::Message renderedReply(std::int32_t status, const std::vector<std::uint8_t>& rows)
 {
@@ -128,7 +130,10 @@ struct ReplyCase {
     bool painted;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReplyCase& testCase) { return out << testCase.name; }
+std::ostream& operator<<(std::ostream& out, const ReplyCase& testCase)
+{
+    return out << testCase.name;
+}
 
 class RenderReply : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -160,17 +165,20 @@ std::vector<std::uint8_t> withExtraBytes(std::vector<std::uint8_t> rows)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderReply,
     ::testing::Values(ReplyCase {"Painted", renderedReply(0, packedRows()), true, 0, true},
-                      ReplyCase {"LongerThanTheFrame", renderedReply(0, withExtraBytes(packedRows())), true, 0, true},
+                      ReplyCase {"LongerThanTheFrame", renderedReply(0, withExtraBytes(packedRows())), true, 0,
+                                 true},
                       ReplyCase {"FailedWithoutRows", renderedReply(512, {}), false, 0, false},
                       ReplyCase {"FailedWithRows", renderedReply(7, packedRows()), true, 7, false},
                       ReplyCase {"StatusZeroWithoutRows", renderedReply(0, {}), false, 0, false},
                       ReplyCase {"RowsCutShort", renderedReply(0, std::vector<std::uint8_t>(23)), false, 0, false},
                       ReplyCase {"NoAnswer", VRPC::Message(), false, 0, false},
-                      ReplyCase {"OtherType", [] {
+                      ReplyCase {"OtherType",
+                                 [] {
                                      VRPC::Message reply = renderedReply(0, packedRows());
                                      reply.type = VRPC::S2M_Ok;
                                      return reply;
-                                 }(), false, 0, false}),
+                                 }(),
+                                 false, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -72,7 +72,10 @@ struct RefusedSendCase {
     const char* error;
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusedSendCase& testCase) { return out << testCase.name; }
+std::ostream& operator<<(std::ostream& out, const RefusedSendCase& testCase)
+{
+    return out << testCase.name;
+}
 
 class RefusedSend : public VrpcTestFixture, public ::testing::WithParamInterface<RefusedSendCase> {};
 

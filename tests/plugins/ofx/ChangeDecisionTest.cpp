@@ -36,8 +36,8 @@ TEST(ValueChange, AnswersAreAppliedWhenTheyDifferOrAreForced)
     };
     const Case cases[] = {
         {"slider within 0.00005", defOf(TypeSlider), ParamValue::ofDouble(10.0), "value 10.00005", std::nullopt},
-        {"slider within 0.00005, forced", defOf(TypeSlider), ParamValue::ofDouble(10.0), "value 10.00005 force true",
-         ParamValue::ofDouble(10.00005)},
+        {"slider within 0.00005, forced", defOf(TypeSlider), ParamValue::ofDouble(10.0),
+         "value 10.00005 force true", ParamValue::ofDouble(10.00005)},
         {"slider moved", defOf(TypeAngle), ParamValue::ofDouble(10.0), "value 10.5", ParamValue::ofDouble(10.5)},
         {"slider without value", defOf(TypeSlider), ParamValue::ofDouble(3.0), "hidden true", std::nullopt},
         {"checkbox", defOf(TypeCheckbox), ParamValue::ofBoolean(false), "value true", ParamValue::ofBoolean(true)},
@@ -45,8 +45,8 @@ TEST(ValueChange, AnswersAreAppliedWhenTheyDifferOrAreForced)
         {"choice 3", defOf(TypeCombobox, "a|b|c"), ParamValue::ofIndex(1), "value 3", ParamValue::ofIndex(3)},
         {"choice same, forced", defOf(TypeCombobox, "a|b|c"), ParamValue::ofIndex(2), "value 2 force true",
          ParamValue::ofIndex(2)},
-        {"colour differing in alpha only", defOf(TypeColor), ParamValue::ofColour(0xFF102030u),
-         "value 269492272", std::nullopt},  // 0x10102030
+        {"colour differing in alpha only", defOf(TypeColor), ParamValue::ofColour(0xFF102030u), "value 269492272",
+         std::nullopt},  // 0x10102030
         {"colour differing in alpha only, forced", defOf(TypeColor), ParamValue::ofColour(0xFF102030u),
          "value 269492272 force true", ParamValue::ofColour(0x10102030u)},
         {"colour", defOf(TypeColor), ParamValue::ofColour(0xFF102030u), "value 4278190080",
@@ -87,7 +87,8 @@ TEST(ValueChange, AnswersTheHostParameterCannotHoldAreRefused)
     }
     // Numbers that do not read as finite doubles leave a slider as it is.
     for (const char* answer : {"value nan force true", "value inf force true", "value 1e999 force true"}) {
-        const ValueChange decision = decideValueChange(defOf(TypeSlider), ParamValue::ofDouble(2.0), change(answer));
+        const ValueChange decision = decideValueChange(defOf(TypeSlider), ParamValue::ofDouble(2.0),
+                                                       change(answer));
         EXPECT_TRUE(!decision.value || decision.value->number == 2.0) << answer;
     }
 }

@@ -31,10 +31,11 @@ std::vector<std::string> channelFiles(const std::string& folder)
 {
     std::vector<std::string> found;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.size() > 4 && (name.compare(name.size() - 4, 4, "_m2s") == 0 ||
-                                name.compare(name.size() - 4, 4, "_s2m") == 0))
+        if (name.size() > 4
+            && (name.compare(name.size() - 4, 4, "_m2s") == 0 || name.compare(name.size() - 4, 4, "_s2m") == 0))
             found.push_back(entry->path().string());
     }
     return found;
@@ -44,8 +45,8 @@ OfxTestHost::RenderJob smallJob(OfxTime time)
 {
     OfxTestHost::RenderJob job;
     job.time = time;
-    job.source = std::make_shared<OfxTestHost::ImageBuffer>(8, 6, OfxTestHost::ImageLayout{});
-    job.output = std::make_shared<OfxTestHost::ImageBuffer>(8, 6, OfxTestHost::ImageLayout{});
+    job.source = std::make_shared<OfxTestHost::ImageBuffer>(8, 6, OfxTestHost::ImageLayout {});
+    job.output = std::make_shared<OfxTestHost::ImageBuffer>(8, 6, OfxTestHost::ImageLayout {});
     job.window = job.source->bounds();
     return job;
 }
@@ -78,9 +79,8 @@ bool finishedLast(const std::string& log)
         return false;
     std::istringstream rest(log.substr(at + finish.size()));
     for (std::string line; std::getline(rest, line);) {
-        const bool teardown = line.rfind("[M]: ", 0) == 0 && line.find("entryPoint") == std::string::npos &&
-                              line.find("send_message") == std::string::npos &&
-                              line.find("ctor,") == std::string::npos;
+        const bool teardown = line.rfind("[M]: ", 0) == 0 && line.find("entryPoint") == std::string::npos
+            && line.find("send_message") == std::string::npos && line.find("ctor,") == std::string::npos;
         if (!teardown)
             return false;
     }
@@ -91,7 +91,7 @@ void expectConnectionEnded(const std::string& root)
 {
     EXPECT_TRUE(waitUntil([&] { return processesUsing(root + "/").empty(); }))
         << ::testing::PrintToString(processesUsing(root + "/"));
-    EXPECT_EQ(channelFiles(root), std::vector<std::string>{});
+    EXPECT_EQ(channelFiles(root), std::vector<std::string> {});
     const std::string log = pluginLogText();
     EXPECT_TRUE(finishedLast(log)) << log.substr(log.size() > 800 ? log.size() - 800 : 0);
 }

@@ -39,21 +39,21 @@ TEST_F(PluginSessionTest, TheRecordAndTheEffectDescribeOneFilter)
 
     OfxTestHost::HostPropertySet& effect = session->descriptor().properties();
     EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedPixelDepths),
-              (Strings{kOfxBitDepthByte, kOfxBitDepthShort, kOfxBitDepthFloat}));
-    EXPECT_EQ(effect.strings(kOfxPropLabel), Strings{"Pentimor Video"});
-    EXPECT_EQ(effect.strings(kOfxImageEffectPluginPropGrouping), Strings{"ORVEL"});
-    EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedContexts), Strings{kOfxImageEffectContextFilter});
-    EXPECT_EQ(effect.strings(kOfxPropPluginDescription), Strings{"OpenFX plugin for ORVEL Pentimor Video"});
+              (Strings {kOfxBitDepthByte, kOfxBitDepthShort, kOfxBitDepthFloat}));
+    EXPECT_EQ(effect.strings(kOfxPropLabel), Strings {"Pentimor Video"});
+    EXPECT_EQ(effect.strings(kOfxImageEffectPluginPropGrouping), Strings {"ORVEL"});
+    EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedContexts), Strings {kOfxImageEffectContextFilter});
+    EXPECT_EQ(effect.strings(kOfxPropPluginDescription), Strings {"OpenFX plugin for ORVEL Pentimor Video"});
     for (OfxTestHost::HostPropertySet* set : {&effect, &session->instance()->properties()}) {
-        EXPECT_EQ(set->strings(kOfxImageEffectPluginRenderThreadSafety), Strings{kOfxImageEffectRenderFullySafe});
-        EXPECT_EQ(set->ints(kOfxImageEffectPluginPropHostFrameThreading), std::vector<int>{0});
-        EXPECT_EQ(set->ints(kOfxImageEffectPropSupportsTiles), std::vector<int>{0});
+        EXPECT_EQ(set->strings(kOfxImageEffectPluginRenderThreadSafety), Strings {kOfxImageEffectRenderFullySafe});
+        EXPECT_EQ(set->ints(kOfxImageEffectPluginPropHostFrameThreading), std::vector<int> {0});
+        EXPECT_EQ(set->ints(kOfxImageEffectPropSupportsTiles), std::vector<int> {0});
     }
     for (const char* clip : {kOfxImageEffectSimpleSourceClipName, kOfxImageEffectOutputClipName}) {
         ASSERT_TRUE(session->contextDescriptor()->clip(clip)) << clip;
-        EXPECT_EQ(session->contextDescriptor()->clip(clip)->properties().strings(
-                      kOfxImageEffectPropSupportedComponents),
-                  (Strings{kOfxImageComponentRGB, kOfxImageComponentRGBA}));
+        EXPECT_EQ(
+            session->contextDescriptor()->clip(clip)->properties().strings(kOfxImageEffectPropSupportedComponents),
+            (Strings {kOfxImageComponentRGB, kOfxImageComponentRGBA}));
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
 {
     const auto session = startedSession();
     const OfxTestHost::ParamSetRecord record = session->contextDescriptor()->params().record();
-    Strings expectedOrder{"about"};
+    Strings expectedOrder {"about"};
     for (int id = 1; id <= 27; ++id) {
         if (id != 10 && id != 18 && id != 26)
             expectedOrder.push_back("P_" + std::to_string(id));
@@ -71,7 +71,7 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
     HostParam* about = session->contextDescriptor()->params().find("about");
     ASSERT_TRUE(about);
     EXPECT_EQ(about->type(), kOfxParamTypePushButton);
-    EXPECT_EQ(about->properties().strings(kOfxPropLabel), Strings{"About ORVEL Pentimor Video"});
+    EXPECT_EQ(about->properties().strings(kOfxPropLabel), Strings {"About ORVEL Pentimor Video"});
     EXPECT_EQ(about->properties().strings(kOfxPropIcon).at(0), "orvel-normal.svg");
 
     Orvel::OFX::ParamDefs described;
@@ -86,26 +86,32 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
             continue;
         }
         ASSERT_TRUE(param);
-        const std::string parent = id > 1 && id < 10 ? "P_1" : id > 11 && id < 18 ? "P_11" : id > 19 && id < 26 ? "P_19" : "";
-        EXPECT_EQ(param->properties().strings(kOfxParamPropParent), Strings{parent});
-        EXPECT_EQ(param->properties().strings(kOfxPropLabel), Strings{def.name});
+        const std::string parent = id > 1 && id < 10 ? "P_1"
+            : id > 11 && id < 18                     ? "P_11"
+            : id > 19 && id < 26                     ? "P_19"
+                                                     : "";
+        EXPECT_EQ(param->properties().strings(kOfxParamPropParent), Strings {parent});
+        EXPECT_EQ(param->properties().strings(kOfxPropLabel), Strings {def.name});
         if (def.s_type == Orvel::OFX::TypeSlider) {
             EXPECT_EQ(param->type(), kOfxParamTypeDouble);
-            EXPECT_EQ(param->properties().doubles(kOfxParamPropDefault), std::vector<double>{def.defaultValue.number});
-            EXPECT_EQ(param->properties().doubles(kOfxParamPropMin), std::vector<double>{def.min});
-            EXPECT_EQ(param->properties().doubles(kOfxParamPropDisplayMax), std::vector<double>{def.max});
-            EXPECT_EQ(param->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int>{1});
+            EXPECT_EQ(param->properties().doubles(kOfxParamPropDefault),
+                      std::vector<double> {def.defaultValue.number});
+            EXPECT_EQ(param->properties().doubles(kOfxParamPropMin), std::vector<double> {def.min});
+            EXPECT_EQ(param->properties().doubles(kOfxParamPropDisplayMax), std::vector<double> {def.max});
+            EXPECT_EQ(param->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int> {1});
         } else if (def.s_type == Orvel::OFX::TypeCombobox) {
             EXPECT_EQ(param->type(), kOfxParamTypeChoice);
-            EXPECT_EQ(param->properties().strings(kOfxParamPropChoiceOption), Orvel::OFX::choiceOptions(def.values));
-            EXPECT_EQ(param->properties().ints(kOfxParamPropDefault), std::vector<int>{Orvel::OFX::defaultChoice(def)});
+            EXPECT_EQ(param->properties().strings(kOfxParamPropChoiceOption),
+                      Orvel::OFX::choiceOptions(def.values));
+            EXPECT_EQ(param->properties().ints(kOfxParamPropDefault),
+                      std::vector<int> {Orvel::OFX::defaultChoice(def)});
         } else {
             EXPECT_EQ(param->type(), kOfxParamTypeGroup);
         }
         const HostParam* instanceParam = session->instance()->params().find(def.hostName);
         ASSERT_TRUE(instanceParam);
         EXPECT_EQ(instanceParam->properties().ints(kOfxParamPropEnabled),
-                  std::vector<int>{def.hidden || def.disabled ? 0 : 1});
+                  std::vector<int> {def.hidden || def.disabled ? 0 : 1});
     }
     EXPECT_EQ(session->liveImages(), 0);
 }
@@ -142,7 +148,7 @@ TEST_F(PluginSessionTest, ARefusedSuiteFailsEveryActionThatNeedsIt)
         EXPECT_EQ(session.instanceChanged("P_2", kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
         EXPECT_EQ(session.endInstanceChanged(kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
         OfxTestHost::RenderJob job;
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(2, 2, OfxTestHost::ImageLayout{});
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(2, 2, OfxTestHost::ImageLayout {});
         job.source = job.output;
         job.window = {0, 0, 2, 2};
         EXPECT_EQ(session.render(job), kOfxStatErrMissingHostFeature);
@@ -154,14 +160,14 @@ TEST_F(PluginSessionTest, ARefusedSuiteFailsEveryActionThatNeedsIt)
 TEST_F(PluginSessionTest, TheModuleExportsOnlyItsTwoEntryFunctions)
 {
     const std::string listing = environment_.path("symbols.txt");
-    ASSERT_EQ(runToEnd("/usr/bin/nm", {"-D", "--defined-only", bundle_ + "/Contents/Linux-x86-64/PentimorVideoOFX.ofx"},
-                       listing),
+    ASSERT_EQ(runToEnd("/usr/bin/nm",
+                       {"-D", "--defined-only", bundle_ + "/Contents/Linux-x86-64/PentimorVideoOFX.ofx"}, listing),
               0);
     std::istringstream lines(readFile(listing));
     std::set<std::string> exported;
     for (std::string line; std::getline(lines, line);)
         exported.insert(line.substr(line.find_last_of(' ') + 1));
-    EXPECT_EQ(exported, (std::set<std::string>{"OfxGetNumberOfPlugins", "OfxGetPlugin"}));
+    EXPECT_EQ(exported, (std::set<std::string> {"OfxGetNumberOfPlugins", "OfxGetPlugin"}));
 }
 
 }  // namespace

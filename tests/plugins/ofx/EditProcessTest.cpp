@@ -60,7 +60,7 @@ TEST_F(PluginSessionTest, OnlyEditsOfSupervisedParametersAreReported)
     ASSERT_FALSE(quiet.empty());
     ASSERT_FALSE(watched.empty());
 
-    EXPECT_EQ(session->press(quiet), kOfxStatOK);  // in a batch
+    EXPECT_EQ(session->press(quiet), kOfxStatOK);                                  // in a batch
     EXPECT_EQ(session->instanceChanged(quiet, kOfxChangeUserEdited), kOfxStatOK);  // outside one
     EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 0);
     EXPECT_EQ(session->instanceChanged(watched, kOfxChangeUserEdited), kOfxStatOK);

@@ -38,13 +38,12 @@ constexpr const char* kDescription =
     "param { id 6 name Odd type wheel }\n"
     "param { id 7 name Turn type angle def 45.5 }\n";
 
-constexpr const char* kEditAnswer =
-    "param { id 1 value 4 }\n"
-    "param { id 2 value -2147483648 force true }\n"
-    "param { id 3 value 65280 }\n"
-    "param { id 7 value 45.50005 }\n"
-    "param { id 4 hidden false disabled false }\n"
-    "param { id 99 value 1 }\n";
+constexpr const char* kEditAnswer = "param { id 1 value 4 }\n"
+                                    "param { id 2 value -2147483648 force true }\n"
+                                    "param { id 3 value 65280 }\n"
+                                    "param { id 7 value 45.50005 }\n"
+                                    "param { id 4 hidden false disabled false }\n"
+                                    "param { id 99 value 1 }\n";
 
 BrokerHolder broker;
 
@@ -92,16 +91,23 @@ void handle(Message& request)
         else
             answer(request, S2M_ParamStr, kDescription, std::strlen(kDescription));
         break;
-    case M2S_ParamChanged: answer(request, S2M_ParamChanges, kEditAnswer, std::strlen(kEditAnswer)); break;
-    case M2S_Render: answerRender(request); break;
-    case M2S_DoDialog: answer(request, S2M_Ok, nullptr, 0); break;
+    case M2S_ParamChanged:
+        answer(request, S2M_ParamChanges, kEditAnswer, std::strlen(kEditAnswer));
+        break;
+    case M2S_Render:
+        answerRender(request);
+        break;
+    case M2S_DoDialog:
+        answer(request, S2M_Ok, nullptr, 0);
+        break;
     case M2S_Quit: {
         answer(request, S2M_Exiting, nullptr, 0);
         std::lock_guard<std::recursive_mutex> lock(brokerMutex());
         shutdownBroker(broker.get());
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -26,29 +26,30 @@ TEST_F(FixtureTest, ChoicesColoursButtonsAndAnglesAreDefinedAsDescribed)
 {
     const auto session = startedSession();
     OfxTestHost::HostParamSet& params = session->contextDescriptor()->params();
-    EXPECT_EQ(params.record().definitions, (Strings{"about", "P_1", "P_2", "P_3", "P_4", "P_5", "P_7"}));
+    EXPECT_EQ(params.record().definitions, (Strings {"about", "P_1", "P_2", "P_3", "P_4", "P_5", "P_7"}));
 
-    EXPECT_EQ(params.find("P_1")->properties().strings(kOfxParamPropChoiceOption), (Strings{"a", "b", ""}));
-    EXPECT_EQ(params.find("P_1")->properties().ints(kOfxParamPropDefault), std::vector<int>{2});
-    EXPECT_EQ(params.find("P_2")->properties().ints(kOfxParamPropDefault), std::vector<int>{0});
+    EXPECT_EQ(params.find("P_1")->properties().strings(kOfxParamPropChoiceOption), (Strings {"a", "b", ""}));
+    EXPECT_EQ(params.find("P_1")->properties().ints(kOfxParamPropDefault), std::vector<int> {2});
+    EXPECT_EQ(params.find("P_2")->properties().ints(kOfxParamPropDefault), std::vector<int> {0});
     EXPECT_EQ(params.find("P_3")->type(), kOfxParamTypeRGB);
-    EXPECT_EQ(params.find("P_3")->properties().doubles(kOfxParamPropDefault), (std::vector<double>{0.0, 1.0, 0.0}));
+    EXPECT_EQ(params.find("P_3")->properties().doubles(kOfxParamPropDefault),
+              (std::vector<double> {0.0, 1.0, 0.0}));
     EXPECT_EQ(params.find("P_4")->type(), kOfxParamTypeBoolean);
-    EXPECT_EQ(params.find("P_4")->properties().ints(kOfxParamPropDefault), std::vector<int>{1});
+    EXPECT_EQ(params.find("P_4")->properties().ints(kOfxParamPropDefault), std::vector<int> {1});
     EXPECT_EQ(params.find("P_5")->type(), kOfxParamTypePushButton);
-    EXPECT_EQ(params.find("P_5")->properties().strings(kOfxPropLabel), Strings{"Press me"});
-    EXPECT_EQ(params.find("P_5")->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int>{0});
+    EXPECT_EQ(params.find("P_5")->properties().strings(kOfxPropLabel), Strings {"Press me"});
+    EXPECT_EQ(params.find("P_5")->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int> {0});
     OfxTestHost::HostPropertySet& angle = params.find("P_7")->properties();
-    EXPECT_EQ(angle.strings(kOfxParamPropDoubleType), Strings{kOfxParamDoubleTypeAngle});
-    EXPECT_EQ(angle.doubles(kOfxParamPropDefault), std::vector<double>{45.5});
-    EXPECT_EQ(angle.doubles(kOfxParamPropMin), std::vector<double>{-180.0});
-    EXPECT_EQ(angle.doubles(kOfxParamPropDisplayMax), std::vector<double>{180.0});
+    EXPECT_EQ(angle.strings(kOfxParamPropDoubleType), Strings {kOfxParamDoubleTypeAngle});
+    EXPECT_EQ(angle.doubles(kOfxParamPropDefault), std::vector<double> {45.5});
+    EXPECT_EQ(angle.doubles(kOfxParamPropMin), std::vector<double> {-180.0});
+    EXPECT_EQ(angle.doubles(kOfxParamPropDisplayMax), std::vector<double> {180.0});
     EXPECT_EQ(countLines(pluginLogText(), "Unexpected pdef.s_type = 0, id = 6"), 1);
 
     // Hidden parameters are shown disabled, never secret.
     OfxTestHost::HostParam* hidden = session->instance()->params().find("P_4");
-    EXPECT_EQ(hidden->properties().ints(kOfxParamPropEnabled), std::vector<int>{0});
-    EXPECT_EQ(hidden->properties().ints(kOfxParamPropSecret), std::vector<int>{0});
+    EXPECT_EQ(hidden->properties().ints(kOfxParamPropEnabled), std::vector<int> {0});
+    EXPECT_EQ(hidden->properties().ints(kOfxParamPropSecret), std::vector<int> {0});
 }
 
 TEST_F(FixtureTest, AnswersTheParametersCannotHoldOrNeedNotTakeChangeNothing)
@@ -57,10 +58,10 @@ TEST_F(FixtureTest, AnswersTheParametersCannotHoldOrNeedNotTakeChangeNothing)
     EXPECT_EQ(session->edit("P_1", {0.0}), kOfxStatOK);
     const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
     EXPECT_EQ(record.setValues.size(), 0u) << (record.setValues.empty() ? "" : record.setValues[0].first);
-    EXPECT_EQ(record.editGroups, Strings{"callback"});
+    EXPECT_EQ(record.editGroups, Strings {"callback"});
     EXPECT_EQ(record.openEditGroups, 0);
     EXPECT_EQ(session->instance()->params().find("P_4")->properties().ints(kOfxParamPropEnabled),
-              std::vector<int>{1});
+              std::vector<int> {1});
     const std::string log = pluginLogText();
     EXPECT_EQ(countLines(log, "not applied"), 2);
     EXPECT_EQ(countLines(log, "id 99 not found in params_def"), 1);
@@ -69,7 +70,7 @@ TEST_F(FixtureTest, AnswersTheParametersCannotHoldOrNeedNotTakeChangeNothing)
 TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
 {
     const auto session = startedSession();
-    const OfxTestHost::ImageLayout layout{2, 4, 100, 50, 2, true};
+    const OfxTestHost::ImageLayout layout {2, 4, 100, 50, 2, true};
     FrameImage frame;
     frame.width = 5;
     frame.height = 3;
@@ -79,7 +80,8 @@ TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
         SCOPED_TRACE(time);
         OfxTestHost::RenderJob job;
         job.time = time;
-        job.source = std::make_shared<OfxTestHost::ImageBuffer>(OfxTestHost::ImageBuffer::fromFrame(frame, layout));
+        job.source =
+            std::make_shared<OfxTestHost::ImageBuffer>(OfxTestHost::ImageBuffer::fromFrame(frame, layout));
         job.output = std::make_shared<OfxTestHost::ImageBuffer>(frame.width, frame.height, layout);
         job.output->fill(OfxTestHost::kOutputMarker);
         const FrameImage before = job.output->toFrame();
@@ -101,13 +103,16 @@ TEST_F(FixtureTest, RenderTimesBecomeFrameNumbersByTruncation)
         OfxTime time;
         OfxStatus status;
     };
-    const Case cases[] = {{0.9, kOfxStatOK}, {-0.9, kOfxStatOK}, {1.0, kOfxStatFailed},
-                          {1e300, kOfxStatFailed}, {-1e300, kOfxStatFailed}};
+    const Case cases[] = {{0.9, kOfxStatOK},
+                          {-0.9, kOfxStatOK},
+                          {1.0, kOfxStatFailed},
+                          {1e300, kOfxStatFailed},
+                          {-1e300, kOfxStatFailed}};
     for (const Case& c : cases) {
         OfxTestHost::RenderJob job;
         job.time = c.time;
-        job.source = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout{});
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout{});
+        job.source = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout {});
+        job.output = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout {});
         job.window = job.source->bounds();
         EXPECT_EQ(session->render(job), c.status) << c.time;
     }

@@ -15,7 +15,7 @@ ParamDef readOne(const std::string& text)
 {
     const std::vector<Orvel::Plugins::ParamEntry> entries = Orvel::Plugins::readParamEntries(text);
     EXPECT_EQ(entries.size(), 1u);
-    return entries.empty() ? ParamDef{} : readParamDef(entries.front());
+    return entries.empty() ? ParamDef {} : readParamDef(entries.front());
 }
 
 TEST(ParamDefReading, AbsentKeysTakeTheirDefaults)
@@ -74,9 +74,9 @@ TEST(ParamDefReading, ALaterEntryWithTheSameIdReplacesTheEarlierOne)
 
 TEST(ParamDefReading, ChoiceOptionsAndDefaultChoice)
 {
-    EXPECT_EQ(choiceOptions("a|b|"), (std::vector<std::string>{"a", "b", ""}));
-    EXPECT_EQ(choiceOptions(""), (std::vector<std::string>{""}));
-    EXPECT_EQ(choiceOptions("only"), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(choiceOptions("a|b|"), (std::vector<std::string> {"a", "b", ""}));
+    EXPECT_EQ(choiceOptions(""), (std::vector<std::string> {""}));
+    EXPECT_EQ(choiceOptions("only"), (std::vector<std::string> {"only"}));
 
     struct Case {
         const char* text;
@@ -84,8 +84,8 @@ TEST(ParamDefReading, ChoiceOptionsAndDefaultChoice)
     };
     const Case cases[] = {
         {"param { type combobox values \"a|b|c\" def 2 }", 1},
-        {"param { type combobox values \"a|b|c\" def 9 }", 2},   // beyond the last option
-        {"param { type combobox values \"a|b|c\" }", 0},         // absent
+        {"param { type combobox values \"a|b|c\" def 9 }", 2},  // beyond the last option
+        {"param { type combobox values \"a|b|c\" }", 0},        // absent
         {"param { type combobox values \"a|b|c\" def -2147483648 }", 0},
     };
     for (const Case& c : cases)

@@ -29,13 +29,15 @@ TEST(ValuesTree, WritesIdAndValueByKind)
     text.text = "word";
     const std::string tree = valuesTreeText({{7, ParamValue::ofIndex(3)},
                                              {2, ParamValue::ofDouble(12.5)},
-                                             {5, ParamValue{}},
+                                             {5, ParamValue {}},
                                              {6, ParamValue::ofBoolean(true)},
                                              {8, ParamValue::ofColour(0xFF102030u)},
                                              {9, text}});
-    EXPECT_EQ(tree, "param\n{\n    id 2\n    value 12.5\n}\nparam\n{\n    id 5\n}\nparam\n{\n    id 6\n    value true\n}\n"
-                    "param\n{\n    id 7\n    value 3\n}\nparam\n{\n    id 8\n    value 4279246896\n}\n"
-                    "param\n{\n    id 9\n    value word\n}\n");
+    EXPECT_EQ(
+        tree,
+        "param\n{\n    id 2\n    value 12.5\n}\nparam\n{\n    id 5\n}\nparam\n{\n    id 6\n    value true\n}\n"
+        "param\n{\n    id 7\n    value 3\n}\nparam\n{\n    id 8\n    value 4279246896\n}\n"
+        "param\n{\n    id 9\n    value word\n}\n");
 }
 
 }  // namespace

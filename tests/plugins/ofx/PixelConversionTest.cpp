@@ -60,13 +60,13 @@ protected:
     OfxRectI bounds() const
     {
         const bool offset = std::get<2>(GetParam());
-        return offset ? OfxRectI{100, 50, 113, 59} : OfxRectI{0, 0, 13, 9};
+        return offset ? OfxRectI {100, 50, 113, 59} : OfxRectI {0, 0, 13, 9};
     }
     RowLayout layout() const { return std::get<3>(GetParam()); }
     OfxRectI window() const
     {
         const OfxRectI b = bounds();
-        return std::get<4>(GetParam()) == Window::Whole ? b : OfxRectI{b.x1 + 2, b.y1 + 3, b.x2 - 4, b.y2 - 1};
+        return std::get<4>(GetParam()) == Window::Whole ? b : OfxRectI {b.x1 + 2, b.y1 + 3, b.x2 - 4, b.y2 - 1};
     }
 };
 
@@ -113,7 +113,7 @@ TEST_P(ConversionLayout, ArgbToHostImageWritesTheWindowAndNothingElse)
             const bool inWindow = x >= w.x1 && x < w.x2 && y >= w.y1 && y < w.y2;
             for (int c = 0; c < components(); ++c) {
                 const double expected = !inWindow ? untouched.channel(x, y, c)
-                                        : c < 3   ? expectedChannel(depth(), rows[argbIndex(w, x, y) + 1 + c])
+                    : c < 3                       ? expectedChannel(depth(), rows[argbIndex(w, x, y) + 1 + c])
                                                   : expectedChannel(depth(), rows[argbIndex(w, x, y)]);
                 EXPECT_EQ(output.channel(x, y, c), expected) << "channel " << c;
             }
@@ -133,9 +133,9 @@ std::string layoutCaseName(const ::testing::TestParamInfo<LayoutCase>& info)
 {
     static const char* depthNames[] = {"", "Byte", "Short", "", "Float"};
     static const char* layoutNames[] = {"Packed", "Padded", "Negative"};
-    return std::string(depthNames[std::get<0>(info.param)]) + (std::get<1>(info.param) == 4 ? "RGBA" : "RGB") +
-           (std::get<2>(info.param) ? "At100x50" : "At0x0") + layoutNames[int(std::get<3>(info.param))] +
-           (std::get<4>(info.param) == Window::Whole ? "Whole" : "Inner");
+    return std::string(depthNames[std::get<0>(info.param)]) + (std::get<1>(info.param) == 4 ? "RGBA" : "RGB")
+        + (std::get<2>(info.param) ? "At100x50" : "At0x0") + layoutNames[int(std::get<3>(info.param))]
+        + (std::get<4>(info.param) == Window::Whole ? "Whole" : "Inner");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLayouts, ConversionLayout,
@@ -176,10 +176,9 @@ TEST(ChannelConversion, ReadsTheStatedValues)
         int expected;
     };
     const Case cases[] = {
-        {4, 1.0, 255},  {4, 0.5, 128},       {4, -0.2, 0},   {4, 1.7, 255},     {4, 0.0, 0},
-        {4, nan, 0},    {4, 1e30, 255},      {4, -1e30, 0},  {4, infinity, 255}, {4, -infinity, 0},
-        {2, 65535, 255}, {2, 32768, 128},    {2, 0, 0},      {2, 257, 1},        {1, 0, 0},
-        {1, 200, 200},  {1, 255, 255},
+        {4, 1.0, 255},  {4, 0.5, 128}, {4, -0.2, 0},       {4, 1.7, 255},     {4, 0.0, 0},     {4, nan, 0},
+        {4, 1e30, 255}, {4, -1e30, 0}, {4, infinity, 255}, {4, -infinity, 0}, {2, 65535, 255}, {2, 32768, 128},
+        {2, 0, 0},      {2, 257, 1},   {1, 0, 0},          {1, 200, 200},     {1, 255, 255},
     };
     for (const Case& c : cases)
         EXPECT_EQ(byteOf(c.depth, c.value), c.expected) << "depth " << c.depth << ", value " << c.value;
@@ -193,8 +192,13 @@ TEST(ChannelConversion, WritesTheStatedValues)
         double expected;
     };
     const Case cases[] = {
-        {2, 255, 65535}, {2, 128, 32896}, {2, 0, 0}, {2, 1, 257},
-        {4, 255, 1.0},   {4, 0, 0.0},     {4, 128, double(128.0f / 255.0f)},
+        {2, 255, 65535},
+        {2, 128, 32896},
+        {2, 0, 0},
+        {2, 1, 257},
+        {4, 255, 1.0},
+        {4, 0, 0.0},
+        {4, 128, double(128.0f / 255.0f)},
         {1, 77, 77},
     };
     for (const Case& c : cases)
@@ -230,14 +234,14 @@ TEST(ChannelConversion, RgbSourceGivesOpaqueAlphaAndRgbOutputDropsIt)
     source.setChannel(0, 0, 2, 30);
     std::uint8_t argb[4] = {};
     ASSERT_TRUE(hostImageToArgb(source.image(), {0, 0, 1, 1}, argb));
-    EXPECT_EQ(std::vector<int>(argb, argb + 4), (std::vector<int>{255, 10, 20, 30}));
+    EXPECT_EQ(std::vector<int>(argb, argb + 4), (std::vector<int> {255, 10, 20, 30}));
 
     TestHostImage output(1, 3, {0, 0, 2, 1}, RowLayout::Packed);
     output.fillBytes(0xEE);
     const std::uint8_t painted[4] = {7, 1, 2, 3};
     ASSERT_TRUE(argbToHostImage(painted, output.image(), {0, 0, 1, 1}));
     const std::vector<char>& memory = output.memory();
-    EXPECT_EQ(std::vector<int>(memory.begin(), memory.end()), (std::vector<int>{1, 2, 3, -18, -18, -18}));
+    EXPECT_EQ(std::vector<int>(memory.begin(), memory.end()), (std::vector<int> {1, 2, 3, -18, -18, -18}));
 }
 
 TEST(WindowAndBounds, SourcePixelsOutsideTheImageReadAsTransparentBlack)
@@ -247,7 +251,7 @@ TEST(WindowAndBounds, SourcePixelsOutsideTheImageReadAsTransparentBlack)
     // column and top row... except where the source covers them.
     TestHostImage source(1, 4, {10, 20, 12, 22}, RowLayout::Padded);
     source.fillBytes(0x80);
-    const OfxRectI window{9, 19, 13, 22};
+    const OfxRectI window {9, 19, 13, 22};
     std::vector<std::uint8_t> rows(argbSize(window), 0x11);
     ASSERT_TRUE(hostImageToArgb(source.image(), window, rows.data()));
     for (int y = window.y1; y < window.y2; ++y) {
@@ -287,11 +291,20 @@ TEST(WindowAndBounds, UnusableImagesAndWindowsAreRefusedWithNothingWritten)
         {"inverted window", good.image(), {3, 0, 1, 2}, false, false},
         {"null data", with([](auto& i) { i.data = nullptr; }), {0, 0, 1, 1}, false, false},
         {"rows shorter than a row", with([](auto& i) { i.rowBytes = 4 * 4 * 4 - 1; }), {0, 0, 1, 1}, false, false},
-        {"negative rows shorter than a row", with([](auto& i) { i.rowBytes = -(4 * 4 * 4 - 1); }), {0, 0, 1, 1},
-         false, false},
+        {"negative rows shorter than a row",
+         with([](auto& i) { i.rowBytes = -(4 * 4 * 4 - 1); }),
+         {0, 0, 1, 1},
+         false,
+         false},
         {"depth 3", with([](auto& i) { i.bytesPerChannel = 3; }), {0, 0, 1, 1}, false, false},
         {"two components", with([](auto& i) { i.components = 2; }), {0, 0, 1, 1}, false, false},
-        {"inverted bounds", with([](auto& i) { i.bounds = {4, 0, 0, 4}; }), {0, 0, 1, 1}, false, false},
+        {"inverted bounds",
+         with([](auto& i) {
+             i.bounds = {4, 0, 0, 4};
+         }),
+         {0, 0, 1, 1},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

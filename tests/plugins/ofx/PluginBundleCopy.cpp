@@ -4,8 +4,8 @@
 
 #include "tools/ofx-host/PluginLog.h"
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 
 #include <QString>
 
-#include <future>
 #include <cstdlib>
+#include <future>
 
 namespace Pentimor::Test {
 namespace {
@@ -34,8 +34,10 @@ protected:
     FrameImage reference(const std::string& preset = {}) { return reference(frame_, preset); }
     FrameImage reference(const FrameImage& frame, const std::string& preset = {})
     {
-        RenderSession master(RenderMasterOptions{builtAppBundle(), {}, environment_.path("reference/OrvelRPC.log"),
-                                                 environment_.path("reference/Orvel.log")});
+        RenderSession master(RenderMasterOptions {builtAppBundle(),
+                                                  {},
+                                                  environment_.path("reference/OrvelRPC.log"),
+                                                  environment_.path("reference/Orvel.log")});
         if (!preset.empty())
             master.selectPreset(preset);
         return master.render(frame);
@@ -70,7 +72,7 @@ TEST_F(RenderTest, EveryDepthAndLayoutPaintsWhatRenderFramePaints)
                           {2, 3, 0, false}, {4, 4, 0, true}, {4, 3, 7, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "depth " << c.depth << ", components " << c.components);
-        const RenderJob frame = job(ImageLayout{c.depth, c.components, 100, 50, c.padding, c.negative});
+        const RenderJob frame = job(ImageLayout {c.depth, c.components, 100, 50, c.padding, c.negative});
         ASSERT_EQ(session->render(frame), kOfxStatOK);
         EXPECT_TRUE(frame.output->toFrame().pixels == expected.pixels);
         EXPECT_EQ(session->liveImages(), 0);
@@ -87,11 +89,11 @@ TEST_F(RenderTest, APresetChosenByNameChangesThePictureInOneEditGroup)
     ASSERT_TRUE(session->choosePreset("Abstract", status));
     EXPECT_EQ(status, kOfxStatOK);
     const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
-    EXPECT_EQ(record.editGroups, std::vector<std::string>{"callback"});
+    EXPECT_EQ(record.editGroups, std::vector<std::string> {"callback"});
     EXPECT_EQ(record.openEditGroups, 0);
     EXPECT_FALSE(record.setValues.empty());
 
-    const RenderJob frame = job(ImageLayout{});
+    const RenderJob frame = job(ImageLayout {});
     ASSERT_EQ(session->render(frame), kOfxStatOK);
     EXPECT_TRUE(frame.output->toFrame().pixels == expected.pixels);
 }
@@ -122,14 +124,14 @@ TEST_F(RenderTest, FourRendersAtOnceGiveTheSerialBytes)
     const auto session = startedSession();
     std::vector<FrameImage> serial;
     for (int time = 0; time < 4; ++time) {
-        const RenderJob frame = job(ImageLayout{2, 4}, time);
+        const RenderJob frame = job(ImageLayout {2, 4}, time);
         ASSERT_EQ(session->render(frame), kOfxStatOK);
         serial.push_back(frame.output->toFrame());
     }
     std::vector<RenderJob> frames;
     std::vector<std::future<OfxStatus>> statuses;
     for (int time = 0; time < 4; ++time)
-        frames.push_back(job(ImageLayout{2, 4}, time));
+        frames.push_back(job(ImageLayout {2, 4}, time));
     for (const RenderJob& frame : frames)
         statuses.push_back(std::async(std::launch::async, [&session, &frame] { return session->render(frame); }));
     for (int time = 0; time < 4; ++time) {
@@ -142,7 +144,7 @@ TEST_F(RenderTest, FourRendersAtOnceGiveTheSerialBytes)
 TEST_F(RenderTest, ASmallWindowSendsOnlyItsPixelsAndWritesNothingElse)
 {
     const auto session = startedSession();
-    RenderJob frame = job(ImageLayout{4, 4, 100, 50, 0, true});
+    RenderJob frame = job(ImageLayout {4, 4, 100, 50, 0, true});
     frame.window = {110, 60, 120, 61};
     ASSERT_EQ(session->render(frame), kOfxStatOK);
 
@@ -151,8 +153,9 @@ TEST_F(RenderTest, ASmallWindowSendsOnlyItsPixelsAndWritesNothingElse)
     const std::string::size_type at = log.find("data.size = 40 + ");
     ASSERT_NE(at, std::string::npos);
     const long long text = std::atoll(log.c_str() + at + 17);
-    EXPECT_NE(log.find("data.size = 40 + " + std::to_string(text) + " + 10 * 1 * 4 = " + std::to_string(40 + text + 40)),
-              std::string::npos);
+    EXPECT_NE(
+        log.find("data.size = 40 + " + std::to_string(text) + " + 10 * 1 * 4 = " + std::to_string(40 + text + 40)),
+        std::string::npos);
     const FrameImage output = frame.output->toFrame();
     int written = 0;
     for (int y = 0; y < output.height; ++y) {
@@ -176,13 +179,13 @@ TEST_F(RenderTest, ValuesAreReadAtTheRenderTimeEvenBelowZero)
     const double changed = thickness->properties().doubles(kOfxParamPropMax).at(0);
     ASSERT_NE(thickness->value().at(0), changed);
 
-    const RenderJob plain = job(ImageLayout{});
+    const RenderJob plain = job(ImageLayout {});
     ASSERT_EQ(session->render(plain), kOfxStatOK);
     thickness->setValueAt(-5.0, {changed});
-    const RenderJob atTime = job(ImageLayout{}, -5.0);
+    const RenderJob atTime = job(ImageLayout {}, -5.0);
     ASSERT_EQ(session->render(atTime), kOfxStatOK);
     ASSERT_TRUE(thickness->setValue({changed}));
-    const RenderJob current = job(ImageLayout{}, 3.0);
+    const RenderJob current = job(ImageLayout {}, 3.0);
     ASSERT_EQ(session->render(current), kOfxStatOK);
 
     EXPECT_TRUE(atTime.output->toFrame().pixels == current.output->toFrame().pixels);

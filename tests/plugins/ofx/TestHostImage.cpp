@@ -19,9 +19,9 @@ TestHostImage::TestHostImage(int bytesPerChannel, int components, OfxRectI bound
 
 char* TestHostImage::address(int x, int y, int c) const
 {
-    const std::int64_t offset = std::int64_t(y - image_.bounds.y1) * image_.rowBytes +
-                                std::int64_t(x - image_.bounds.x1) * image_.components * image_.bytesPerChannel +
-                                c * image_.bytesPerChannel;
+    const std::int64_t offset = std::int64_t(y - image_.bounds.y1) * image_.rowBytes
+        + std::int64_t(x - image_.bounds.x1) * image_.components * image_.bytesPerChannel
+        + c * image_.bytesPerChannel;
     return static_cast<char*>(image_.data) + offset;
 }
 
@@ -29,7 +29,8 @@ double TestHostImage::channel(int x, int y, int c) const
 {
     const char* at = address(x, y, c);
     switch (image_.bytesPerChannel) {
-    case 1: return static_cast<unsigned char>(*at);
+    case 1:
+        return static_cast<unsigned char>(*at);
     case 2: {
         std::uint16_t value;
         std::memcpy(&value, at, sizeof value);

@@ -97,11 +97,13 @@ TEST(DialogResize, EdgesStopAtTheLimitsAndTellTheOvershoot)
 {
     const QRect start(100, 100, 300, 200);
     QPoint overshoot;
-    const QRect wider = resizedGeometry(RightEdge, start, QSize(200, 100), QSize(350, 400), QPoint(80, 0), &overshoot);
+    const QRect wider = resizedGeometry(RightEdge, start, QSize(200, 100), QSize(350, 400), QPoint(80, 0),
+                                        &overshoot);
     EXPECT_EQ(wider, QRect(100, 100, 350, 200));
     EXPECT_EQ(overshoot, QPoint(-30, 0));
 
-    const QRect shrunk = resizedGeometry(TopLeftCorner, start, QSize(200, 150), QSize(500, 500), QPoint(150, 90), &overshoot);
+    const QRect shrunk = resizedGeometry(TopLeftCorner, start, QSize(200, 150), QSize(500, 500), QPoint(150, 90),
+                                         &overshoot);
     EXPECT_EQ(shrunk.right(), start.right());
     EXPECT_EQ(shrunk.bottom(), start.bottom());
     EXPECT_EQ(shrunk.size(), QSize(200, 150));
@@ -195,7 +197,8 @@ TEST(ShadowDialog, MaximiseAndRestore)
     dialog.titleBarMaximizeButton()->click();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(dialog.isMaximized());
-    EXPECT_EQ(dialog.geometry(), QRect(QPoint(area.left() + 3, area.top() + 3), QPoint(area.right() + 20, area.bottom() + 20)));
+    EXPECT_EQ(dialog.geometry(),
+              QRect(QPoint(area.left() + 3, area.top() + 3), QPoint(area.right() + 20, area.bottom() + 20)));
     dialog.titleBarMaximizeButton()->click();
     EXPECT_FALSE(dialog.isMaximized());
     EXPECT_EQ(dialog.geometry(), QRect(50, 60, 200, 100));

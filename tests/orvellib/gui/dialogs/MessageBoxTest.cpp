@@ -55,7 +55,8 @@ TEST(OrvelMessageBox, CustomButtonsReturnTheirIndex)
               1);
     clickButton(QStringLiteral("First"));
     EXPECT_EQ(OrvelMessageBox::informationWithButtons(nullptr, QStringLiteral("Title"), QStringLiteral("Text"),
-                                                      QStringLiteral("First"), QStringLiteral("Second"), QString(), 1),
+                                                      QStringLiteral("First"), QStringLiteral("Second"), QString(),
+                                                      1),
               0);
 }
 
@@ -68,8 +69,8 @@ TEST(OrvelMessageBox, EmptyTextsGiveOneOkButton)
         else
             box->close();
     });
-    EXPECT_EQ(OrvelMessageBox::messageWithButtons(1, nullptr, QStringLiteral("T"), QStringLiteral("Text"), QString(),
-                                                  QString(), QString(), 0),
+    EXPECT_EQ(OrvelMessageBox::messageWithButtons(1, nullptr, QStringLiteral("T"), QStringLiteral("Text"),
+                                                  QString(), QString(), QString(), 0),
               0);
 }
 
@@ -77,7 +78,8 @@ TEST(OrvelMessageBox, ClosingFromTheTitleBar)
 {
     closeFromTitleBar();
     EXPECT_EQ(OrvelMessageBox::messageWithButtons(1, nullptr, QStringLiteral("T"), QStringLiteral("Text"),
-                                                  QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 2),
+                                                  QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                                  2),
               -1);
     closeFromTitleBar();
     EXPECT_EQ(OrvelMessageBox::criticalMessage(nullptr, QStringLiteral("T"), QStringLiteral("Text"),
@@ -88,13 +90,15 @@ TEST(OrvelMessageBox, ClosingFromTheTitleBar)
 TEST(OrvelMessageBox, StandardOkGives1024)
 {
     clickButton(QStringLiteral("OK"));
-    EXPECT_EQ(OrvelMessageBox::criticalMessage(nullptr, QStringLiteral("T"), QStringLiteral("Text"), QDialogButtonBox::Ok),
+    EXPECT_EQ(OrvelMessageBox::criticalMessage(nullptr, QStringLiteral("T"), QStringLiteral("Text"),
+                                               QDialogButtonBox::Ok),
               1024);
 }
 
 TEST(OrvelMessageBox, LayoutDefaultButtonAndIcon)
 {
-    OrvelMessageBox box(5, QStringLiteral("Title"), QString(300, QLatin1Char('x')), QDialogButtonBox::NoButton, nullptr);
+    OrvelMessageBox box(5, QStringLiteral("Title"), QString(300, QLatin1Char('x')), QDialogButtonBox::NoButton,
+                        nullptr);
     QPushButton* first = box.addButton(QStringLiteral("A"), QDialogButtonBox::ActionRole);
     QPushButton* second = box.addButton(QStringLiteral("B"), QDialogButtonBox::ActionRole);
     QPushButton stranger;

@@ -11,8 +11,7 @@ SizedWidget::SizedWidget(QSize hint, QWidget* parent)
 {
 }
 
-Orvel::GUI::DockPanel* makePanel(Orvel::GUI::DockPanelGroup* group, const QString& title,
-                                 QSize contentHint)
+Orvel::GUI::DockPanel* makePanel(Orvel::GUI::DockPanelGroup* group, const QString& title, QSize contentHint)
 {
     // The group owns the content even when the panel is never added to it.
     auto* content = new SizedWidget(contentHint, group);

@@ -29,10 +29,7 @@ public:
     {
     }
     std::pair<bool, fDockArea> acceptsArea(fDockArea areas) const override { return {true, areas}; }
-    fDockType dockTypesAt(fDockArea) const override
-    {
-        return DockType::LineDockType | DockType::TabDockType;
-    }
+    fDockType dockTypesAt(fDockArea) const override { return DockType::LineDockType | DockType::TabDockType; }
     PDockOptions dockOptionsAt(QPoint cursorPos, fDockArea areas, FloatingDock*) override
     {
         if (!localCursor(cursorPos).first)
@@ -126,23 +123,24 @@ const fDockType anyType = DockType::LineDockType | DockType::TabDockType;
 TEST_F(ZoneSearch, FirstOfferInSortOrderWins)
 {
     const SearchCase cases[] = {
-        {"line docks are asked first", {Kind::Other, Kind::Group, Kind::LeftLine}, anyType,
-         DockArea::AllAreas, 2},
-        {"the earlier registered line dock wins", {Kind::LeftLine, Kind::LeftLine}, anyType,
-         DockArea::AllAreas, 0},
-        {"a floating dock counts as a line dock", {Kind::Group, Kind::OtherFloating}, anyType,
-         DockArea::AllAreas, 1},
+        {"line docks are asked first", {Kind::Other, Kind::Group, Kind::LeftLine}, anyType, DockArea::AllAreas, 2},
+        {"the earlier registered line dock wins", {Kind::LeftLine, Kind::LeftLine}, anyType, DockArea::AllAreas, 0},
+        {"a floating dock counts as a line dock",
+         {Kind::Group, Kind::OtherFloating},
+         anyType,
+         DockArea::AllAreas,
+         1},
         {"groups before other docks", {Kind::Other, Kind::Group}, anyType, DockArea::AllAreas, 1},
         {"other docks last", {Kind::Other}, anyType, DockArea::AllAreas, 0},
-        {"a line dock on another side is skipped", {Kind::RightLine, Kind::Group}, anyType,
-         DockArea::LeftArea, 1},
-        {"a line dock on the offered side", {Kind::Group, Kind::RightLine}, anyType,
-         DockArea::RightArea, 1},
-        {"tabs only: groups take them", {Kind::LeftLine, Kind::Group}, DockType::TabDockType,
-         DockArea::AllAreas, 1},
+        {"a line dock on another side is skipped", {Kind::RightLine, Kind::Group}, anyType, DockArea::LeftArea, 1},
+        {"a line dock on the offered side", {Kind::Group, Kind::RightLine}, anyType, DockArea::RightArea, 1},
+        {"tabs only: groups take them",
+         {Kind::LeftLine, Kind::Group},
+         DockType::TabDockType,
+         DockArea::AllAreas,
+         1},
         {"lines only: groups refuse", {Kind::Group}, DockType::LineDockType, DockArea::AllAreas, -1},
-        {"a minimised dock is skipped", {Kind::MinimisedLine, Kind::Group}, anyType,
-         DockArea::AllAreas, 1},
+        {"a minimised dock is skipped", {Kind::MinimisedLine, Kind::Group}, anyType, DockArea::AllAreas, 1},
         {"never into itself or its own groups", {}, anyType, DockArea::AllAreas, -1},
     };
     for (const SearchCase& c : cases) {
@@ -189,7 +187,7 @@ TEST_F(ZoneSearch, DropDocksIntoTheCurrentZoneOnce)
     drag();
     ASSERT_EQ(registry().currentDock(), line);
     emit dragged->takeMe();
-    EXPECT_EQ(line->lineLayout()->groups(), QList<DockPanelGroup*>{draggedGroup});
+    EXPECT_EQ(line->lineLayout()->groups(), QList<DockPanelGroup*> {draggedGroup});
     EXPECT_TRUE(dragged->lineLayout()->groups().isEmpty());
     EXPECT_TRUE(dragged->isHidden());
     EXPECT_EQ(registry().currentDock(), nullptr);
@@ -204,7 +202,7 @@ TEST_F(ZoneSearch, DropWithoutZoneDoesNothing)
     BaseDock* line = add(Kind::LeftLine);
     emit dragged->takeMe();
     EXPECT_EQ(registry().currentDock(), nullptr);
-    EXPECT_EQ(dragged->lineLayout()->groups(), QList<DockPanelGroup*>{draggedGroup});
+    EXPECT_EQ(dragged->lineLayout()->groups(), QList<DockPanelGroup*> {draggedGroup});
     EXPECT_TRUE(static_cast<LineDock*>(line)->lineLayout()->groups().isEmpty());
 }
 
@@ -216,7 +214,7 @@ TEST_F(ZoneSearch, DockDestroyedWhileCurrentIsForgotten)
     docks.clear();
     EXPECT_EQ(registry().currentDock(), nullptr);
     emit dragged->takeMe();
-    EXPECT_EQ(dragged->lineLayout()->groups(), QList<DockPanelGroup*>{draggedGroup});
+    EXPECT_EQ(dragged->lineLayout()->groups(), QList<DockPanelGroup*> {draggedGroup});
     // The registry holds only docks that exist.
     for (BaseDock* dock : registry().registeredDocks())
         EXPECT_TRUE(dock == dragged.get() || dock == draggedGroup);

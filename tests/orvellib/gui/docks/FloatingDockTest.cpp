@@ -55,8 +55,7 @@ TEST(FloatingDock, SmallContentGetsItsPreferredHeight)
     dock.adjustSize();
     settle();
     const QMargins margins = dock.contentsMargins();
-    EXPECT_EQ(dock.height(),
-              dock.lineLayout()->sizeHint().height() + margins.top() + margins.bottom());
+    EXPECT_EQ(dock.height(), dock.lineLayout()->sizeHint().height() + margins.top() + margins.bottom());
     EXPECT_TRUE(dock.lineLayout()->verticalScrollBar()->isHidden());
     // The content of a group that gets no spare room is shown at the height
     // it asks for.
@@ -147,8 +146,7 @@ TEST(FloatingDock, DraggedByItsHeaderOntoALineDock)
     // below it.
     const QPoint drop = target->mapToGlobal(QPoint(100, resident->geometry().bottom() - 3));
     auto send = [&floating](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, floating.mapFromGlobal(global), global, Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(type, floating.mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(&floating, &event);
     };
     send(QEvent::MouseButtonPress, grab, Qt::LeftButton);

@@ -199,8 +199,7 @@ public:
         }
         return Base::sizeFromContents(type, option, size, widget);
     }
-    int pixelMetric(QStyle::PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
+    int pixelMetric(QStyle::PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == QStyle::PM_TabBarTabHSpace)
             return 10;
@@ -285,8 +284,7 @@ TEST_F(TabSize, ScaledSpaceAroundThePlainText)
     bar.tabSizeHint(0);
     ASSERT_FALSE(style->asked.empty());
     const QFontMetrics metrics(bar.font());
-    EXPECT_EQ(style->asked.back().size.width(),
-              metrics.size(Qt::TextShowMnemonic, text).width() + 16);
+    EXPECT_EQ(style->asked.back().size.width(), metrics.size(Qt::TextShowMnemonic, text).width() + 16);
 }
 
 struct SpaceCase {
@@ -303,10 +301,8 @@ TEST_F(TabSize, SpaceAroundIconsAndButtons)
 {
     auto* style = installStyle<RecordingStyle<Orvel::Style::OrvelStyle>>(1.0);
     const SpaceCase cases[] = {
-        {"plain", QTabBar::RoundedNorth, false, false},
-        {"icon", QTabBar::RoundedNorth, true, false},
-        {"close button", QTabBar::RoundedNorth, false, true},
-        {"both", QTabBar::RoundedNorth, true, true},
+        {"plain", QTabBar::RoundedNorth, false, false},       {"icon", QTabBar::RoundedNorth, true, false},
+        {"close button", QTabBar::RoundedNorth, false, true}, {"both", QTabBar::RoundedNorth, true, true},
         {"both, vertical", QTabBar::RoundedWest, true, true},
     };
     QPixmap pixmap(16, 16);
@@ -347,8 +343,8 @@ TEST(TabBarButtons, CloseButtonReportsItsTab)
     auto* button = qobject_cast<QAbstractButton*>(bar.tabButton(4, QTabBar::RightSide));
     ASSERT_TRUE(button);
     button->click();
-    EXPECT_EQ(requested, std::vector<int>{4});
-    EXPECT_EQ(clicked, std::vector<int>{4});
+    EXPECT_EQ(requested, std::vector<int> {4});
+    EXPECT_EQ(clicked, std::vector<int> {4});
     // Not from a tab's button: nothing.
     QMetaObject::invokeMethod(&bar, "_q_closeTab");
     EXPECT_EQ(requested.size(), 1u);
@@ -370,7 +366,7 @@ TEST(TabWidget, DragableTabsReachItsBar)
     QObject::connect(&widget, &TabWidget::tabCloseClicked, [&](int i) { closed.push_back(i); });
     widget.setTabsClosable(true);
     qobject_cast<QAbstractButton*>(widget.tabBar()->tabButton(1, QTabBar::RightSide))->click();
-    EXPECT_EQ(closed, std::vector<int>{1});
+    EXPECT_EQ(closed, std::vector<int> {1});
 }
 
 }  // namespace

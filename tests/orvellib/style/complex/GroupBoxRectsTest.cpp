@@ -40,12 +40,13 @@ struct MarginRow {
 TEST(GroupBoxRects, TitleStartsAtTheLevelsSideMargin)
 {
     const MarginRow rows[] = {
-        {Level::Classic, 1, 8}, {Level::Classic, 2, 16}, {Level::Modern, 1, 8},
+        {Level::Classic, 1, 8},    {Level::Classic, 2, 16},      {Level::Modern, 1, 8},
         {Level::DarkShadow, 1, 7}, {Level::DarkShadow, 1.5, 10}, {Level::DarkShadow, 2, 14},
     };
     for (const MarginRow& row : rows) {
         const OrvelStyle* style = installLevel(row.level, row.scale);
-        const QRect label = rectOf(*style, groupBox(QRect(5, 0, 200, 100), "Title", false), QStyle::SC_GroupBoxLabel);
+        const QRect label = rectOf(*style, groupBox(QRect(5, 0, 200, 100), "Title", false),
+                                   QStyle::SC_GroupBoxLabel);
         EXPECT_EQ(label.left(), 5 + row.margin) << levelName(row.level) << " at " << row.scale;
     }
     installQtStyle();

@@ -89,9 +89,8 @@ TEST(ScrollBarRects, ClassicAndModernLevels)
     };
     const ScrollBarLayoutInput v200 = with(bar(QRect(0, 0, 12, 200), Qt::Vertical), quarterPage);
     const ScrollBarLayoutInput atEnd = with(v200, [](ScrollBarLayoutInput& in) { in.position = 400; });
-    const ScrollBarLayoutInput moved = with(bar(QRect(10, 20, 100, 16)), [](ScrollBarLayoutInput& in) {
-        in.position = 300;
-    });
+    const ScrollBarLayoutInput moved = with(bar(QRect(10, 20, 100, 16)),
+                                            [](ScrollBarLayoutInput& in) { in.position = 300; });
 
     const RectRow rows[] = {
         {"add line", classic, h100, S::SC_ScrollBarAddLine, edges(84, 0, 99, 15)},
@@ -118,7 +117,8 @@ TEST(ScrollBarRects, ClassicAndModernLevels)
         {"modern groove", modern, v200, S::SC_ScrollBarGroove, edges(0, 0, 11, 199)},
         {"modern sub page to the slider's middle", modern, v200, S::SC_ScrollBarSubPage, edges(0, 0, 11, 19)},
         {"modern add page to the end", modern, v200, S::SC_ScrollBarAddPage, edges(0, 20, 11, 199)},
-        {"modern add page from the slider's middle", modern, atEnd, S::SC_ScrollBarAddPage, edges(0, 180, 11, 199)},
+        {"modern add page from the slider's middle", modern, atEnd, S::SC_ScrollBarAddPage,
+         edges(0, 180, 11, 199)},
         {"modern right-to-left slider", modern, with(h100, rtl), S::SC_ScrollBarSlider, edges(75, 1, 99, 14)},
         {"modern disabled slider", modern, with(v200, disabled), S::SC_ScrollBarSlider, QRect()},
     };
@@ -132,17 +132,19 @@ TEST(ScrollBarRects, HostileValuesStayInsideTheBar)
 {
     const ScrollBarLayoutInput inputs[] = {
         with(bar(QRect(0, 0, 20, 16)), [](ScrollBarLayoutInput&) {}),
-        with(bar(QRect(0, 0, 100, 16)), [](ScrollBarLayoutInput& in) {
-            in.minimum = INT_MIN;
-            in.maximum = INT_MAX;
-            in.position = INT_MAX;
-            in.pageStep = INT_MAX;
-        }),
-        with(bar(QRect(0, 0, 100, 16)), [](ScrollBarLayoutInput& in) {
-            in.minimum = 0;
-            in.maximum = -1;
-            in.pageStep = 1;
-        }),
+        with(bar(QRect(0, 0, 100, 16)),
+             [](ScrollBarLayoutInput& in) {
+                 in.minimum = INT_MIN;
+                 in.maximum = INT_MAX;
+                 in.position = INT_MAX;
+                 in.pageStep = INT_MAX;
+             }),
+        with(bar(QRect(0, 0, 100, 16)),
+             [](ScrollBarLayoutInput& in) {
+                 in.minimum = 0;
+                 in.maximum = -1;
+                 in.pageStep = 1;
+             }),
         with(bar(QRect(0, 0, 100, 16)), [](ScrollBarLayoutInput& in) { in.pageStep = -100; }),
     };
     for (const auto& in : inputs) {

@@ -57,7 +57,8 @@ TEST(ModernScrollBarPixels, BorderLinesFollowTheProperties)
         style->drawComplexControl(QStyle::CC_ScrollBar, &o, &painter, row.property ? &widget : nullptr);
         painter.end();
         const QColor line = o.palette.color(QPalette::Active, QPalette::Midlight);
-        const QColor background = o.palette.color(row.level == Level::DarkShadow ? QPalette::Base : QPalette::Window);
+        const QColor background = o.palette.color(row.level == Level::DarkShadow ? QPalette::Base
+                                                                                 : QPalette::Window);
         ASSERT_NE(line, background) << row.what;
         EXPECT_EQ(image.pixelColor(row.probe), row.line ? line : background) << row.what;
     }

@@ -40,7 +40,8 @@ TEST(PushButtonBevel, FlatButtonGetsTheTranslucentFillOnlyWhenHoveredAndReleased
     EXPECT_EQ(hovered.pixelColor(38, 18), expected.pixelColor(38, 18));
     EXPECT_EQ(hovered.pixelColor(39, 10), canvasColour);
     EXPECT_EQ(hovered.pixelColor(10, 19), canvasColour);
-    for (const QStyle::State state : {QStyle::State_Enabled | QStyle::State_None, QStyle::State_MouseOver | QStyle::State_None}) {
+    for (const QStyle::State state :
+         {QStyle::State_Enabled | QStyle::State_None, QStyle::State_MouseOver | QStyle::State_None}) {
         SCOPED_TRACE(int(state));
         EXPECT_EQ(drawnControl(*style, QStyle::CE_PushButtonBevel, flatButton(state)), canvas());
     }
@@ -65,7 +66,8 @@ TEST(PushButtonLabel, ModernTextRoleFollowsHoverAndEnabled)
         button.state = row.state;
         button.palette.setColor(QPalette::HighlightedText, Qt::red);
         button.palette.setColor(QPalette::ButtonText, Qt::blue);
-        const QImage image = drawnControl(*style, QStyle::CE_PushButtonLabel, button, nullptr, QSize(60, 30), sharpFont());
+        const QImage image = drawnControl(*style, QStyle::CE_PushButtonLabel, button, nullptr, QSize(60, 30),
+                                          sharpFont());
         EXPECT_FALSE(pixelsOf(image, row.colour).isNull());
         EXPECT_TRUE(pixelsOf(image, row.colour == Qt::red ? Qt::blue : Qt::red).isNull());
     }
@@ -83,8 +85,10 @@ TEST(PushButtonLabel, ClassicWrapsOnlyPushWrapTextButtons)
     button.state = QStyle::State_Enabled;
     button.fontMetrics = QFontMetrics(sharpFont());
     const int lineHeight = QFontMetrics(sharpFont()).height();
-    const QRect wrapped = inkOf(drawnControl(*style, QStyle::CE_PushButtonLabel, button, &wrapping, QSize(60, 60), sharpFont()));
-    const QRect single = inkOf(drawnControl(*style, QStyle::CE_PushButtonLabel, button, &plain, QSize(60, 60), sharpFont()));
+    const QRect wrapped =
+        inkOf(drawnControl(*style, QStyle::CE_PushButtonLabel, button, &wrapping, QSize(60, 60), sharpFont()));
+    const QRect single =
+        inkOf(drawnControl(*style, QStyle::CE_PushButtonLabel, button, &plain, QSize(60, 60), sharpFont()));
     EXPECT_GT(wrapped.height(), 2 * lineHeight);
     EXPECT_LT(single.height(), 2 * lineHeight);
 }
@@ -154,10 +158,11 @@ TEST(MenuItem, ShortcutRightOfTheTextRectangleAndDefaultItemBold)
     OrvelStyle style;
     // Text rectangle: right edge 199 − 60 − 15 + 1 = 125.
     const QImage split = drawnControl(style, QStyle::CE_MenuItem,
-                                      menuItem(QStyleOptionMenuItem::Normal, QStringLiteral("Open\tCtrl+O")), nullptr,
-                                      QSize(200, 24));
-    const QImage plain = drawnControl(style, QStyle::CE_MenuItem, menuItem(QStyleOptionMenuItem::Normal, QStringLiteral("Open")),
+                                      menuItem(QStyleOptionMenuItem::Normal, QStringLiteral("Open\tCtrl+O")),
                                       nullptr, QSize(200, 24));
+    const QImage plain = drawnControl(style, QStyle::CE_MenuItem,
+                                      menuItem(QStyleOptionMenuItem::Normal, QStringLiteral("Open")), nullptr,
+                                      QSize(200, 24));
     EXPECT_GT(pixelsOf(split, Qt::black).right(), 125);
     EXPECT_LT(pixelsOf(plain, Qt::black).right(), 125);
     EXPECT_EQ(split.copy(0, 0, 125, 24), plain.copy(0, 0, 125, 24));
@@ -177,7 +182,9 @@ TEST(MenuItem, HighlightSquareBehindACheckedIconByLevel)
         bool iconMenu;
         bool square;
     };
-    const Row rows[] = {{Level::Classic, false, true},   {Level::Modern, false, true}, {Level::DarkShadow, false, false},
+    const Row rows[] = {{Level::Classic, false, true},
+                        {Level::Modern, false, true},
+                        {Level::DarkShadow, false, false},
                         {Level::DarkShadow, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << levelName(row.level) << " icon menu " << row.iconMenu);

@@ -26,7 +26,7 @@ TEST(ProgressFill, HalfOfAHundredByTwentyBar)
     // avail 96, length 48 from x = 2; squares of 16 every 17 pixels, the last
     // one cut by the clip at 48 pixels.
     EXPECT_EQ(fill->area, QRect(2, 2, 48, 16));
-    EXPECT_EQ(chunkLefts(*fill), (std::vector<int>{2, 19, 36}));
+    EXPECT_EQ(chunkLefts(*fill), (std::vector<int> {2, 19, 36}));
     for (const QRect& chunk : fill->chunks)
         EXPECT_EQ(chunk.size(), QSize(16, 16));
 }

@@ -11,8 +11,8 @@
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QFrame>
+#include <QListWidget>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
@@ -66,8 +66,9 @@ TEST(ProgressBarContents, BusyBlockMovesWithTheAnimationStep)
                                           QSize(100, 20));
         lefts.push_back(pixelsOf(image, chunkColour()).left());
     }
-    EXPECT_EQ(lefts, (std::vector<int>{2, 12, 2}));
-    const QImage label = drawnControl(*style, QStyle::CE_ProgressBarLabel, progressBar(0, 0, 0), nullptr, QSize(100, 20));
+    EXPECT_EQ(lefts, (std::vector<int> {2, 12, 2}));
+    const QImage label = drawnControl(*style, QStyle::CE_ProgressBarLabel, progressBar(0, 0, 0), nullptr,
+                                      QSize(100, 20));
     EXPECT_EQ(label, canvas(QSize(100, 20)));
 }
 
@@ -143,9 +144,10 @@ TEST(HeaderSection, MiddleSectionsShareTheLeftBorderSingleOnesDoNot)
     for (const Level level : {Level::Classic, Level::Modern}) {
         SCOPED_TRACE(levelName(level));
         const OrvelStyle* style = installLevel(level, 1.0);
-        const QImage middle = drawnControl(*style, QStyle::CE_HeaderSection, headerSection(QStyleOptionHeader::Middle));
-        const QImage single =
-            drawnControl(*style, QStyle::CE_HeaderSection, headerSection(QStyleOptionHeader::OnlyOneSection));
+        const QImage middle = drawnControl(*style, QStyle::CE_HeaderSection,
+                                           headerSection(QStyleOptionHeader::Middle));
+        const QImage single = drawnControl(*style, QStyle::CE_HeaderSection,
+                                           headerSection(QStyleOptionHeader::OnlyOneSection));
         EXPECT_EQ(inkOf(middle).left(), 9);
         EXPECT_EQ(inkOf(single).left(), 10);
     }
@@ -162,8 +164,11 @@ TEST(HeaderLabel, ModernAlignsLeftUnderANoDownBorderParent)
     QWidget flatParent;
     flatParent.setProperty(WidgetProperty::noDownBorder, true);
     QWidget flat(&flatParent);
-    EXPECT_EQ(inkOf(drawnControl(*style, QStyle::CE_HeaderLabel, header, &flat, QSize(60, 30), sharpFont())).left(), 0);
-    EXPECT_GT(inkOf(drawnControl(*style, QStyle::CE_HeaderLabel, header, &plain, QSize(60, 30), sharpFont())).left(), 10);
+    EXPECT_EQ(
+        inkOf(drawnControl(*style, QStyle::CE_HeaderLabel, header, &flat, QSize(60, 30), sharpFont())).left(), 0);
+    EXPECT_GT(
+        inkOf(drawnControl(*style, QStyle::CE_HeaderLabel, header, &plain, QSize(60, 30), sharpFont())).left(),
+        10);
 }
 
 TEST(ComboBoxLabel, ModernPlaceholderInDisabledTextUnlessEditable)
@@ -176,7 +181,8 @@ TEST(ComboBoxLabel, ModernPlaceholderInDisabledTextUnlessEditable)
     box.rect = QRect(0, 0, 120, 30);
     box.state = QStyle::State_Enabled;
     box.palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::darkCyan);
-    const QImage placeholder = drawnControl(*style, QStyle::CE_ComboBoxLabel, box, &combo, QSize(120, 30), sharpFont());
+    const QImage placeholder = drawnControl(*style, QStyle::CE_ComboBoxLabel, box, &combo, QSize(120, 30),
+                                            sharpFont());
     EXPECT_FALSE(pixelsOf(placeholder, Qt::darkCyan).isNull());
     box.editable = true;
     EXPECT_EQ(drawnControl(*style, QStyle::CE_ComboBoxLabel, box, &combo, QSize(120, 30), sharpFont()),
@@ -222,11 +228,13 @@ TEST(ToolBar, ShapesAndTheLinesOfAnOnlyTopBar)
     const OrvelStyle* style = installLevel(Level::Classic, 1.0);
     QWidget topBar;
     topBar.setProperty(WidgetProperty::shape, Shape::TopBar);
-    EXPECT_EQ(drawnControl(*style, QStyle::CE_ToolBar, topToolBar(QStyleOptionToolBar::OnlyOne), &topBar), canvas());
+    EXPECT_EQ(drawnControl(*style, QStyle::CE_ToolBar, topToolBar(QStyleOptionToolBar::OnlyOne), &topBar),
+              canvas());
 
     QWidget framed;
     framed.setProperty(WidgetProperty::shape, Shape::ToolBar);
-    const QImage frame = drawnControl(*style, QStyle::CE_ToolBar, topToolBar(QStyleOptionToolBar::OnlyOne), &framed);
+    const QImage frame = drawnControl(*style, QStyle::CE_ToolBar, topToolBar(QStyleOptionToolBar::OnlyOne),
+                                      &framed);
     // A top bar leaves its upper edge open: the rectangles start above it.
     EXPECT_EQ(pixelsOf(frame, Qt::darkBlue), QRect(0, 0, 60, 30));
     EXPECT_EQ(pixelsOf(frame, Qt::yellow), QRect(1, 0, 58, 29));
@@ -303,7 +311,8 @@ TEST(ShapedFrame, RoundedFillPanelOnlyUnderTheModernLevels)
     const OrvelStyle* classic = installLevel(Level::Classic, 1.0);
     EXPECT_EQ(drawnControl(*classic, QStyle::CE_ShapedFrame, panel, &filled).pixelColor(30, 15), canvasColour);
     const OrvelStyle* modern = installLevel(Level::Modern, 1.0);
-    EXPECT_EQ(drawnControl(*modern, QStyle::CE_ShapedFrame, panel, &filled).pixelColor(30, 15), QColor(Qt::darkRed));
+    EXPECT_EQ(drawnControl(*modern, QStyle::CE_ShapedFrame, panel, &filled).pixelColor(30, 15),
+              QColor(Qt::darkRed));
 }
 
 TEST(ItemViewItem, SelectedIconLooksLikeTheNormalOne)
@@ -349,7 +358,7 @@ void expectFakeDisabledItemDrawnWithoutWidget()
     window.setProperty(WidgetProperty::fakeDisabled, QVariant());
     item.initFrom(view);
     drawnControl(style, QStyle::CE_ItemViewItem, item, view);
-    EXPECT_EQ(style.panelWidgets, (std::vector<const QWidget*>{nullptr, view}));
+    EXPECT_EQ(style.panelWidgets, (std::vector<const QWidget*> {nullptr, view}));
 }
 
 TEST(ItemViewItem, FakeDisabledItemIsDrawnWithoutItsWidget)

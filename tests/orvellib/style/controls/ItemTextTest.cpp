@@ -81,7 +81,7 @@ TEST(ItemText, RoleColourOrThePaintersPenAndThePenComesBack)
         QPalette::ColorRole role;
         QRgb colour;
     };
-    for (const Row& row : {Row{QPalette::NoRole, qRgb(255, 0, 0)}, Row{QPalette::WindowText, qRgb(0, 0, 255)}}) {
+    for (const Row& row : {Row {QPalette::NoRole, qRgb(255, 0, 0)}, Row {QPalette::WindowText, qRgb(0, 0, 255)}}) {
         SCOPED_TRACE(row.role);
         QImage image = blank();
         QPainter painter(&image);

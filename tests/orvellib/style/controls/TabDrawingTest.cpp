@@ -57,20 +57,22 @@ TEST(TabLayout, TextAndIconRectanglesByLevelButtonsAndIcon)
     };
     // Tab rectangle (10, 0, 100, 30): left 10, right 109; u = 4 at scale 1.
     const Row rows[] = {
-        {"classic, buttons", Level::Classic, 1, QTabBar::RoundedNorth, Qt::LeftToRight, false, true, false, 34, 85, -1},
-        {"classic, buttons and icon", Level::Classic, 1, QTabBar::RoundedNorth, Qt::LeftToRight, true, true, false, 54,
-         85, 34},
-        {"classic right to left", Level::Classic, 1, QTabBar::RoundedNorth, Qt::RightToLeft, true, true, false, 34, 65,
-         70},
-        {"classic triangular keeps hPad 2", Level::Classic, 1, QTabBar::TriangularNorth, Qt::LeftToRight, false, false,
-         false, 14, 105, -1},
-        {"modern icon centred", Level::Modern, 1, QTabBar::RoundedNorth, Qt::LeftToRight, true, false, false, 34, 105,
-         51},
-        {"modern icon on the left", Level::Modern, 1, QTabBar::RoundedNorth, Qt::LeftToRight, true, false, true, 34, 105,
-         14},
-        {"modern buttons", Level::DarkShadow, 1, QTabBar::RoundedNorth, Qt::LeftToRight, false, true, false, 34, 85, -1},
-        {"modern small scale keeps 2", Level::Modern, 0.5, QTabBar::RoundedNorth, Qt::LeftToRight, false, false, false,
-         12, 107, -1},
+        {"classic, buttons", Level::Classic, 1, QTabBar::RoundedNorth, Qt::LeftToRight, false, true, false, 34, 85,
+         -1},
+        {"classic, buttons and icon", Level::Classic, 1, QTabBar::RoundedNorth, Qt::LeftToRight, true, true, false,
+         54, 85, 34},
+        {"classic right to left", Level::Classic, 1, QTabBar::RoundedNorth, Qt::RightToLeft, true, true, false, 34,
+         65, 70},
+        {"classic triangular keeps hPad 2", Level::Classic, 1, QTabBar::TriangularNorth, Qt::LeftToRight, false,
+         false, false, 14, 105, -1},
+        {"modern icon centred", Level::Modern, 1, QTabBar::RoundedNorth, Qt::LeftToRight, true, false, false, 34,
+         105, 51},
+        {"modern icon on the left", Level::Modern, 1, QTabBar::RoundedNorth, Qt::LeftToRight, true, false, true,
+         34, 105, 14},
+        {"modern buttons", Level::DarkShadow, 1, QTabBar::RoundedNorth, Qt::LeftToRight, false, true, false, 34,
+         85, -1},
+        {"modern small scale keeps 2", Level::Modern, 0.5, QTabBar::RoundedNorth, Qt::LeftToRight, false, false,
+         false, 12, 107, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -203,7 +205,8 @@ TEST(TabShape, ModernLastTabIsNotWidened)
 TEST(TabShape, ShadowSingleTabIsFilledWithTheHeaderColour)
 {
     const OrvelStyle* style = installLevel(Level::DarkShadow, 1.0);
-    const QColor header = lookupExtendedColor(*style->extendedPalette(), ExtendedColorId::ActiveTabHeaderColor, QColor());
+    const QColor header = lookupExtendedColor(*style->extendedPalette(), ExtendedColorId::ActiveTabHeaderColor,
+                                              QColor());
     ASSERT_TRUE(header.isValid());
     const QImage image = tabImage(*style, shapeOption(QTabBar::RoundedNorth, QStyleOptionTab::OnlyOneTab, false));
     EXPECT_EQ(image.pixelColor(25, 14), header);

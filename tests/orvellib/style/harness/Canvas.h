@@ -59,7 +59,8 @@ inline int inkCount(const QImage& image)
 
 // The control element drawn into a canvas with the painter's font set.
 inline QImage drawnControl(const QStyle& style, QStyle::ControlElement element, const QStyleOption& option,
-                    const QWidget* widget = nullptr, QSize size = QSize(60, 30), const QFont& font = QFont())
+                           const QWidget* widget = nullptr, QSize size = QSize(60, 30),
+                           const QFont& font = QFont())
 {
     QImage image = canvas(size);
     QPainter painter(&image);

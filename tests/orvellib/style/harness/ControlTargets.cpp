@@ -95,8 +95,10 @@ void addProgressTargets(std::vector<SweepTarget>& targets)
                 o.state |= QStyle::State_Horizontal;
         });
         const QString suffix = QLatin1Char(' ') + QLatin1String(bar.name);
-        targets.push_back(control(QStringLiteral("CE_ProgressBarGroove") + suffix, S::CE_ProgressBarGroove, option));
-        targets.push_back(control(QStringLiteral("CE_ProgressBarContents") + suffix, S::CE_ProgressBarContents, option));
+        targets.push_back(
+            control(QStringLiteral("CE_ProgressBarGroove") + suffix, S::CE_ProgressBarGroove, option));
+        targets.push_back(
+            control(QStringLiteral("CE_ProgressBarContents") + suffix, S::CE_ProgressBarContents, option));
         targets.push_back(control(QStringLiteral("CE_ProgressBarLabel") + suffix, S::CE_ProgressBarLabel, option));
     }
 }
@@ -132,22 +134,24 @@ void addMenuTargets(std::vector<SweepTarget>& targets)
             o.tabWidth = 30;
             o.state |= QStyle::State_Selected;
         });
-        targets.push_back(control(QStringLiteral("CE_MenuItem ") + QLatin1String(item.name), S::CE_MenuItem, option));
+        targets.push_back(
+            control(QStringLiteral("CE_MenuItem ") + QLatin1String(item.name), S::CE_MenuItem, option));
     }
     auto barItem = makeOption<M>([](M& o) {
         o.text = QStringLiteral("&File");
         o.state |= QStyle::State_Selected;
     });
     targets.push_back(control(QStringLiteral("CE_MenuBarItem"), S::CE_MenuBarItem, barItem));
-    targets.push_back(control(QStringLiteral("CE_MenuBarEmptyArea"), S::CE_MenuBarEmptyArea, makeOption<QStyleOption>()));
+    targets.push_back(
+        control(QStringLiteral("CE_MenuBarEmptyArea"), S::CE_MenuBarEmptyArea, makeOption<QStyleOption>()));
 }
 
 void addScrollBarTargets(std::vector<SweepTarget>& targets)
 {
     const S::ControlElement elements[] = {S::CE_ScrollBarAddLine, S::CE_ScrollBarSubLine, S::CE_ScrollBarAddPage,
                                           S::CE_ScrollBarSubPage, S::CE_ScrollBarSlider};
-    const char* names[] = {"CE_ScrollBarAddLine", "CE_ScrollBarSubLine", "CE_ScrollBarAddPage", "CE_ScrollBarSubPage",
-                           "CE_ScrollBarSlider"};
+    const char* names[] = {"CE_ScrollBarAddLine", "CE_ScrollBarSubLine", "CE_ScrollBarAddPage",
+                           "CE_ScrollBarSubPage", "CE_ScrollBarSlider"};
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             auto option = makeOption<QStyleOptionSlider>([orientation, direction](QStyleOptionSlider& o) {
@@ -158,9 +162,9 @@ void addScrollBarTargets(std::vector<SweepTarget>& targets)
                 o.sliderPosition = 40;
                 o.state |= QStyle::State_MouseOver;
             });
-            const QString suffix = QStringLiteral(" %1 %2")
-                                       .arg(orientation == Qt::Horizontal ? "horizontal" : "vertical",
-                                            direction == Qt::LeftToRight ? "ltr" : "rtl");
+            const QString suffix = QStringLiteral(" %1 %2").arg(orientation == Qt::Horizontal ? "horizontal"
+                                                                                              : "vertical",
+                                                                direction == Qt::LeftToRight ? "ltr" : "rtl");
             for (int i = 0; i < 5; ++i)
                 targets.push_back(control(QLatin1String(names[i]) + suffix, elements[i], option));
         }
@@ -176,7 +180,8 @@ void addHeaderAndComboTargets(std::vector<SweepTarget>& targets)
             o.text = QStringLiteral("Name");
             o.state |= QStyle::State_Sunken;
         });
-        const QString suffix = orientation == Qt::Horizontal ? QStringLiteral(" horizontal") : QStringLiteral(" vertical");
+        const QString suffix = orientation == Qt::Horizontal ? QStringLiteral(" horizontal")
+                                                             : QStringLiteral(" vertical");
         targets.push_back(control(QStringLiteral("CE_HeaderSection") + suffix, S::CE_HeaderSection, option));
         targets.push_back(control(QStringLiteral("CE_HeaderLabel") + suffix, S::CE_HeaderLabel, option));
     }
@@ -188,8 +193,9 @@ void addHeaderAndComboTargets(std::vector<SweepTarget>& targets)
             o.iconSize = QSize(16, 16);
             o.state |= QStyle::State_MouseOver;
         });
-        targets.push_back(control(editable ? QStringLiteral("CE_ComboBoxLabel editable") : QStringLiteral("CE_ComboBoxLabel"),
-                                  S::CE_ComboBoxLabel, option));
+        targets.push_back(
+            control(editable ? QStringLiteral("CE_ComboBoxLabel editable") : QStringLiteral("CE_ComboBoxLabel"),
+                    S::CE_ComboBoxLabel, option));
     }
 }
 
@@ -204,21 +210,24 @@ void addToolBarTargets(std::vector<SweepTarget>& targets)
                 o.positionWithinLine = position;
                 o.lineWidth = 1;
             });
-            targets.push_back(control(QStringLiteral("CE_ToolBar area %1 position %2").arg(int(area)).arg(int(position)),
-                                      S::CE_ToolBar, option));
+            targets.push_back(
+                control(QStringLiteral("CE_ToolBar area %1 position %2").arg(int(area)).arg(int(position)),
+                        S::CE_ToolBar, option));
         }
     }
     targets.push_back(control(QStringLiteral("CE_SizeGrip"), S::CE_SizeGrip, makeOption<QStyleOption>()));
     for (const bool sideBySide : {false, true}) {
-        targets.push_back(control(sideBySide ? QStringLiteral("CE_Splitter side by side") : QStringLiteral("CE_Splitter"),
-                                  S::CE_Splitter, makeOption<QStyleOption>([sideBySide](QStyleOption& o) {
-                                      o.state |= QStyle::State_MouseOver;
-                                      if (sideBySide)
-                                          o.state |= QStyle::State_Horizontal;
-                                  })));
+        targets.push_back(
+            control(sideBySide ? QStringLiteral("CE_Splitter side by side") : QStringLiteral("CE_Splitter"),
+                    S::CE_Splitter, makeOption<QStyleOption>([sideBySide](QStyleOption& o) {
+                        o.state |= QStyle::State_MouseOver;
+                        if (sideBySide)
+                            o.state |= QStyle::State_Horizontal;
+                    })));
     }
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        targets.push_back(control(QStringLiteral("CE_ToolBoxTabShape %1").arg(int(direction)), S::CE_ToolBoxTabShape,
+        targets.push_back(control(QStringLiteral("CE_ToolBoxTabShape %1").arg(int(direction)),
+                                  S::CE_ToolBoxTabShape,
                                   makeOption<QStyleOptionToolBox>([direction](QStyleOptionToolBox& o) {
                                       o.direction = direction;
                                       o.text = QStringLiteral("Page");
@@ -228,18 +237,19 @@ void addToolBarTargets(std::vector<SweepTarget>& targets)
 
 void addFrameAndViewTargets(std::vector<SweepTarget>& targets)
 {
-    const QFrame::Shape shapes[] = {QFrame::Box, QFrame::Panel, QFrame::WinPanel, QFrame::StyledPanel, QFrame::HLine,
-                                    QFrame::VLine, QFrame::NoFrame};
+    const QFrame::Shape shapes[] = {QFrame::Box,   QFrame::Panel, QFrame::WinPanel, QFrame::StyledPanel,
+                                    QFrame::HLine, QFrame::VLine, QFrame::NoFrame};
     for (const QFrame::Shape shape : shapes) {
         for (const bool sunken : {false, true}) {
-            targets.push_back(control(QStringLiteral("CE_ShapedFrame shape %1 %2").arg(int(shape)).arg(sunken ? "sunken" : "plain"),
-                                      S::CE_ShapedFrame, makeOption<QStyleOptionFrame>([shape, sunken](QStyleOptionFrame& o) {
-                                          o.frameShape = shape;
-                                          o.lineWidth = 1;
-                                          o.midLineWidth = 1;
-                                          if (sunken)
-                                              o.state |= QStyle::State_Sunken;
-                                      })));
+            targets.push_back(control(
+                QStringLiteral("CE_ShapedFrame shape %1 %2").arg(int(shape)).arg(sunken ? "sunken" : "plain"),
+                S::CE_ShapedFrame, makeOption<QStyleOptionFrame>([shape, sunken](QStyleOptionFrame& o) {
+                    o.frameShape = shape;
+                    o.lineWidth = 1;
+                    o.midLineWidth = 1;
+                    if (sunken)
+                        o.state |= QStyle::State_Sunken;
+                })));
         }
     }
     targets.push_back(control(QStringLiteral("CE_ItemViewItem"), S::CE_ItemViewItem,
@@ -247,7 +257,8 @@ void addFrameAndViewTargets(std::vector<SweepTarget>& targets)
                                   o.icon = sweepIcon();
                                   o.decorationSize = QSize(16, 16);
                                   o.text = QStringLiteral("Item");
-                                  o.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+                                  o.features = QStyleOptionViewItem::HasDisplay
+                                      | QStyleOptionViewItem::HasDecoration;
                                   o.state |= QStyle::State_Selected;
                               })));
 }
@@ -274,9 +285,11 @@ void addOwnElementTargets(std::vector<SweepTarget>& targets)
 {
     targets.push_back(control(QStringLiteral("CE_ToolBarPanel own option"), OS::CE_ToolBarPanel,
                               makeOption<OS::StyleOptionToolBarPanel>([](auto& o) { o.handle = true; })));
-    targets.push_back(control(QStringLiteral("CE_ToolBarPanel complex option"), OS::CE_ToolBarPanel,
-                              makeOption<QStyleOptionComplex>([](auto& o) { o.activeSubControls = QStyle::SubControl(1); })));
-    targets.push_back(control(QStringLiteral("CE_PopupPanel"), OS::CE_PopupPanel, makeOption<QStyleOptionFrame>()));
+    targets.push_back(
+        control(QStringLiteral("CE_ToolBarPanel complex option"), OS::CE_ToolBarPanel,
+                makeOption<QStyleOptionComplex>([](auto& o) { o.activeSubControls = QStyle::SubControl(1); })));
+    targets.push_back(
+        control(QStringLiteral("CE_PopupPanel"), OS::CE_PopupPanel, makeOption<QStyleOptionFrame>()));
     for (const bool swatch : {false, true}) {
         targets.push_back(control(QStringLiteral("CE_ColorButton swatch %1").arg(swatch), OS::CE_ColorButton,
                                   makeOption<OS::StyleOptionColorButton>([swatch](auto& o) {
@@ -297,8 +310,10 @@ void addOwnElementTargets(std::vector<SweepTarget>& targets)
                                   })));
     }
     const auto plainToolButton = makeOption<QStyleOptionToolButton>();
-    targets.push_back(control(QStringLiteral("CE_ColorButton plain tool-button option"), OS::CE_ColorButton, plainToolButton));
-    targets.push_back(control(QStringLiteral("CE_HeaderTab plain tool-button option"), OS::CE_HeaderTab, plainToolButton));
+    targets.push_back(
+        control(QStringLiteral("CE_ColorButton plain tool-button option"), OS::CE_ColorButton, plainToolButton));
+    targets.push_back(
+        control(QStringLiteral("CE_HeaderTab plain tool-button option"), OS::CE_HeaderTab, plainToolButton));
     struct SwatchCase {
         int border;
         int radius;
@@ -307,8 +322,10 @@ void addOwnElementTargets(std::vector<SweepTarget>& targets)
         bool enabled;
         int alpha;
     };
-    const SwatchCase swatches[] = {{0, 0, false, false, true, 255}, {2, 0, true, true, false, 255},
-                                   {1, 4, true, true, true, 0}, {1, 1000, true, false, true, 255}};
+    const SwatchCase swatches[] = {{0, 0, false, false, true, 255},
+                                   {2, 0, true, true, false, 255},
+                                   {1, 4, true, true, true, 0},
+                                   {1, 1000, true, false, true, 255}};
     for (const SwatchCase& s : swatches) {
         targets.push_back(control(QStringLiteral("CE_ColorSwatch border %1 radius %2").arg(s.border).arg(s.radius),
                                   OS::CE_ColorSwatch, makeOption<OS::StyleOptionColorSwatch>([s](auto& o) {

@@ -7,7 +7,11 @@
 // Collects the Qt messages logged while it lives, instead of printing them.
 class MessageCapture {
 public:
-    MessageCapture() { previous_ = qInstallMessageHandler(&MessageCapture::handle); current() = this; }
+    MessageCapture()
+    {
+        previous_ = qInstallMessageHandler(&MessageCapture::handle);
+        current() = this;
+    }
     ~MessageCapture()
     {
         qInstallMessageHandler(previous_);

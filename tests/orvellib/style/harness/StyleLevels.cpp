@@ -9,9 +9,12 @@
 const char* levelName(Level level)
 {
     switch (level) {
-    case Level::Classic: return "OrvelStyle";
-    case Level::Modern: return "ModernStyle";
-    default: return "ModernDarkShadow";
+    case Level::Classic:
+        return "OrvelStyle";
+    case Level::Modern:
+        return "ModernStyle";
+    default:
+        return "ModernDarkShadow";
     }
 }
 
@@ -19,9 +22,15 @@ Orvel::Style::OrvelStyle* installLevel(Level level, double scale)
 {
     Orvel::Style::OrvelStyle* style = nullptr;
     switch (level) {
-    case Level::Classic: style = new Orvel::Style::OrvelStyle; break;
-    case Level::Modern: style = new Orvel::Style::ModernStyle; break;
-    default: style = new Orvel::Style::ModernDarkShadow; break;
+    case Level::Classic:
+        style = new Orvel::Style::OrvelStyle;
+        break;
+    case Level::Modern:
+        style = new Orvel::Style::ModernStyle;
+        break;
+    default:
+        style = new Orvel::Style::ModernDarkShadow;
+        break;
     }
     style->setScale(scale);
     QPixmapCache::clear();

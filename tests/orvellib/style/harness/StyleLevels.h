@@ -25,7 +25,8 @@ using WidgetFactory = std::function<std::unique_ptr<QWidget>()>;
 // A widget of type W with the properties set; a child of a plain window when
 // child is true (the window owns it, targetOf finds it).
 template <typename W = QWidget>
-WidgetFactory makeWidget(std::initializer_list<std::pair<const char*, QVariant>> properties = {}, bool child = false)
+WidgetFactory makeWidget(std::initializer_list<std::pair<const char*, QVariant>> properties = {},
+                         bool child = false)
 {
     std::vector<std::pair<const char*, QVariant>> list(properties);
     return [list, child] {

@@ -63,7 +63,8 @@ OptionFactory withState(QStyle::State state)
 
 OptionFactory progressBar(int width)
 {
-    return makeOption<QStyleOptionProgressBar>([=](QStyleOptionProgressBar& o) { o.rect = QRect(0, 0, width, 10); });
+    return makeOption<QStyleOptionProgressBar>(
+        [=](QStyleOptionProgressBar& o) { o.rect = QRect(0, 0, width, 10); });
 }
 
 const auto C = Level::Classic;
@@ -90,13 +91,35 @@ const MetricRow metricRows[] = {
     {"modern spin box frame unscaled", M, 2.0, QStyle::PM_SpinBoxFrameWidth, {}, {}, 2},
     {"ticks above", C, 1.5, QStyle::PM_SliderTickmarkOffset, slider(Qt::Horizontal, QSlider::TicksAbove), {}, 18},
     {"no ticks", C, 1.5, QStyle::PM_SliderTickmarkOffset, slider(Qt::Horizontal, QSlider::NoTicks), {}, 0},
-    {"tick offset without slider option", C, 1.5, QStyle::PM_SliderTickmarkOffset, makeOption<QStyleOption>(), {}, 0},
-    {"modern ticks", M, 2.0, QStyle::PM_SliderTickmarkOffset, slider(Qt::Horizontal, QSlider::TicksBothSides), {}, 0},
+    {"tick offset without slider option",
+     C,
+     1.5,
+     QStyle::PM_SliderTickmarkOffset,
+     makeOption<QStyleOption>(),
+     {},
+     0},
+    {"modern ticks",
+     M,
+     2.0,
+     QStyle::PM_SliderTickmarkOffset,
+     slider(Qt::Horizontal, QSlider::TicksBothSides),
+     {},
+     0},
     {"space horizontal", C, 1.0, QStyle::PM_SliderSpaceAvailable, slider(Qt::Horizontal, QSlider::NoTicks), {}, 74},
-    {"space vertical", C, 1.0, QStyle::PM_SliderSpaceAvailable,
-     slider(Qt::Vertical, QSlider::NoTicks, QRect(0, 0, 20, 100)), {}, 74},
-    {"modern space uses its slider length", M, 2.0, QStyle::PM_SliderSpaceAvailable,
-     slider(Qt::Horizontal, QSlider::NoTicks), {}, 74},
+    {"space vertical",
+     C,
+     1.0,
+     QStyle::PM_SliderSpaceAvailable,
+     slider(Qt::Vertical, QSlider::NoTicks, QRect(0, 0, 20, 100)),
+     {},
+     74},
+    {"modern space uses its slider length",
+     M,
+     2.0,
+     QStyle::PM_SliderSpaceAvailable,
+     slider(Qt::Horizontal, QSlider::NoTicks),
+     {},
+     74},
     {"space without slider option", C, 1.0, QStyle::PM_SliderSpaceAvailable, makeOption<QStyleOption>(), {}, 0},
     {"rounded overlap", C, 2.0, QStyle::PM_TabBarTabOverlap, tab(QTabBar::RoundedNorth), {}, 4},
     {"triangular overlap", C, 2.0, QStyle::PM_TabBarTabOverlap, tab(QTabBar::TriangularSouth), {}, 2},
@@ -130,7 +153,12 @@ const MetricRow metricRows[] = {
     {"modern top bar", M, 2.0, QStyle::PM_ToolBarFrameWidth, {}, shaped("TopBar"), 0},
     {"icon size from property", C, 2.0, QStyle::PM_SmallIconSize, {}, iconSized(QSize(20, 24)), 48},
     {"huge icon size is clamped", C, 2.0, QStyle::PM_SmallIconSize, {}, iconSized(QSize(10, 2000000000)), intMax},
-    {"invalid icon size uses the shape", C, 1.5, QStyle::PM_SmallIconSize, {}, iconSized(QSize(0, 5), "ToolButton"),
+    {"invalid icon size uses the shape",
+     C,
+     1.5,
+     QStyle::PM_SmallIconSize,
+     {},
+     iconSized(QSize(0, 5), "ToolButton"),
      43},
     {"other shape", C, 1.5, QStyle::PM_SmallIconSize, {}, shaped("AboutButton"), 31},
     {"no shape", C, 1.5, QStyle::PM_SmallIconSize, {}, makeWidget(), 24},
@@ -187,7 +215,8 @@ TEST(PixelMetrics, SizeGripOfMissingOrShortSkinsIsNeverNegative)
         SCOPED_TRACE(std::string(levelName(row.level)) + " height " + std::to_string(row.height));
         OrvelStyle* style = installLevel(row.level, 2.0);
         fakeSizeGripSkin(*style, row.height);
-        const int expected = row.expected >= 0 ? row.expected : style->QCommonStyle::pixelMetric(QStyle::PM_SizeGripSize);
+        const int expected = row.expected >= 0 ? row.expected
+                                               : style->QCommonStyle::pixelMetric(QStyle::PM_SizeGripSize);
         EXPECT_EQ(style->pixelMetric(QStyle::PM_SizeGripSize), expected);
     }
 }

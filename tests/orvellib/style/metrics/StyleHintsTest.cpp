@@ -54,7 +54,8 @@ TEST(StyleHints, TableOverTheLevels)
         SCOPED_TRACE(std::string(levelName(row.level)) + " " + row.what);
         OrvelStyle* style = installLevel(row.level, 2.0);
         const OptionPtr option = optionFrom(row.option);
-        const int expected = row.expected >= 0 ? row.expected : style->QCommonStyle::styleHint(row.hint, option.get());
+        const int expected = row.expected >= 0 ? row.expected
+                                               : style->QCommonStyle::styleHint(row.hint, option.get());
         EXPECT_EQ(style->styleHint(row.hint, option.get()), expected);
     }
 }

@@ -159,9 +159,10 @@ TEST(Polish, DarkShadowPreloadsItsTopBarArrowsAndSkipsMissingOnesSilently)
     installLevel(Level::DarkShadow, 1.0);
     EXPECT_EQ(capture.messages(), QStringList());
     QPixmap arrow;
-    EXPECT_TRUE(QPixmapCache::find(QStringLiteral(":/Styles/ModernDarkShadow/topbar/arrow_down-normal.svg"), &arrow));
-    EXPECT_FALSE(QPixmapCache::find(QStringLiteral(":/Styles/ModernDarkShadow/components/arrow_down-normal.svg"),
-                                    &arrow));
+    EXPECT_TRUE(
+        QPixmapCache::find(QStringLiteral(":/Styles/ModernDarkShadow/topbar/arrow_down-normal.svg"), &arrow));
+    EXPECT_FALSE(
+        QPixmapCache::find(QStringLiteral(":/Styles/ModernDarkShadow/components/arrow_down-normal.svg"), &arrow));
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(PrimitiveSkins, ChosenByStateWithPartialFirst)
     };
     const Row rows[] = {
         {S::State_NoChange, "skin/checkbox-partial-disabled.svg", "skin/radiobutton-normal-disabled.svg"},
-        {S::State_Enabled | S::State_On | S::State_MouseOver | S::State_Sunken, "skin/checkbox-checked-clicked.svg",
-         "skin/radiobutton-checked-clicked.svg"},
+        {S::State_Enabled | S::State_On | S::State_MouseOver | S::State_Sunken,
+         "skin/checkbox-checked-clicked.svg", "skin/radiobutton-checked-clicked.svg"},
         {S::State_Enabled | S::State_On | S::State_NoChange, "skin/checkbox-partial.svg",
          "skin/radiobutton-checked.svg"},
         {S::State_Enabled | S::State_MouseOver, "skin/checkbox-normal-hovered.svg",
@@ -327,7 +327,8 @@ TEST(PrimitivePanels, DarkShadowIdleToolButtonFillUnlessNoBackground)
     button.rect = QRect(0, 0, 30, 20);
     button.state = QStyle::State_Enabled;
     QWidget widget;
-    const QColor background = lookupExtendedColor(*style->extendedPalette(), ExtendedColorId::ToolButtonBG, QColor());
+    const QColor background = lookupExtendedColor(*style->extendedPalette(), ExtendedColorId::ToolButtonBG,
+                                                  QColor());
     EXPECT_EQ(QColor(drawn(*style, QStyle::PE_PanelButtonTool, button, &widget).pixel(15, 10)),
               filledOver(background));
     widget.setProperty(WidgetProperty::noBackground, true);

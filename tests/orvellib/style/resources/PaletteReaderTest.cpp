@@ -55,20 +55,20 @@ TEST_P(StandardColorTest, SetsTheRoleInEveryGroup)
 INSTANTIATE_TEST_SUITE_P(
     Values, StandardColorTest,
     ::testing::Values(
-        StandardCase{R"(<color name="Window" active="199;199;199;" inactive="199;;199;199" disabled="1;2;3;4"/>)",
-                     QPalette::Window, QColor(199, 199, 199), QColor(199, 199, 199), QColor(1, 2, 3)},
-        StandardCase{R"(<color name=" Window " active="10;20" inactive="" disabled="x;5;y"/>)", QPalette::Window,
-                     QColor(10, 20, 0), QColor(0, 0, 0), QColor(0, 5, 0)},
+        StandardCase {R"(<color name="Window" active="199;199;199;" inactive="199;;199;199" disabled="1;2;3;4"/>)",
+                      QPalette::Window, QColor(199, 199, 199), QColor(199, 199, 199), QColor(1, 2, 3)},
+        StandardCase {R"(<color name=" Window " active="10;20" inactive="" disabled="x;5;y"/>)", QPalette::Window,
+                      QColor(10, 20, 0), QColor(0, 0, 0), QColor(0, 5, 0)},
         // Missing attributes read as black.
-        StandardCase{R"(<group><color name="ToolTipBase" active="0;120;225"/></group>)", QPalette::ToolTipBase,
-                     QColor(0, 120, 225), QColor(0, 0, 0), QColor(0, 0, 0)},
+        StandardCase {R"(<group><color name="ToolTipBase" active="0;120;225"/></group>)", QPalette::ToolTipBase,
+                      QColor(0, 120, 225), QColor(0, 0, 0), QColor(0, 0, 0)},
         // Role names are case-sensitive; an unknown name changes nothing.
-        StandardCase{R"(<color name="window" active="5;5;5" inactive="5;5;5" disabled="5;5;5"/>)",
-                     QPalette::Window, QColor(1, 1, 1), QColor(1, 1, 1), QColor(1, 1, 1)},
+        StandardCase {R"(<color name="window" active="5;5;5" inactive="5;5;5" disabled="5;5;5"/>)",
+                      QPalette::Window, QColor(1, 1, 1), QColor(1, 1, 1), QColor(1, 1, 1)},
         // A later element for the same role wins.
-        StandardCase{R"(<color name="Link" active="1;1;2" inactive="1;1;2" disabled="1;1;2"/>
+        StandardCase {R"(<color name="Link" active="1;1;2" inactive="1;1;2" disabled="1;1;2"/>
                         <color name="Link" active="3;4;5" inactive="6;7;8" disabled="9;10;11"/>)",
-                     QPalette::Link, QColor(3, 4, 5), QColor(6, 7, 8), QColor(9, 10, 11)}));
+                      QPalette::Link, QColor(3, 4, 5), QColor(6, 7, 8), QColor(9, 10, 11)}));
 
 struct ExtendedCase {
     const char* elements;
@@ -92,19 +92,19 @@ TEST_P(ExtendedColorTest, StoresValidColoursOnly)
 INSTANTIATE_TEST_SUITE_P(
     Values, ExtendedColorTest,
     ::testing::Values(
-        ExtendedCase{R"(<color name="TabBorder" active="81;81;91"/>)", TabBorder, true, qRgba(81, 81, 91, 255)},
-        ExtendedCase{R"(<color name=" ShadowEffectColor " active="0;0;3;0"/>)", ShadowEffectColor, true,
-                     qRgba(0, 0, 3, 0)},
-        ExtendedCase{R"(<color name="TabBorder" active="1;2"/>)", TabBorder, false, 0},
-        ExtendedCase{R"(<color name="TabBorder" active="1;2;3;4;5"/>)", TabBorder, false, 0},
-        ExtendedCase{R"(<color name="TabBorder" active="1;2;3"/><color name="TabBorder" active="1;2"/>)",
-                     TabBorder, true, qRgb(1, 2, 3)},
-        ExtendedCase{R"(<color name="TabBorder" active="1;2;3"/><color name="TabBorder" active="4;5;6"/>)",
-                     TabBorder, true, qRgb(4, 5, 6)},
-        ExtendedCase{R"(<color name="None" active="1;2;3"/>)", None, false, 0},
-        ExtendedCase{R"(<color name="tabborder" active="1;2;3"/>)", TabBorder, false, 0},
-        ExtendedCase{R"(<color name="ViewportTilteScheme" active="7;8;9"/>)", ViewportTilteScheme, true,
-                     qRgb(7, 8, 9)}));
+        ExtendedCase {R"(<color name="TabBorder" active="81;81;91"/>)", TabBorder, true, qRgba(81, 81, 91, 255)},
+        ExtendedCase {R"(<color name=" ShadowEffectColor " active="0;0;3;0"/>)", ShadowEffectColor, true,
+                      qRgba(0, 0, 3, 0)},
+        ExtendedCase {R"(<color name="TabBorder" active="1;2"/>)", TabBorder, false, 0},
+        ExtendedCase {R"(<color name="TabBorder" active="1;2;3;4;5"/>)", TabBorder, false, 0},
+        ExtendedCase {R"(<color name="TabBorder" active="1;2;3"/><color name="TabBorder" active="1;2"/>)",
+                      TabBorder, true, qRgb(1, 2, 3)},
+        ExtendedCase {R"(<color name="TabBorder" active="1;2;3"/><color name="TabBorder" active="4;5;6"/>)",
+                      TabBorder, true, qRgb(4, 5, 6)},
+        ExtendedCase {R"(<color name="None" active="1;2;3"/>)", None, false, 0},
+        ExtendedCase {R"(<color name="tabborder" active="1;2;3"/>)", TabBorder, false, 0},
+        ExtendedCase {R"(<color name="ViewportTilteScheme" active="7;8;9"/>)", ViewportTilteScheme, true,
+                      qRgb(7, 8, 9)}));
 
 TEST(ExtendedPaletteReader, SkipsNamesThatAreNotColourIds)
 {
@@ -114,7 +114,7 @@ TEST(ExtendedPaletteReader, SkipsNamesThatAreNotColourIds)
 
 TEST(ExtendedPaletteReader, StartsFromTheGivenMap)
 {
-    const ExtendedColorMap start{{WindowTitle, qRgb(9, 9, 9)}};
+    const ExtendedColorMap start {{WindowTitle, qRgb(9, 9, 9)}};
     const ExtendedColorMap map = readExtended(document(R"(<color name="TabBorder" active="1;2;3"/>)"), start);
     EXPECT_EQ(map.value(WindowTitle), qRgb(9, 9, 9));
     EXPECT_EQ(map.value(TabBorder), qRgb(1, 2, 3));
@@ -145,7 +145,7 @@ TEST(PaletteReaders, ReturnTheStartValueForMalformedDocuments)
     const QString broken = QStringLiteral(
         "<?xml version=\"1.0\"?>\n<!DOCTYPE palette>\n<palette>\n"
         "<color name=\"TabBorder\" active=\"1;2;3\"/>\n<color name=\"Window\" active=\"5;5");
-    const ExtendedColorMap start{{WindowTitle, qRgb(9, 9, 9)}};
+    const ExtendedColorMap start {{WindowTitle, qRgb(9, 9, 9)}};
     EXPECT_EQ(readExtended(broken, start), start);
 
     QPalette palette;
@@ -166,8 +166,8 @@ TEST(ExtendedColorNames, AreSpelledAsInThePaletteFiles)
     EXPECT_EQ(ShadowEffectColor, 85);
     for (int id = 0; id < extendedColorCount; ++id)
         EXPECT_EQ(extendedColorIdFromName(extendedColorName(id)), id) << id;
-    for (const char* name : {"SepartingLines", "IndicatorArrowHidhlight", "TooLButtonBorder", "ScrollAreaDelimeter",
-                             "NewDockPresetCheskedColor"})
+    for (const char* name : {"SepartingLines", "IndicatorArrowHidhlight", "TooLButtonBorder",
+                             "ScrollAreaDelimeter", "NewDockPresetCheskedColor"})
         EXPECT_NE(extendedColorIdFromName(QLatin1String(name)), None) << name;
     EXPECT_EQ(extendedColorIdFromName(QStringLiteral("TabTextColor")), None);
 }

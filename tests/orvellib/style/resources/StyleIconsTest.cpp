@@ -265,7 +265,8 @@ TEST(SetupShapedButton, SetsTheShapeIconNameAndValidSizeOnly)
 TEST(ResourceFilePath, PrefixesRelativeNamesWithTheStyleFolder)
 {
     installStyle<ModernLightShadow>();
-    EXPECT_EQ(resourceFilePath(QStringLiteral("skin/x.png")), QStringLiteral(":/Styles/ModernLightShadow/skin/x.png"));
+    EXPECT_EQ(resourceFilePath(QStringLiteral("skin/x.png")),
+              QStringLiteral(":/Styles/ModernLightShadow/skin/x.png"));
     EXPECT_EQ(resourceFilePath(QStringLiteral(":/a/b.png")), QStringLiteral(":/a/b.png"));
     installQtStyle();
     EXPECT_EQ(resourceFilePath(QStringLiteral("skin/x.png")), QStringLiteral("skin/x.png"));

@@ -6,10 +6,10 @@
 #include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/support/StylePanel.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <gtest/gtest.h>
 
@@ -114,22 +114,21 @@ TEST_P(LayoutSpacingTest, FollowsTheFixedTable)
 }
 
 using CP = QSizePolicy;
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, LayoutSpacingTest,
-    ::testing::Values(SpacingCase{CP::CheckBox, CP::RadioButton, Qt::Vertical, 2},
-                      SpacingCase{CP::CheckBox, CP::RadioButton, Qt::Horizontal, 8},
-                      SpacingCase{CP::RadioButton, CP::CheckBox, Qt::Vertical, 2},
-                      SpacingCase{CP::RadioButton, CP::RadioButton, Qt::Vertical, 1},
-                      SpacingCase{CP::Label, CP::LineEdit, Qt::Horizontal, 6},
-                      SpacingCase{CP::Label, CP::CheckBox, Qt::Horizontal, 6},
-                      SpacingCase{CP::PushButton, CP::Label, Qt::Vertical, 9},
-                      SpacingCase{CP::Label, CP::PushButton, Qt::Horizontal, 10},
-                      SpacingCase{CP::Frame, CP::ButtonBox, Qt::Horizontal, 11},
-                      SpacingCase{CP::ButtonBox, CP::Label, Qt::Vertical, 9},
-                      SpacingCase{CP::GroupBox, CP::LineEdit, Qt::Vertical, 11},
-                      SpacingCase{CP::LineEdit, CP::TabWidget, Qt::Horizontal, 11},
-                      SpacingCase{CP::LineEdit, CP::ComboBox, Qt::Vertical, 6},
-                      SpacingCase{CP::CheckBox, CP::Label, Qt::Vertical, 6}));
+INSTANTIATE_TEST_SUITE_P(Pairs, LayoutSpacingTest,
+                         ::testing::Values(SpacingCase {CP::CheckBox, CP::RadioButton, Qt::Vertical, 2},
+                                           SpacingCase {CP::CheckBox, CP::RadioButton, Qt::Horizontal, 8},
+                                           SpacingCase {CP::RadioButton, CP::CheckBox, Qt::Vertical, 2},
+                                           SpacingCase {CP::RadioButton, CP::RadioButton, Qt::Vertical, 1},
+                                           SpacingCase {CP::Label, CP::LineEdit, Qt::Horizontal, 6},
+                                           SpacingCase {CP::Label, CP::CheckBox, Qt::Horizontal, 6},
+                                           SpacingCase {CP::PushButton, CP::Label, Qt::Vertical, 9},
+                                           SpacingCase {CP::Label, CP::PushButton, Qt::Horizontal, 10},
+                                           SpacingCase {CP::Frame, CP::ButtonBox, Qt::Horizontal, 11},
+                                           SpacingCase {CP::ButtonBox, CP::Label, Qt::Vertical, 9},
+                                           SpacingCase {CP::GroupBox, CP::LineEdit, Qt::Vertical, 11},
+                                           SpacingCase {CP::LineEdit, CP::TabWidget, Qt::Horizontal, 11},
+                                           SpacingCase {CP::LineEdit, CP::ComboBox, Qt::Vertical, 6},
+                                           SpacingCase {CP::CheckBox, CP::Label, Qt::Vertical, 6}));
 
 TEST(PainterStateGuard, RestoresPenBrushAndClippingOnly)
 {
