@@ -150,6 +150,12 @@ void ChildProcess::stop(std::chrono::milliseconds grace)
     reapLocked(true);
 }
 
+bool ChildProcess::awaitEnd(std::chrono::milliseconds timeout)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waitForExitLocked(timeout);
+}
+
 void ChildProcess::kill()
 {
     std::lock_guard<std::mutex> lock(mutex_);

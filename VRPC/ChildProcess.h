@@ -54,6 +54,11 @@ public:
     // background once it ends (reapWhenEnded).
     void release();
 
+    // Waits up to `timeout` for the child to end and reaps it; whether it
+    // has. For a child already known to have ended, which the system may
+    // not let be reaped for a few milliseconds.
+    bool awaitEnd(std::chrono::milliseconds timeout);
+
     // The wait status once reaped (none when another part of the process
     // reaped it).
     std::optional<int> exitStatus();

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <cinttypes>
 #include <cstring>
 #include <filesystem>
@@ -129,7 +130,9 @@ std::string childEndDescription()
 {
     std::lock_guard<std::mutex> lock(childMutex);
     const std::unique_ptr<ChildProcess>& child = thunkChild();
-    if (child && child->isRunning())
+    // Asked once the child has been seen to end: it may take the system a
+    // few milliseconds to let it be reaped.
+    if (child && !child->awaitEnd(std::chrono::seconds(1)))
         return "is running";
     const std::optional<int> status = child ? child->exitStatus() : std::nullopt;
     return status ? describeWaitStatus(*status) : "has ended";

@@ -47,7 +47,8 @@ int duplicateChildExitDescriptor();
 
 // How the child ended, "exited with status N" or "was killed by signal N";
 // "has ended" when the status is unknown (the child was let go, or someone
-// else reaped it) and "is running" while it runs.
+// else reaped it) and "is running" while it still runs a second after the
+// call (it is asked once the child has been seen to end).
 std::string childEndDescription();
 
 // The process id of the started child; 0 without one.

@@ -149,9 +149,6 @@ Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const v
             throw;
         VRPC::thunkLog("request %d: the render application ended before reading it; a new one gets it\n", type);
     }
-    // The application has ended, but it may not be reapable yet, and a child
-    // that still counts as running would not be replaced: reap it first.
-    master().child().stop();
     if (!AEPlugin::initConnection(context))
         throw ConnectionFailed(connectionFailure());
     return master().request(type, data, length);
