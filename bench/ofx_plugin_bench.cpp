@@ -66,14 +66,14 @@ void conversions()
         frame.pixels[index] = std::uint8_t(index * 2654435761u >> 24);
     std::vector<std::uint8_t> argb(frame.pixels.size());
     for (int depth : {1, 2, 4}) {
-        OfxTestHost::ImageBuffer buffer = OfxTestHost::ImageBuffer::fromFrame(frame,
-                                                                              OfxTestHost::ImageLayout {depth, 4});
-        Orvel::OFX::HostImage image {depth, 4, buffer.bounds(), buffer.rowBytes(), buffer.data()};
+        Pentimor::OfxTestHost::ImageBuffer buffer =
+            Pentimor::OfxTestHost::ImageBuffer::fromFrame(frame, Pentimor::OfxTestHost::ImageLayout {depth, 4});
+        Pentimor::OFX::HostImage image {depth, 4, buffer.bounds(), buffer.rowBytes(), buffer.data()};
         const OfxRectI window = buffer.bounds();
         const std::size_t hostBytes = std::size_t(kWidth) * kHeight * 4 * depth;
         const double copy = memcpyMs(hostBytes + argb.size());
-        const double in = bestMs(kRuns, [&] { Orvel::OFX::hostImageToArgb(image, window, argb.data()); });
-        const double out = bestMs(kRuns, [&] { Orvel::OFX::argbToHostImage(argb.data(), image, window); });
+        const double in = bestMs(kRuns, [&] { Pentimor::OFX::hostImageToArgb(image, window, argb.data()); });
+        const double out = bestMs(kRuns, [&] { Pentimor::OFX::argbToHostImage(argb.data(), image, window); });
         std::printf("  %d byte(s)/channel: hostImageToArgb %.2f ms (%.2fx memcpy), argbToHostImage %.2f ms "
                     "(%.2fx memcpy); memcpy of %zu bytes %.2f ms\n",
                     depth, in, in / copy, out, out / copy, hostBytes + argb.size(), copy);
@@ -96,7 +96,7 @@ std::string echoBundle(const fs::path& folder)
 
 void echoFrame(const fs::path& folder)
 {
-    OfxTestHost::HostSession session(echoBundle(folder));
+    Pentimor::OfxTestHost::HostSession session(echoBundle(folder));
     if (session.start() != kOfxStatOK) {
         std::printf("echo frame: the plug-in did not start\n");
         return;
@@ -105,9 +105,11 @@ void echoFrame(const fs::path& folder)
     frame.width = kWidth;
     frame.height = kHeight;
     frame.pixels.assign(std::size_t(kWidth) * kHeight * 4, 200);
-    OfxTestHost::RenderJob job;
-    job.source = std::make_shared<OfxTestHost::ImageBuffer>(OfxTestHost::ImageBuffer::fromFrame(frame, {}));
-    job.output = std::make_shared<OfxTestHost::ImageBuffer>(kWidth, kHeight, OfxTestHost::ImageLayout {});
+    Pentimor::OfxTestHost::RenderJob job;
+    job.source = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(
+        Pentimor::OfxTestHost::ImageBuffer::fromFrame(frame, {}));
+    job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(kWidth, kHeight,
+                                                                      Pentimor::OfxTestHost::ImageLayout {});
     job.window = job.source->bounds();
     const double render = bestMs(kRuns, [&] { session.render(job); });
     const std::size_t rows = frame.pixels.size();

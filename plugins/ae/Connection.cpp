@@ -35,10 +35,10 @@ ConnectionState& connection()
 }
 
 // The process's connection to its render application.
-Orvel::Plugins::MasterConnection& master()
+Pentimor::Plugins::MasterConnection& master()
 {
-    static Orvel::Plugins::BundledApplication application;
-    static Orvel::Plugins::MasterConnection connection(application);
+    static Pentimor::Plugins::BundledApplication application;
+    static Pentimor::Plugins::MasterConnection connection(application);
     return connection;
 }
 
@@ -117,7 +117,7 @@ void tellHostCode(const CommandContext& context)
 
 }  // namespace
 
-Orvel::Plugins::SharedBroker& masterBroker()
+Pentimor::Plugins::SharedBroker& masterBroker()
 {
     return master().broker();
 }
@@ -144,7 +144,7 @@ Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const v
 {
     try {
         return master().request(type, data, length);
-    } catch (const Orvel::Plugins::RequestFailed& failure) {
+    } catch (const Pentimor::Plugins::RequestFailed& failure) {
         if (!failure.notRead())
             throw;
         VRPC::thunkLog("request %d: the render application ended before reading it; a new one gets it\n", type);

@@ -25,7 +25,7 @@ public:
 };
 
 // The process's Master broker; every command sends through it.
-Orvel::Plugins::SharedBroker& masterBroker();
+Pentimor::Plugins::SharedBroker& masterBroker();
 
 // The connection's lock; held for the whole of the global data set-up and
 // the connection's set-up and end.
@@ -43,7 +43,7 @@ bool claimFailureAlert();
 
 // A request to the render application within the bound of its type; the answer. A
 // request the application never read because it had ended goes once more,
-// to a new application. Throws Orvel::Plugins::RequestFailed saying why no
+// to a new application. Throws Pentimor::Plugins::RequestFailed saying why no
 // answer came (the application's end, or no answer in time: it is ended),
 // and ConnectionFailed when no new application could be set up.
 Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length);

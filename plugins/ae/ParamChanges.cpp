@@ -10,7 +10,7 @@
 namespace Pentimor::AE {
 namespace {
 
-using Orvel::Plugins::ParamEntry;
+using Pentimor::Plugins::ParamEntry;
 
 constexpr float kSmallestChange = 0.0001f;
 

@@ -17,11 +17,11 @@ namespace Pentimor::AE {
 // change flag tells the host to take it. A value the parameter cannot hold
 // (not a number, an angle beyond the fixed point range, a popup value that is
 // no choice) is not applied and is logged. True when a value was set.
-bool applyChange(const Orvel::Plugins::ParamEntry& entry, PF_ParamDef& def);
+bool applyChange(const Pentimor::Plugins::ParamEntry& entry, PF_ParamDef& def);
 
 // Applies every entry of a change answer to the host parameter whose table
 // entry carries its "id"; ids no usable host parameter carries are skipped.
-void applyChanges(const std::vector<Orvel::Plugins::ParamEntry>& changes, const ParamTables& tables,
+void applyChanges(const std::vector<Pentimor::Plugins::ParamEntry>& changes, const ParamTables& tables,
                   PF_ParamDef* const* params, std::int32_t numParams);
 
 }  // namespace Pentimor::AE

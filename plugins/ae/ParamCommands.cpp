@@ -20,8 +20,8 @@ namespace Pentimor::AE {
 namespace {
 
 namespace VRPC = Orvel::VRPC;
-using Orvel::Plugins::ParamEntry;
-using Orvel::Plugins::readParamEntries;
+using Pentimor::Plugins::ParamEntry;
+using Pentimor::Plugins::readParamEntries;
 
 std::string answerText(const VRPC::Message& answer)
 {
@@ -126,7 +126,7 @@ void CmdParamChanged(CommandContext& context)
     const auto* changed = static_cast<const PF_UserChangedParamExtra*>(context.extra);
     const VRPC::ParamChangedHeader header {tables.idAt(changed ? changed->param_index : -1),
                                            context.in_data->width, context.in_data->height};
-    const std::vector<char> payload = Orvel::Plugins::paramChangedPayload(header, text);
+    const std::vector<char> payload = Pentimor::Plugins::paramChangedPayload(header, text);
     const VRPC::Message answer = request(context, VRPC::M2S_ParamChanged, payload.data(), payload.size());
     applyChanges(answerEntries(answer), tables, context.params, hostNumParams(context));
 }

@@ -12,7 +12,7 @@
 namespace Pentimor::AE {
 namespace {
 
-using Orvel::Plugins::ParamEntry;
+using Pentimor::Plugins::ParamEntry;
 
 constexpr std::int32_t kAngleLimit = 180 * kFixedOne;
 constexpr std::int32_t kPopupCheckboxHostCode = 4;

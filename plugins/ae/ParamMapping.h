@@ -26,6 +26,6 @@ struct HostParam {
 
 // The host parameter for a description entry and the host code; none when
 // the entry's type has no host parameter.
-std::optional<HostParam> hostParamFor(const Orvel::Plugins::ParamEntry& entry, std::int32_t hostCode);
+std::optional<HostParam> hostParamFor(const Pentimor::Plugins::ParamEntry& entry, std::int32_t hostCode);
 
 }  // namespace Pentimor::AE

@@ -4,7 +4,7 @@
 
 namespace Pentimor::AE {
 
-std::int32_t updatedUiFlags(std::int32_t uiFlags, const Orvel::Plugins::ParamEntry& entry)
+std::int32_t updatedUiFlags(std::int32_t uiFlags, const Pentimor::Plugins::ParamEntry& entry)
 {
     const bool disabled = entry.value<bool>("disabled", (uiFlags & PF_PUI_DISABLED) != 0);
     const bool hidden = entry.value<bool>("hidden", (uiFlags & PF_PUI_INVISIBLE) != 0);

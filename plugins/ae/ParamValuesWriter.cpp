@@ -12,7 +12,7 @@
 namespace Pentimor::AE {
 namespace {
 
-using Orvel::Plugins::ValuesTreeWriter;
+using Pentimor::Plugins::ValuesTreeWriter;
 
 std::string hostName(const PF_ParamDef& def)
 {

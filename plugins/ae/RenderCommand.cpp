@@ -72,16 +72,16 @@ PF_Err CmdRender(CommandContext& context)
     const std::string text = writeParamValues(context);
     VRPC::Message reply;
     {
-        const Orvel::Plugins::RenderRequestWriter request = renderRequest(
+        const Pentimor::Plugins::RenderRequestWriter request = renderRequest(
             requestHeader(in, *input), text,
-            Orvel::Plugins::ConstRows {layers.inputBase, input->width, input->height, input->rowbytes});
+            Pentimor::Plugins::ConstRows {layers.inputBase, input->width, input->height, input->rowbytes});
         VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
                             input->width, input->height, static_cast<int>(kBytesPerPixel),
                             static_cast<long long>(request.payload().size()));
         reply = AE::request(context, VRPC::M2S_Render, request.payload().data(), request.payload().size());
     }
     return copyRenderedRows(
-        reply, Orvel::Plugins::Rows {layers.outputBase, input->width, input->height, context.output->rowbytes});
+        reply, Pentimor::Plugins::Rows {layers.outputBase, input->width, input->height, context.output->rowbytes});
 }
 
 }  // namespace Pentimor::AE

@@ -13,10 +13,11 @@
 
 namespace Pentimor::AE {
 
-Orvel::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header,
-                                                  const std::string& text, const Orvel::Plugins::ConstRows& rows)
+Pentimor::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header,
+                                                     const std::string& text,
+                                                     const Pentimor::Plugins::ConstRows& rows)
 {
-    std::optional<Orvel::Plugins::RenderRequestWriter> writer;
+    std::optional<Pentimor::Plugins::RenderRequestWriter> writer;
     try {
         writer.emplace(header, text);
     } catch (const std::runtime_error& error) {
@@ -27,9 +28,9 @@ Orvel::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderReque
     return std::move(*writer);
 }
 
-std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Orvel::Plugins::Rows& output)
+std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Pentimor::Plugins::Rows& output)
 {
-    const Orvel::Plugins::RenderReplyReader answer(reply, output.width, output.height, kBytesPerPixel);
+    const Pentimor::Plugins::RenderReplyReader answer(reply, output.width, output.height, kBytesPerPixel);
     if (!answer.answered())
         return PF_Err_INTERNAL_STRUCT_DAMAGED;
     if (answer.status() != 0)

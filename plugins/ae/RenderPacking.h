@@ -16,13 +16,14 @@ namespace Pentimor::AE {
 // the rows without gaps. A payload above what one message carries is refused
 // before anything is allocated, with the sender's own error text, so the
 // host shows the user what the broker would say.
-Orvel::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header,
-                                                  const std::string& text, const Orvel::Plugins::ConstRows& rows);
+Pentimor::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRequestHeader& header,
+                                                     const std::string& text,
+                                                     const Pentimor::Plugins::ConstRows& rows);
 
 // Copies the painted rows of the answer into the host's output rows (of the
 // request's size): 0 then; the answer's status when it reports a failure;
 // 512 for a missing, foreign or short answer. Nothing is written unless the
 // result is 0.
-std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Orvel::Plugins::Rows& output);
+std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Pentimor::Plugins::Rows& output);
 
 }  // namespace Pentimor::AE

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The render application as the child process of a master: how it is started,
 // watched, adopted after the handshake and stopped.
@@ -49,4 +49,4 @@ protected:
     ApplicationChild& operator=(const ApplicationChild&) = default;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -5,7 +5,7 @@
 #include <deque>
 #include <fstream>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 namespace {
 
 // The level marks of the application's log lines that report a problem.
@@ -56,4 +56,4 @@ std::string lastErrorLines(const std::string& path, std::uint64_t from, int coun
     return text;
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

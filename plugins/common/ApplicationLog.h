@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The size of a log file now, so that its later lines can be told apart; 0
 // when it does not exist.
@@ -14,4 +14,4 @@ std::uint64_t logFileSize(const std::string& path);
 // when there are none (or no log).
 std::string lastErrorLines(const std::string& path, std::uint64_t from, int count = 3);
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

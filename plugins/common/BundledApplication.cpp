@@ -2,7 +2,9 @@
 
 #include "VRPC/MacCommon.h"
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
+
+namespace VRPC = Orvel::VRPC;
 
 bool BundledApplication::start()
 {
@@ -49,4 +51,4 @@ std::string BundledApplication::logPath()
     return VRPC::appLogPath();
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

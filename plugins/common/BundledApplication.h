@@ -2,7 +2,7 @@
 
 #include "plugins/common/ApplicationChild.h"
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The render application inside the plug-in's own bundle
 // ("Contents/Resources/PentimorVideoMain.app"), started on the process's
@@ -21,4 +21,4 @@ public:
     std::string logPath() override;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -2,7 +2,7 @@
 
 #include "VRPC/PropertyTreeText.h"
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 ParamEntry::ParamEntry(boost::property_tree::ptree entry)
     : entry_(std::move(entry))
@@ -22,9 +22,9 @@ std::string ParamEntry::text(const char* key) const
 std::vector<ParamEntry> readParamEntries(const std::string& text)
 {
     std::vector<ParamEntry> entries;
-    for (auto& child : VRPC::deserialize(text))
+    for (auto& child : Orvel::VRPC::deserialize(text))
         entries.emplace_back(std::move(child.second));
     return entries;
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // One child of a parameter tree (the description the render application
 // sends, or its answer to an edit), with its keys read the way the plug-ins
@@ -29,7 +29,7 @@ public:
     std::optional<T> value(const char* key) const
     {
         const boost::optional<std::string> found = entry_.get_optional<std::string>(key);
-        return found ? VRPC::classicNumber<T>(*found) : std::nullopt;
+        return found ? Orvel::VRPC::classicNumber<T>(*found) : std::nullopt;
     }
     template <typename T>
     T value(const char* key, T fallback) const
@@ -47,4 +47,4 @@ private:
 // none for text that does not read as a tree.
 std::vector<ParamEntry> readParamEntries(const std::string& text);
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -8,7 +8,9 @@
 
 #include <cstring>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
+
+namespace VRPC = Orvel::VRPC;
 
 MasterConnection::MasterConnection(ApplicationChild& child)
     : child_(child)
@@ -117,4 +119,4 @@ void MasterConnection::quit()
     broker_.end();
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

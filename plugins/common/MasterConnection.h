@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // A request the render application did not answer, with the reason as its
 // text: "render application exited with status 1" (or "was killed by signal
@@ -49,7 +49,7 @@ public:
     MasterConnection& operator=(const MasterConnection&) = delete;
 
     // Creates the Master broker on the channel files of this name (normally
-    // VRPC::sharedName()), replacing the broker held before. Messages of the
+    // Orvel::VRPC::sharedName()), replacing the broker held before. Messages of the
     // application that answer no request go to the master handler: S2M_Exiting,
     // the application's answer to M2S_Quit, is a debug line; any other is
     // unexpected and reported with "Unexpected message from slave, id: %d".
@@ -77,14 +77,14 @@ public:
     std::string failureText() const;
 
     // M2S_ParamsSetup with the host code; the answer. Throws RequestFailed.
-    VRPC::Message paramsSetup(std::int32_t hostCode);
+    Orvel::VRPC::Message paramsSetup(std::int32_t hostCode);
 
     // A request within the bound of its type (see RequestBounds.h); the
     // answer. When none
     // comes, the application that timed out is killed, the broker ends (its
     // channel files are removed), a log line is written and RequestFailed
     // is thrown. Throws what the broker throws for a payload too large.
-    VRPC::Message request(std::int32_t type, const void* data, std::size_t length);
+    Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length);
 
     // M2S_Quit when a broker is held, then the broker ends (its channel files
     // are removed). The child is left to stopChild().
@@ -94,8 +94,8 @@ public:
     int unexpectedMessages() const { return unexpected_.load(); }
 
 private:
-    void handleSlaveMessage(const VRPC::Message& message);
-    std::string failureOf(VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound);
+    void handleSlaveMessage(const Orvel::VRPC::Message& message);
+    std::string failureOf(Orvel::VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound);
 
     ApplicationChild& child_;
     std::atomic<int> unexpected_ {0};
@@ -107,4 +107,4 @@ private:
     SharedBroker broker_;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -4,7 +4,7 @@
 
 #include <boost/algorithm/string/split.hpp>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 MasterValues MasterValues::fromDescription(const std::vector<ParamEntry>& description)
 {
@@ -55,4 +55,4 @@ std::string MasterValues::text() const
     return writer.text();
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The parameter values a master keeps, as an OpenFX host keeps its
 // parameters: one value per parameter of the description, sent as a values
@@ -37,4 +37,4 @@ private:
     std::map<std::int32_t, std::string> choices_;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

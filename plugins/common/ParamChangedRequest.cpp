@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
-std::vector<char> paramChangedPayload(const VRPC::ParamChangedHeader& header, const std::string& valuesText)
+std::vector<char> paramChangedPayload(const Orvel::VRPC::ParamChangedHeader& header, const std::string& valuesText)
 {
     std::vector<char> payload(sizeof header + valuesText.size());
     std::memcpy(payload.data(), &header, sizeof header);
@@ -12,4 +12,4 @@ std::vector<char> paramChangedPayload(const VRPC::ParamChangedHeader& header, co
     return payload;
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

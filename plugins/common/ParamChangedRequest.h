@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The payload of an M2S_ParamChanged request: the 12-byte header, then the
 // values text.
-std::vector<char> paramChangedPayload(const VRPC::ParamChangedHeader& header, const std::string& valuesText);
+std::vector<char> paramChangedPayload(const Orvel::VRPC::ParamChangedHeader& header,
+                                      const std::string& valuesText);
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

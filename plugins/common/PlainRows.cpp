@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 void copyRows(const ConstRows& from, const Rows& to, std::size_t pixelBytes)
 {
@@ -21,4 +21,4 @@ void copyRows(const ConstRows& from, const Rows& to, std::size_t pixelBytes)
         std::memcpy(to.base + row * to.rowBytes, from.base + row * from.rowBytes, rowLength);
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

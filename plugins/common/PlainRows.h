@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // Pixel rows in memory as a host hands them: `height` rows of `width` pixels,
 // row r beginning at base + r × rowBytes. Rows may have a gap between them
@@ -24,4 +24,4 @@ using ConstRows = BasicRows<const std::uint8_t>;
 // row. Throws std::invalid_argument when the two differ in width or height.
 void copyRows(const ConstRows& from, const Rows& to, std::size_t pixelBytes);
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
+
+namespace VRPC = Orvel::VRPC;
 
 RenderReplyReader::RenderReplyReader(const VRPC::Message& reply, std::int32_t width, std::int32_t height,
                                      std::size_t pixelBytes)
@@ -40,4 +42,4 @@ bool RenderReplyReader::copyRowsTo(const Rows& target) const
     return true;
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -7,14 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // What the answer to an M2S_Render request says, for a frame of the
 // request's size and pixel bytes.
 class RenderReplyReader {
 public:
     // The reader keeps a reference to the reply, which must outlive it.
-    RenderReplyReader(const VRPC::Message& reply, std::int32_t width, std::int32_t height, std::size_t pixelBytes);
+    RenderReplyReader(const Orvel::VRPC::Message& reply, std::int32_t width, std::int32_t height,
+                      std::size_t pixelBytes);
 
     // True when the answer is S2M_Rendered and holds its 8-byte header and
     // the rows of the whole frame, whatever its status. A missing answer (the
@@ -36,7 +37,7 @@ public:
     bool copyRowsTo(const Rows& target) const;
 
 private:
-    const VRPC::Message& reply_;
+    const Orvel::VRPC::Message& reply_;
     std::int32_t width_;
     std::int32_t height_;
     std::size_t pixelBytes_;
@@ -44,4 +45,4 @@ private:
     std::int32_t status_ = 0;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

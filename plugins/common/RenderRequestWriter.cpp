@@ -5,7 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 constexpr std::uint64_t kChannelsPerPixel = 4;
@@ -53,4 +56,4 @@ void RenderRequestWriter::copyRowsFrom(const ConstRows& source)
     copyRows(source, rows(), pixelBytes_);
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

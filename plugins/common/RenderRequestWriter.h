@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The payload of one M2S_Render request: the 40-byte header, the values text
 // and the frame's rows, packed top row first, 4 × bytesPerChannel bytes per
@@ -21,7 +21,7 @@ public:
     // it needs and the limit when they do not (or when a size is negative).
     // Then lays out the header, with the text's length filled in, and the
     // text; the rows are zero until written.
-    RenderRequestWriter(const VRPC::RenderRequestHeader& header, const std::string& valuesText);
+    RenderRequestWriter(const Orvel::VRPC::RenderRequestHeader& header, const std::string& valuesText);
 
     std::size_t pixelBytes() const { return pixelBytes_; }
 
@@ -41,4 +41,4 @@ private:
     std::vector<char> payload_;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

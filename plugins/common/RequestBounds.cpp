@@ -9,7 +9,10 @@
 #include <optional>
 #include <string>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 constexpr std::chrono::seconds kRenderBase {60};
@@ -59,4 +62,4 @@ std::chrono::seconds requestBound(std::int32_t type, const void* payload, std::s
     }
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

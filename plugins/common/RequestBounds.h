@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // How long a master waits for the render application's answer to each
 // request, counted from the moment the request is in the channel. An
@@ -33,4 +33,4 @@ std::chrono::seconds renderBound(std::int32_t width, std::int32_t height);
 // payload's header.
 std::chrono::seconds requestBound(std::int32_t type, const void* payload, std::size_t length);
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -7,7 +7,9 @@
 
 #include <stdexcept>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
+
+namespace VRPC = Orvel::VRPC;
 
 SharedBroker::~SharedBroker()
 {
@@ -121,4 +123,4 @@ void SharedBroker::end()
     destroyed_.wait(lock, [this] { return liveBrokers_ == 0; });
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

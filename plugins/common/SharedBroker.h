@@ -11,7 +11,7 @@
 #include <mutex>
 #include <string>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // The Master broker of a plug-in process, shared by the host threads that send
 // through it while another thread may end the connection. Every send keeps the
@@ -30,7 +30,7 @@ public:
     // Ends the broker held before (its files share the name), then creates a
     // Master broker on these channel files. Throws what the broker's
     // construction throws ("Pump: size mismatch" and others); nothing is held then.
-    void create(const std::string& basename, VRPC::MessageHandler handler);
+    void create(const std::string& basename, Orvel::VRPC::MessageHandler handler);
 
     bool holdsBroker() const;
 
@@ -38,11 +38,11 @@ public:
     // the connection ended meanwhile. Throws std::runtime_error
     // "send_message_sync() - p is NULL" when no broker is held, and the
     // broker's own errors (a payload too large for one message).
-    VRPC::Message sendSync(std::int32_t type, const void* data, std::size_t length, int seconds);
+    Orvel::VRPC::Message sendSync(std::int32_t type, const void* data, std::size_t length, int seconds);
 
     // BrokerBase::request on the held broker, with the same errors.
-    VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
-                                            std::chrono::milliseconds bound);
+    Orvel::VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
+                                                   std::chrono::milliseconds bound);
 
     // BrokerBase::watchPeerExit on the held broker; the descriptor is closed
     // when no broker is held.
@@ -57,13 +57,13 @@ public:
     void end();
 
 private:
-    std::shared_ptr<VRPC::BrokerBase> heldBroker(const char* operation) const;
+    std::shared_ptr<Orvel::VRPC::BrokerBase> heldBroker(const char* operation) const;
     void brokerDestroyed();
 
     mutable std::mutex mutex_;
     std::condition_variable destroyed_;
-    std::shared_ptr<VRPC::BrokerBase> broker_;
+    std::shared_ptr<Orvel::VRPC::BrokerBase> broker_;
     int liveBrokers_ = 0;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

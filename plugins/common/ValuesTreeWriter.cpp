@@ -2,12 +2,12 @@
 
 #include "VRPC/PropertyTreeText.h"
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 ValuesTreeWriter& ValuesTreeWriter::param(std::int32_t id)
 {
     current_ = &root_.add_child("param", boost::property_tree::ptree());
-    current_->put("id", id, VRPC::classicTranslator<std::int32_t>());
+    current_->put("id", id, Orvel::VRPC::classicTranslator<std::int32_t>());
     return *this;
 }
 
@@ -20,7 +20,7 @@ ValuesTreeWriter& ValuesTreeWriter::put(const char* key, const std::string& text
 
 std::string ValuesTreeWriter::text() const
 {
-    return VRPC::serialize(root_);
+    return Orvel::VRPC::serialize(root_);
 }
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Orvel::Plugins {
+namespace Pentimor::Plugins {
 
 // Writes a parameter values tree: one "param" child per parameter, starting
 // with its "id", then the keys the writer adds, in that order. Every number
@@ -28,7 +28,7 @@ public:
     ValuesTreeWriter& put(const char* key, T value)
     {
         if (current_)
-            current_->put(key, value, VRPC::classicTranslator<T>());
+            current_->put(key, value, Orvel::VRPC::classicTranslator<T>());
         return *this;
     }
 
@@ -41,4 +41,4 @@ private:
     boost::property_tree::ptree* current_ = nullptr;
 };
 
-}  // namespace Orvel::Plugins
+}  // namespace Pentimor::Plugins

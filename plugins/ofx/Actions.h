@@ -3,7 +3,7 @@
 #include "hostapi/ofx/OfxCore.h"
 
 // The handlers of the actions that work on the effect, each with its own file.
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // OfxActionDescribe: the effect's properties; 4 without the required suites.
 OfxStatus describe(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs);
@@ -26,4 +26,4 @@ OfxStatus endInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle i
 // OfxImageEffectActionRender: one frame through the render application; 0 or 1.
 OfxStatus renderFrame(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

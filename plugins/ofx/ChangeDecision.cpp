@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 // The smallest slider change applied without "force" (a float constant,
@@ -107,4 +107,4 @@ std::optional<std::int32_t> batchReport(const std::optional<std::string>& reason
     return -1;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // What one child of a change answer asks of its host parameter's value.
 struct ValueChange {
@@ -44,4 +44,4 @@ std::optional<std::int32_t> paramIdOfName(const std::string& name);
 std::optional<std::int32_t> batchReport(const std::optional<std::string>& reason,
                                         const std::vector<std::int32_t>& userEdits);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -14,7 +14,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 // The host code by which the render application knows an OpenFX host.
@@ -208,4 +211,4 @@ VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t lengt
     return PluginConnection::instance().send(type, data, length);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

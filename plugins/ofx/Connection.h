@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The plug-in's one connection to its render application. Set-up, close and
 // replacement are serialised; sends from several host threads share the
@@ -35,6 +35,6 @@ bool connectionReady(const char* action);
 // once more, to a new application. Throws Plugins::RequestFailed saying why
 // no answer came (the application's end, or no answer in time: it is ended),
 // and for a payload too large for one message or no broker held.
-VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length);
+Orvel::VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -8,7 +8,7 @@
 
 #include "VRPC/ThunkLog.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 OfxStatus createInstance(OfxImageEffectHandle effect, OfxPropertySetHandle)
 {
@@ -20,8 +20,9 @@ OfxStatus createInstance(OfxImageEffectHandle effect, OfxPropertySetHandle)
     const std::optional<PropertySet> properties = suites.effectProperties(effect);
     if (!properties)
         return kOfxStatFailed;
-    VRPC::thunkLogDebug("create_instance(), effect = %p, params = %p props = %p\n", static_cast<void*>(effect),
-                        static_cast<void*>(paramSet), static_cast<void*>(properties->handle()));
+    Orvel::VRPC::thunkLogDebug("create_instance(), effect = %p, params = %p props = %p\n",
+                               static_cast<void*>(effect), static_cast<void*>(paramSet),
+                               static_cast<void*>(properties->handle()));
     properties->setString(kOfxImageEffectPluginRenderThreadSafety, kOfxImageEffectRenderFullySafe);
     properties->setInt(kOfxImageEffectPluginPropHostFrameThreading, 0);
     properties->setInt(kOfxImageEffectPropSupportsTiles, 0);
@@ -36,4 +37,4 @@ OfxStatus createInstance(OfxImageEffectHandle effect, OfxPropertySetHandle)
     return kOfxStatOK;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

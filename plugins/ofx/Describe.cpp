@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 OfxStatus defineClip(const HostSuites& suites, OfxImageEffectHandle effect, const char* name)
@@ -63,4 +63,4 @@ OfxStatus describeInContext(OfxImageEffectHandle effect, OfxPropertySetHandle)
     return kOfxStatOK;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

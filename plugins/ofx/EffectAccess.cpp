@@ -1,6 +1,6 @@
 #include "plugins/ofx/EffectAccess.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 FetchedImage::FetchedImage(const HostSuites& suites, OfxImageEffectHandle effect, const char* clipName,
                            OfxTime time)
@@ -16,4 +16,4 @@ FetchedImage::~FetchedImage()
         suites_.releaseImage(image_);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // An image fetched from one of the effect's clips, released on every path.
 class FetchedImage {
@@ -23,4 +23,4 @@ private:
     OfxPropertySetHandle image_ = nullptr;
 };
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -17,7 +17,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 using Handler = OfxStatus (*)(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs);
@@ -115,4 +118,4 @@ OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandl
     }
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -2,7 +2,7 @@
 
 #include "hostapi/ofx/OfxCore.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The plug-in's main entry: runs one action of the host. Nothing leaves it as
 // an exception.
@@ -14,4 +14,4 @@ OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandl
 // anything else 3. Call it only inside a catch block.
 OfxStatus statusFromException();
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -4,11 +4,11 @@
 
 #include "VRPC/ThunkLog.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 void reportFailure(void* handle, const std::string& text)
 {
-    VRPC::thunkLog("%s\n", text.c_str());
+    Orvel::VRPC::thunkLog("%s\n", text.c_str());
     showFailure(handle, text);
 }
 
@@ -17,4 +17,4 @@ void showFailure(void* handle, const std::string& text)
     hostSuites().showError(handle, text);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -1,7 +1,7 @@
 #include "plugins/ofx/HostImage.h"
 
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 std::int64_t pixelBytes(const HostImage& image)
 {
@@ -49,4 +49,4 @@ bool isAddressable(const HostImage& image)
     return image.data != nullptr && rowMagnitude >= std::uint64_t(rectWidth(image.bounds) * bytes);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // One image as a host hands it out, reduced to what the pixel conversions
 // need. Rows run bottom-up: `data` addresses the pixel at the bounds'
@@ -37,4 +37,4 @@ bool isEmpty(const OfxRectI& rect);
 // Every pixel of `inner` lies inside `outer` (an empty `inner` lies anywhere).
 bool liesInside(const OfxRectI& inner, const OfxRectI& outer);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 std::optional<HostImage> readImageFormat(const PropertySet& image)
 {
@@ -42,4 +42,4 @@ bool readImageLayout(const PropertySet& properties, HostImage& image)
     return true;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

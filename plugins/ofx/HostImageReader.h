@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // Depth and components of a fetched image; none for a value outside the
 // lists (8-bit, 16-bit or float; RGB or RGBA).
@@ -15,4 +15,4 @@ std::optional<HostImage> readImageFormat(const PropertySet& image);
 // refuses one of them.
 bool readImageLayout(const PropertySet& properties, HostImage& image);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

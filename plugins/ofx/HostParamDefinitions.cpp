@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 constexpr const char* kAboutButton = "about";
@@ -76,7 +76,7 @@ std::optional<PropertySet> defineByType(const HostSuites& suites, OfxParamSetHan
     case TypeEndGroup:
         return std::nullopt;
     default:
-        VRPC::thunkLog("Unexpected pdef.s_type = %d, id = %d\n", def.s_type, def.id);
+        Orvel::VRPC::thunkLog("Unexpected pdef.s_type = %d, id = %d\n", def.s_type, def.id);
         return std::nullopt;
     }
 }
@@ -111,4 +111,4 @@ void defineHostParams(const HostSuites& suites, OfxParamSetHandle paramSet, cons
     }
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

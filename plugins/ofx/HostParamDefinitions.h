@@ -3,7 +3,7 @@
 #include "plugins/ofx/HostSuites.h"
 #include "plugins/ofx/ParamDef.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The push button "about" with its label and icon.
 void defineAboutButton(const HostSuites& suites, OfxParamSetHandle paramSet);
@@ -15,4 +15,4 @@ void defineAboutButton(const HostSuites& suites, OfxParamSetHandle paramSet);
 // define nothing.
 void defineHostParams(const HostSuites& suites, OfxParamSetHandle paramSet, const ParamDefs& defs);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

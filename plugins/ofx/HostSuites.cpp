@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 struct HostState {
@@ -149,4 +149,4 @@ HostSuites hostSuites()
     return state.suites;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

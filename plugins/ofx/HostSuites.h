@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The host's suites, fetched once by name at version 1, and the typed calls
 // the plug-in makes through them: the actions never call into a suite table
@@ -72,4 +72,4 @@ bool loadHostSuites();
 // The suites fetched so far (all null before a host was set).
 HostSuites hostSuites();
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

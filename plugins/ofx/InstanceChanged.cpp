@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 // The user's edits between the host's begin and end of a batch. The host
@@ -92,8 +92,8 @@ OfxStatus onInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle in
         // answer with a text says why it could not show it.
         if (!connectionReady("about"))
             return kOfxStatFailed;
-        const VRPC::Message answer = sendRequest(VRPC::M2S_DoDialog, nullptr, 0);
-        if (answer.type == VRPC::S2M_Ok && !answer.payload.empty())
+        const Orvel::VRPC::Message answer = sendRequest(Orvel::VRPC::M2S_DoDialog, nullptr, 0);
+        if (answer.type == Orvel::VRPC::S2M_Ok && !answer.payload.empty())
             throw Plugins::RequestFailed(std::string(answer.payload.begin(), answer.payload.end()), false);
         return kOfxStatOK;
     }
@@ -107,4 +107,4 @@ OfxStatus onInstanceChanged(OfxImageEffectHandle effect, OfxPropertySetHandle in
     return reportEdit(*id, effect);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 // The readings in their fall-through order.
@@ -89,7 +89,7 @@ ParamValue getParamValueByKind(const HostSuites& suites, std::int32_t type, OfxP
 {
     if (type != TypeButton && type <= TypeColor && !firstReading(type)) {
         const char* name = type == TypeStartGroup ? "startgroup" : type == TypeEndGroup ? "endgroup" : "(unknown)";
-        VRPC::thunkLog("paramGetValue/paramGetValueAtTime failed, param type %d [%s]\n", type, name);
+        Orvel::VRPC::thunkLog("paramGetValue/paramGetValueAtTime failed, param type %d [%s]\n", type, name);
     }
     return readParamValue(suites, type, param, std::nullopt);
 }
@@ -126,4 +126,4 @@ EditGroup::~EditGroup()
         suites_.endEdit(paramSet_);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // One host parameter found by name: its handle and property set.
 struct HostParam {
@@ -52,4 +52,4 @@ private:
     OfxStatus status_;
 };
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

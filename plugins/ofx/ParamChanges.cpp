@@ -15,7 +15,10 @@
 
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 // The answer of the render application to the edit, as change entries; none
@@ -108,4 +111,4 @@ OfxStatus parse_changes(std::int32_t id, OfxImageEffectHandle effect)
     return kOfxStatOK;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // Reports an edit to the render application and applies its answer to the
 // host parameters in one edit group "callback": values that changed (or are
@@ -14,4 +14,4 @@ namespace Orvel::OFX {
 // when no connection to the render application can be used.
 OfxStatus parse_changes(std::int32_t id, OfxImageEffectHandle effect);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

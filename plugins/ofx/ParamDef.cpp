@@ -4,7 +4,7 @@
 #include <climits>
 #include <optional>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 constexpr const char* kTypeNames[] = {"",         "angle",    "slider",   "button", "startgroup",
@@ -104,4 +104,4 @@ int defaultChoice(const ParamDef& def)
     return std::clamp(def.defaultValue.index, 0, last);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

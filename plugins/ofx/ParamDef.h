@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // Control types of the description's "type" texts.
 enum ControlType : std::int32_t {
@@ -69,4 +69,4 @@ std::vector<std::string> choiceOptions(const std::string& values);
 // The 0-based default choice of a combobox clamped to its options.
 int defaultChoice(const ParamDef& def);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

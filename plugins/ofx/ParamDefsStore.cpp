@@ -9,7 +9,10 @@
 
 #include <mutex>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 constexpr std::int32_t kOpenFxHostCode = 3;
@@ -66,4 +69,4 @@ bool loadParamDefs()
     return true;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

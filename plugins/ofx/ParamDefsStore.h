@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The parameters of the render application's description, process-wide. The
 // description is asked for once it is needed and kept once it arrived; until
@@ -17,4 +17,4 @@ std::shared_ptr<const ParamDefs> paramDefs();
 // and reads it. False, after a log line, when no description is available.
 bool loadParamDefs();
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

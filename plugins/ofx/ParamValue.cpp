@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 std::uint32_t channelByte(double x)
@@ -57,4 +57,4 @@ std::array<double, 3> rgbOfColour(std::uint32_t colour)
     return {((colour >> 16) & 255) / 255.0, ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0};
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

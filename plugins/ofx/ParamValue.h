@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // Which field of a ParamValue holds the value.
 enum ParamKind : std::int32_t {
@@ -40,4 +40,4 @@ std::uint32_t colourOfRgb(double red, double green, double blue);
 // (c & 255) / 255 of a colour; its alpha is dropped.
 std::array<double, 3> rgbOfColour(std::uint32_t colour);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -8,7 +8,9 @@
 
 #include <map>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
 
 std::optional<std::string> collectParamValues(const HostSuites& suites, OfxImageEffectHandle effect,
                                               const std::optional<OfxTime>& time)
@@ -42,4 +44,4 @@ std::optional<std::string> collectParamValues(const HostSuites& suites, OfxImage
     return valuesTreeText(values);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The values tree of every value parameter as INFO text: the current values
 // when `time` is none, otherwise the values at that time (any time, negative
@@ -15,4 +15,4 @@ namespace Orvel::OFX {
 std::optional<std::string> collectParamValues(const HostSuites& suites, OfxImageEffectHandle effect,
                                               const std::optional<OfxTime>& time);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

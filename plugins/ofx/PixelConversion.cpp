@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 constexpr std::int64_t kArgbBytes = 4;
@@ -229,4 +229,4 @@ bool argbToHostImage(const std::uint8_t* rows, const HostImage& image, const Ofx
     return true;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

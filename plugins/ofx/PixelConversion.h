@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The render window of a host image as h top-down rows of w pixels of four
 // bytes A, R, G, B (w, h: the window's size; the window's bottom row becomes
@@ -22,4 +22,4 @@ bool hostImageToArgb(const HostImage& image, const OfxRectI& window, std::uint8_
 // window or one that does not lie inside the image's bounds.
 bool argbToHostImage(const std::uint8_t* rows, const HostImage& image, const OfxRectI& window);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

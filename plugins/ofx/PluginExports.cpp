@@ -7,14 +7,14 @@ extern "C" {
 
 __attribute__((visibility("default"))) int OfxGetNumberOfPlugins(void)
 {
-    Orvel::OFX::setUpPluginLog();
+    Pentimor::OFX::setUpPluginLog();
     return 1;
 }
 
 __attribute__((visibility("default"))) OfxPlugin* OfxGetPlugin(int nth)
 {
-    Orvel::OFX::ensurePluginLog();
-    return const_cast<OfxPlugin*>(Orvel::OFX::pluginRecord(nth));
+    Pentimor::OFX::ensurePluginLog();
+    return const_cast<OfxPlugin*>(Pentimor::OFX::pluginRecord(nth));
 }
 
 }  // extern "C"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 constexpr const char* kMakerPrefix = "ORVEL ";
@@ -30,4 +30,4 @@ const std::string& pluginIdentifier()
     return identifier;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The product's full name, with the maker's name in front.
 constexpr const char* kFullProductName = "ORVEL Pentimor Video";
@@ -14,4 +14,4 @@ std::string productName();
 // case without blanks.
 const std::string& pluginIdentifier();
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -4,7 +4,9 @@
 
 #include <mutex>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
 
 void setUpPluginLog()
 {
@@ -21,4 +23,4 @@ void ensurePluginLog()
     });
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

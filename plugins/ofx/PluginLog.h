@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The plug-in log of this module's process: the tag 'M' and the log paths
 // (the run's numbered pair of files), then the banner on standard error.
@@ -11,4 +11,4 @@ void setUpPluginLog();
 // action without asking OfxGetNumberOfPlugins first.
 void ensurePluginLog();
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -6,7 +6,7 @@
 
 #include "hostapi/ofx/OfxNames.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 constexpr unsigned int kVersionMajor = 1;
@@ -37,4 +37,4 @@ const OfxPlugin* pluginRecord(int index)
     return index == 0 ? &record : nullptr;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -2,10 +2,10 @@
 
 #include "hostapi/ofx/OfxCore.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The plug-in record a host asks for by index: the one image effect at index
 // 0, null for any other index.
 const OfxPlugin* pluginRecord(int index);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -1,6 +1,6 @@
 #include "plugins/ofx/PropertySet.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 OfxStatus PropertySet::setString(const char* property, const std::string& value, int index) const
 {
@@ -72,4 +72,4 @@ std::optional<std::vector<int>> PropertySet::getInts(const char* property, int c
     return values;
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // One property set of the host, read and written through its property suite.
 // Setters return the host's status; getters give none when the host refuses.
@@ -40,4 +40,4 @@ private:
     OfxPropertySetHandle handle_;
 };
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

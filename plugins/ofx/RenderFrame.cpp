@@ -20,7 +20,10 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
+
+namespace VRPC = Orvel::VRPC;
+
 namespace {
 
 constexpr std::int64_t kArgbBytes = 4;
@@ -149,4 +152,4 @@ OfxStatus renderFrame(OfxImageEffectHandle effect, OfxPropertySetHandle inArgs)
     return paintWindow(effect, suites, *time, renderScale(args), renderWindow, *images);
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

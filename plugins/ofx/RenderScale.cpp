@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 namespace {
 
 constexpr double kLargestTerm = 65536.0;
@@ -39,4 +39,4 @@ SampleFraction sampleFractionOfScale(double scale)
     return {std::int32_t(h), std::uint32_t(k)};
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // A sampling fraction of a render request: the share of the full resolution
 // the host renders at along one axis.
@@ -18,4 +18,4 @@ struct SampleFraction {
 // are held to 1/65536 and 65536/1.
 SampleFraction sampleFractionOfScale(double scale);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -2,7 +2,7 @@
 
 #include "plugins/common/ValuesTreeWriter.h"
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 std::string valuesTreeText(const std::map<std::int32_t, ParamValue>& values)
 {
@@ -32,4 +32,4 @@ std::string valuesTreeText(const std::map<std::int32_t, ParamValue>& values)
     return writer.text();
 }
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

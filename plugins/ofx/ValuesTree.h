@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace Orvel::OFX {
+namespace Pentimor::OFX {
 
 // The values tree the render application reads, as INFO text: one child
 // "param" per value in ascending id with "id" and, unless the value could not
@@ -14,4 +14,4 @@ namespace Orvel::OFX {
 // 0xFFRRGGBB as an unsigned number, a double or a text, by kind.
 std::string valuesTreeText(const std::map<std::int32_t, ParamValue>& values);
 
-}  // namespace Orvel::OFX
+}  // namespace Pentimor::OFX

@@ -75,7 +75,7 @@ std::string renderPayload(const std::string& values)
 
 std::string changePayload(const std::string& values)
 {
-    return bytes(Orvel::Plugins::paramChangedPayload({ParamFactor, 0, 0}, values));
+    return bytes(Pentimor::Plugins::paramChangedPayload({ParamFactor, 0, 0}, values));
 }
 
 // A text nested far deeper than any tree of the system, under the length limit.

@@ -67,7 +67,7 @@ FrameImage picture(int variant)
 // What the application answers for the frame: painted here by the same service code.
 std::vector<std::uint8_t> expectedRows(const FrameImage& frame, const std::string& values)
 {
-    const Orvel::Plugins::RenderRequestWriter request = frameRequest(frame, values);
+    const Pentimor::Plugins::RenderRequestWriter request = frameRequest(frame, values);
     const std::vector<char>& payload = request.payload();
     const std::vector<char> reply = renderReplyPayload(payload.data(), payload.size(), 3, {});
     return std::vector<std::uint8_t>(reply.begin() + 8, reply.end());

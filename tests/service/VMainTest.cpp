@@ -47,7 +47,7 @@ FrameImage samplePhoto()
 }
 
 // What FilterCore paints in this process for the values a master sends.
-FrameImage paintInProcess(const FrameImage& frame, const Orvel::Plugins::MasterValues& values)
+FrameImage paintInProcess(const FrameImage& frame, const Pentimor::Plugins::MasterValues& values)
 {
     ParamSettings settings = kDefaultParamSettings;
     readParamSettings(settings, Orvel::VRPC::deserialize(values.text()));

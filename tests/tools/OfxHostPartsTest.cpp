@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace OfxTestHost;
+using namespace Pentimor::OfxTestHost;
 
 TEST(HostProperties, AnswerUnknownNamesWrongTypesAndBadIndicesWithTheStandardStatuses)
 {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,4 +135,4 @@ expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
     return expanded;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

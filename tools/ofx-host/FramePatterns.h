@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // A numbered pattern with one "%d" or "%0<width>d" in its file name, filled
 // in; throws std::invalid_argument for any other '%' use.
@@ -29,4 +29,4 @@ std::vector<std::pair<std::string, std::string>>
 expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
                const std::optional<FrameRange>& range, const FolderListing& listing = namesInFolder);
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -13,7 +13,7 @@
 #include <iomanip>
 #include <stdexcept>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 const std::uint8_t kOutputMarker[4] = {255, 255, 0, 255};
 
@@ -128,4 +128,4 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     return true;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

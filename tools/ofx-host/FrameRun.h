@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 using PicturePairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -39,4 +39,4 @@ extern const std::uint8_t kOutputMarker[4];
 bool paintFrames(HostSession& session, const HostOptions& options, int rendersAtOnce, const PicturePairs& pictures,
                  std::ostream& messages, const std::function<bool()>& stopped = {});
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

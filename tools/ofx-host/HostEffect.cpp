@@ -2,7 +2,7 @@
 
 #include "hostapi/ofx/OfxNames.h"
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 ClipImage::ClipImage(HostClip& clip, std::shared_ptr<ImageBuffer> buffer)
     : clip_(clip)
@@ -106,4 +106,4 @@ int HostEffect::liveImages() const
     return count;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

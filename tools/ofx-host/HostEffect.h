@@ -11,7 +11,7 @@
 #include <mutex>
 #include <string>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 class HostClip;
 
@@ -79,4 +79,4 @@ private:
     std::map<std::string, std::unique_ptr<HostClip>> clips_;
 };
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 // Origins and window corners stay far enough from the ends of a 32-bit
@@ -127,4 +127,4 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

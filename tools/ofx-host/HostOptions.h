@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // A range of frame numbers, both ends included.
 struct FrameRange {
@@ -47,4 +47,4 @@ void takeHostPositionals(HostOptions& options, const std::vector<std::string>& p
 // std::invalid_argument with a message naming the problem.
 HostOptions parseHostOptions(const std::vector<std::string>& arguments);
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 HostParam::HostParam(std::string name, std::string type)
     : name_(std::move(name))
@@ -203,4 +203,4 @@ ParamSetRecord HostParamSet::record() const
     return record_;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 class HostParam;
 class HostParamSet;
@@ -126,4 +126,4 @@ private:
     EditListener editListener_;
 };
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

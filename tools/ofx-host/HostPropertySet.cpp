@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 using Value = std::variant<std::string, int, double, void*>;
@@ -178,4 +178,4 @@ std::vector<std::pair<std::string, std::string>> HostPropertySet::recordedSets()
     return recorded_;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 enum class PropertyType { String, Int, Double, Pointer };
 
@@ -76,4 +76,4 @@ private:
     std::vector<std::pair<std::string, std::string>> recorded_;
 };
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

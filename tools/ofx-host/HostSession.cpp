@@ -13,7 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 HostDescription::HostDescription(std::set<std::string> refusedSuites)
     : refusedSuites_(std::move(refusedSuites))
@@ -274,4 +274,4 @@ std::vector<ActionRecord> HostSession::actions() const
     return actions_;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

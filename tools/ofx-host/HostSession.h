@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // The host itself as a plug-in sees it: its property set, and the suites it
 // answers (every one of the seven at version 1, except those refused by name).
@@ -137,4 +137,4 @@ private:
     std::map<OfxTime, RenderJob> jobs_;
 };
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 void storeChannel(char* at, int bytesPerChannel, std::uint8_t v)
@@ -123,4 +123,4 @@ void ImageBuffer::readPixel(int column, int row, std::uint8_t argb[4]) const
     argb[0] = layout_.components == 4 ? loadChannel(at + 3 * size, size) : 255;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // How the host lays out the images it hands to a plug-in.
 struct ImageLayout {
@@ -55,4 +55,4 @@ private:
     char* data_;
 };
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

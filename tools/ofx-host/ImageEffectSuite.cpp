@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 OfxStatus getPropertySet(OfxImageEffectHandle effect, OfxPropertySetHandle* props)
@@ -123,4 +123,4 @@ const OfxImageEffectSuiteV1* imageEffectSuite()
     return &kImageEffectSuite;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -2,9 +2,9 @@
 
 #include "hostapi/ofx/OfxImageEffectSuite.h"
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // The image effect suite over HostEffect, HostClip and ClipImage handles.
 const OfxImageEffectSuiteV1* imageEffectSuite();
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

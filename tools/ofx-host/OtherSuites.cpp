@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 OfxStatus message(void*, const char* type, const char*, const char* format, ...)
@@ -165,4 +165,4 @@ const OfxInteractSuiteV1* interactSuite()
     return &kInteractSuite;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -5,7 +5,7 @@
 #include "hostapi/ofx/OfxMessageSuite.h"
 #include "hostapi/ofx/OfxMultiThreadSuite.h"
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // Messages go to standard error.
 const OfxMessageSuiteV1* messageSuite();
@@ -16,4 +16,4 @@ const OfxMultiThreadSuiteV1* multiThreadSuite();
 // No viewer to draw in: every call is unsupported.
 const OfxInteractSuiteV1* interactSuite();
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

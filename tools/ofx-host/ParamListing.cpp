@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 constexpr const char* kPresetSelector = "P_27";
@@ -146,4 +146,4 @@ std::vector<double> settingValue(const HostParam& param, double value)
     return std::vector<double>(param.valueCount(), value);
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // The plug-in's parameters as a person sees them on the command line.
 
@@ -23,4 +23,4 @@ HostParam& findParam(HostEffect& effect, const std::string& idOrName);
 // the parameter's range when the value lies outside it.
 std::vector<double> settingValue(const HostParam& param, double value);
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -4,7 +4,7 @@
 
 #include <cstdarg>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 // Reads a value into the pointers that follow in `args`, by the parameter's type.
@@ -227,4 +227,4 @@ const OfxParameterSuiteV1* parameterSuite()
     return &kParameterSuite;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

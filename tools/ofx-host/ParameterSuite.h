@@ -2,9 +2,9 @@
 
 #include "hostapi/ofx/OfxParameterSuite.h"
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // The parameter suite over HostParamSet and HostParam handles.
 const OfxParameterSuiteV1* parameterSuite();
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string lastPluginLogLine()
     return last;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // The newest plug-in log ("OrvelRPC_<n>.log" with the highest number in the
 // user's log folder); "" when there is none.
@@ -12,4 +12,4 @@ std::string newestPluginLog();
 // log folder); "" when there is none.
 std::string lastPluginLogLine();
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

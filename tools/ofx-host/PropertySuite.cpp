@@ -2,7 +2,7 @@
 
 #include "HostPropertySet.h"
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 using Value = std::variant<std::string, int, double, void*>;
@@ -163,4 +163,4 @@ const OfxPropertySuiteV1* propertySuite()
     return &kPropertySuite;
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -2,9 +2,9 @@
 
 #include "hostapi/ofx/OfxPropertySuite.h"
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // The property suite over HostPropertySet handles.
 const OfxPropertySuiteV1* propertySuite();
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 namespace {
 
 // Every frame in flight holds its source and painted pictures and the
@@ -19,4 +19,4 @@ int defaultRendersAtOnce(int usableCores, std::int64_t framePixels)
     return int(std::clamp<std::int64_t>(std::min<std::int64_t>(usableCores, bySize), 1, kMostRendersAtOnce));
 }
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace OfxTestHost {
+namespace Pentimor::OfxTestHost {
 
 // How many frames of a sequence ofx-host paints at once when not told: from
 // the cores the process may use and the pixels of its largest frame. A frame
@@ -12,4 +12,4 @@ namespace OfxTestHost {
 // memory.
 int defaultRendersAtOnce(int usableCores, std::int64_t framePixels);
 
-}  // namespace OfxTestHost
+}  // namespace Pentimor::OfxTestHost

@@ -21,7 +21,7 @@
 #include <optional>
 #include <stdexcept>
 
-using namespace OfxTestHost;
+using namespace Pentimor::OfxTestHost;
 
 namespace {
 

@@ -8,7 +8,7 @@ constexpr std::size_t kPixelBytes = 4;
 
 }  // namespace
 
-Orvel::Plugins::RenderRequestWriter frameRequest(const FrameImage& frame, const std::string& valuesText)
+Pentimor::Plugins::RenderRequestWriter frameRequest(const FrameImage& frame, const std::string& valuesText)
 {
     Orvel::VRPC::RenderRequestHeader header {};
     header.width = frame.width;
@@ -18,7 +18,7 @@ Orvel::Plugins::RenderRequestWriter frameRequest(const FrameImage& frame, const 
     header.sampleYNumerator = 1;
     header.sampleYDenominator = 1;
     header.bytesPerChannel = 1;
-    Orvel::Plugins::RenderRequestWriter request(header, valuesText);
+    Pentimor::Plugins::RenderRequestWriter request(header, valuesText);
     request.copyRowsFrom({frame.pixels.data(), frame.width, frame.height,
                           static_cast<std::ptrdiff_t>(std::size_t(frame.width) * kPixelBytes)});
     return request;
@@ -26,7 +26,7 @@ Orvel::Plugins::RenderRequestWriter frameRequest(const FrameImage& frame, const 
 
 std::optional<FrameImage> paintedFrame(const Orvel::VRPC::Message& reply, int width, int height)
 {
-    const Orvel::Plugins::RenderReplyReader answer(reply, width, height, kPixelBytes);
+    const Pentimor::Plugins::RenderReplyReader answer(reply, width, height, kPixelBytes);
     if (!answer.painted())
         return std::nullopt;
     FrameImage frame;

@@ -12,7 +12,7 @@
 // The render application started from a bundle named on the command line
 // (not from a plug-in's own bundle), with the channel name and log paths the
 // master chose, and owned by this object.
-class LaunchedApplication final : public Orvel::Plugins::ApplicationChild {
+class LaunchedApplication final : public Pentimor::Plugins::ApplicationChild {
 public:
     // Throws std::runtime_error "Main module '<bundle>' not found!" when the
     // bundle holds no executable.

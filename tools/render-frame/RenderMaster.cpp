@@ -64,28 +64,28 @@ std::int64_t RenderMaster::handshake()
     return *reportedPid;
 }
 
-std::vector<Orvel::Plugins::ParamEntry> RenderMaster::paramsSetup(std::int32_t hostCode)
+std::vector<Pentimor::Plugins::ParamEntry> RenderMaster::paramsSetup(std::int32_t hostCode)
 {
     const VRPC::Message reply = connection_.paramsSetup(hostCode);
     if (reply.type != VRPC::S2M_ParamStr)
         throw std::runtime_error("the render application sent no parameter description");
-    return Orvel::Plugins::readParamEntries(payloadText(reply));
+    return Pentimor::Plugins::readParamEntries(payloadText(reply));
 }
 
-std::vector<Orvel::Plugins::ParamEntry> RenderMaster::paramChanged(std::int32_t changedId,
-                                                                   const std::string& valuesText)
+std::vector<Pentimor::Plugins::ParamEntry> RenderMaster::paramChanged(std::int32_t changedId,
+                                                                      const std::string& valuesText)
 {
-    const std::vector<char> payload = Orvel::Plugins::paramChangedPayload({changedId, 0, 0}, valuesText);
+    const std::vector<char> payload = Pentimor::Plugins::paramChangedPayload({changedId, 0, 0}, valuesText);
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_ParamChanged, payload.data(),
                                                               payload.size(), kUntilAnswered);
     if (reply.type != VRPC::S2M_ParamChanges)
         return {};
-    return Orvel::Plugins::readParamEntries(payloadText(reply));
+    return Pentimor::Plugins::readParamEntries(payloadText(reply));
 }
 
 FrameImage RenderMaster::render(const FrameImage& frame, const std::string& valuesText)
 {
-    const Orvel::Plugins::RenderRequestWriter request = frameRequest(frame, valuesText);
+    const Pentimor::Plugins::RenderRequestWriter request = frameRequest(frame, valuesText);
     const std::vector<char>& payload = request.payload();
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(),
                                                               kUntilAnswered);

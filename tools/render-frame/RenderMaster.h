@@ -39,11 +39,11 @@ public:
 
     // M2S_ParamsSetup with a host code; the parameter description. Throws
     // when the answer is not S2M_ParamStr.
-    std::vector<Orvel::Plugins::ParamEntry> paramsSetup(std::int32_t hostCode);
+    std::vector<Pentimor::Plugins::ParamEntry> paramsSetup(std::int32_t hostCode);
 
     // M2S_ParamChanged for one parameter with the current values text; the
     // change answer (empty when none came).
-    std::vector<Orvel::Plugins::ParamEntry> paramChanged(std::int32_t changedId, const std::string& valuesText);
+    std::vector<Pentimor::Plugins::ParamEntry> paramChanged(std::int32_t changedId, const std::string& valuesText);
 
     // M2S_Render of one frame with the current values; the painted frame.
     // Throws std::runtime_error when the frame is too large for one message or
@@ -73,6 +73,6 @@ public:
 private:
     std::string sharedName_;
     LaunchedApplication application_;
-    Orvel::Plugins::MasterConnection connection_;
+    Pentimor::Plugins::MasterConnection connection_;
     int exitCode_ = -1;
 };

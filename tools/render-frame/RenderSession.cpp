@@ -12,10 +12,10 @@ namespace {
 constexpr std::int32_t kOpenFxHostCode = 3;
 
 // The item texts of the preset selector's entry of a description.
-std::vector<std::string> presetItems(const std::vector<Orvel::Plugins::ParamEntry>& description)
+std::vector<std::string> presetItems(const std::vector<Pentimor::Plugins::ParamEntry>& description)
 {
     std::vector<std::string> items;
-    for (const Orvel::Plugins::ParamEntry& entry : description) {
+    for (const Pentimor::Plugins::ParamEntry& entry : description) {
         if (entry.id() != Pentimor::ParamPreset)
             continue;
         std::istringstream text(entry.text("values"));
@@ -33,9 +33,9 @@ RenderSession::RenderSession(const RenderMasterOptions& options, StopSignals* st
                      : std::nullopt)
     , reportedPid_(master_.handshake())
 {
-    const std::vector<Orvel::Plugins::ParamEntry> description = master_.paramsSetup(kOpenFxHostCode);
+    const std::vector<Pentimor::Plugins::ParamEntry> description = master_.paramsSetup(kOpenFxHostCode);
     presetNames_ = presetItems(description);
-    values_ = Orvel::Plugins::MasterValues::fromDescription(description);
+    values_ = Pentimor::Plugins::MasterValues::fromDescription(description);
 }
 
 std::optional<int> RenderSession::presetIndex(const std::string& presetName) const

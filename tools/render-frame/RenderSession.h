@@ -29,7 +29,7 @@ public:
     FrameImage render(const FrameImage& frame) { return master_.render(frame, values_.text()); }
 
     RenderMaster& master() { return master_; }
-    const Orvel::Plugins::MasterValues& values() const { return values_; }
+    const Pentimor::Plugins::MasterValues& values() const { return values_; }
     std::int64_t reportedPid() const { return reportedPid_; }
 
 private:
@@ -37,5 +37,5 @@ private:
     std::optional<ScopedStopAction> stopping_;
     std::int64_t reportedPid_ = 0;
     std::vector<std::string> presetNames_;
-    Orvel::Plugins::MasterValues values_;
+    Pentimor::Plugins::MasterValues values_;
 };

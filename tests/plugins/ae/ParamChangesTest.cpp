@@ -110,7 +110,7 @@ TEST_F(ParamChangesTest, ChangesFindTheirHostParameterById)
     ParamTables tables;
     tables.ids = {0, 30, 31, 32};
     tables.hostParamCount = 4;
-    applyChanges(Orvel::Plugins::readParamEntries(
+    applyChanges(Pentimor::Plugins::readParamEntries(
                      "param { id 31\nvalue 5 }\nparam { id 99\nvalue 6 }\nparam { id 32\nvalue 7 }\n"
                      "param { value 8 }"),
                  tables, host.params(), 3);  // the host passes only three parameters

@@ -38,8 +38,8 @@ VRPC::Message renderedReply(std::int32_t status, std::size_t rowsSize)
     return reply;
 }
 
-using Orvel::Plugins::ConstRows;
-using Orvel::Plugins::Rows;
+using Pentimor::Plugins::ConstRows;
+using Pentimor::Plugins::Rows;
 
 TEST(RenderPackingTest, RequestHasHeaderTextAndRowsWithoutGaps)
 {

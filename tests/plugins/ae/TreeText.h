@@ -8,7 +8,7 @@
 #include <vector>
 
 // One parameter entry written as INFO text, e.g. entry("type slider\nid 3").
-inline Orvel::Plugins::ParamEntry entry(const std::string& text)
+inline Pentimor::Plugins::ParamEntry entry(const std::string& text)
 {
-    return Orvel::Plugins::ParamEntry(Orvel::VRPC::deserialize(text));
+    return Pentimor::Plugins::ParamEntry(Orvel::VRPC::deserialize(text));
 }

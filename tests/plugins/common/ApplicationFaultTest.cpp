@@ -213,18 +213,19 @@ public:
     OpenFxDriver(const ScopedTestEnvironment& environment, const std::string& application)
     {
         const std::string appBundle = appBundleRunning(environment.path("ofx-app"), application);
-        session_ =
-            std::make_unique<OfxTestHost::HostSession>(copyPluginBundle(environment.path("ofx"), appBundle));
+        session_ = std::make_unique<Pentimor::OfxTestHost::HostSession>(
+            copyPluginBundle(environment.path("ofx"), appBundle));
     }
 
     bool start() override { return session_->start() == kOfxStatOK; }
     bool render() override
     {
-        OfxTestHost::RenderJob job;
+        Pentimor::OfxTestHost::RenderJob job;
         job.time = frame_++;
-        job.source = std::make_shared<OfxTestHost::ImageBuffer>(
-            OfxTestHost::ImageBuffer::fromFrame(testPicture(), OfxTestHost::ImageLayout {}));
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(24, 16, OfxTestHost::ImageLayout {});
+        job.source = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(
+            Pentimor::OfxTestHost::ImageBuffer::fromFrame(testPicture(), Pentimor::OfxTestHost::ImageLayout {}));
+        job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(24, 16,
+                                                                          Pentimor::OfxTestHost::ImageLayout {});
         job.window = job.source->bounds();
         return session_->render(job) == kOfxStatOK;
     }
@@ -241,7 +242,7 @@ public:
     std::string shownFailure() override { return pluginLogText(); }
 
 private:
-    std::unique_ptr<OfxTestHost::HostSession> session_;
+    std::unique_ptr<Pentimor::OfxTestHost::HostSession> session_;
     int frame_ = 0;
 };
 

@@ -40,12 +40,12 @@ protected:
         VRPC::setSelfBundlePathForTesting("");
     }
 
-    Orvel::Plugins::BundledApplication application;
+    Pentimor::Plugins::BundledApplication application;
 };
 
 TEST_F(BundledConnection, QuitsManyTimesInARowWithoutAnUnexpectedMessage)
 {
-    Orvel::Plugins::MasterConnection connection(application);
+    Pentimor::Plugins::MasterConnection connection(application);
     for (int round = 0; round < kConnections; ++round) {
         SCOPED_TRACE(round);
         connection.openBroker(VRPC::sharedName());

@@ -17,13 +17,13 @@
 namespace Pentimor::Test {
 namespace {
 
-using Orvel::Plugins::MasterConnection;
+using Pentimor::Plugins::MasterConnection;
 namespace VRPC = Orvel::VRPC;
 
 using MasterConnectionTest = VrpcTestFixture;
 
 // A child that is never started; it records the ids it is asked to adopt.
-class RecordingChild final : public Orvel::Plugins::ApplicationChild {
+class RecordingChild final : public Pentimor::Plugins::ApplicationChild {
 public:
     bool start() override { return true; }
     bool isRunning() override { return true; }

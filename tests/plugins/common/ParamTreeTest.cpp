@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace Orvel::Plugins;
+using namespace Pentimor::Plugins;
 
 // Trees under a global locale with a decimal comma.
 class ParamTree : public ::testing::Test {

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace Orvel::Plugins;
+using namespace Pentimor::Plugins;
 namespace VRPC = Orvel::VRPC;
 
 VRPC::RenderRequestHeader frameHeader(std::int32_t width, std::int32_t height, std::uint8_t bytesPerChannel = 1)

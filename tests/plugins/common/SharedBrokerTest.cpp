@@ -18,7 +18,7 @@
 namespace Pentimor::Test {
 namespace {
 
-using Orvel::Plugins::SharedBroker;
+using Pentimor::Plugins::SharedBroker;
 namespace VRPC = Orvel::VRPC;
 
 using SharedBrokerTest = VrpcTestFixture;

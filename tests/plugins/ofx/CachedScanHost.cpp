@@ -15,9 +15,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        OfxTestHost::HostBehaviour cached;
+        Pentimor::OfxTestHost::HostBehaviour cached;
         cached.cachedScan = true;
-        OfxTestHost::HostSession session(argv[1], {}, cached);
+        Pentimor::OfxTestHost::HostSession session(argv[1], {}, cached);
         std::string failed;
         if (session.start(&failed) != kOfxStatOK) {
             std::printf("%s failed\n", failed.c_str());

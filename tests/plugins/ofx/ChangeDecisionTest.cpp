@@ -10,11 +10,11 @@
 
 namespace {
 
-using namespace Orvel::OFX;
+using namespace Pentimor::OFX;
 
-Orvel::Plugins::ParamEntry change(const std::string& text)
+Pentimor::Plugins::ParamEntry change(const std::string& text)
 {
-    return Orvel::Plugins::readParamEntries("param { " + text + " }").at(0);
+    return Pentimor::Plugins::readParamEntries("param { " + text + " }").at(0);
 }
 
 ParamDef defOf(std::int32_t type, const std::string& values = "")

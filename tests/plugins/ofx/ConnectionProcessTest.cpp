@@ -41,12 +41,12 @@ std::vector<std::string> channelFiles(const std::string& folder)
     return found;
 }
 
-OfxTestHost::RenderJob smallJob(OfxTime time)
+Pentimor::OfxTestHost::RenderJob smallJob(OfxTime time)
 {
-    OfxTestHost::RenderJob job;
+    Pentimor::OfxTestHost::RenderJob job;
     job.time = time;
-    job.source = std::make_shared<OfxTestHost::ImageBuffer>(8, 6, OfxTestHost::ImageLayout {});
-    job.output = std::make_shared<OfxTestHost::ImageBuffer>(8, 6, OfxTestHost::ImageLayout {});
+    job.source = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(8, 6, Pentimor::OfxTestHost::ImageLayout {});
+    job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(8, 6, Pentimor::OfxTestHost::ImageLayout {});
     job.window = job.source->bounds();
     return job;
 }
@@ -116,7 +116,7 @@ TEST_F(PluginSessionTest, AKilledApplicationIsReplacedBeforeTheNextRender)
 TEST_F(PluginSessionTest, ABundleWithoutItsApplicationFailsToLoadUntilItIsThere)
 {
     const std::string bundle = copyPluginBundle(environment_.path("bare"), "");
-    OfxTestHost::HostSession session(bundle);
+    Pentimor::OfxTestHost::HostSession session(bundle);
     EXPECT_EQ(session.load(), kOfxStatErrUnknown);
     const std::string log = pluginLogText();
     EXPECT_EQ(countLines(log, "Exception caught: Main module '"), 1) << log;
@@ -170,15 +170,15 @@ TEST_F(PluginSessionTest, AHostThatCachedItsScanGetsThePluginLog)
 // single pixel: only the output bounds hold the window.
 TEST_F(PluginSessionTest, ARequestTooLargeToSendFailsTheRenderWithNothingSent)
 {
-    OfxTestHost::HostSession session(bundle_);
+    Pentimor::OfxTestHost::HostSession session(bundle_);
     ASSERT_EQ(session.load(), kOfxStatOK);
     ASSERT_EQ(session.describe(), kOfxStatOK);
     ASSERT_EQ(session.describeInContext(), kOfxStatOK);
     ASSERT_EQ(session.createInstance(), kOfxStatOK);
-    const OfxTestHost::ImageLayout layout {1, 3};
-    OfxTestHost::RenderJob job;
-    job.source = std::make_shared<OfxTestHost::ImageBuffer>(1, 1, layout);
-    job.output = std::make_shared<OfxTestHost::ImageBuffer>(6144, 6144, layout);
+    const Pentimor::OfxTestHost::ImageLayout layout {1, 3};
+    Pentimor::OfxTestHost::RenderJob job;
+    job.source = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(1, 1, layout);
+    job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(6144, 6144, layout);
     job.window = job.output->bounds();
     const std::string before = pluginLogText();
     EXPECT_EQ(session.render(job), kOfxStatErrUnknown);
@@ -190,7 +190,7 @@ TEST_F(PluginSessionTest, ARequestTooLargeToSendFailsTheRenderWithNothingSent)
 
 TEST_F(PluginSessionTest, NothingIsSentWithoutAConnection)
 {
-    OfxTestHost::HostSession session(bundle_);
+    Pentimor::OfxTestHost::HostSession session(bundle_);
     EXPECT_EQ(session.describe(), kOfxStatOK);
     EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
     EXPECT_EQ(session.createInstance(), kOfxStatOK);

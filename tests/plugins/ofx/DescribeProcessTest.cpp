@@ -24,8 +24,8 @@
 namespace Pentimor::Test {
 namespace {
 
-using OfxTestHost::HostParam;
-using OfxTestHost::HostSession;
+using Pentimor::OfxTestHost::HostParam;
+using Pentimor::OfxTestHost::HostSession;
 
 using Strings = std::vector<std::string>;
 
@@ -37,14 +37,14 @@ TEST_F(PluginSessionTest, TheRecordAndTheEffectDescribeOneFilter)
     EXPECT_EQ(plugin.pluginVersionMajor, 1u);
     EXPECT_EQ(plugin.pluginVersionMinor, 102u);
 
-    OfxTestHost::HostPropertySet& effect = session->descriptor().properties();
+    Pentimor::OfxTestHost::HostPropertySet& effect = session->descriptor().properties();
     EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedPixelDepths),
               (Strings {kOfxBitDepthByte, kOfxBitDepthShort, kOfxBitDepthFloat}));
     EXPECT_EQ(effect.strings(kOfxPropLabel), Strings {"Pentimor Video"});
     EXPECT_EQ(effect.strings(kOfxImageEffectPluginPropGrouping), Strings {"ORVEL"});
     EXPECT_EQ(effect.strings(kOfxImageEffectPropSupportedContexts), Strings {kOfxImageEffectContextFilter});
     EXPECT_EQ(effect.strings(kOfxPropPluginDescription), Strings {"OpenFX plugin for ORVEL Pentimor Video"});
-    for (OfxTestHost::HostPropertySet* set : {&effect, &session->instance()->properties()}) {
+    for (Pentimor::OfxTestHost::HostPropertySet* set : {&effect, &session->instance()->properties()}) {
         EXPECT_EQ(set->strings(kOfxImageEffectPluginRenderThreadSafety), Strings {kOfxImageEffectRenderFullySafe});
         EXPECT_EQ(set->ints(kOfxImageEffectPluginPropHostFrameThreading), std::vector<int> {0});
         EXPECT_EQ(set->ints(kOfxImageEffectPropSupportsTiles), std::vector<int> {0});
@@ -60,7 +60,7 @@ TEST_F(PluginSessionTest, TheRecordAndTheEffectDescribeOneFilter)
 TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
 {
     const auto session = startedSession();
-    const OfxTestHost::ParamSetRecord record = session->contextDescriptor()->params().record();
+    const Pentimor::OfxTestHost::ParamSetRecord record = session->contextDescriptor()->params().record();
     Strings expectedOrder {"about"};
     for (int id = 1; id <= 27; ++id) {
         if (id != 10 && id != 18 && id != 26)
@@ -74,14 +74,14 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
     EXPECT_EQ(about->properties().strings(kOfxPropLabel), Strings {"About ORVEL Pentimor Video"});
     EXPECT_EQ(about->properties().strings(kOfxPropIcon).at(0), "orvel-normal.svg");
 
-    Orvel::OFX::ParamDefs described;
-    Orvel::OFX::readParamDefs(Orvel::Plugins::readParamEntries(
-                                  Orvel::VRPC::serialize(Pentimor::describeParameters(Pentimor::presetList()))),
-                              described);
+    Pentimor::OFX::ParamDefs described;
+    Pentimor::OFX::readParamDefs(Pentimor::Plugins::readParamEntries(
+                                     Orvel::VRPC::serialize(Pentimor::describeParameters(Pentimor::presetList()))),
+                                 described);
     for (const auto& [id, def] : described) {
         SCOPED_TRACE(def.hostName);
         HostParam* param = session->contextDescriptor()->params().find(def.hostName);
-        if (def.s_type == Orvel::OFX::TypeEndGroup) {
+        if (def.s_type == Pentimor::OFX::TypeEndGroup) {
             EXPECT_FALSE(param);
             continue;
         }
@@ -92,19 +92,19 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
                                                      : "";
         EXPECT_EQ(param->properties().strings(kOfxParamPropParent), Strings {parent});
         EXPECT_EQ(param->properties().strings(kOfxPropLabel), Strings {def.name});
-        if (def.s_type == Orvel::OFX::TypeSlider) {
+        if (def.s_type == Pentimor::OFX::TypeSlider) {
             EXPECT_EQ(param->type(), kOfxParamTypeDouble);
             EXPECT_EQ(param->properties().doubles(kOfxParamPropDefault),
                       std::vector<double> {def.defaultValue.number});
             EXPECT_EQ(param->properties().doubles(kOfxParamPropMin), std::vector<double> {def.min});
             EXPECT_EQ(param->properties().doubles(kOfxParamPropDisplayMax), std::vector<double> {def.max});
             EXPECT_EQ(param->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int> {1});
-        } else if (def.s_type == Orvel::OFX::TypeCombobox) {
+        } else if (def.s_type == Pentimor::OFX::TypeCombobox) {
             EXPECT_EQ(param->type(), kOfxParamTypeChoice);
             EXPECT_EQ(param->properties().strings(kOfxParamPropChoiceOption),
-                      Orvel::OFX::choiceOptions(def.values));
+                      Pentimor::OFX::choiceOptions(def.values));
             EXPECT_EQ(param->properties().ints(kOfxParamPropDefault),
-                      std::vector<int> {Orvel::OFX::defaultChoice(def)});
+                      std::vector<int> {Pentimor::OFX::defaultChoice(def)});
         } else {
             EXPECT_EQ(param->type(), kOfxParamTypeGroup);
         }
@@ -147,8 +147,9 @@ TEST_F(PluginSessionTest, ARefusedSuiteFailsEveryActionThatNeedsIt)
         EXPECT_EQ(session.beginInstanceChanged(kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
         EXPECT_EQ(session.instanceChanged("P_2", kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
         EXPECT_EQ(session.endInstanceChanged(kOfxChangeUserEdited), kOfxStatErrMissingHostFeature);
-        OfxTestHost::RenderJob job;
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(2, 2, OfxTestHost::ImageLayout {});
+        Pentimor::OfxTestHost::RenderJob job;
+        job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(2, 2,
+                                                                          Pentimor::OfxTestHost::ImageLayout {});
         job.source = job.output;
         job.window = {0, 0, 2, 2};
         EXPECT_EQ(session.render(job), kOfxStatErrMissingHostFeature);

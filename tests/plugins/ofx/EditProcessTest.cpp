@@ -18,12 +18,12 @@ namespace {
 
 constexpr const char* kChangeRequest = "send_message_sync() : type = 6 [M2S_ParamChanged]";
 
-Orvel::OFX::ParamDefs described()
+Pentimor::OFX::ParamDefs described()
 {
-    Orvel::OFX::ParamDefs defs;
-    Orvel::OFX::readParamDefs(Orvel::Plugins::readParamEntries(
-                                  Orvel::VRPC::serialize(Pentimor::describeParameters(Pentimor::presetList()))),
-                              defs);
+    Pentimor::OFX::ParamDefs defs;
+    Pentimor::OFX::readParamDefs(Pentimor::Plugins::readParamEntries(
+                                     Orvel::VRPC::serialize(Pentimor::describeParameters(Pentimor::presetList()))),
+                                 defs);
     return defs;
 }
 
@@ -31,13 +31,13 @@ Orvel::OFX::ParamDefs described()
 std::string parameterSupervised(bool supervised)
 {
     for (const auto& [id, def] : described()) {
-        if (def.s_type != Orvel::OFX::TypeEndGroup && def.supervise == supervised)
+        if (def.s_type != Pentimor::OFX::TypeEndGroup && def.supervise == supervised)
             return def.hostName;
     }
     return {};
 }
 
-int sliderValuesSet(const OfxTestHost::ParamSetRecord& record)
+int sliderValuesSet(const Pentimor::OfxTestHost::ParamSetRecord& record)
 {
     int count = 0;
     for (const auto& [name, value] : record.setValues)
@@ -45,7 +45,7 @@ int sliderValuesSet(const OfxTestHost::ParamSetRecord& record)
     return count;
 }
 
-double abstractIndex(OfxTestHost::HostSession& session)
+double abstractIndex(Pentimor::OfxTestHost::HostSession& session)
 {
     const std::vector<std::string> options =
         session.instance()->params().find("P_27")->properties().strings(kOfxParamPropChoiceOption);
@@ -69,7 +69,7 @@ TEST_F(PluginSessionTest, OnlyEditsOfSupervisedParametersAreReported)
     for (const char* name : {"P_", "X_12", "P_x", "P_99999999999"})
         EXPECT_EQ(session->instanceChanged(name, kOfxChangeUserEdited), kOfxStatOK) << name;
     EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 1);
-    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    const Pentimor::OfxTestHost::ParamSetRecord record = session->instance()->params().record();
     EXPECT_EQ(record.openEditGroups, 0);
     EXPECT_EQ(record.unbalancedEnds, 0);
 }
@@ -81,7 +81,7 @@ TEST_F(PluginSessionTest, OnlyEditsOfSupervisedParametersAreReported)
 TEST_F(PluginSessionTest, ABatchReportsItsUserEditsOrTheHostsOwnChangeButNotThePluginsEdits)
 {
     const auto session = startedSession();
-    OfxTestHost::HostParam* selector = session->instance()->params().find("P_27");
+    Pentimor::OfxTestHost::HostParam* selector = session->instance()->params().find("P_27");
     ASSERT_TRUE(selector);
     ASSERT_TRUE(selector->setValue({abstractIndex(*session)}));
 
@@ -107,7 +107,7 @@ TEST_F(PluginSessionTest, ABatchReportsItsUserEditsOrTheHostsOwnChangeButNotTheP
     EXPECT_EQ(countLines(pluginLogText(), kChangeRequest), 3);
     EXPECT_EQ(countLines(pluginLogText(), "parse_changes(): changed id = 27"), 1);
     EXPECT_GT(sliderValuesSet(session->instance()->params().record()), 0);
-    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    const Pentimor::OfxTestHost::ParamSetRecord record = session->instance()->params().record();
     EXPECT_EQ(record.openEditGroups, 0);
     EXPECT_EQ(record.unbalancedEnds, 0);
 }
@@ -122,7 +122,7 @@ TEST_F(PluginSessionTest, APresetChosenByNameIsOneRequestAndOneEditGroup)
         ScopedTestEnvironment environment;
         environment.set("ORVEL_RPC_LOG", "1");
         const std::string bundle = copyPluginBundle(environment.path("plugin"), builtAppBundle());
-        OfxTestHost::HostSession session(bundle, {}, OfxTestHost::HostBehaviour {reported});
+        Pentimor::OfxTestHost::HostSession session(bundle, {}, Pentimor::OfxTestHost::HostBehaviour {reported});
         ASSERT_EQ(session.start(), kOfxStatOK);
         const double abstract = abstractIndex(session);
 
@@ -133,7 +133,7 @@ TEST_F(PluginSessionTest, APresetChosenByNameIsOneRequestAndOneEditGroup)
         EXPECT_EQ(countLines(log, kChangeRequest), 1);
         EXPECT_EQ(countLines(log, "parse_changes(): changed id = 27"), 1);
 
-        const OfxTestHost::ParamSetRecord record = session.instance()->params().record();
+        const Pentimor::OfxTestHost::ParamSetRecord record = session.instance()->params().record();
         EXPECT_EQ(record.editGroups, std::vector<std::string> {"callback"});
         EXPECT_EQ(record.openEditGroups, 0);
         EXPECT_GT(sliderValuesSet(record), 0);
@@ -150,7 +150,7 @@ TEST_F(PluginSessionTest, APresetChosenByNameIsOneRequestAndOneEditGroup)
         // With reports on, the host told the plug-in of each of its edits (of
         // values and of enabled states).
         int batches = 0;
-        for (const OfxTestHost::ActionRecord& action : session.actions())
+        for (const Pentimor::OfxTestHost::ActionRecord& action : session.actions())
             batches += action.action == kOfxActionBeginInstanceChanged ? 1 : 0;
         if (reported)
             EXPECT_GE(batches, 1 + int(record.setValues.size()));

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Orvel::OFX::statusFromException;
+using Pentimor::OFX::statusFromException;
 
 struct Unrelated {};
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-OfxTestHost::HostSession* leftRunning = nullptr;
+Pentimor::OfxTestHost::HostSession* leftRunning = nullptr;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        leftRunning = new OfxTestHost::HostSession(argv[1]);
+        leftRunning = new Pentimor::OfxTestHost::HostSession(argv[1]);
         if (leftRunning->start() != kOfxStatOK)
             return 1;
     } catch (const std::exception& error) {

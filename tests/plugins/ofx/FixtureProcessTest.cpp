@@ -25,7 +25,7 @@ protected:
 TEST_F(FixtureTest, ChoicesColoursButtonsAndAnglesAreDefinedAsDescribed)
 {
     const auto session = startedSession();
-    OfxTestHost::HostParamSet& params = session->contextDescriptor()->params();
+    Pentimor::OfxTestHost::HostParamSet& params = session->contextDescriptor()->params();
     EXPECT_EQ(params.record().definitions, (Strings {"about", "P_1", "P_2", "P_3", "P_4", "P_5", "P_7"}));
 
     EXPECT_EQ(params.find("P_1")->properties().strings(kOfxParamPropChoiceOption), (Strings {"a", "b", ""}));
@@ -39,7 +39,7 @@ TEST_F(FixtureTest, ChoicesColoursButtonsAndAnglesAreDefinedAsDescribed)
     EXPECT_EQ(params.find("P_5")->type(), kOfxParamTypePushButton);
     EXPECT_EQ(params.find("P_5")->properties().strings(kOfxPropLabel), Strings {"Press me"});
     EXPECT_EQ(params.find("P_5")->properties().ints(kOfxParamPropPluginMayWrite), std::vector<int> {0});
-    OfxTestHost::HostPropertySet& angle = params.find("P_7")->properties();
+    Pentimor::OfxTestHost::HostPropertySet& angle = params.find("P_7")->properties();
     EXPECT_EQ(angle.strings(kOfxParamPropDoubleType), Strings {kOfxParamDoubleTypeAngle});
     EXPECT_EQ(angle.doubles(kOfxParamPropDefault), std::vector<double> {45.5});
     EXPECT_EQ(angle.doubles(kOfxParamPropMin), std::vector<double> {-180.0});
@@ -47,7 +47,7 @@ TEST_F(FixtureTest, ChoicesColoursButtonsAndAnglesAreDefinedAsDescribed)
     EXPECT_EQ(countLines(pluginLogText(), "Unexpected pdef.s_type = 0, id = 6"), 1);
 
     // Hidden parameters are shown disabled, never secret.
-    OfxTestHost::HostParam* hidden = session->instance()->params().find("P_4");
+    Pentimor::OfxTestHost::HostParam* hidden = session->instance()->params().find("P_4");
     EXPECT_EQ(hidden->properties().ints(kOfxParamPropEnabled), std::vector<int> {0});
     EXPECT_EQ(hidden->properties().ints(kOfxParamPropSecret), std::vector<int> {0});
 }
@@ -56,7 +56,7 @@ TEST_F(FixtureTest, AnswersTheParametersCannotHoldOrNeedNotTakeChangeNothing)
 {
     const auto session = startedSession();
     EXPECT_EQ(session->edit("P_1", {0.0}), kOfxStatOK);
-    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    const Pentimor::OfxTestHost::ParamSetRecord record = session->instance()->params().record();
     EXPECT_EQ(record.setValues.size(), 0u) << (record.setValues.empty() ? "" : record.setValues[0].first);
     EXPECT_EQ(record.editGroups, Strings {"callback"});
     EXPECT_EQ(record.openEditGroups, 0);
@@ -70,7 +70,7 @@ TEST_F(FixtureTest, AnswersTheParametersCannotHoldOrNeedNotTakeChangeNothing)
 TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
 {
     const auto session = startedSession();
-    const OfxTestHost::ImageLayout layout {2, 4, 100, 50, 2, true};
+    const Pentimor::OfxTestHost::ImageLayout layout {2, 4, 100, 50, 2, true};
     FrameImage frame;
     frame.width = 5;
     frame.height = 3;
@@ -78,12 +78,12 @@ TEST_F(FixtureTest, AnAnswerWithoutRowsFailsTheRenderAndLeavesTheOutput)
         frame.pixels.push_back(std::uint8_t(index * 7));
     for (OfxTime time : {0.0, 1.0}) {
         SCOPED_TRACE(time);
-        OfxTestHost::RenderJob job;
+        Pentimor::OfxTestHost::RenderJob job;
         job.time = time;
-        job.source =
-            std::make_shared<OfxTestHost::ImageBuffer>(OfxTestHost::ImageBuffer::fromFrame(frame, layout));
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(frame.width, frame.height, layout);
-        job.output->fill(OfxTestHost::kOutputMarker);
+        job.source = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(
+            Pentimor::OfxTestHost::ImageBuffer::fromFrame(frame, layout));
+        job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(frame.width, frame.height, layout);
+        job.output->fill(Pentimor::OfxTestHost::kOutputMarker);
         const FrameImage before = job.output->toFrame();
         job.window = job.source->bounds();
         const bool answeredWithRows = time == 0.0;
@@ -109,10 +109,12 @@ TEST_F(FixtureTest, RenderTimesBecomeFrameNumbersByTruncation)
                           {1e300, kOfxStatFailed},
                           {-1e300, kOfxStatFailed}};
     for (const Case& c : cases) {
-        OfxTestHost::RenderJob job;
+        Pentimor::OfxTestHost::RenderJob job;
         job.time = c.time;
-        job.source = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout {});
-        job.output = std::make_shared<OfxTestHost::ImageBuffer>(4, 2, OfxTestHost::ImageLayout {});
+        job.source = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(4, 2,
+                                                                          Pentimor::OfxTestHost::ImageLayout {});
+        job.output = std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(4, 2,
+                                                                          Pentimor::OfxTestHost::ImageLayout {});
         job.window = job.source->bounds();
         EXPECT_EQ(session->render(job), c.status) << c.time;
     }
@@ -123,7 +125,7 @@ TEST_F(FixtureTest, RenderTimesBecomeFrameNumbersByTruncation)
 TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)
 {
     environment_.set("OFX_FIXTURE_NO_DESCRIPTION", "1");
-    OfxTestHost::HostSession session(bundle_);
+    Pentimor::OfxTestHost::HostSession session(bundle_);
     ASSERT_EQ(session.load(), kOfxStatOK);
     EXPECT_EQ(session.describe(), kOfxStatOK);
     EXPECT_EQ(session.describeInContext(), kOfxStatFailed);
@@ -139,7 +141,7 @@ TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)
 TEST_F(FixtureTest, AFailedHandshakeEndsTheApplicationAndFailsEveryLoad)
 {
     environment_.set("OFX_FIXTURE_BAD_HANDSHAKE", "1");
-    OfxTestHost::HostSession session(bundle_);
+    Pentimor::OfxTestHost::HostSession session(bundle_);
     EXPECT_EQ(session.load(), kOfxStatFailed);
     const std::string afterFirst = pluginLogText();
     const std::vector<int> children = launchedChildren(afterFirst);

@@ -14,8 +14,8 @@
 
 namespace {
 
-using Orvel::OFX::HostImage;
-using Orvel::OFX::PropertySet;
+using Pentimor::OFX::HostImage;
+using Pentimor::OFX::PropertySet;
 
 struct Format {
     int bytesPerChannel;
@@ -44,13 +44,13 @@ TEST(ImageFormat, OnlyTheListedDepthsAndComponentsAreRead)
         {kOfxBitDepthByte, absent, std::nullopt},
     };
     for (const Case& c : cases) {
-        OfxTestHost::HostPropertySet image;
+        Pentimor::OfxTestHost::HostPropertySet image;
         if (c.depth)
             image.declareString(kOfxImageEffectPropPixelDepth, {*c.depth});
         if (c.components)
             image.declareString(kOfxImageEffectPropComponents, {*c.components});
         const std::optional<HostImage> read =
-            Orvel::OFX::readImageFormat(PropertySet(OfxTestHost::propertySuite(), image.handle()));
+            Pentimor::OFX::readImageFormat(PropertySet(Pentimor::OfxTestHost::propertySuite(), image.handle()));
         const std::string label = c.depth.value_or("(none)") + ", " + c.components.value_or("(none)");
         ASSERT_EQ(read.has_value(), c.format.has_value()) << label;
         if (read) {

@@ -9,11 +9,11 @@
 
 namespace {
 
-using namespace Orvel::OFX;
+using namespace Pentimor::OFX;
 
 ParamDef readOne(const std::string& text)
 {
-    const std::vector<Orvel::Plugins::ParamEntry> entries = Orvel::Plugins::readParamEntries(text);
+    const std::vector<Pentimor::Plugins::ParamEntry> entries = Pentimor::Plugins::readParamEntries(text);
     EXPECT_EQ(entries.size(), 1u);
     return entries.empty() ? ParamDef {} : readParamDef(entries.front());
 }
@@ -64,8 +64,8 @@ TEST(ParamDefReading, EveryTypeGetsItsDefaultValue)
 TEST(ParamDefReading, ALaterEntryWithTheSameIdReplacesTheEarlierOne)
 {
     ParamDefs defs;
-    readParamDefs(Orvel::Plugins::readParamEntries("param { id 3 name A }\nparam { id 1 name B }\n"
-                                                   "param { id 3 name C }"),
+    readParamDefs(Pentimor::Plugins::readParamEntries("param { id 3 name A }\nparam { id 1 name B }\n"
+                                                      "param { id 3 name C }"),
                   defs);
     ASSERT_EQ(defs.size(), 2u);
     EXPECT_EQ(defs.begin()->first, 1);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Orvel::OFX;
+using namespace Pentimor::OFX;
 
 TEST(ColourOfRgb, RoundsAndClampsEachChannel)
 {

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-using Orvel::OFX::argbToHostImage;
-using Orvel::OFX::hostImageToArgb;
+using Pentimor::OFX::argbToHostImage;
+using Pentimor::OFX::hostImageToArgb;
 
 namespace {
 
@@ -273,14 +273,14 @@ TEST(WindowAndBounds, UnusableImagesAndWindowsAreRefusedWithNothingWritten)
 {
     struct Case {
         const char* what;
-        Orvel::OFX::HostImage image;
+        Pentimor::OFX::HostImage image;
         OfxRectI window;
         bool readable;  // hostImageToArgb succeeds
         bool writable;  // argbToHostImage succeeds
     };
     TestHostImage good(4, 4, {0, 0, 4, 4}, RowLayout::Packed);
     auto with = [&](auto change) {
-        Orvel::OFX::HostImage image = good.image();
+        Pentimor::OFX::HostImage image = good.image();
         change(image);
         return image;
     };

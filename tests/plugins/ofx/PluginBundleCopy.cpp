@@ -44,7 +44,7 @@ std::string appBundleRunning(const std::string& folder, const std::string& execu
 
 std::string pluginLogText()
 {
-    const std::string log = OfxTestHost::newestPluginLog();
+    const std::string log = Pentimor::OfxTestHost::newestPluginLog();
     return log.empty() ? std::string() : readFile(log);
 }
 

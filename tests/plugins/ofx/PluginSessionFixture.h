@@ -23,9 +23,9 @@ protected:
 
     // A host session that has run load, describe, describe in context and
     // create instance, each with status 0.
-    std::unique_ptr<OfxTestHost::HostSession> startedSession()
+    std::unique_ptr<Pentimor::OfxTestHost::HostSession> startedSession()
     {
-        auto session = std::make_unique<OfxTestHost::HostSession>(bundle_);
+        auto session = std::make_unique<Pentimor::OfxTestHost::HostSession>(bundle_);
         std::string failed;
         const OfxStatus status = session->start(&failed);
         EXPECT_EQ(status, kOfxStatOK) << failed;

@@ -16,9 +16,9 @@
 namespace Pentimor::Test {
 namespace {
 
-using OfxTestHost::ImageBuffer;
-using OfxTestHost::ImageLayout;
-using OfxTestHost::RenderJob;
+using Pentimor::OfxTestHost::ImageBuffer;
+using Pentimor::OfxTestHost::ImageLayout;
+using Pentimor::OfxTestHost::RenderJob;
 
 class RenderTest : public PluginSessionTest {
 protected:
@@ -50,7 +50,7 @@ protected:
         job.time = time;
         job.source = std::make_shared<ImageBuffer>(ImageBuffer::fromFrame(frame, layout));
         job.output = std::make_shared<ImageBuffer>(frame.width, frame.height, layout);
-        job.output->fill(OfxTestHost::kOutputMarker);
+        job.output->fill(Pentimor::OfxTestHost::kOutputMarker);
         job.window = job.source->bounds();
         return job;
     }
@@ -88,7 +88,7 @@ TEST_F(RenderTest, APresetChosenByNameChangesThePictureInOneEditGroup)
     OfxStatus status = kOfxStatFailed;
     ASSERT_TRUE(session->choosePreset("Abstract", status));
     EXPECT_EQ(status, kOfxStatOK);
-    const OfxTestHost::ParamSetRecord record = session->instance()->params().record();
+    const Pentimor::OfxTestHost::ParamSetRecord record = session->instance()->params().record();
     EXPECT_EQ(record.editGroups, std::vector<std::string> {"callback"});
     EXPECT_EQ(record.openEditGroups, 0);
     EXPECT_FALSE(record.setValues.empty());
@@ -163,7 +163,7 @@ TEST_F(RenderTest, ASmallWindowSendsOnlyItsPixelsAndWritesNothingElse)
             const std::uint8_t* pixel = &output.pixels[(std::size_t(y) * output.width + x) * 4];
             const int imageY = 50 + (output.height - 1 - y);  // rows of the picture run top-down
             const bool inWindow = x + 100 >= 110 && x + 100 < 120 && imageY == 60;
-            const bool marker = std::equal(pixel, pixel + 4, OfxTestHost::kOutputMarker);
+            const bool marker = std::equal(pixel, pixel + 4, Pentimor::OfxTestHost::kOutputMarker);
             EXPECT_NE(marker, inWindow) << x << ", " << y;
             written += inWindow ? 1 : 0;
         }
@@ -174,7 +174,7 @@ TEST_F(RenderTest, ASmallWindowSendsOnlyItsPixelsAndWritesNothingElse)
 TEST_F(RenderTest, ValuesAreReadAtTheRenderTimeEvenBelowZero)
 {
     const auto session = startedSession();
-    OfxTestHost::HostParam* thickness = session->instance()->params().find("P_12");
+    Pentimor::OfxTestHost::HostParam* thickness = session->instance()->params().find("P_12");
     ASSERT_TRUE(thickness);
     const double changed = thickness->properties().doubles(kOfxParamPropMax).at(0);
     ASSERT_NE(thickness->value().at(0), changed);

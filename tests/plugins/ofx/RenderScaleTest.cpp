@@ -7,8 +7,8 @@
 
 namespace {
 
-using Orvel::OFX::SampleFraction;
-using Orvel::OFX::sampleFractionOfScale;
+using Pentimor::OFX::SampleFraction;
+using Pentimor::OFX::sampleFractionOfScale;
 
 TEST(RenderScale, BecomesTheClosestSampleFraction)
 {

@@ -18,7 +18,7 @@ class TestHostImage {
 public:
     TestHostImage(int bytesPerChannel, int components, OfxRectI bounds, RowLayout layout);
 
-    const Orvel::OFX::HostImage& image() const { return image_; }
+    const Pentimor::OFX::HostImage& image() const { return image_; }
 
     // Channel c (0 R, 1 G, 2 B, 3 A) of pixel (x, y), as a double.
     double channel(int x, int y, int c) const;
@@ -36,5 +36,5 @@ private:
     char* address(int x, int y, int c) const;
 
     std::vector<char> memory_;
-    Orvel::OFX::HostImage image_;
+    Pentimor::OFX::HostImage image_;
 };
