@@ -1,6 +1,7 @@
 #include "ToolCommandTable.h"
 
 #include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,52 @@ std::string firstLineStartingWith(const std::string& text, const std::string& st
     return "";
 }
 
+// `first` followed by `then`.
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+// The rows every tool that writes pictures shares; `victim` is the file the
+// planted links point to.
+std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvironment& environment,
+                                     const PictureRun& run, const std::string& victim)
+{
+    const std::string out = environment.path("out/out.png");
+    const std::string folder = environment.path("out");
+    const std::vector<std::string> planted = {".out.png.partial-1.png", ".out.png.partial.png"};
+    return {
+        {joined(run.inputs, {out, "-h"}), 0, "usage: " + toolName},
+        {{"--version"}, 0, toolName + " (Pentimor Video) 1.2.88"},
+        {joined({"--frobnicate"}, joined(run.inputs, {out})), 2, toolName + ": unknown option --frobnicate"},
+        {joined(run.inputs, {"/dev/null"}), 0, run.printed("/dev/null")},
+        {joined(run.inputs, {"/dev/full"}), 1, toolName + ": cannot write /dev/full: No space left on device"},
+        {joined(run.inputs, {folder}), 1, toolName + ": cannot write " + folder + ": Is a directory"},
+        {joined(run.inputs, {out}),
+         0,
+         run.printed(out),
+         {planted[0], planted[1], "out.png"},
+         [=] {
+             for (const std::string& name : planted)
+                 fs::create_symlink(victim, folder + "/" + name);
+         }},
+    };
+}
+
 }  // namespace
 
-void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment,
+void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment, const PictureRun& run,
                      const std::vector<CommandCase>& cases)
 {
     const std::string toolName = fs::path(tool).filename().string();
     const std::string out = environment.path("out");
-    for (const CommandCase& c : cases) {
+    const std::string victim = environment.path("victim");
+    writeFile(victim, "precious");
+    std::vector<CommandCase> all = cases;
+    for (CommandCase& shared : sharedCases(toolName, environment, run, victim))
+        all.push_back(std::move(shared));
+    for (const CommandCase& c : all) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         fs::remove_all(out);
         fs::create_directories(out);
@@ -56,6 +95,7 @@ void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment
         EXPECT_EQ(first.rfind(c.firstLine, 0), 0u) << "first line: " << first << "\n" << errors;
         EXPECT_EQ(namesIn(out), c.outputFolder);
     }
+    EXPECT_EQ(readFile(victim), "precious");
 }
 
 }  // namespace Pentimor::Test

@@ -23,9 +23,21 @@ struct CommandCase {
     std::function<void()> prepare = {};
 };
 
+// How a tool is asked to write one picture: the arguments before the output,
+// and the start of the first line it prints after writing `output`.
+struct PictureRun {
+    std::vector<std::string> inputs;
+    std::function<std::string(const std::string& output)> printed;
+};
+
 // Runs every case as a process of `tool` and checks its exit status, first
-// line and output folder (`environment.path("out")`).
-void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment,
+// line and output folder (`environment.path("out")`). Then runs the cases
+// every tool that writes pictures shares, each writing "out/out.png" after
+// `run.inputs`: "-h", "--version", an unknown option, /dev/null, /dev/full,
+// a folder as the output, and a write while the names older writers gave
+// their temporary files are symbolic links to a file beside the folder,
+// which must keep its bytes.
+void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment, const PictureRun& run,
                      const std::vector<CommandCase>& cases);
 
 }  // namespace Pentimor::Test
