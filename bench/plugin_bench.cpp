@@ -22,6 +22,10 @@
 #include <thread>
 #include <vector>
 
+using Pentimor::AeTestHost::AeHost;
+using Pentimor::AeTestHost::AeHostOptions;
+using Pentimor::AeTestHost::hostLayer;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <sstream>
 
+using namespace Pentimor::AeTestHost;
+
 using ::testing::HasSubstr;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 // How long an ended render application may take to be gone.
@@ -147,3 +149,5 @@ bool AeHost::endRenderApplication()
     errors_ << "ae-host: the render application did not end within " << kApplicationEndLimit.count() << " s\n";
     return false;
 }
+
+}  // namespace Pentimor::AeTestHost

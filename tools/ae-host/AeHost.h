@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // A host of After Effects effects for this machine: it loads a plug-in
 // bundle, applies the effect to as many layers as the options ask (the
 // effect instances, each with its own parameters) and drives it through the
@@ -142,3 +144,5 @@ private:
 // Where an instance (numbered from 1) writes the picture the options name
 // `output`: the first instance there, instance n beside it as "<name>-n<extension>".
 std::string instanceOutput(const std::string& output, int instance);
+
+}  // namespace Pentimor::AeTestHost

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 constexpr long long kMostThreads = 64;
@@ -98,3 +100,5 @@ AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments)
     });
     return options;
 }
+
+}  // namespace Pentimor::AeTestHost

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // What the test host is asked to do, from its command line:
 //   ae-host [options] <plug-in bundle> <picture> <output> [<picture> <output>]...
 struct AeHostOptions {
@@ -43,3 +45,5 @@ void takeAeHostPositionals(AeHostOptions& options, const std::vector<std::string
 
 // Throws std::invalid_argument naming the argument it cannot use.
 AeHostOptions parseAeHostOptions(const std::vector<std::string>& arguments);
+
+}  // namespace Pentimor::AeTestHost

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <thread>
 
+namespace Pentimor::AeTestHost {
+
 PF_Err AeHost::renderLayers(PF_LayerDef& input, PF_LayerDef& output)
 {
     return renderLayers(instance(), input, output);
@@ -96,3 +98,5 @@ PF_Err AeHost::render(EffectInstance& instance, const FrameImage& source, FrameI
     ++instance.frame;
     return error != PF_Err_NONE ? error : setdown;
 }
+
+}  // namespace Pentimor::AeTestHost

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace Pentimor::AeTestHost {
+
 std::string instanceOutput(const std::string& output, int instance)
 {
     if (instance <= 1)
@@ -119,3 +121,5 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
     unload();
     return status;
 }
+
+}  // namespace Pentimor::AeTestHost

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval {5};
@@ -66,3 +68,5 @@ bool killChildren(std::chrono::milliseconds limit)
     }
     return ended;
 }
+
+}  // namespace Pentimor::AeTestHost

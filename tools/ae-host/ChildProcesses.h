@@ -5,6 +5,8 @@
 #include <chrono>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // The processes this process started (the render application a plug-in
 // starts is one), seen from the host: the host ends them as the system would
 // end a crashed application, and leaves reaping them to whoever started them.
@@ -19,3 +21,5 @@ bool waitUntilEnded(pid_t pid, std::chrono::milliseconds limit);
 // Kills every running child and waits until each has ended; false, naming
 // nothing, when one still runs after `limit`.
 bool killChildren(std::chrono::milliseconds limit);
+
+}  // namespace Pentimor::AeTestHost

@@ -1,5 +1,7 @@
 #include "AeHost.h"
 
+namespace Pentimor::AeTestHost {
+
 std::string AeHost::commandName(std::int32_t cmd)
 {
     switch (cmd) {
@@ -31,3 +33,5 @@ std::string AeHost::commandName(std::int32_t cmd)
         return "command " + std::to_string(cmd);
     }
 }
+
+}  // namespace Pentimor::AeTestHost

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // One application of the effect to a layer: the effect reference the host
 // gives it, its own parameters, the size of its layer and the frames it has
 // rendered.
@@ -38,3 +40,5 @@ private:
     int number_;
     HostParameters parameters_;
 };
+
+}  // namespace Pentimor::AeTestHost

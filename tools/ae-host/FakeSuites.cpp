@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 constexpr SPErr kSuiteMissing = 1;
@@ -224,3 +226,5 @@ PF_Err FakeSuites::pixelData8(PF_EffectWorld* world, PF_PixelPtr pixels, PF_Pixe
     *pixelsOut = deep ? nullptr : pixels ? pixels : world->data;
     return PF_Err_NONE;
 }
+
+}  // namespace Pentimor::AeTestHost

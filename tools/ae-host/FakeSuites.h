@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // The C side of the test host: the basic suite and the suites it serves, and
 // the interaction and utility callbacks of in_data. C callbacks carry no
 // pointer to their host, so they reach the host whose command runs on the
@@ -115,3 +117,5 @@ private:
     std::vector<ParamUiUpdate> paramUiUpdates_;
     std::vector<Registration> registrations_;
 };
+
+}  // namespace Pentimor::AeTestHost

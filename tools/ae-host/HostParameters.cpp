@@ -5,6 +5,8 @@
 #include <cstring>
 #include <sstream>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 const char** textField(PF_ParamDef& def)
@@ -141,3 +143,5 @@ void HostParameters::setPopupValue(std::int32_t index, std::int32_t choice)
     std::lock_guard<std::mutex> lock(mutex_);
     stored_.at(static_cast<std::size_t>(index - 1)).def.u.pd.value = choice;
 }
+
+}  // namespace Pentimor::AeTestHost

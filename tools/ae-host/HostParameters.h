@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // The host's own copy of the parameters the plug-in added, texts included,
 // and the parameter arrays it hands the plug-in with every command.
 class HostParameters {
@@ -65,3 +67,5 @@ private:
     mutable std::mutex mutex_;
     std::deque<Stored> stored_;  // index 0 is host parameter 1
 };
+
+}  // namespace Pentimor::AeTestHost

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 // Frames of a 25 frames-per-second composition, one time step each.
@@ -69,3 +71,5 @@ PF_Rect layerArea(int width, int height)
 {
     return PF_Rect {0, 0, width, height};
 }
+
+}  // namespace Pentimor::AeTestHost

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace Pentimor::AeTestHost {
+
 // The records the host fills for a command, as After Effects fills them.
 
 // The host's own suites and callbacks that in_data carries.
@@ -32,3 +34,5 @@ int renderedSize(int size, int downsample);
 
 // The layer's whole area.
 PF_Rect layerArea(int width, int height);
+
+}  // namespace Pentimor::AeTestHost

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 constexpr double kFixedOne = 65536.0;
@@ -69,3 +71,5 @@ std::string aeParamListing(const HostParameters& parameters)
     }
     return alignedTable(rows);
 }
+
+}  // namespace Pentimor::AeTestHost

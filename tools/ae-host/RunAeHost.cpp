@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace Pentimor::AeTestHost {
+
 namespace {
 
 // The pictures of the options at full resolution (the host downsamples each
@@ -55,3 +57,5 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
         return host.runListing();
     return host.runSession(pictures, std::move(stopped));
 }
+
+}  // namespace Pentimor::AeTestHost

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::AeTestHost {
+
 // What main does: reads the command line (help and version included), checks
 // the pictures and outputs, loads the plug-in, runs the session and writes
 // the painted pictures. The exit status: 0, 1 when a picture, the bundle or
@@ -12,3 +14,5 @@
 // the session skips the steps it has not begun and ends the effect in order.
 int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
               std::function<bool()> stopped = {});
+
+}  // namespace Pentimor::AeTestHost

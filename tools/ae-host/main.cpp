@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     // First, before any thread starts.
     StopSignals stop;
-    const int status = runAeHost(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                                 [&stop] { return stop.caught() != 0; });
+    const int status = Pentimor::AeTestHost::runAeHost(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                                       std::cerr, [&stop] { return stop.caught() != 0; });
     return stop.exitStatus(status);
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+using namespace Pentimor::AeTestHost;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace Pentimor::AeTestHost;
+
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <random>
 
+using Pentimor::AeTestHost::AeHostOptions;
+
 namespace fs = std::filesystem;
 using Pentimor::Test::binaryDir;
 using Pentimor::Test::readFile;

@@ -33,7 +33,7 @@ protected:
     // A small photograph (or a noise picture where the photographs are absent).
     FrameImage smallPicture() const;
 
-    AeHostOptions options(const std::string& bundle) const;
+    Pentimor::AeTestHost::AeHostOptions options(const std::string& bundle) const;
 
     // The text of the plug-in log of this test's run.
     std::string pluginLog() const;

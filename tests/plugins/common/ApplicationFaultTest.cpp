@@ -31,6 +31,8 @@ namespace Pentimor::Test {
 namespace {
 
 namespace fs = std::filesystem;
+using AeTestHost::AeHost;
+using AeTestHost::AeHostOptions;
 using Clock = std::chrono::steady_clock;
 
 // Where the fault strikes.
