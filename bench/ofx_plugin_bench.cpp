@@ -24,6 +24,8 @@
 #include <functional>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+
 extern char** environ;
 
 namespace fs = std::filesystem;

@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+
 // Allocation accounting: every operator new of the process is counted so the
 // filter's own peak can be read around one call.
 namespace {

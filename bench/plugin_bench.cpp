@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
 using Pentimor::AeTestHost::AeHost;
 using Pentimor::AeTestHost::AeHostOptions;
 using Pentimor::AeTestHost::hostLayer;

@@ -24,6 +24,9 @@
 #include <thread>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+using namespace Pentimor::RenderFrame;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -32,6 +32,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+
 namespace {
 
 using namespace Pentimor;

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace Pentimor::RenderFrame;
+
 extern char** environ;
 
 namespace Pentimor::Test {

@@ -27,7 +27,7 @@ std::string samplePhotoPath();
 std::string appExecutable();
 
 // Master options in the test's own folder, with debug lines in the plug-in log.
-RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment);
+RenderFrame::RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment);
 
 // Runs a program to its end with standard output (and, when named, standard
 // error) into a file; its exit code,

@@ -31,6 +31,9 @@
 #include <memory>
 #include <set>
 
+using namespace Pentimor::HostSupport;
+using namespace Pentimor::RenderFrame;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+using namespace Pentimor::RenderFrame;
+
 int main(int argc, char** argv)
 {
     if (argc != 6 && argc != 7)

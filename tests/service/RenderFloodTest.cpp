@@ -21,6 +21,9 @@
 #include <thread>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+using namespace Pentimor::RenderFrame;
+
 namespace Pentimor::Test {
 namespace {
 

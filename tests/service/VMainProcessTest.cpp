@@ -19,6 +19,9 @@
 #include <fstream>
 #include <ostream>
 
+using namespace Pentimor::HostSupport;
+using namespace Pentimor::RenderFrame;
+
 namespace Pentimor::Test {
 namespace {
 

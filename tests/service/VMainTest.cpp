@@ -20,6 +20,9 @@
 #include <iostream>
 #include <random>
 
+using namespace Pentimor::HostSupport;
+using namespace Pentimor::RenderFrame;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 
+using namespace Pentimor::HostSupport;
 using namespace Pentimor::AeTestHost;
 
 using ::testing::HasSubstr;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <ostream>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+using namespace Pentimor::HostSupport;
+
 namespace {
 
 struct Taken {

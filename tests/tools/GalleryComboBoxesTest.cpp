@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace Pentimor::StyleGallery;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Pentimor::StyleGallery;
+
 namespace {
 
 struct SheetLook {

@@ -15,6 +15,8 @@
 #include <set>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace {
 
 using namespace Pentimor::OfxTestHost;

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <sstream>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -22,6 +22,8 @@
 #include <random>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -16,6 +16,8 @@
 
 #include <filesystem>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

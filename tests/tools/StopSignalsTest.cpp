@@ -11,6 +11,9 @@
 #include <atomic>
 #include <thread>
 
+using Pentimor::ScopedStopAction;
+using Pentimor::StopSignals;
+
 namespace {
 
 TEST(StopSignals, SignalRunsTheStopActionOnceAndGivesTheShellStatus)

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 namespace {

@@ -69,8 +69,9 @@ public:
     // full-resolution source picture (downsampled as the options ask), on as
     // many host threads as the options ask, which must all paint the same
     // bytes.
-    PF_Err render(const FrameImage& source, FrameImage& painted);
-    PF_Err render(EffectInstance& instance, const FrameImage& source, FrameImage& painted);
+    PF_Err render(const HostSupport::FrameImage& source, HostSupport::FrameImage& painted);
+    PF_Err render(EffectInstance& instance, const HostSupport::FrameImage& source,
+                  HostSupport::FrameImage& painted);
 
     // The render command alone, of the first instance, on layers the caller holds.
     PF_Err renderLayers(PF_LayerDef& input, PF_LayerDef& output);
@@ -86,7 +87,8 @@ public:
     // one frame each); the exit status (0, or 1 when a command failed). Once
     // `stopped` holds, the frames, presets and dialog not begun are skipped;
     // the set-downs still run.
-    int runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped = {});
+    int runSession(const std::vector<HostSupport::FrameImage>& pictures,
+                   const std::function<bool()>& stopped = {});
 
     // Sets the plug-in up and prints the preset selector's items and/or the
     // parameters, as the options ask; the exit status (0, or 1 when a
@@ -117,9 +119,11 @@ public:
 private:
     // The text with its line breaks as spaces, for one line of output.
     static std::string printable(const char* text);
-    PF_Err renderOnce(EffectInstance& instance, const FrameImage& layerFrame, FrameImage& painted);
+    PF_Err renderOnce(EffectInstance& instance, const HostSupport::FrameImage& layerFrame,
+                      HostSupport::FrameImage& painted);
     PF_Err renderLayers(EffectInstance& instance, PF_LayerDef& input, PF_LayerDef& output);
-    PF_Err renderOnThreads(EffectInstance& instance, const FrameImage& layerFrame, FrameImage& painted);
+    PF_Err renderOnThreads(EffectInstance& instance, const HostSupport::FrameImage& layerFrame,
+                           HostSupport::FrameImage& painted);
     PF_Err call(std::int32_t cmd, const CommandRecords& records);
     PF_InData inData(EffectInstance& instance, std::int32_t numParams, const PF_Rect& extent);
     PF_Err commandRecords(EffectInstance& instance, std::int32_t cmd, void* extra,
@@ -133,7 +137,7 @@ private:
     std::ostream& errors_;
     FakeSuites suites_;
     std::deque<std::unique_ptr<EffectInstance>> instances_;
-    std::unique_ptr<LoadedBundle> module_;
+    std::unique_ptr<HostSupport::LoadedBundle> module_;
     PF_FilterProc entry_ = nullptr;
     PF_Handle globalData_ = nullptr;
     PF_OutData lastOut_ {};

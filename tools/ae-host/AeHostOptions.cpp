@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 namespace {

@@ -37,7 +37,7 @@ struct AeHostOptions {
 // output files as "<name>-n<extension>".
 
 // The command-line table of ae-host, filling `options`.
-CommandLine aeHostCommandLine(AeHostOptions& options);
+HostSupport::CommandLine aeHostCommandLine(AeHostOptions& options);
 
 // Takes the bundle and the pairs of pictures (the bundle alone for a listing).
 // Throws std::invalid_argument.

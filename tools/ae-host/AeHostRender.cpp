@@ -6,6 +6,8 @@
 #include <cstring>
 #include <thread>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 PF_Err AeHost::renderLayers(PF_LayerDef& input, PF_LayerDef& output)

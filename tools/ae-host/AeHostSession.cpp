@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 std::string instanceOutput(const std::string& output, int instance)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <sstream>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::AeTestHost {
 
 namespace {

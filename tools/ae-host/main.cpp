@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+using Pentimor::StopSignals;
+
 int main(int argc, char** argv)
 {
     // First, before any thread starts.

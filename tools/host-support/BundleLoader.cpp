@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace Pentimor::HostSupport {
+
 namespace {
 
 constexpr const char* kExecutableKey = "CFBundleExecutable";
@@ -90,3 +92,5 @@ void* LoadedBundle::symbol(const std::string& name) const
         throw Error(binaryPath_ + " does not export " + name);
     return address;
 }
+
+}  // namespace Pentimor::HostSupport

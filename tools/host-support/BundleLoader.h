@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Pentimor::HostSupport {
+
 // A plug-in bundle's binary loaded into this process, as a host loads it.
 // The binary lives in <bundle>/Contents/Linux-x86-64; which file it is
 // depends on the bundle's layout (see Layout). The binary is unloaded when
@@ -48,3 +50,5 @@ private:
     std::string binaryPath_;
     void* handle_ = nullptr;
 };
+
+}  // namespace Pentimor::HostSupport

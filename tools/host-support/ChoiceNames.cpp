@@ -4,6 +4,8 @@
 #include <cctype>
 #include <numeric>
 
+namespace Pentimor::HostSupport {
+
 namespace {
 
 constexpr std::size_t kClosestNames = 3;
@@ -82,3 +84,5 @@ std::string alignedTable(const std::vector<std::vector<std::string>>& rows)
     }
     return text;
 }
+
+}  // namespace Pentimor::HostSupport

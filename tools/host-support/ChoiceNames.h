@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::HostSupport {
+
 // Finding a choice (a preset, a parameter) by the name a person types.
 
 // The position of `name` among `choices`, compared without regard to case;
@@ -19,3 +21,5 @@ std::string unknownChoiceMessage(const std::string& what, const std::string& nam
 
 // A table of aligned columns, one line per row, the first row a heading.
 std::string alignedTable(const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace Pentimor::HostSupport

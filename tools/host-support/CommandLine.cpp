@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace Pentimor::HostSupport {
+
 namespace {
 
 constexpr const char* kHelp = "--help";
@@ -194,3 +196,5 @@ BundleAndPictures bundleAndPictures(const std::vector<std::string>& positionals,
         return {positionals.front(), {}};
     return {positionals.front(), picturePairs({positionals.begin() + 1, positionals.end()})};
 }
+
+}  // namespace Pentimor::HostSupport

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace Pentimor::HostSupport {
+
 // The exit statuses every tool shares; a tool stopped by a signal exits with
 // 128 + the signal (StopSignals::exitStatus).
 constexpr int kExitSuccess = 0;
@@ -89,3 +91,5 @@ BundleAndPictures bundleAndPictures(const std::vector<std::string>& positionals,
 
 // Pairs of input and output from `positionals`, at least one.
 std::vector<std::pair<std::string, std::string>> picturePairs(const std::vector<std::string>& positionals);
+
+}  // namespace Pentimor::HostSupport

@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Pentimor::HostSupport {
+
 namespace {
 
 constexpr std::uint64_t kBytesPerPixel = 4;
@@ -224,3 +226,5 @@ bool saveFrameImage(const FrameImage& frame, const QString& path)
         return false;
     }
 }
+
+}  // namespace Pentimor::HostSupport

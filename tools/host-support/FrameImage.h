@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::HostSupport {
+
 // A frame as the filter takes it: four bytes per pixel, alpha, red, green,
 // blue, rows packed one after another.
 struct FrameImage {
@@ -50,3 +52,5 @@ void writeFrameImage(const FrameImage& frame, const std::string& path);
 
 // The same; false when the frame cannot be written.
 bool saveFrameImage(const FrameImage& frame, const QString& path);
+
+}  // namespace Pentimor::HostSupport

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+namespace Pentimor::HostSupport {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,3 +214,5 @@ void writeOutputFile(const std::string& path, const QByteArray& bytes)
     temporary.write(bytes);
     temporary.renameOntoOutput();
 }
+
+}  // namespace Pentimor::HostSupport

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Pentimor::HostSupport {
+
 // The picture formats the tools write, chosen by the output's extension.
 enum class PictureFormat { Png, Jpeg, Tiff };
 
@@ -26,3 +28,5 @@ void prepareOutput(const std::string& path);
 // never replaced; a folder is refused. Throws std::runtime_error
 // "cannot write <path>: <reason>".
 void writeOutputFile(const std::string& path, const QByteArray& bytes);
+
+}  // namespace Pentimor::HostSupport

@@ -10,6 +10,8 @@
 #include <new>
 #include <vector>
 
+namespace Pentimor::HostSupport {
+
 namespace {
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -117,3 +119,5 @@ QByteArray encodePng(const FrameImage& frame)
         return {};
     }
 }
+
+}  // namespace Pentimor::HostSupport

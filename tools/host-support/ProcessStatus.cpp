@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 
+namespace Pentimor::HostSupport {
+
 std::optional<long long> processStatusField(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -45,3 +47,5 @@ long long ThreadCountSampler::stop()
         m_thread.join();
     return m_most;
 }
+
+}  // namespace Pentimor::HostSupport

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+namespace Pentimor::HostSupport {
+
 // The number of a field of /proc/<pid>/status, such as "Threads" or "VmHWM"
 // (the peak resident memory, in KiB); none when the process or the field is
 // gone.
@@ -29,3 +31,5 @@ private:
     std::atomic<long long> m_most {0};
     std::thread m_thread;
 };
+
+}  // namespace Pentimor::HostSupport

@@ -13,6 +13,8 @@
 #include <iomanip>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::OfxTestHost {
 
 const std::uint8_t kOutputMarker[4] = {255, 255, 0, 255};

@@ -37,7 +37,7 @@ struct HostOptions {
 };
 
 // The command-line table of ofx-host, filling `options`.
-CommandLine hostCommandLine(HostOptions& options);
+HostSupport::CommandLine hostCommandLine(HostOptions& options);
 
 // Takes the bundle and the pairs of pictures (the bundle alone for a listing).
 // Throws std::invalid_argument.

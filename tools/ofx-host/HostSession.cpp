@@ -13,6 +13,8 @@
 #include <optional>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::OfxTestHost {
 
 HostDescription::HostDescription(std::set<std::string> refusedSuites)

@@ -125,7 +125,7 @@ private:
 
     HostDescription host_;
     HostBehaviour behaviour_;
-    std::unique_ptr<LoadedBundle> bundle_;
+    std::unique_ptr<HostSupport::LoadedBundle> bundle_;
     OfxPlugin* plugin_ = nullptr;
     HostEffect descriptor_;
     std::unique_ptr<HostEffect> context_;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::OfxTestHost {
 namespace {
 

@@ -28,13 +28,13 @@ public:
 
     // A picture (top-down A, R, G, B rows) as an image: 16-bit channels
     // v × 257, float channels v / 255; an RGB image drops the alpha.
-    static ImageBuffer fromFrame(const FrameImage& frame, const ImageLayout& layout);
+    static ImageBuffer fromFrame(const HostSupport::FrameImage& frame, const ImageLayout& layout);
 
     // Every pixel set to one A, R, G, B colour.
     void fill(const std::uint8_t argb[4]);
 
     // The image back as a picture by the exact inverse maps (RGB gives alpha 255).
-    FrameImage toFrame() const;
+    HostSupport::FrameImage toFrame() const;
 
     const ImageLayout& layout() const { return layout_; }
     const OfxRectI& bounds() const { return bounds_; }

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::OfxTestHost {
 namespace {
 

@@ -21,6 +21,8 @@
 #include <optional>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+using Pentimor::StopSignals;
 using namespace Pentimor::OfxTestHost;
 
 namespace {

@@ -20,6 +20,8 @@
 #include <new>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
 namespace {
 
 // The widest or highest size a resize may ask for; the size as a whole must

@@ -2,6 +2,10 @@
 
 #include "plugins/common/RenderReplyReader.h"
 
+using namespace Pentimor::HostSupport;
+
+namespace Pentimor::RenderFrame {
+
 namespace {
 
 constexpr std::size_t kPixelBytes = 4;
@@ -37,3 +41,5 @@ std::optional<FrameImage> paintedFrame(const Orvel::VRPC::Message& reply, int wi
         {frame.pixels.data(), width, height, static_cast<std::ptrdiff_t>(std::size_t(width) * kPixelBytes)});
     return frame;
 }
+
+}  // namespace Pentimor::RenderFrame

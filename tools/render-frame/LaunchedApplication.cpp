@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace Pentimor::RenderFrame {
+
 namespace VRPC = Orvel::VRPC;
 
 namespace {
@@ -72,3 +74,5 @@ int LaunchedApplication::stop(std::chrono::milliseconds grace)
     process_.reset();
     return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }
+
+}  // namespace Pentimor::RenderFrame

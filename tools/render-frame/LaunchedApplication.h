@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace Pentimor::RenderFrame {
+
 // The render application started from a bundle named on the command line
 // (not from a plug-in's own bundle), with the channel name and log paths the
 // master chose, and owned by this object.
@@ -35,3 +37,5 @@ private:
     std::string sharedName_;
     std::unique_ptr<Orvel::VRPC::ChildProcess> process_;
 };
+
+}  // namespace Pentimor::RenderFrame

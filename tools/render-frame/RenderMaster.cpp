@@ -9,6 +9,10 @@
 
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
+namespace Pentimor::RenderFrame {
+
 namespace VRPC = Orvel::VRPC;
 
 namespace {
@@ -113,3 +117,5 @@ int RenderMaster::close(std::chrono::milliseconds grace)
         exitCode_ = application_.stop(grace);
     return exitCode_;
 }
+
+}  // namespace Pentimor::RenderFrame

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::RenderFrame {
+
 struct RenderMasterOptions {
     std::string appBundle;   // the PentimorVideoMain.app folder
     std::string sharedName;  // empty: a new unique name in the channel folder
@@ -48,7 +50,7 @@ public:
     // M2S_Render of one frame with the current values; the painted frame.
     // Throws std::runtime_error when the frame is too large for one message or
     // the render failed.
-    FrameImage render(const FrameImage& frame, const std::string& valuesText);
+    HostSupport::FrameImage render(const HostSupport::FrameImage& frame, const std::string& valuesText);
 
     // Ends the connection from any thread: a request under way returns
     // without its answer and later ones fail; quit() and close() still stop
@@ -76,3 +78,5 @@ private:
     Pentimor::Plugins::MasterConnection connection_;
     int exitCode_ = -1;
 };
+
+}  // namespace Pentimor::RenderFrame

@@ -7,6 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
+using namespace Pentimor::HostSupport;
+
+namespace Pentimor::RenderFrame {
+
 namespace {
 
 constexpr std::int32_t kOpenFxHostCode = 3;
@@ -52,3 +56,5 @@ void RenderSession::selectPreset(const std::string& presetName)
     values_.set(Pentimor::ParamPreset, *index);
     values_.apply(master_.paramChanged(Pentimor::ParamPreset, values_.text()));
 }
+
+}  // namespace Pentimor::RenderFrame

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::RenderFrame {
+
 // What an OpenFX host does before it renders: the handshake, the parameter
 // description for host code 3, and the values of a preset chosen by name.
 class RenderSession {
@@ -26,7 +28,10 @@ public:
     // The preset selector's value of a preset, by its name in any case.
     std::optional<int> presetIndex(const std::string& presetName) const;
 
-    FrameImage render(const FrameImage& frame) { return master_.render(frame, values_.text()); }
+    HostSupport::FrameImage render(const HostSupport::FrameImage& frame)
+    {
+        return master_.render(frame, values_.text());
+    }
 
     RenderMaster& master() { return master_; }
     const Pentimor::Plugins::MasterValues& values() const { return values_; }
@@ -39,3 +44,5 @@ private:
     std::vector<std::string> presetNames_;
     Pentimor::Plugins::MasterValues values_;
 };
+
+}  // namespace Pentimor::RenderFrame

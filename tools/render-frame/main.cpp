@@ -20,6 +20,10 @@
 #include <utility>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+using namespace Pentimor::RenderFrame;
+using Pentimor::StopSignals;
+
 namespace {
 
 struct Options {

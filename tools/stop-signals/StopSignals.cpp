@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <system_error>
 
+namespace Pentimor {
+
 namespace {
 
 sigset_t stopSet()
@@ -138,3 +140,5 @@ int StopSignals::exitStatus(int status) const
     const int signal = caught();
     return signal != 0 ? 128 + signal : status;
 }
+
+}  // namespace Pentimor

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+namespace Pentimor {
+
 // Lets a tool end its connection in order when it is asked to stop with
 // SIGINT or SIGTERM. Construct one first thing in main, before any other
 // thread starts: it blocks both signals in the calling thread, whose mask
@@ -70,3 +72,5 @@ public:
 private:
     StopSignals& signals_;
 };
+
+}  // namespace Pentimor

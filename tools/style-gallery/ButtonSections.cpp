@@ -14,6 +14,8 @@
 
 #include <type_traits>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 using namespace Orvel::Style;
@@ -155,3 +157,5 @@ SheetSection* toolButtonSection()
     section->addRow({plain, hovered, arrow});
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

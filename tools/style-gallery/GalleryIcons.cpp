@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Pentimor::StyleGallery {
+
 QByteArray galleryIconPrefix(const char* name)
 {
     return QByteArray(":/Styles/OrvelStyle/std/") + name;
@@ -13,3 +15,5 @@ QIcon galleryIcon(const char* name)
 {
     return Orvel::Style::iconByPrefix(QString::fromLatin1(galleryIconPrefix(name)), QSize(16, 16));
 }
+
+}  // namespace Pentimor::StyleGallery

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 using SectionBuilder = SheetSection* (*)();
@@ -70,3 +72,5 @@ QImage renderGallerySheet(const QString& styleName, int scale)
     sheet->adjustSize();
     return sheet->grab().toImage();
 }
+
+}  // namespace Pentimor::StyleGallery

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 using namespace Orvel::Style;
@@ -200,3 +202,5 @@ SheetSection* progressBarSection()
     section->addRow({busy[0], busy[1], busy[2]});
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

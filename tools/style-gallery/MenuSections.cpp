@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 QMenu* submenu(QWidget* owner)
@@ -62,3 +64,5 @@ SheetSection* menuSection()
                      captioned(QStringLiteral("submenu"), pictureOf(submenu(section)))});
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

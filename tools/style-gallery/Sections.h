@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Pentimor::StyleGallery {
+
 // The sections of a gallery sheet, each a labelled group of real widgets
 // drawn by the installed application style. Every builder makes its widgets
 // afresh; windows that cannot sit in the sheet are shown as pictures and owned
@@ -30,3 +32,5 @@ SheetSection* dialogSection();
 // One strip per element kind, painted by the style directly in each state
 // (enabled, disabled, hover, pressed, focus).
 SheetSection* stateStripSection();
+
+}  // namespace Pentimor::StyleGallery

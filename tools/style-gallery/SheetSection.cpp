@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace Pentimor::StyleGallery {
+
 SheetSection::SheetSection(const QString& title)
     : grid_(new QGridLayout)
 {
@@ -73,3 +75,5 @@ QLabel* pictureOf(QWidget* window)
     label->setPixmap(window->grab());
     return label;
 }
+
+}  // namespace Pentimor::StyleGallery

@@ -8,6 +8,8 @@
 
 class QGridLayout;
 
+namespace Pentimor::StyleGallery {
+
 // A labelled section of a gallery sheet: a bold title over a grid of the
 // widgets it shows, filled row by row.
 class SheetSection : public QWidget {
@@ -36,3 +38,5 @@ QWidget* captioned(const QString& caption, QWidget* widget);
 // window is polished, scaled to the style and given its preferred size, as
 // when shown, then grabbed; it stays owned by the caller.
 QLabel* pictureOf(QWidget* window);
+
+}  // namespace Pentimor::StyleGallery

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 struct StripState {
@@ -327,3 +329,5 @@ SheetSection* stateStripSection()
     section->addWide(new StateStripTable);
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

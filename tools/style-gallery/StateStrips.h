@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace Pentimor::StyleGallery {
+
 // One element kind the strips paint: its name, a call that paints it with an
 // option of its own kind, made for the cell's rectangle and state, and the
 // height of its cells in rows.
@@ -36,3 +38,5 @@ private:
 
     std::vector<StripElement> elements_;
 };
+
+}  // namespace Pentimor::StyleGallery

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 using Orvel::GUI::TabWidget;
@@ -75,3 +77,5 @@ SheetSection* tabSection()
     section->addWide(variants);
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

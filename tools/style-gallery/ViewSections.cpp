@@ -22,6 +22,8 @@
 
 #include <utility>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 using namespace Orvel::Style;
@@ -197,3 +199,5 @@ SheetSection* barsAndSplitterSection()
     section->addWide(window);
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

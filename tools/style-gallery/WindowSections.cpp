@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+namespace Pentimor::StyleGallery {
+
 namespace {
 
 using namespace Orvel::GUI;
@@ -72,3 +74,5 @@ SheetSection* dialogSection()
                      captioned(QStringLiteral("OrvelMessageBox"), pictureOf(box))});
     return section;
 }
+
+}  // namespace Pentimor::StyleGallery

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace Pentimor::StyleGallery;
+
 // The library's application pictures are compiled in; their init function
 // lives at global scope.
 static void registerGalleryResources()

@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+namespace Pentimor {
 class StopSignals;
+}
 
 // The lines of standard input, read until it closes or a stop signal arrives.
 class InputLines {
 public:
-    explicit InputLines(const StopSignals& stop)
+    explicit InputLines(const Pentimor::StopSignals& stop)
         : stop_(stop)
     {
     }
@@ -18,7 +20,7 @@ public:
     std::optional<std::string> next();
 
 private:
-    const StopSignals& stop_;
+    const Pentimor::StopSignals& stop_;
     std::string buffered_;
     bool ended_ = false;
 };

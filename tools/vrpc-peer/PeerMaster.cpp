@@ -26,7 +26,7 @@ void sendOne(BrokerHolder& broker, const std::vector<std::string>& action)
     say("reply " + std::to_string(reply.type) + " " + std::to_string(reply.size));
 }
 
-void writeUnpublished(BrokerBase& broker, const StopSignals& stop)
+void writeUnpublished(BrokerBase& broker, const Pentimor::StopSignals& stop)
 {
     Pump& channel = broker.outgoingPump();
     if (!channel.emptySemaphore().tryTake())
@@ -38,7 +38,7 @@ void writeUnpublished(BrokerBase& broker, const StopSignals& stop)
 }
 
 void act(const std::string& basename, BrokerHolder& broker, const std::vector<std::string>& action,
-         const StopSignals& stop)
+         const Pentimor::StopSignals& stop)
 {
     if (action[0] == "partial")
         return writeUnpublished(*broker, stop);
@@ -60,7 +60,7 @@ void act(const std::string& basename, BrokerHolder& broker, const std::vector<st
 
 }  // namespace
 
-int runPeerMaster(const std::string& basename, const std::vector<std::string>& action, StopSignals& stop)
+int runPeerMaster(const std::string& basename, const std::vector<std::string>& action, Pentimor::StopSignals& stop)
 {
     if (action.empty())
         throw std::invalid_argument("master: missing action");
@@ -70,7 +70,7 @@ int runPeerMaster(const std::string& basename, const std::vector<std::string>& a
     });
     {
         // A stop ends the connection, which ends any send under way.
-        const ScopedStopAction endConnection(stop, [&broker] { shutdownBroker(broker.get()); });
+        const Pentimor::ScopedStopAction endConnection(stop, [&broker] { shutdownBroker(broker.get()); });
         act(basename, broker, action, stop);
     }
     destroyBroker(&broker);

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor {
 class StopSignals;
+}
 
 // Runs a Master broker on `basename` (creating both channel files), prints
 // "ready", then after `action`:
@@ -16,4 +18,5 @@ class StopSignals;
 //                                 standard input until it closes
 // SIGINT or SIGTERM ends the connection whatever the action is doing. Prints
 // "ended" after destroying the broker.
-int runPeerMaster(const std::string& basename, const std::vector<std::string>& action, StopSignals& stop);
+int runPeerMaster(const std::string& basename, const std::vector<std::string>& action,
+                  Pentimor::StopSignals& stop);

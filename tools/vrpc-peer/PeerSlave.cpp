@@ -215,7 +215,7 @@ bool masterAlive()
 
 }  // namespace
 
-int runPeerSlave(const std::string& basename, const std::string& behaviour, StopSignals& stop)
+int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop)
 {
     MessageHandler handler = handlerFor(behaviour);
     {
@@ -224,7 +224,7 @@ int runPeerSlave(const std::string& basename, const std::string& behaviour, Stop
     }
     say("ready");
     {
-        const ScopedStopAction stopping(stop, endConnection);
+        const Pentimor::ScopedStopAction stopping(stop, endConnection);
         while (!isShutdown() && masterAlive())
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

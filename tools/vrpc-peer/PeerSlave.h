@@ -2,7 +2,9 @@
 
 #include <string>
 
+namespace Pentimor {
 class StopSignals;
+}
 
 // Runs a Slave broker on `basename` until its connection ends or the Master's
 // process is gone, answering requests after `behaviour`:
@@ -24,4 +26,4 @@ class StopSignals;
 //             the process ends (exit status 0)
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
-int runPeerSlave(const std::string& basename, const std::string& behaviour, StopSignals& stop);
+int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop);

@@ -43,7 +43,7 @@ int hostile(const std::vector<std::string>& args)
     return writeHostileMessage(args[1], message);
 }
 
-int run(std::vector<std::string> args, StopSignals& stop)
+int run(std::vector<std::string> args, Pentimor::StopSignals& stop)
 {
     if (args.size() >= 2 && args[0] == "--log") {
         Orvel::VRPC::setLogPaths(args[1], "");
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
 {
     try {
         // First, before any thread starts: a stop signal ends the connection in order.
-        StopSignals stop;
+        Pentimor::StopSignals stop;
         return stop.exitStatus(run(std::vector<std::string>(argv + 1, argv + argc), stop));
     } catch (const std::exception& error) {
         std::cerr << "vrpc-peer: " << error.what() << std::endl;

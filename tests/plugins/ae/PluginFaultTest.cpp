@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+using namespace Pentimor::HostSupport;
 using namespace Pentimor::AeTestHost;
 
 using ::testing::HasSubstr;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace Pentimor::HostSupport;
 using namespace Pentimor::AeTestHost;
 
 using ::testing::EndsWith;

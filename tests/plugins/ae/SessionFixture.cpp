@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 
+using namespace Pentimor::HostSupport;
 using Pentimor::AeTestHost::AeHostOptions;
 
 namespace fs = std::filesystem;

@@ -31,7 +31,7 @@ protected:
     std::string bundleWithoutApplication(const std::string& folder = "no-application");
 
     // A small photograph (or a noise picture where the photographs are absent).
-    FrameImage smallPicture() const;
+    Pentimor::HostSupport::FrameImage smallPicture() const;
 
     Pentimor::AeTestHost::AeHostOptions options(const std::string& bundle) const;
 

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -21,6 +21,8 @@
 #include <set>
 #include <sstream>
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "VRPC/ProcessQueries.h"
 
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 

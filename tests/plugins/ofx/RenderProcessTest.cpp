@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <future>
 
+using namespace Pentimor::RenderFrame;
+using namespace Pentimor::HostSupport;
+
 namespace Pentimor::Test {
 namespace {
 
