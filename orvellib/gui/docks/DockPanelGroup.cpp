@@ -1,5 +1,6 @@
 #include "orvellib/gui/docks/DockPanelGroup.h"
 
+#include "orvellib/gui/docks/DockPanel.h"
 #include "orvellib/gui/docks/DockPanelGroupLayout.h"
 #include "orvellib/gui/docks/FloatingDock.h"
 #include "orvellib/gui/docks/LineDockLayout.h"
@@ -10,12 +11,33 @@
 #include <QTabBar>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace Orvel::GUI {
+namespace {
+
+// The layout of the line dock the group stands in, or null.
+const LineDockLayout* lineOf(const QWidget& group)
+{
+    const QWidget* parent = group.parentWidget();
+    return parent ? qobject_cast<const LineDockLayout*>(parent->layout()) : nullptr;
+}
+
+bool hasVisiblePanel(const DockPanelGroup& group, bool (DockPanel::*test)() const)
+{
+    const DockPanelGroupLayout* layout = group.panelLayout();
+    if (!layout)
+        return false;
+    const QList<DockPanel*> panels = layout->visiblePanels();
+    return std::any_of(panels.begin(), panels.end(), [test](const DockPanel* panel) { return (panel->*test)(); });
+}
+
+}  // namespace
 
 DockPanelGroup::DockPanelGroup(QWidget* parent)
     : BaseDock(parent)
 {
-    auto* layout = new DockPanelGroupLayout(this);
+    auto* layout = new DockPanelGroupLayout(this, *this);
     connect(layout, &DockPanelGroupLayout::currentChanged, this, &DockPanelGroup::currentChanged);
 }
 
@@ -86,6 +108,40 @@ void DockPanelGroup::dockFloating(FloatingDock* floating, PDockOptions options)
         }
     }
     floating->hide();
+}
+
+void DockPanelGroup::updateShown()
+{
+    const DockPanelGroupLayout* layout = panelLayout();
+    setVisible(layout && !layout->visiblePanels().isEmpty() && !hiddenByRule());
+}
+
+// A group with visible panels stays hidden when none of its visible panels
+// claims its line dock or keeps the group shown, and a visible panel of some
+// group in the same line dock claims it.
+bool DockPanelGroup::hiddenByRule() const
+{
+    if (hasVisiblePanel(*this, &DockPanel::doesClaimLineDock)
+        || hasVisiblePanel(*this, &DockPanel::doesKeepGroupShown))
+        return false;
+    const LineDockLayout* line = lineOf(*this);
+    if (!line)
+        return false;
+    const QList<DockPanelGroup*> groups = line->groups();
+    return std::any_of(groups.begin(), groups.end(), [](const DockPanelGroup* other) {
+        return hasVisiblePanel(*other, &DockPanel::doesClaimLineDock);
+    });
+}
+
+void DockPanelGroup::showLineDock()
+{
+    if (lineOf(*this))
+        parentWidget()->show();
+}
+
+void DockPanelGroup::endBlink()
+{
+    On_BlickColorFinished();
 }
 
 QRect DockPanelGroup::headerStrip() const
