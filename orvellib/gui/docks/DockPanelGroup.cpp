@@ -3,7 +3,7 @@
 #include "orvellib/gui/docks/DockPanel.h"
 #include "orvellib/gui/docks/DockPanelGroupLayout.h"
 #include "orvellib/gui/docks/FloatingDock.h"
-#include "orvellib/gui/docks/LineDockLayout.h"
+#include "orvellib/gui/docks/GroupLine.h"
 #include "orvellib/gui/effects/BlinkAnimation.h"
 
 #include <QPainter>
@@ -16,11 +16,11 @@
 namespace Orvel::GUI {
 namespace {
 
-// The layout of the line dock the group stands in, or null.
-const LineDockLayout* lineOf(const QWidget& group)
+// The line of groups that a line or floating dock lays out, or null for
+// any other widget.
+const GroupLine* lineOf(const QWidget* dock)
 {
-    const QWidget* parent = group.parentWidget();
-    return parent ? qobject_cast<const LineDockLayout*>(parent->layout()) : nullptr;
+    return dock ? dynamic_cast<const GroupLine*>(dock->layout()) : nullptr;
 }
 
 bool hasVisiblePanel(const DockPanelGroup& group, bool (DockPanel::*test)() const)
@@ -101,7 +101,7 @@ void DockPanelGroup::dockFloating(FloatingDock* floating, PDockOptions options)
         return;
     const QList<DockPanel*> visible = layout->visiblePanels();
     DockPanel* before = visible.value(options->insertIndex);
-    for (DockPanelGroup* group : floating->lineLayout()->groups()) {
+    for (DockPanelGroup* group : lineOf(floating)->groups()) {
         if (const DockPanelGroupLayout* source = group->panelLayout()) {
             for (DockPanel* panel : source->panels())
                 layout->insertPanel(panel, before);
@@ -124,7 +124,7 @@ bool DockPanelGroup::hiddenByRule() const
     if (hasVisiblePanel(*this, &DockPanel::doesClaimLineDock)
         || hasVisiblePanel(*this, &DockPanel::doesKeepGroupShown))
         return false;
-    const LineDockLayout* line = lineOf(*this);
+    const GroupLine* line = lineOf(parentWidget());
     if (!line)
         return false;
     const QList<DockPanelGroup*> groups = line->groups();
@@ -135,7 +135,7 @@ bool DockPanelGroup::hiddenByRule() const
 
 void DockPanelGroup::showLineDock()
 {
-    if (lineOf(*this))
+    if (lineOf(parentWidget()))
         parentWidget()->show();
 }
 
