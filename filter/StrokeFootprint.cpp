@@ -1,6 +1,7 @@
 #include "filter/StrokeFootprint.h"
 
 #include "filter/BristleArrays.h"
+#include "filter/PaintBristles.h"
 #include "filter/StrokeContext.h"
 #include "filter/TracedStroke.h"
 
@@ -184,7 +185,7 @@ double StrokeFootprint::segmentDistance(const StrokeFootprint &other) const
 }
 
 void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
-                         StrokeFootprint &area)
+                         const StrokeBend &bend, StrokeFootprint &area)
 {
     const BristleArrays &bristles = context.bristles;
     area.reset(context.width, context.height);
@@ -208,12 +209,12 @@ void markStrokeFootprint(const StrokeContext &context, const TracedStroke &strok
         const float ex = bristles.x[i] - meanX, ey = bristles.y[i] - meanY;
         spread = std::max(spread, std::sqrt(ex * ex + ey * ey));
     }
-    // The bend moves a centre by up to |k D| along each axis (random factors
-    // at most 1), so by up to sqrt(2) |k D|; a disc reaches 1.25 hL further;
-    // two pixels more cover rounding.
+    // The bend moves a centre by k D (u1, u2), so by up to |k D| |(u1, u2)|;
+    // a disc reaches 1.25 hL further; two pixels more cover rounding.
     const float bendLength = (0.15f * (stroke.forwardReach + stroke.backwardReach)) * stroke.length;
     const float radius = spread
-        + 1.4143f * largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
+        + std::sqrt(bend.x * bend.x + bend.y * bend.y)
+            * largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
             * std::fabs(bendLength) * 1.01f
         + 1.25f * context.scaled.hair * 1.01f + 2.0f;
     area.setCapsule(meanX - stroke.dx * stroke.backwardReach,

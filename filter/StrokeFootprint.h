@@ -8,6 +8,7 @@ namespace Pentimor::Filter {
 
 struct StrokeContext;
 struct TracedStroke;
+struct StrokeBend;
 
 // The part of the frame that one stroke may read or paint: a capsule (a
 // segment widened by a radius) that holds every pixel the stroke touches. The
@@ -62,10 +63,10 @@ private:
     double m_ax = 0, m_ay = 0, m_bx = 0, m_by = 0, m_radius = 0;
 };
 
-// Marks the tiles that the stroke laid out in the context's bristle arrays may
-// paint, after emptying the footprint. The stroke has at least one active
-// bristle.
+// Makes the footprint the part of the frame that the stroke laid out in the
+// context's bristle arrays may paint when its curve bends by bend. The stroke
+// has at least one active bristle.
 void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
-                         StrokeFootprint &area);
+                         const StrokeBend &bend, StrokeFootprint &area);
 
 } // namespace Pentimor::Filter

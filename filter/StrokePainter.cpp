@@ -131,7 +131,8 @@ void StrokePainter::fillJob(Job &job, const TracedStroke &stroke, std::uint32_t 
     job.dx = stroke.dx;
     job.dy = stroke.dy;
     job.rngState = rngState;
-    markStrokeFootprint(m_context, stroke, job.area);
+    FilterRandom painting(rngState);
+    markStrokeFootprint(m_context, stroke, drawStrokeBend(painting), job.area);
 }
 
 void StrokePainter::queueJob(Job &job)

@@ -73,7 +73,8 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
                 active = active || bristles.side[i] != 0;
             if (!active)
                 continue;
-            markStrokeFootprint(context, stroke, footprint);
+            FilterRandom painting(rng.state());
+            markStrokeFootprint(context, stroke, drawStrokeBend(painting), footprint);
             const std::vector<float> canvasBefore = canvas, coverageBefore = coverage;
             paintBristles(rng, width, height, bristles, n, stroke.forwardReach,
                           stroke.backwardReach, stroke.length, stroke.dx, stroke.dy, scaled.hair,
