@@ -1,10 +1,11 @@
 // paint_bench: paints a sample photograph, resampled to a frame size, with the
 // "Default" sliders and prints per-stage times, the stroke stages' work
 // counts, the filter's peak allocation and the throughput with several frames
-// painted at once.
+// painted at once. With --compare, the painted frame is compared pixel for
+// pixel with a picture another build painted.
 //
-// paint_bench [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...]
-//             [--stroke-workers N]
+// paint_bench [--size WxH] [--photo FILE] [--out FILE] [--compare FILE]
+//             [--at-once N,N,...] [--stroke-workers N]
 
 #include "tools/host-support/FrameImage.h"
 
@@ -98,6 +99,7 @@ struct Options {
     int height = 1080;
     QString photo = QStringLiteral(PENTIMOR_DATA_DIR "/coffee.png");
     QString out = QStringLiteral("paint_bench.png");
+    QString compare;  // a picture to compare the painted frame with
     std::vector<int> atOnce = {1, 4, 8};
     int strokeWorkers = -1;  // FilterCore's own choice
 };
@@ -131,6 +133,8 @@ bool parseOptions(int argc, char* argv[], Options& options)
             options.photo = QString::fromLocal8Bit(value);
         } else if (name == "--out") {
             options.out = QString::fromLocal8Bit(value);
+        } else if (name == "--compare") {
+            options.compare = QString::fromLocal8Bit(value);
         } else if (name == "--stroke-workers") {
             options.strokeWorkers = std::atoi(value);
         } else if (name == "--at-once") {
@@ -191,6 +195,19 @@ void printStageTimes(Clock::time_point start, Clock::time_point end)
     }
 }
 
+// Prints whether the painted frame has the pixels of the picture in file.
+void compareWith(const FrameImage& painted, const QString& file)
+{
+    try {
+        const FrameImage other = loadFrameImage(file);
+        const bool same = other.width == painted.width && other.height == painted.height
+            && other.pixels == painted.pixels;
+        std::printf("painted frame: %s %s\n", same ? "the same pixels as" : "DIFFERENT from", qPrintable(file));
+    } catch (const std::exception& error) {
+        std::printf("cannot compare: %s\n", error.what());
+    }
+}
+
 void measureOneFrame(const FrameImage& frame, const FilterSettings& settings, const Options& options)
 {
     std::vector<std::uint8_t> dst(frame.pixels.size());
@@ -223,10 +240,14 @@ void measureOneFrame(const FrameImage& frame, const FilterSettings& settings, co
     std::printf("filter peak allocation: %.1f MiB, %.1f bytes per pixel\n", peak / 1048576.0, peak / pixels);
 
     FrameImage painted {frame.width, frame.height, std::move(dst)};
-    if (saveFrameImage(painted, options.out))
+    try {
+        writeFrameImage(painted, options.out.toStdString());
         std::printf("painted frame: %s\n", qPrintable(options.out));
-    else
-        std::printf("cannot write %s\n", qPrintable(options.out));
+    } catch (const std::exception& error) {
+        std::printf("%s\n", error.what());
+    }
+    if (!options.compare.isEmpty())
+        compareWith(painted, options.compare);
 }
 
 void measureThroughput(const FrameImage& frame, const FilterSettings& settings, int atOnce, int strokeWorkers)
@@ -269,8 +290,8 @@ int main(int argc, char* argv[])
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--size WxH] [--photo FILE] [--out FILE] [--at-once N,N,...] "
-                     "[--stroke-workers N]\n",
+                     "usage: %s [--size WxH] [--photo FILE] [--out FILE] [--compare FILE] "
+                     "[--at-once N,N,...] [--stroke-workers N]\n",
                      argv[0]);
         return 2;
     }

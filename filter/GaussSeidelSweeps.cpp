@@ -1,13 +1,12 @@
 #include "filter/GaussSeidelSweeps.h"
 
+#include "filter/CoreThreads.h"
 #include "filter/FloatLanes.h"
 #include "filter/RelaxStencil.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace Pentimor::Filter {
@@ -304,21 +303,10 @@ public:
         m_tasksLeft = strips * static_cast<int>(m_order.size());
     }
 
-    // Sweeps on the calling thread and up to threads - 1 more.
+    // Sweeps on the calling thread and up to threads - 1 shared threads.
     void run(int threads)
     {
-        std::vector<std::thread> helpers;
-        helpers.reserve(static_cast<std::size_t>(threads - 1));
-        for (int i = 1; i < threads; ++i) {
-            try {
-                helpers.emplace_back(&StripWavefront::work, this);
-            } catch (const std::system_error &) {
-                break; // the threads there are share the tasks
-            }
-        }
-        work();
-        for (std::thread &helper : helpers)
-            helper.join();
+        runOnCoreThreads(threads, [this](int) { work(); });
     }
 
 private:

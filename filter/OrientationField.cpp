@@ -29,8 +29,9 @@ constexpr int minReliablePixels = 20;
 
 // Marks the strong pixels of rows rowBegin..rowEnd - 1 fixed and gives them
 // the tensor sums of their 3 x 3 neighbourhood (cut at the frame's edges;
-// every pixel of it counts). Sums start from 0. Returns the number of strong
-// pixels in those rows.
+// every pixel of it counts); the other pixels of those rows get a zero
+// tensor. Sums start from 0. Returns the number of strong pixels in those
+// rows.
 int seedReliablePixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned char> &mask,
                        const float *gx, const float *gy, float threshold, int rowBegin, int rowEnd)
 {
@@ -41,8 +42,10 @@ int seedReliablePixels(PlaneVector<FloatLanes> &tensor, MatrixDynamic<unsigned c
     for (int y = rowBegin; y < rowEnd; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::size_t p = static_cast<std::size_t>(y) * width + x;
-            if (!(gy[p] * gy[p] + gx[p] * gx[p] > limit))
+            if (!(gy[p] * gy[p] + gx[p] * gx[p] > limit)) {
+                tensor[p] = FloatLanes{};
                 continue;
+            }
             mask.at(x, y) = 0;
             ++reliable;
             float sxx = 0.0f;

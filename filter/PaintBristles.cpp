@@ -238,12 +238,18 @@ std::int64_t paintBristle(const StrokePath &path, const Disc &disc, float step, 
 
 } // namespace
 
+StrokeBend drawStrokeBend(FilterRandom &rng)
+{
+    const std::uint32_t bendStateX = rng.step();
+    const std::uint32_t bendStateY = rng.step();
+    return {FilterRandom::uniformOf(bendStateX), FilterRandom::uniformOf(bendStateY)};
+}
+
 std::int64_t paintBristles(FilterRandom &rng, int width, int height, const BristleArrays &bristles,
                            int n, float f1, float f2, float len, float dx, float dy, float hL,
                            float spread, float *coverage, float *canvas)
 {
-    const std::uint32_t bendStateX = rng.step();
-    const std::uint32_t bendStateY = rng.step();
+    const StrokeBend bend = drawStrokeBend(rng);
     if (n <= 0)
         return 0;
     StrokePath path;
@@ -251,8 +257,8 @@ std::int64_t paintBristles(FilterRandom &rng, int width, int height, const Brist
     path.f2 = f2;
     path.dx = dx;
     path.dy = dy;
-    path.bendX = FilterRandom::uniformOf(bendStateX);
-    path.bendY = FilterRandom::uniformOf(bendStateY);
+    path.bendX = bend.x;
+    path.bendY = bend.y;
     path.bendLength = (0.15f * (f1 + f2)) * len;
 
     std::int64_t updates = 0;

@@ -7,6 +7,15 @@ namespace Pentimor::Filter {
 struct BristleArrays;
 class FilterRandom;
 
+// The random factors (u1, u2), each -1..1, by which a stroke's shared curve
+// bends it along the x and y axes: the first two draws of paintBristles.
+struct StrokeBend
+{
+    float x;
+    float y;
+};
+StrokeBend drawStrokeBend(FilterRandom &rng);
+
 // Drags every active bristle of a prepared, traced stroke as a soft disc from
 // the backward reach -f2 to the forward reach f1 (fractions of len along the
 // stroke vector (dx, dy)), bent by a random curve shared by the stroke. Each

@@ -5,8 +5,8 @@
 namespace Pentimor::Filter {
 
 // Runs work(rowBegin, rowEnd) over blocks of consecutive rows that together
-// cover [0, rows), on the calling thread and the cores free at the start
-// (CoreLease), and returns when every block is done. For per-row work whose
+// cover [0, rows), on the calling thread and, for the cores free at the start
+// (CoreLease), on the filter's shared threads (runOnCoreThreads), and returns when every block is done. For per-row work whose
 // result does not depend on the split.
 void parallelRows(int rows, const std::function<void(int, int)> &work);
 

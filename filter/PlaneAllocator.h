@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Pentimor::Filter {
@@ -15,7 +17,11 @@ namespace Pentimor::Filter {
 void adviseHugePages(void *block, std::size_t bytes);
 
 // The allocator of the filter's frame-sized buffers: operator new with the
-// advice above.
+// advice above. A vector of it leaves the elements it makes uninitialised
+// (default-initialised, which for the filter's plain values is no work): each
+// such buffer is written in full by its first stage before anything reads it,
+// so no thread spends time zeroing it, and its pages are first touched by
+// the threads of that stage.
 template <typename T>
 struct PlaneAllocator
 {
@@ -37,6 +43,17 @@ struct PlaneAllocator
     }
 
     void deallocate(T *block, std::size_t) noexcept { ::operator delete(block); }
+
+    template <typename U>
+    void construct(U *element) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(element)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U *element, Args &&...args)
+    {
+        ::new (static_cast<void *>(element)) U(std::forward<Args>(args)...);
+    }
 
     friend bool operator==(const PlaneAllocator &, const PlaneAllocator &) { return true; }
     friend bool operator!=(const PlaneAllocator &, const PlaneAllocator &) { return false; }

@@ -1,69 +1,79 @@
 #include "filter/StrokeFootprint.h"
 
 #include "filter/BristleArrays.h"
+#include "filter/PaintBristles.h"
 #include "filter/StrokeContext.h"
 #include "filter/TracedStroke.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace Pentimor::Filter {
 
 namespace {
 
 constexpr int kTileShift = StrokeFootprint::kTileShift;
-constexpr float kTileSize = static_cast<float>(1 << kTileShift);
+constexpr double kTileSize = static_cast<double>(1 << kTileShift);
 // Distance from a tile's centre to its corners: kTileSize / sqrt(2).
-constexpr float kTileHalfDiagonal = 22.627417f;
-static_assert(kTileSize == 32.0f, "kTileHalfDiagonal is worked out for 32-pixel tiles");
+constexpr double kTileHalfDiagonal = 22.627417;
+static_assert(kTileSize == 32.0, "kTileHalfDiagonal is worked out for 32-pixel tiles");
 
-// Distance from (px, py) to the segment (ax, ay)-(bx, by).
-float distanceToSegment(float px, float py, float ax, float ay, float bx, float by)
+int tileIndex(double coordinate, int tiles)
 {
-    const float sx = bx - ax, sy = by - ay;
-    const float lengthSquared = sx * sx + sy * sy;
-    float t = 0.0f;
-    if (lengthSquared > 0.0f)
-        t = std::clamp(((px - ax) * sx + (py - ay) * sy) / lengthSquared, 0.0f, 1.0f);
-    const float dx = px - (ax + t * sx), dy = py - (ay + t * sy);
-    return std::sqrt(dx * dx + dy * dy);
+    const double tile = std::floor(coordinate / kTileSize);
+    return static_cast<int>(std::clamp(tile, 0.0, static_cast<double>(tiles - 1)));
 }
 
-// The same in double precision, for the exact questions: the pixel
-// coordinates and the capsules' radii stay far from where float rounding of
-// the painted positions could matter.
-double distanceToSegment(double px, double py, double ax, double ay, double bx, double by)
+struct Range
 {
-    const double sx = bx - ax, sy = by - ay;
-    const double lengthSquared = sx * sx + sy * sy;
-    double t = 0.0;
-    if (lengthSquared > 0.0)
-        t = std::clamp(((px - ax) * sx + (py - ay) * sy) / lengthSquared, 0.0, 1.0);
-    const double dx = px - (ax + t * sx), dy = py - (ay + t * sy);
-    return std::sqrt(dx * dx + dy * dy);
+    double low, high;
+
+    bool holds(double value) const { return value >= low && value <= high; }
+};
+
+// The range of a box's points projected on the unit vector (wx, wy).
+Range projection(const OrientedBox &box, double wx, double wy)
+{
+    const double centre = box.originX * wx + box.originY * wy;
+    const double along = box.axisX * wx + box.axisY * wy;
+    const double across = -box.axisY * wx + box.axisX * wy;
+    const double a1 = box.alongLow * along, a2 = box.alongHigh * along;
+    const double c1 = box.acrossLow * across, c2 = box.acrossHigh * across;
+    return {centre + std::min(a1, a2) + std::min(c1, c2),
+            centre + std::max(a1, a2) + std::max(c1, c2)};
 }
 
-// Which side of the line through a and b point p lies on: > 0 left, < 0 right.
-double sideOf(double ax, double ay, double bx, double by, double px, double py)
+// The point's coordinates along and across the box's axis.
+void boxCoordinates(const OrientedBox &box, double x, double y, double &along, double &across)
 {
-    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    const double dx = x - box.originX, dy = y - box.originY;
+    along = dx * box.axisX + dy * box.axisY;
+    across = -dx * box.axisY + dy * box.axisX;
 }
 
-int tileIndex(float coordinate, int tiles)
+// The range of k(t) = (1 - t^2) t, the bend factor of a disc centre, for t in
+// low..high.
+Range bendFactors(double low, double high)
 {
-    const float tile = std::floor(coordinate / kTileSize);
-    return static_cast<int>(std::clamp(tile, 0.0f, static_cast<float>(tiles - 1)));
+    const auto k = [](double t) { return (1.0 - t * t) * t; };
+    Range range{std::min(k(low), k(high)), std::max(k(low), k(high))};
+    constexpr double kTurningPoint = 0.57735026918962576; // 1 / sqrt(3)
+    for (const double t : {-kTurningPoint, kTurningPoint}) {
+        if (t > low && t < high) {
+            range.low = std::min(range.low, k(t));
+            range.high = std::max(range.high, k(t));
+        }
+    }
+    return range;
 }
 
-// Largest |t - t^3| for |t| <= reach: the bend factor of a disc centre.
-float largestBend(float reach)
+// value times every factor of the range.
+Range scaled(Range range, double value)
 {
-    constexpr float kTurningPoint = 0.57735027f; // 1 / sqrt(3)
-    constexpr float kTurningBend = 0.38490018f;  // its t - t^3
-    if (reach < kTurningPoint)
-        return reach - reach * reach * reach;
-    return std::max(kTurningBend, reach * reach * reach - reach);
+    const double a = range.low * value, b = range.high * value;
+    return {std::min(a, b), std::max(a, b)};
 }
 
 } // namespace
@@ -91,30 +101,34 @@ std::uint64_t &StrokeFootprint::word(int tileX, int tileY)
                    + static_cast<std::size_t>(tileX >> 6)];
 }
 
-void StrokeFootprint::setCapsule(float ax, float ay, float bx, float by, float radius)
+void StrokeFootprint::setBox(const OrientedBox &box)
 {
-    m_everywhere = !(std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx)
-                     && std::isfinite(by) && std::isfinite(radius));
+    m_everywhere = false;
+    for (const double value : {box.originX, box.originY, box.axisX, box.axisY, box.alongLow,
+                               box.alongHigh, box.acrossLow, box.acrossHigh})
+        m_everywhere = m_everywhere || !std::isfinite(value);
     if (m_everywhere) {
         markAll();
         return;
     }
-    m_ax = ax;
-    m_ay = ay;
-    m_bx = bx;
-    m_by = by;
-    m_radius = radius;
-    const int tx0 = tileIndex(std::min(ax, bx) - radius, m_tilesX);
-    const int tx1 = tileIndex(std::max(ax, bx) + radius, m_tilesX);
-    const int ty0 = tileIndex(std::min(ay, by) - radius, m_tilesY);
-    const int ty1 = tileIndex(std::max(ay, by) + radius, m_tilesY);
-    const float reach = radius + kTileHalfDiagonal;
+    m_box = box;
+    const Range xs = projection(box, 1.0, 0.0);
+    const Range ys = projection(box, 0.0, 1.0);
+    const int tx0 = tileIndex(xs.low, m_tilesX);
+    const int tx1 = tileIndex(xs.high, m_tilesX);
+    const int ty0 = tileIndex(ys.low, m_tilesY);
+    const int ty1 = tileIndex(ys.high, m_tilesY);
+    // A tile comes near the box when its centre lies within the box grown by
+    // the tile's half diagonal.
+    const Range along{box.alongLow - kTileHalfDiagonal, box.alongHigh + kTileHalfDiagonal};
+    const Range across{box.acrossLow - kTileHalfDiagonal, box.acrossHigh + kTileHalfDiagonal};
     for (int ty = ty0; ty <= ty1; ++ty) {
         bool marked = false;
-        const float cy = (static_cast<float>(ty) + 0.5f) * kTileSize;
+        const double cy = (ty + 0.5) * kTileSize;
         for (int tx = tx0; tx <= tx1; ++tx) {
-            const float cx = (static_cast<float>(tx) + 0.5f) * kTileSize;
-            if (distanceToSegment(cx, cy, ax, ay, bx, by) <= reach) {
+            double a = 0, c = 0;
+            boxCoordinates(box, (tx + 0.5) * kTileSize, cy, a, c);
+            if (along.holds(a) && across.holds(c)) {
                 word(tx, ty) |= std::uint64_t(1) << (tx & 63);
                 marked = true;
             }
@@ -146,7 +160,12 @@ bool StrokeFootprint::contains(int x, int y) const
                 + static_cast<std::size_t>(tx >> 6)];
     if (!((bits >> (tx & 63)) & 1u))
         return false;
-    return m_everywhere || distanceToSegment(x, y, m_ax, m_ay, m_bx, m_by) <= m_radius;
+    if (m_everywhere)
+        return true;
+    double along = 0, across = 0;
+    boxCoordinates(m_box, x, y, along, across);
+    return Range{m_box.alongLow, m_box.alongHigh}.holds(along)
+        && Range{m_box.acrossLow, m_box.acrossHigh}.holds(across);
 }
 
 bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
@@ -159,38 +178,44 @@ bool StrokeFootprint::overlaps(const StrokeFootprint &other) const
         for (int w = 0; w < m_wordsPerRow; ++w)
             if (m_words[row + static_cast<std::size_t>(w)]
                 & other.m_words[row + static_cast<std::size_t>(w)])
-                return m_everywhere || other.m_everywhere
-                    || segmentDistance(other) <= m_radius + other.m_radius;
+                return m_everywhere || other.m_everywhere || !separatedFrom(other);
     }
     return false;
 }
 
-double StrokeFootprint::segmentDistance(const StrokeFootprint &other) const
+bool StrokeFootprint::separatedFrom(const StrokeFootprint &other) const
 {
-    // Crossing segments: each one's ends lie on both sides of the other.
-    const double s1 = sideOf(m_ax, m_ay, m_bx, m_by, other.m_ax, other.m_ay);
-    const double s2 = sideOf(m_ax, m_ay, m_bx, m_by, other.m_bx, other.m_by);
-    const double s3 = sideOf(other.m_ax, other.m_ay, other.m_bx, other.m_by, m_ax, m_ay);
-    const double s4 = sideOf(other.m_ax, other.m_ay, other.m_bx, other.m_by, m_bx, m_by);
-    if (((s1 > 0.0 && s2 < 0.0) || (s1 < 0.0 && s2 > 0.0))
-        && ((s3 > 0.0 && s4 < 0.0) || (s3 < 0.0 && s4 > 0.0)))
-        return 0.0;
-    // Otherwise the nearest points include an end of one of them.
-    return std::min(
-        std::min(distanceToSegment(m_ax, m_ay, other.m_ax, other.m_ay, other.m_bx, other.m_by),
-                 distanceToSegment(m_bx, m_by, other.m_ax, other.m_ay, other.m_bx, other.m_by)),
-        std::min(distanceToSegment(other.m_ax, other.m_ay, m_ax, m_ay, m_bx, m_by),
-                 distanceToSegment(other.m_bx, other.m_by, m_ax, m_ay, m_bx, m_by)));
+    // Two rectangles meet unless the projections on one of their four side
+    // directions are apart.
+    for (const OrientedBox *box : {&m_box, &other.m_box}) {
+        for (const auto &[wx, wy] :
+             {std::pair{box->axisX, box->axisY}, std::pair{-box->axisY, box->axisX}}) {
+            const Range mine = projection(m_box, wx, wy);
+            const Range theirs = projection(other.m_box, wx, wy);
+            if (mine.high < theirs.low || theirs.high < mine.low)
+                return true;
+        }
+    }
+    return false;
 }
 
 void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
-                         StrokeFootprint &area)
+                         const StrokeBend &bend, StrokeFootprint &area)
 {
     const BristleArrays &bristles = context.bristles;
     area.reset(context.width, context.height);
-    // Every disc centre lies within the spread of the bristles' start points
-    // around their mean, plus the bend, of the stroke's axis.
-    float sumX = 0.0f, sumY = 0.0f;
+    // A disc centre of bristle i lies at its start b_i + t (dx, dy) +
+    // k(t) D (u1, u2) for t from -f2 to f1. Along and across the stroke's
+    // axis each of the three terms has its own range; the centres lie in
+    // the box of their sums.
+    OrientedBox box;
+    const double length = std::hypot(static_cast<double>(stroke.dx),
+                                     static_cast<double>(stroke.dy));
+    if (length > 0.0) {
+        box.axisX = stroke.dx / length;
+        box.axisY = stroke.dy / length;
+    }
+    double sumX = 0.0, sumY = 0.0;
     int active = 0;
     for (int i = 0; i < stroke.bristleCount; ++i) {
         if (bristles.side[i] == 0)
@@ -199,27 +224,39 @@ void markStrokeFootprint(const StrokeContext &context, const TracedStroke &strok
         sumY += bristles.y[i];
         ++active;
     }
-    const float meanX = sumX / static_cast<float>(active);
-    const float meanY = sumY / static_cast<float>(active);
-    float spread = 0.0f;
+    box.originX = sumX / active;
+    box.originY = sumY / active;
+    Range along{0.0, 0.0}, across{0.0, 0.0};
     for (int i = 0; i < stroke.bristleCount; ++i) {
         if (bristles.side[i] == 0)
             continue;
-        const float ex = bristles.x[i] - meanX, ey = bristles.y[i] - meanY;
-        spread = std::max(spread, std::sqrt(ex * ex + ey * ey));
+        double a = 0, c = 0;
+        boxCoordinates(box, bristles.x[i], bristles.y[i], a, c);
+        along = {std::min(along.low, a), std::max(along.high, a)};
+        across = {std::min(across.low, c), std::max(across.high, c)};
     }
-    // The bend moves a centre by up to |k D| along each axis (random factors
-    // at most 1), so by up to sqrt(2) |k D|; a disc reaches 1.25 hL further;
-    // two pixels more cover rounding.
-    const float bendLength = (0.15f * (stroke.forwardReach + stroke.backwardReach)) * stroke.length;
-    const float radius = spread
-        + 1.4143f * largestBend(std::max(stroke.forwardReach, stroke.backwardReach))
-            * std::fabs(bendLength) * 1.01f
-        + 1.25f * context.scaled.hair * 1.01f + 2.0f;
-    area.setCapsule(meanX - stroke.dx * stroke.backwardReach,
-                    meanY - stroke.dy * stroke.backwardReach,
-                    meanX + stroke.dx * stroke.forwardReach,
-                    meanY + stroke.dy * stroke.forwardReach, radius);
+    const double forward = stroke.forwardReach,
+                 backward = -static_cast<double>(stroke.backwardReach);
+    const Range reach{std::min(backward, forward), std::max(backward, forward)};
+    const Range travel = scaled(reach, length);
+    const double bendLength = (0.15f * (stroke.forwardReach + stroke.backwardReach))
+        * stroke.length;
+    const Range k = bendFactors(reach.low, reach.high);
+    const double bendAlong = bendLength * (bend.x * box.axisX + bend.y * box.axisY);
+    const double bendAcross = bendLength * (-bend.x * box.axisY + bend.y * box.axisX);
+    const Range bendAlongRange = scaled(k, bendAlong);
+    const Range bendAcrossRange = scaled(k, bendAcross);
+    // A disc paints the pixels less than its radius, at most 1.25 hL, from its
+    // centre; a pixel and a hundred-thousandth of the extent more cover the
+    // float rounding of the painted positions.
+    const double extent = std::fabs(travel.low) + std::fabs(travel.high) + std::fabs(bendLength)
+        + std::fabs(box.originX) + std::fabs(box.originY);
+    const double margin = 1.25 * context.scaled.hair * 1.01 + 1.0 + 1e-5 * extent;
+    box.alongLow = along.low + travel.low + bendAlongRange.low - margin;
+    box.alongHigh = along.high + travel.high + bendAlongRange.high + margin;
+    box.acrossLow = across.low + bendAcrossRange.low - margin;
+    box.acrossHigh = across.high + bendAcrossRange.high + margin;
+    area.setBox(box);
 }
 
 } // namespace Pentimor::Filter

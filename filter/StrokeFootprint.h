@@ -8,11 +8,23 @@ namespace Pentimor::Filter {
 
 struct StrokeContext;
 struct TracedStroke;
+struct StrokeBend;
 
-// The part of the frame that one stroke may read or paint: a capsule (a
-// segment widened by a radius) that holds every pixel the stroke touches. The
-// 32 x 32 pixel tiles of the frame that come near the capsule are kept as a
-// set too, so that most questions are answered without measuring distances.
+// A rectangle at any angle: the points whose coordinates from the origin,
+// along the unit axis and across it (the axis turned a quarter clockwise on
+// the screen: (-axisY, axisX)), lie in the two ranges.
+struct OrientedBox
+{
+    double originX = 0, originY = 0;
+    double axisX = 1, axisY = 0;
+    double alongLow = 0, alongHigh = 0;
+    double acrossLow = 0, acrossHigh = 0;
+};
+
+// The part of the frame that one stroke may read or paint: an oriented box
+// that holds every pixel the stroke touches. The 32 x 32 pixel tiles of the
+// frame that come near the box are kept as a set too, so that most questions
+// are answered without measuring.
 class StrokeFootprint
 {
 public:
@@ -22,14 +34,14 @@ public:
     // Empties the footprint for a frame of the given size.
     void reset(int width, int height);
 
-    // Makes the footprint the pixels within radius of the segment
-    // (ax, ay)-(bx, by); the whole frame when any of them is not finite.
-    void setCapsule(float ax, float ay, float bx, float by, float radius);
+    // Makes the footprint the box; the whole frame when any of its values is
+    // not finite.
+    void setBox(const OrientedBox &box);
 
     bool contains(int x, int y) const;
     bool overlaps(const StrokeFootprint &other) const;
 
-    // Calls visit(tileX, tileY) for every tile that comes near the capsule.
+    // Calls visit(tileX, tileY) for every tile that comes near the box.
     template <typename Visit>
     void forEachTile(const Visit &visit) const
     {
@@ -49,8 +61,8 @@ public:
 private:
     std::uint64_t &word(int tileX, int tileY);
     void markAll();
-    // Shortest distance between this capsule's segment and the other's.
-    double segmentDistance(const StrokeFootprint &other) const;
+    // Whether some axis separates this box from the other's.
+    bool separatedFrom(const StrokeFootprint &other) const;
 
     int m_tilesX = 0;
     int m_tilesY = 0;
@@ -59,13 +71,13 @@ private:
     int m_lastRow = -1;
     std::vector<std::uint64_t> m_words;
     bool m_everywhere = false;
-    double m_ax = 0, m_ay = 0, m_bx = 0, m_by = 0, m_radius = 0;
+    OrientedBox m_box;
 };
 
-// Marks the tiles that the stroke laid out in the context's bristle arrays may
-// paint, after emptying the footprint. The stroke has at least one active
-// bristle.
+// Makes the footprint the part of the frame that the stroke laid out in the
+// context's bristle arrays may paint when its curve bends by bend. The stroke
+// has at least one active bristle.
 void markStrokeFootprint(const StrokeContext &context, const TracedStroke &stroke,
-                         StrokeFootprint &area);
+                         const StrokeBend &bend, StrokeFootprint &area);
 
 } // namespace Pentimor::Filter

@@ -71,7 +71,9 @@ void StrokePainter::waitForPixel(int x, int y)
     if (!coversPixel(x, y))
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
-    helpUntil(lock, [&] { return !coversPixel(x, y); });
+    helpUntil(
+        lock, [&] { return !coversPixel(x, y); },
+        [&](std::uint64_t sequence) { return slot(sequence).area.contains(x, y); });
 }
 
 void StrokePainter::paint(const TracedStroke &stroke)
@@ -102,7 +104,9 @@ void StrokePainter::paint(const TracedStroke &stroke)
 
     if (m_next - m_oldest.load(std::memory_order_acquire) == m_jobs.size()) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        helpUntil(lock, [&] { return m_next - m_oldest < m_jobs.size(); });
+        helpUntil(
+            lock, [&] { return m_next - m_oldest < m_jobs.size(); },
+            [&](std::uint64_t sequence) { return sequence == m_oldest; });
     }
     // The slot lies outside the range the workers look at until it is queued.
     Job &job = slot(m_next);
@@ -127,7 +131,8 @@ void StrokePainter::fillJob(Job &job, const TracedStroke &stroke, std::uint32_t 
     job.dx = stroke.dx;
     job.dy = stroke.dy;
     job.rngState = rngState;
-    markStrokeFootprint(m_context, stroke, job.area);
+    FilterRandom painting(rngState);
+    markStrokeFootprint(m_context, stroke, drawStrokeBend(painting), job.area);
 }
 
 void StrokePainter::queueJob(Job &job)
@@ -180,10 +185,20 @@ std::uint64_t StrokePainter::popReady()
     return sequence;
 }
 
+std::uint64_t StrokePainter::takeReady(std::vector<std::uint64_t>::iterator ready)
+{
+    const std::uint64_t sequence = *ready;
+    *ready = m_ready.back();
+    m_ready.pop_back();
+    std::make_heap(m_ready.begin(), m_ready.end(), std::greater<>());
+    return sequence;
+}
+
 void StrokePainter::finish()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    helpUntil(lock, [&] { return m_oldest == m_next; });
+    helpUntil(
+        lock, [&] { return m_oldest == m_next; }, [](std::uint64_t) { return true; });
     m_context.counts.paintUpdates += m_paintUpdates;
     m_paintUpdates = 0;
 }

@@ -3,6 +3,7 @@
 #include "filter/BristleArrays.h"
 #include "filter/StrokeFootprint.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -72,18 +73,22 @@ private:
     void queueJob(Job &job);
     void pushReady(std::uint64_t sequence);
     std::uint64_t popReady();
+    std::uint64_t takeReady(std::vector<std::uint64_t>::iterator ready);
     void runJob(std::unique_lock<std::mutex> &lock, std::uint64_t sequence);
     void paintJob(Job &job, std::int64_t &updates);
     void work();
 
-    // Paints ready strokes on the calling thread, or waits, until done()
-    // holds; lock holds the mutex.
-    template <typename Done>
-    void helpUntil(std::unique_lock<std::mutex> &lock, const Done &done)
+    // Paints, on the calling thread, the ready strokes that helps(sequence)
+    // accepts, or waits, until done() holds; lock holds the mutex. The
+    // caller paints only strokes it waits for: the workers take the others,
+    // and a stroke the caller paints delays the strokes it picks next.
+    template <typename Done, typename Helps>
+    void helpUntil(std::unique_lock<std::mutex> &lock, const Done &done, const Helps &helps)
     {
         while (!done()) {
-            if (!m_ready.empty())
-                runJob(lock, popReady());
+            const auto ready = std::find_if(m_ready.begin(), m_ready.end(), helps);
+            if (ready != m_ready.end())
+                runJob(lock, takeReady(ready));
             else
                 m_jobDone.wait(lock);
         }

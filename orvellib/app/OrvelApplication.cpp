@@ -152,6 +152,17 @@ void OrvelApplication::emitStyleChanged()
     emit styleChanged();
 }
 
+bool OrvelApplication::showOldStyle()
+{
+    return settingsGroup(QString()).value(QStringLiteral("Preferences/ShowOldStyle"), false).toBool();
+}
+
+void OrvelApplication::styleInstalled(double scale)
+{
+    setStyleScale(scale);
+    emitStyleChanged();
+}
+
 void OrvelApplication::quit()
 {
     emit quitting();

@@ -2,6 +2,7 @@
 
 #include "orvellib/settings/SettingsGroup.h"
 #include "orvellib/settings/TSettings.h"
+#include "orvellib/style/StyleHost.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -24,7 +25,8 @@ class QComboBox;
 // chosen in the settings at the stored UI scale. It owns the settings store,
 // the three translators and the current UI scale, announces language, scale
 // and style changes, and runs message boxes and functions on the GUI thread.
-class OrvelApplication : public QApplication {
+// As the styles' host it answers their settings and learns of installed styles.
+class OrvelApplication : public QApplication, public Orvel::Style::StyleHost {
     Q_OBJECT
 
 public:
@@ -86,6 +88,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool showOldStyle() override;
+    void styleInstalled(double scale) override;
     void readLanguageList();
     void installStyleFromSettings();
     void loadQtTranslation(const QString& code);

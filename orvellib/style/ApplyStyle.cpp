@@ -1,7 +1,7 @@
 #include "orvellib/style/ApplyStyle.h"
 
-#include "orvellib/app/OrvelApplication.h"
 #include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/StyleHost.h"
 #include "orvellib/style/support/FakeDisabled.h"
 #include "orvellib/style/support/UIScale.h"
 #include "orvellib/style/support/WidgetScaling.h"
@@ -35,10 +35,8 @@ void applyStyleAtScale(QStyle* style, double scale)
     for (QWidget* window : QApplication::topLevelWidgets())
         scaleWidget(window, true, scale);
 
-    if (auto* application = qobject_cast<OrvelApplication*>(QCoreApplication::instance())) {
-        application->setStyleScale(scale);
-        application->emitStyleChanged();
-    }
+    if (StyleHost* host = applicationStyleHost())
+        host->styleInstalled(scale);
 }
 
 }  // namespace Orvel::Style

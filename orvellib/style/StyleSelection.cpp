@@ -1,6 +1,5 @@
 #include "orvellib/style/StyleSelection.h"
 
-#include "orvellib/app/OrvelApplication.h"
 #include "orvellib/base/ProductIdentity.h"
 #include "orvellib/style/DarkStyle.h"
 #include "orvellib/style/MidStyle.h"
@@ -11,6 +10,7 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelOldStyle.h"
 #include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/StyleHost.h"
 #include "orvellib/style/StyleQueries.h"
 
 namespace Orvel::Style {
@@ -96,10 +96,8 @@ QString defaultStyleName()
 
 bool showOldStyle()
 {
-    auto* application = qobject_cast<OrvelApplication*>(QCoreApplication::instance());
-    if (!application)
-        return false;
-    return application->settingsGroup(QString()).value(QStringLiteral("Preferences/ShowOldStyle"), false).toBool();
+    StyleHost* host = applicationStyleHost();
+    return host && host->showOldStyle();
 }
 
 bool isStyleAllowed(const QString& name)

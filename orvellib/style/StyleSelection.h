@@ -11,7 +11,8 @@ namespace Orvel::Style {
 QStringList styleNames();
 // The style a product shows when none was chosen.
 QString defaultStyleName();
-// The "Preferences/ShowOldStyle" setting: whether the classic styles may be chosen.
+// Whether the classic styles may be chosen, as the application object's
+// StyleHost answers; false without one.
 bool showOldStyle();
 // Whether a stored style name may be installed in this product.
 bool isStyleAllowed(const QString& name);

@@ -73,7 +73,8 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
                 active = active || bristles.side[i] != 0;
             if (!active)
                 continue;
-            markStrokeFootprint(context, stroke, footprint);
+            FilterRandom painting(rng.state());
+            markStrokeFootprint(context, stroke, drawStrokeBend(painting), footprint);
             const std::vector<float> canvasBefore = canvas, coverageBefore = coverage;
             paintBristles(rng, width, height, bristles, n, stroke.forwardReach,
                           stroke.backwardReach, stroke.length, stroke.dx, stroke.dy, scaled.hair,
@@ -98,51 +99,69 @@ TEST(StrokeFootprintTest, HoldsEveryPixelAStrokePaints)
 
 namespace {
 
-struct Capsule
+// A box given by its centre line's angle, for the tests.
+struct Box
 {
-    float ax, ay, bx, by, radius;
+    double originX, originY, angle, alongLow, alongHigh, acrossLow, acrossHigh;
 
+    OrientedBox oriented() const
+    {
+        return {originX,  originY,   std::cos(angle), std::sin(angle),
+                alongLow, alongHigh, acrossLow,       acrossHigh};
+    }
+
+    // Point in the box, worked out by turning the point back by the angle.
     bool holds(int x, int y) const
     {
-        const double sx = bx - ax, sy = by - ay;
-        const double lengthSquared = sx * sx + sy * sy;
-        double t = lengthSquared > 0.0 ? ((x - ax) * sx + (y - ay) * sy) / lengthSquared : 0.0;
-        t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-        const double dx = x - (ax + t * sx), dy = y - (ay + t * sy);
-        return dx * dx + dy * dy <= static_cast<double>(radius) * radius;
+        const double dx = x - originX, dy = y - originY;
+        const double along = dx * std::cos(-angle) - dy * std::sin(-angle);
+        const double across = dx * std::sin(-angle) + dy * std::cos(-angle);
+        return along >= alongLow && along <= alongHigh && across >= acrossLow
+            && across <= acrossHigh;
     }
 };
 
-StrokeFootprint footprintOf(const Capsule &capsule, int width, int height)
+StrokeFootprint footprintOf(const Box &box, int width, int height)
 {
     StrokeFootprint footprint;
     footprint.reset(width, height);
-    footprint.setCapsule(capsule.ax, capsule.ay, capsule.bx, capsule.by, capsule.radius);
+    footprint.setBox(box.oriented());
     return footprint;
 }
 
 } // namespace
 
 // Strokes are painted at once only when their footprints do not overlap, so
-// two footprints must overlap whenever some pixel lies in both capsules, also
-// for crossing and touching capsules; capsules that share tiles but no pixel
-// do not hold each other up. A capsule with a non-finite end takes the frame.
+// two footprints must overlap whenever some pixel lies in both boxes, also
+// for crossing and touching boxes; boxes that share tiles but no pixel do not
+// hold each other up. A box with a value that is not finite takes the frame.
+// A footprint holds exactly the pixels of its box.
 TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
 {
     const int width = 160, height = 120;
-    const float inf = std::numeric_limits<float>::infinity();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double quarter = 0.78539816339744831;
     struct Case
     {
         const char *name;
-        Capsule a, b;
+        Box a, b;
         bool overlap;
     };
     const Case cases[] = {
-        {"crossing in the middle", {10, 10, 100, 100, 1}, {10, 100, 100, 10, 1}, true},
-        {"end touching the other's side", {10, 50, 60, 50, 2}, {30, 53.5f, 30, 90, 2}, true},
-        {"parallel, apart, same tiles", {2, 4, 28, 4, 3}, {2, 14, 28, 14, 3}, false},
-        {"in one another's end", {40, 40, 40, 40, 5}, {44, 40, 80, 40, 0.5f}, true},
-        {"one not finite", {inf, 0, 5, 5, 2}, {150, 110, 155, 115, 1}, true},
+        {"crossing in the middle",
+         {55, 55, quarter, -60, 60, -1, 1},
+         {55, 55, -quarter, -60, 60, -1, 1},
+         true},
+        {"end touching the other's side",
+         {10, 50, 0, 0, 50, -2, 2},
+         {30, 52, 2 * quarter, 0, 40, -2, 2},
+         true},
+        {"parallel, apart, same tiles", {2, 4, 0, 0, 26, -3, 3}, {2, 14, 0, 0, 26, -3, 3}, false},
+        {"corner near a turned side",
+         {40, 40, quarter, -5, 5, -5, 5},
+         {48, 40, 0, 0, 30, -1, 1},
+         false},
+        {"one not finite", {inf, 0, 0, 0, 5, -2, 2}, {150, 110, 0, 0, 5, -1, 1}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,18 +173,28 @@ TEST(StrokeFootprintTest, OverlapWheneverAPixelLiesInBoth)
 
     FilterRandom rng(3);
     auto coordinate = [&](int side) { return (rng.uniform() + 1.0f) * 0.5f * (side + 40) - 20; };
+    auto extent = [&](float most) { return (rng.uniform() + 1.0f) * 0.5f * most; };
     int separated = 0;
     for (int k = 0; k < 1500; ++k) {
-        const Capsule a{coordinate(width), coordinate(height), coordinate(width),
-                        coordinate(height), (rng.uniform() + 1.0f) * 12.0f + 0.5f};
-        const Capsule b{coordinate(width), coordinate(height), a.bx + rng.uniform() * 30.0f,
-                        a.by + rng.uniform() * 30.0f, (rng.uniform() + 1.0f) * 6.0f + 0.5f};
-        bool shared = false;
-        for (int y = 0; y < height && !shared; ++y)
-            for (int x = 0; x < width && !shared; ++x)
-                shared = a.holds(x, y) && b.holds(x, y);
+        const Box a{coordinate(width), coordinate(height), rng.uniform() * 3.2, -extent(40),
+                    extent(40),        -extent(12),        extent(12)};
+        const Box b{a.originX + rng.uniform() * 40,
+                    a.originY + rng.uniform() * 40,
+                    rng.uniform() * 3.2,
+                    -extent(30),
+                    extent(30),
+                    -extent(6),
+                    extent(6)};
         const StrokeFootprint fa = footprintOf(a, width, height);
         const StrokeFootprint fb = footprintOf(b, width, height);
+        bool shared = false;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(fa.contains(x, y), a.holds(x, y))
+                    << "pair " << k << " at " << x << ", " << y;
+                shared = shared || (a.holds(x, y) && b.holds(x, y));
+            }
+        }
         if (shared) {
             ASSERT_TRUE(fa.overlaps(fb)) << "pair " << k;
             ASSERT_TRUE(fb.overlaps(fa)) << "pair " << k;

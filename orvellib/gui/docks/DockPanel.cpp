@@ -1,7 +1,6 @@
 #include "orvellib/gui/docks/DockPanel.h"
 
-#include "orvellib/gui/docks/DockPanelGroup.h"
-#include "orvellib/gui/docks/DockPanelGroupLayout.h"
+#include "orvellib/gui/docks/DockPanelHost.h"
 
 #include <QAction>
 
@@ -20,15 +19,8 @@ DockPanel::DockPanel(const QString& title, QWidget* content, QObject* parent)
 
 DockPanel::~DockPanel()
 {
-    if (group) {
-        if (auto* layout = group->panelLayout())
-            layout->takePanel(this);
-    }
-}
-
-DockPanelGroup* DockPanel::panelGroup() const
-{
-    return group;
+    if (host)
+        host->takePanel(this);
 }
 
 void DockPanel::setMenu(QMenu* panelMenu)
@@ -69,20 +61,17 @@ void DockPanel::hide_by_close()
 
 void DockPanel::setVisible(bool visible)
 {
-    const bool groupShown = group && !group->isHidden();
+    const bool groupShown = host && host->isGroupShown();
     if (visible == this->visible && groupShown == visible)
         return;
     this->visible = visible;
     toggleAction->setChecked(visible);
-    DockPanelGroupLayout* layout = group ? group->panelLayout() : nullptr;
-    if (!layout)
+    if (!host)
         return;
-    if (!visible) {
-        group->On_BlickColorFinished();
-        layout->removeVisiblePanel(this);
-    } else if (content) {
-        layout->addVisiblePanel(this);
-    }
+    if (!visible)
+        host->removeVisiblePanel(this);
+    else if (content)
+        host->addVisiblePanel(this);
 }
 
 void DockPanel::setPinned(bool pinned)

@@ -10,8 +10,8 @@ class QAction;
 
 namespace Orvel::GUI {
 
-class DockPanelGroup;
 class DockPanelGroupLayout;
+class DockPanelHost;
 
 // A tool panel: a content widget shown as one tab of a DockPanelGroup. Its
 // toggle action (checkable, its text the tab title) shows and hides it.
@@ -27,7 +27,6 @@ public:
     void setMenu(QMenu* panelMenu);
     QIcon panelIcon() const { return icon; }
     void setIcon(const QIcon& tabIcon);
-    DockPanelGroup* panelGroup() const;
     QAction* toggleViewAction() const { return toggleAction; }
     bool isVisible() const { return visible; }
     bool isPinned() const { return pinned; }
@@ -50,12 +49,13 @@ public slots:
     void setPinned(bool pinned);
 
 private:
-    friend class DockPanelGroupLayout;  // sets the group the panel belongs to
+    friend class DockPanelGroupLayout;  // sets itself as the panel's host
 
     QPointer<QWidget> content;
     QPointer<QMenu> menu;
     QIcon icon;
-    QPointer<DockPanelGroup> group;
+    // The group's layout while the panel is one of its panels, else null.
+    DockPanelHost* host = nullptr;
     QAction* toggleAction;
     bool visible = true;
     bool pinned = false;

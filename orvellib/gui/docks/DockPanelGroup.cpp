@@ -1,8 +1,9 @@
 #include "orvellib/gui/docks/DockPanelGroup.h"
 
+#include "orvellib/gui/docks/DockPanel.h"
 #include "orvellib/gui/docks/DockPanelGroupLayout.h"
 #include "orvellib/gui/docks/FloatingDock.h"
-#include "orvellib/gui/docks/LineDockLayout.h"
+#include "orvellib/gui/docks/GroupLine.h"
 #include "orvellib/gui/effects/BlinkAnimation.h"
 
 #include <QPainter>
@@ -10,12 +11,33 @@
 #include <QTabBar>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace Orvel::GUI {
+namespace {
+
+// The line of groups that a line or floating dock lays out, or null for
+// any other widget.
+const GroupLine* lineOf(const QWidget* dock)
+{
+    return dock ? dynamic_cast<const GroupLine*>(dock->layout()) : nullptr;
+}
+
+bool hasVisiblePanel(const DockPanelGroup& group, bool (DockPanel::*test)() const)
+{
+    const DockPanelGroupLayout* layout = group.panelLayout();
+    if (!layout)
+        return false;
+    const QList<DockPanel*> panels = layout->visiblePanels();
+    return std::any_of(panels.begin(), panels.end(), [test](const DockPanel* panel) { return (panel->*test)(); });
+}
+
+}  // namespace
 
 DockPanelGroup::DockPanelGroup(QWidget* parent)
     : BaseDock(parent)
 {
-    auto* layout = new DockPanelGroupLayout(this);
+    auto* layout = new DockPanelGroupLayout(this, *this);
     connect(layout, &DockPanelGroupLayout::currentChanged, this, &DockPanelGroup::currentChanged);
 }
 
@@ -79,13 +101,47 @@ void DockPanelGroup::dockFloating(FloatingDock* floating, PDockOptions options)
         return;
     const QList<DockPanel*> visible = layout->visiblePanels();
     DockPanel* before = visible.value(options->insertIndex);
-    for (DockPanelGroup* group : floating->lineLayout()->groups()) {
+    for (DockPanelGroup* group : lineOf(floating)->groups()) {
         if (const DockPanelGroupLayout* source = group->panelLayout()) {
             for (DockPanel* panel : source->panels())
                 layout->insertPanel(panel, before);
         }
     }
     floating->hide();
+}
+
+void DockPanelGroup::updateShown()
+{
+    const DockPanelGroupLayout* layout = panelLayout();
+    setVisible(layout && !layout->visiblePanels().isEmpty() && !hiddenByRule());
+}
+
+// A group with visible panels stays hidden when none of its visible panels
+// claims its line dock or keeps the group shown, and a visible panel of some
+// group in the same line dock claims it.
+bool DockPanelGroup::hiddenByRule() const
+{
+    if (hasVisiblePanel(*this, &DockPanel::doesClaimLineDock)
+        || hasVisiblePanel(*this, &DockPanel::doesKeepGroupShown))
+        return false;
+    const GroupLine* line = lineOf(parentWidget());
+    if (!line)
+        return false;
+    const QList<DockPanelGroup*> groups = line->groups();
+    return std::any_of(groups.begin(), groups.end(), [](const DockPanelGroup* other) {
+        return hasVisiblePanel(*other, &DockPanel::doesClaimLineDock);
+    });
+}
+
+void DockPanelGroup::showLineDock()
+{
+    if (lineOf(parentWidget()))
+        parentWidget()->show();
+}
+
+void DockPanelGroup::endBlink()
+{
+    On_BlickColorFinished();
 }
 
 QRect DockPanelGroup::headerStrip() const

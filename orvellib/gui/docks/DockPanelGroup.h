@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvellib/gui/docks/BaseDock.h"
+#include "orvellib/gui/docks/DockPanelGroupOwner.h"
 
 #include <QColor>
 #include <QPointer>
@@ -14,7 +15,7 @@ class DockPanelGroupLayout;
 
 // A group of panels behind a tab bar; it shows the current panel. A floating
 // dock dragged over its header joins it as tabs.
-class DockPanelGroup : public BaseDock {
+class DockPanelGroup : public BaseDock, public DockPanelGroupOwner {
     Q_OBJECT
 public:
     explicit DockPanelGroup(QWidget* parent = nullptr);
@@ -34,6 +35,11 @@ public:
     PDockOptions dockOptionsAt(QPoint cursorPos, fDockArea areas, FloatingDock* floating) override;
     void dockFloating(FloatingDock* floating, PDockOptions options) override;
 
+    // What the group's layout leaves to the group (see DockPanelGroupOwner).
+    void updateShown() override;
+    void showLineDock() override;
+    void endBlink() override;
+
 signals:
     void currentChanged(int index);
     void scrollGroup();
@@ -50,6 +56,7 @@ protected:
 
 private:
     QRect headerStrip() const;
+    bool hiddenByRule() const;
 
     QColor blinkColor;
     QPointer<QVariantAnimation> blinkAnimation;

@@ -1,10 +1,8 @@
 #include "orvellib/gui/docks/DockPanelGroupLayout.h"
 
 #include "orvellib/gui/docks/DockPanel.h"
-#include "orvellib/gui/docks/DockPanelGroup.h"
+#include "orvellib/gui/docks/DockPanelGroupOwner.h"
 #include "orvellib/gui/docks/DockPanelItem.h"
-#include "orvellib/gui/docks/GroupVisibility.h"
-#include "orvellib/gui/docks/LineDock.h"
 #include "orvellib/gui/MenuPlacement.h"
 #include "orvellib/gui/MovedIndex.h"
 #include "orvellib/gui/ScreenNear.h"
@@ -75,8 +73,9 @@ QToolButton* headerToolButton(QWidget* group, QStyle::StandardPixmap icon, bool 
 
 }  // namespace
 
-DockPanelGroupLayout::DockPanelGroupLayout(DockPanelGroup* group)
+DockPanelGroupLayout::DockPanelGroupLayout(QWidget* group, DockPanelGroupOwner& owner)
     : QLayout(group)
+    , owner(owner)
     , tabBar(new TabBar(group))
     , headerButton(headerToolButton(group, QStyle::SP_CustomBase, true))
     , menuButton(headerToolButton(group, QStyle::SP_CustomBase, false))
@@ -126,14 +125,14 @@ DockPanelGroupLayout::~DockPanelGroupLayout()
 {
     for (QLayoutItem* item : items) {
         if (DockPanel* panel = panelOf(item))
-            panel->group = nullptr;
+            panel->host = nullptr;
         delete item;
     }
 }
 
-DockPanelGroup* DockPanelGroupLayout::group() const
+QWidget* DockPanelGroupLayout::group() const
 {
-    return static_cast<DockPanelGroup*>(parentWidget());
+    return parentWidget();
 }
 
 DockPanel* DockPanelGroupLayout::currentPanel() const
@@ -144,18 +143,16 @@ DockPanel* DockPanelGroupLayout::currentPanel() const
 void DockPanelGroupLayout::insertPanel(DockPanel* panel, DockPanel* before)
 {
     QWidget* content = panel->contentWidget();
-    if (!content || panel->group == group())
+    if (!content || panel->host == this)
         return;
-    if (panel->group) {
-        if (DockPanelGroupLayout* previous = panel->group->panelLayout())
-            previous->takePanel(panel);
-    }
+    if (panel->host)
+        panel->host->takePanel(panel);
     // The layout shows the content once the panel is current.
     content->hide();
     if (content->parentWidget() != group())
         content->setParent(group());
     items.insert(findPanel(items, before), new DockPanelItem(panel));
-    panel->group = group();
+    panel->host = this;
     if (panel->isVisible())
         addVisiblePanel(panel);
     applyLayout();
@@ -170,7 +167,7 @@ void DockPanelGroupLayout::takePanel(DockPanel* panel)
     items.erase(found);
     removeVisibleItem(item, true);
     delete item;
-    panel->group = nullptr;
+    panel->host = nullptr;
     applyLayout();
 }
 
@@ -189,14 +186,14 @@ void DockPanelGroupLayout::addVisiblePanel(DockPanel* panel)
         tabBar->insertTab(position, panel->panelIcon(), panel->toggleViewAction()->text());
         updateTabBarState();
     }
-    updateGroupShown();
+    owner.updateShown();
     applyLayout();
-    if (auto* line = qobject_cast<LineDock*>(group()->parentWidget()))
-        line->show();
+    owner.showLineDock();
 }
 
 void DockPanelGroupLayout::removeVisiblePanel(DockPanel* panel)
 {
+    owner.endBlink();
     for (QLayoutItem* item : qAsConst(visibleItems)) {
         if (panelOf(item) == panel) {
             removeVisibleItem(item, true);
@@ -235,9 +232,9 @@ void DockPanelGroupLayout::updateTabBarState()
     tabBar->setVisible(tabs > 1);
 }
 
-void DockPanelGroupLayout::updateGroupShown()
+bool DockPanelGroupLayout::isGroupShown() const
 {
-    group()->setVisible(!visibleItems.isEmpty() && !groupHiddenByRule(*group()));
+    return !group()->isHidden();
 }
 
 QList<DockPanel*> DockPanelGroupLayout::panels() const
@@ -283,7 +280,7 @@ QLayoutItem* DockPanelGroupLayout::takeAt(int index)
     QLayoutItem* item = items.takeAt(index);
     removeVisibleItem(item, false);
     if (DockPanel* panel = panelOf(item))
-        panel->group = nullptr;
+        panel->host = nullptr;
     invalidate();
     return item;
 }

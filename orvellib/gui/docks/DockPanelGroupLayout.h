@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvellib/gui/docks/DockPanelHost.h"
+
 #include <QLayout>
 #include <QList>
 
@@ -10,31 +12,30 @@ class QToolButton;
 namespace Orvel::GUI {
 
 class DockPanel;
-class DockPanelGroup;
+class DockPanelGroupOwner;
 
 // The layout of a panel group: a header row (tab bar, header button, menu,
 // pin, minimise and close buttons) above the current panel's content. It
 // holds one item per panel of the group; the visible panels each have a tab.
 // The header button is checked while the group is expanded, the minimise
-// button while it is collapsed to its header.
-class DockPanelGroupLayout : public QLayout {
+// button while it is collapsed to its header. The layout is its panels'
+// host; the group's own visibility, line dock and blink it leaves to the
+// group's owner.
+class DockPanelGroupLayout : public QLayout, public DockPanelHost {
     Q_OBJECT
 public:
-    explicit DockPanelGroupLayout(DockPanelGroup* group);
+    // The layout of group; owner is the same widget, seen as the owner.
+    DockPanelGroupLayout(QWidget* group, DockPanelGroupOwner& owner);
     ~DockPanelGroupLayout() override;
 
     // Puts the panel into the group before the panel before (at the end when
     // null or not in the group); a visible panel gets its tab.
     void insertPanel(DockPanel* panel, DockPanel* before = nullptr);
-    // Takes the panel out of the group; its content widget stays a child.
-    void takePanel(DockPanel* panel);
-    // Gives a visible panel of the group its tab, and shows the group.
-    void addVisiblePanel(DockPanel* panel);
-    // Takes the panel's tab away; a group left without tabs hides itself.
-    void removeVisiblePanel(DockPanel* panel);
-    // The group is shown when it has visible panels and no panel of another
-    // group in its line dock claims the line dock.
-    void updateGroupShown();
+
+    bool isGroupShown() const override;
+    void addVisiblePanel(DockPanel* panel) override;
+    void removeVisiblePanel(DockPanel* panel) override;
+    void takePanel(DockPanel* panel) override;
 
     QList<DockPanel*> panels() const;
     QList<DockPanel*> visiblePanels() const;
@@ -68,7 +69,7 @@ private slots:
     void buttonPinnedClick(bool checked);
 
 private:
-    DockPanelGroup* group() const;
+    QWidget* group() const;
     DockPanel* currentPanel() const;
     // The current panel's content while the group is not minimised.
     QWidget* shownContent() const;
@@ -80,6 +81,7 @@ private:
     QList<QWidget*> headerWidgets() const;
     void applyLayout();
 
+    DockPanelGroupOwner& owner;
     QList<QLayoutItem*> items;
     QList<QLayoutItem*> visibleItems;
     QTabBar* tabBar;

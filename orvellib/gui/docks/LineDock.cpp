@@ -1,7 +1,6 @@
 #include "orvellib/gui/docks/LineDock.h"
 
 #include "orvellib/gui/docks/DockPanelGroup.h"
-#include "orvellib/gui/docks/DockPanelGroupLayout.h"
 #include "orvellib/gui/docks/FloatingDock.h"
 #include "orvellib/gui/docks/LineDockLayout.h"
 
@@ -98,8 +97,7 @@ void LineDock::dockFloating(FloatingDock* floating, PDockOptions options)
     int index = options->insertIndex;
     for (DockPanelGroup* group : floating->lineLayout()->groups()) {
         target->insertGroup(index++, group);
-        if (DockPanelGroupLayout* panels = group->panelLayout())
-            panels->updateGroupShown();
+        group->updateShown();
     }
     floating->hide();
     show();

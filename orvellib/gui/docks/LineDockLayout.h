@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvellib/gui/docks/GroupLine.h"
+
 #include <QLayout>
 #include <QList>
 
@@ -11,7 +13,7 @@ class DockPanelGroup;
 
 // The layout of a line dock: its panel groups stacked from top to bottom.
 // When they do not fit, a vertical scroll bar at the right scrolls them.
-class LineDockLayout : public QLayout {
+class LineDockLayout : public QLayout, public GroupLine {
     Q_OBJECT
 public:
     explicit LineDockLayout(QWidget* dock);
@@ -22,7 +24,7 @@ public:
     void insertGroup(int index, DockPanelGroup* group);
     // Takes the group out of the layout; it stays a child of the dock.
     void takeGroup(DockPanelGroup* group);
-    QList<DockPanelGroup*> groups() const;
+    QList<DockPanelGroup*> groups() const override;
     // At least one item is not empty (its group is not hidden).
     bool hasShownItems() const;
     QScrollBar* verticalScrollBar() const { return scrollBar; }

@@ -182,9 +182,8 @@ struct CustomMetricOverride {
 };
 
 inline constexpr CustomMetricOverride darkShadowCustom[] = {
-    {PM_CustomMetric1, 22},       {PM_CustomMetric2, 0},        {PM_CustomMetric3, 0},
-    {PM_SliderUprightMargin1, 0}, {PM_SliderUprightMargin2, 0}, {PM_CustomMetric11, 0},
-    {PM_SpinBoxMinimumWidth, 80},
+    {PM_C20s_M20_D22, 22},        {PM_C0_M2_D0_A, 0}, {PM_C0_M2_D0_B, 0},           {PM_SliderUprightMargin1, 0},
+    {PM_SliderUprightMargin2, 0}, {PM_C1s_M1_D0, 0},  {PM_SpinBoxMinimumWidth, 80},
 };
 
 // Style hints answered with a fixed value by every level.

@@ -386,10 +386,10 @@ std::optional<int> classicCustomMetric(QStyle::PixelMetric metric, const DrawCon
     case customMetricIndex(PM_SliderUprightMargin2):
         return classicSliderDirectionMetric(metric, c);
     // The style's own +20 and +21, which are scaled already, at its scale once more.
-    case customMetricIndex(PM_CustomMetric22):
-        return Scaled::trunc(c.style->pixelMetric(PM_CustomMetric20, c.option, c.widget), c.scale);
-    case customMetricIndex(PM_CustomMetric23):
-        return Scaled::trunc(c.style->pixelMetric(PM_CustomMetric21, c.option, c.widget), c.scale);
+    case customMetricIndex(PM_C71ss_M70):
+        return Scaled::trunc(c.style->pixelMetric(PM_C71s_M64, c.option, c.widget), c.scale);
+    case customMetricIndex(PM_C64ss_M70):
+        return Scaled::trunc(c.style->pixelMetric(PM_C64s_M64, c.option, c.widget), c.scale);
     default:
         return tableMetric(Metrics::classicCustom[n], c.scale);
     }

@@ -14,39 +14,45 @@ inline constexpr auto PE_ToolButtonHighlight = QStyle::PrimitiveElement(QStyle::
 inline constexpr auto PE_PolygonArrow = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 5);
 inline constexpr auto PE_EmptyPanel = QStyle::PrimitiveElement(QStyle::PE_CustomBase + 6);
 
-// Pixel metrics; the number is the offset from PM_CustomBase. A metric that
-// no widget of this program asks for keeps its number as its name: only the
-// library's own widgets that measure with it could say what it measures.
+// Pixel metrics; the number is the offset from PM_CustomBase and never
+// changes, as widgets may ask for a metric by its number. A metric the styles
+// measure with is named after what it measures. The others serve widgets
+// outside this program, and the style's table gives them values alone, so
+// they are named after their row of that table: C, M and D stand for the
+// classic, modern and shadowed levels (OrvelStyle, ModernStyle,
+// ModernDarkShadow), each followed by its value; "s" is times the scale, "ss"
+// another row's scaled value times the scale once more; D is left out where it
+// answers as M; A and B tell two rows of the same values apart.
 constexpr QStyle::PixelMetric customMetric(int n)
 {
     return QStyle::PixelMetric(QStyle::PM_CustomBase + n);
 }
-inline constexpr auto PM_CustomMetric1 = customMetric(1);
-inline constexpr auto PM_CustomMetric2 = customMetric(2);
-inline constexpr auto PM_CustomMetric3 = customMetric(3);
+inline constexpr auto PM_C20s_M20_D22 = customMetric(1);
+inline constexpr auto PM_C0_M2_D0_A = customMetric(2);
+inline constexpr auto PM_C0_M2_D0_B = customMetric(3);
 inline constexpr auto PM_SliderUpsideDownMargin1 = customMetric(4);
 inline constexpr auto PM_SliderUprightMargin1 = customMetric(5);
 inline constexpr auto PM_SliderUpsideDownMargin2 = customMetric(6);
 inline constexpr auto PM_SliderUprightMargin2 = customMetric(7);
-inline constexpr auto PM_CustomMetric8 = customMetric(8);
-inline constexpr auto PM_CustomMetric9 = customMetric(9);
-inline constexpr auto PM_CustomMetric10 = customMetric(10);
-inline constexpr auto PM_CustomMetric11 = customMetric(11);
-inline constexpr auto PM_CustomMetric12 = customMetric(12);
-inline constexpr auto PM_CustomMetric13 = customMetric(13);
-inline constexpr auto PM_CustomMetric14 = customMetric(14);
-inline constexpr auto PM_CustomMetric15 = customMetric(15);
-inline constexpr auto PM_CustomMetric16 = customMetric(16);
-inline constexpr auto PM_CustomMetric17 = customMetric(17);
-inline constexpr auto PM_CustomMetric18 = customMetric(18);
-inline constexpr auto PM_CustomMetric19 = customMetric(19);
-inline constexpr auto PM_CustomMetric20 = customMetric(20);
-inline constexpr auto PM_CustomMetric21 = customMetric(21);
-inline constexpr auto PM_CustomMetric22 = customMetric(22);
-inline constexpr auto PM_CustomMetric23 = customMetric(23);
+inline constexpr auto PM_C2s_M1_A = customMetric(8);
+inline constexpr auto PM_C1s_M1 = customMetric(9);
+inline constexpr auto PM_C2s_M1_B = customMetric(10);
+inline constexpr auto PM_C1s_M1_D0 = customMetric(11);
+inline constexpr auto PM_C65s_M65_A = customMetric(12);
+inline constexpr auto PM_C65s_M65_B = customMetric(13);
+inline constexpr auto PM_C35s_M35 = customMetric(14);
+inline constexpr auto PM_C36s_M36 = customMetric(15);
+inline constexpr auto PM_C133s_M233 = customMetric(16);
+inline constexpr auto PM_C12s_M14 = customMetric(17);
+inline constexpr auto PM_C16s_M22 = customMetric(18);
+inline constexpr auto PM_C50s_M40s = customMetric(19);
+inline constexpr auto PM_C71s_M64 = customMetric(20);
+inline constexpr auto PM_C64s_M64 = customMetric(21);
+inline constexpr auto PM_C71ss_M70 = customMetric(22);
+inline constexpr auto PM_C64ss_M70 = customMetric(23);
 inline constexpr auto PM_SpinBoxMinimumWidth = customMetric(24);
-inline constexpr auto PM_CustomMetric25 = customMetric(25);
-inline constexpr auto PM_CustomMetric26 = customMetric(26);
+inline constexpr auto PM_C22s_M23 = customMetric(25);
+inline constexpr auto PM_C20s_M20 = customMetric(26);
 inline constexpr auto PM_BusyChunkWidth = customMetric(27);
 inline constexpr auto PM_SliderTrackThickness = customMetric(28);
 inline constexpr int customMetricCount = 28;

@@ -18,13 +18,7 @@ QString resourceFilePath(const QString& name);
 
 // The icon of a prefix. A relative prefix gives an icon that follows later
 // changes of the application style and scale (StyleIconEngine); an absolute one
-// the icon of its state files. Null when no file was found.
+// the icon of its state files (iconByPrefixAbs). Null when no file was found.
 QIcon iconByPrefix(const QString& prefix, const QSize& size);
-
-// The icon built from the state files of an absolute prefix, in the SVG family
-// (prefix + "-normal.svg" ...), the plain PNG family (prefix + ".png",
-// "-hover.png" ...) or the "-normal" PNG family, rendered at size × the style
-// scale. Null when nothing was found; warn logs why.
-QIcon iconByPrefixAbs(const QString& prefix, const QSize& size, bool warn);
 
 }  // namespace Orvel::Style

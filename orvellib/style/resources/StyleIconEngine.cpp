@@ -1,6 +1,6 @@
 #include "orvellib/style/resources/StyleIconEngine.h"
 
-#include "orvellib/style/resources/IconByPrefix.h"
+#include "orvellib/style/resources/IconByPrefixAbs.h"
 #include "orvellib/style/StyleQueries.h"
 
 #include <QApplication>

@@ -258,4 +258,31 @@ TEST(PixelMetrics, CustomMetricsOverTheThreeLevels)
     }
 }
 
+// The custom metrics that carry no rule, asked for by number as a widget
+// asks for them: each level answers its row of the table, at scale 1.5.
+TEST(PixelMetrics, CustomMetricsWithoutARuleAnswerTheirRow)
+{
+    struct Row {
+        int n;
+        int classic;
+        int modern;
+        int darkShadow;
+    };
+    const Row rows[] = {
+        {1, 30, 20, 22},   {2, 0, 2, 0},        {3, 0, 2, 0},      {8, 3, 1, 1},      {9, 1, 1, 1},
+        {10, 3, 1, 1},     {11, 1, 1, 0},       {12, 97, 65, 65},  {13, 97, 65, 65},  {14, 52, 35, 35},
+        {15, 54, 36, 36},  {16, 199, 233, 233}, {17, 18, 14, 14},  {18, 24, 22, 22},  {19, 75, 60, 60},
+        {20, 106, 64, 64}, {21, 96, 64, 64},    {22, 159, 70, 70}, {23, 144, 70, 70}, {25, 33, 23, 23},
+        {26, 30, 20, 20},
+    };
+    for (const Level level : {C, M, D}) {
+        OrvelStyle* style = installLevel(level, 1.5);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(levelName(level)) + " +" + std::to_string(row.n));
+            const int expected = level == C ? row.classic : level == M ? row.modern : row.darkShadow;
+            EXPECT_EQ(style->pixelMetric(customMetric(row.n)), expected);
+        }
+    }
+}
+
 }  // namespace

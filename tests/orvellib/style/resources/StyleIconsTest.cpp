@@ -6,6 +6,7 @@
 #include "orvellib/style/ModernDarkShadow.h"
 #include "orvellib/style/ModernLightShadow.h"
 #include "orvellib/style/resources/IconByPrefix.h"
+#include "orvellib/style/resources/IconByPrefixAbs.h"
 #include "orvellib/style/resources/PixmapLoading.h"
 #include "orvellib/style/resources/StyleCursor.h"
 #include "orvellib/style/support/ShapedButton.h"
