@@ -12,6 +12,11 @@
 #include "VRPC/SharedName.h"
 
 namespace Pentimor::AE {
+
+ConnectionFailed::ConnectionFailed(const std::string& reason)
+    : std::runtime_error(reason.empty() ? "Re-init connection failed" : "Re-init connection failed: " + reason)
+{
+}
 namespace {
 
 namespace VRPC = Orvel::VRPC;

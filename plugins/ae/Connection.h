@@ -18,10 +18,9 @@ namespace Pentimor::AE {
 // the text says why when that is known.
 class ConnectionFailed : public std::runtime_error {
 public:
-    explicit ConnectionFailed(const std::string& reason)
-        : std::runtime_error(reason.empty() ? "Re-init connection failed" : "Re-init connection failed: " + reason)
-    {
-    }
+    // Defined out of line: the plug-in module's entry point includes this
+    // header, and a string template instantiated there would be exported.
+    explicit ConnectionFailed(const std::string& reason);
 };
 
 // The process's Master broker; every command sends through it.
