@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+using namespace Pentimor::Test;
+
 using namespace Pentimor::AE;
 using ::testing::HasSubstr;
 using ::testing::Not;

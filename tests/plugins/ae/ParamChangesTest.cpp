@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Pentimor::Test;
+
 using namespace Pentimor::AE;
 using ::testing::HasSubstr;
 

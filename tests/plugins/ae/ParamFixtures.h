@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::Test {
+
 // A host's parameter array built for a test: index 0 is the input layer.
 class HostParamArray {
 public:
@@ -31,3 +33,5 @@ private:
     std::deque<PF_ParamDef> defs_;  // stable addresses
     std::vector<PF_ParamDef*> pointers_;
 };
+
+}  // namespace Pentimor::Test

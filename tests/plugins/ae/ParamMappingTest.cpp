@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+using namespace Pentimor::Test;
+
 using namespace Pentimor::AE;
 
 namespace {

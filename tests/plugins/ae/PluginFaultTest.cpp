@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+using namespace Pentimor::Test;
+
 using namespace Pentimor::HostSupport;
 using namespace Pentimor::AeTestHost;
 

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace Pentimor::Test {
+
 // Points the plug-in log at a file of the test's own folder and forgets the
 // paths afterwards, so a test can read the lines the plug-in wrote.
 class PluginLogFixture : public ::testing::Test {
@@ -20,3 +22,5 @@ protected:
 
     Pentimor::Test::ScopedTestEnvironment environment;
 };
+
+}  // namespace Pentimor::Test

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace Pentimor::Test;
+
 using namespace Pentimor::HostSupport;
 using namespace Pentimor::AeTestHost;
 

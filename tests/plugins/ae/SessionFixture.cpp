@@ -9,13 +9,12 @@
 #include <fstream>
 #include <random>
 
+namespace Pentimor::Test {
+
 using namespace Pentimor::HostSupport;
 using Pentimor::AeTestHost::AeHostOptions;
 
 namespace fs = std::filesystem;
-using Pentimor::Test::binaryDir;
-using Pentimor::Test::readFile;
-using Pentimor::Test::sourceDir;
 
 namespace {
 
@@ -135,3 +134,5 @@ int SessionFixture::channelFiles() const
             ++count;
     return count;
 }
+
+}  // namespace Pentimor::Test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Pentimor::Test {
+
 // A test's own folders for one host session: the built plug-in bundle or a
 // copy of it whose render application is replaced, a small photograph, and
 // the plug-in log and channel folder to look at afterwards.
@@ -46,3 +48,5 @@ protected:
     std::ostringstream out;
     std::ostringstream errors;
 };
+
+}  // namespace Pentimor::Test
