@@ -4,7 +4,6 @@
 #include <limits>
 #include <new>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace Pentimor::Filter {
@@ -44,15 +43,11 @@ struct PlaneAllocator
 
     void deallocate(T *block, std::size_t) noexcept { ::operator delete(block); }
 
+    // Construction with arguments is left to std::allocator_traits.
     template <typename U>
     void construct(U *element) noexcept(std::is_nothrow_default_constructible_v<U>)
     {
         ::new (static_cast<void *>(element)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U *element, Args &&...args)
-    {
-        ::new (static_cast<void *>(element)) U(std::forward<Args>(args)...);
     }
 
     friend bool operator==(const PlaneAllocator &, const PlaneAllocator &) { return true; }

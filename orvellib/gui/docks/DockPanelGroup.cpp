@@ -165,11 +165,8 @@ void DockPanelGroup::On_BlickColorFinished()
 {
     if (!blinkAnimation)
         return;
-    QVariantAnimation* animation = blinkAnimation;
-    disconnect(animation, nullptr, this, nullptr);
-    animation->deleteLater();
-    blinkAnimation = nullptr;
-    if (sender() != animation)
+    const QVariantAnimation* ended = endBlinkAnimation(this, blinkAnimation);
+    if (sender() != ended)
         update();
 }
 

@@ -22,4 +22,13 @@ QVariantAnimation* startBlinkAnimation(QObject* owner, const QColor& from, const
     return animation;
 }
 
+QVariantAnimation* endBlinkAnimation(QObject* owner, QPointer<QVariantAnimation>& animation)
+{
+    QVariantAnimation* ended = animation;
+    QObject::disconnect(ended, nullptr, owner, nullptr);
+    ended->deleteLater();
+    animation = nullptr;
+    return ended;
+}
+
 }  // namespace Orvel::GUI

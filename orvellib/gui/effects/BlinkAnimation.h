@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QColor>
-
-class QObject;
-class QVariantAnimation;
+#include <QPointer>
+#include <QVariantAnimation>
 
 namespace Orvel::GUI {
 
@@ -11,5 +10,10 @@ namespace Orvel::GUI {
 // few times, owned by owner. It emits finished at its end; the caller
 // connects it and deletes it then.
 QVariantAnimation* startBlinkAnimation(QObject* owner, const QColor& from, const QColor& to);
+
+// Ends the owner's blink: disconnects the animation from the owner, deletes it
+// later and clears the owner's pointer. Returns the animation that ended, for
+// the owner to compare with the signal's sender.
+QVariantAnimation* endBlinkAnimation(QObject* owner, QPointer<QVariantAnimation>& animation);
 
 }  // namespace Orvel::GUI

@@ -191,11 +191,8 @@ void TabBar::On_BlickColorFinished()
         removeActiveTabColor();
         blinkIndex = -1;
     }
-    QVariantAnimation* animation = blinkAnimation;
-    disconnect(animation, nullptr, this, nullptr);
-    animation->deleteLater();
-    blinkAnimation = nullptr;
-    if (sender() != animation)
+    const QVariantAnimation* ended = endBlinkAnimation(this, blinkAnimation);
+    if (sender() != ended)
         update();
 }
 
