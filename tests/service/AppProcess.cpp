@@ -30,12 +30,6 @@ int exitCodeOf(int status)
 
 }  // namespace
 
-std::string samplePhotoPath()
-{
-    const char* dataDir = std::getenv("PENTIMOR_DATA_DIR");
-    return (dataDir && *dataDir ? std::string(dataDir) : sourceDir() + "/../shared/data") + "/coffee.png";
-}
-
 std::string appExecutable()
 {
     const auto bundle = Orvel::VRPC::Bundle::open(VMAIN_APP_BUNDLE);

@@ -19,10 +19,6 @@ namespace Pentimor::Test {
 // test instead of hanging it (sanitizer builds are slow).
 constexpr std::chrono::seconds kProcessDeadline(30);
 
-// The sample photograph: coffee.png in PENTIMOR_DATA_DIR, else in
-// ../shared/data beside the source folder.
-std::string samplePhotoPath();
-
 // The bundled render application's executable.
 std::string appExecutable();
 

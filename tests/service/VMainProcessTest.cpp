@@ -175,8 +175,6 @@ TEST(VMainMessages, RenderStillPaintingAtQuitEndsInOrder)
     ScopedTestEnvironment environment;
     const RenderMasterOptions options = testMasterOptions(environment);
     RenderSession session(options);
-    if (!fileExists(samplePhotoPath()))
-        GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
     const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
     session.master().post(Orvel::VRPC::M2S_Render, frameRequest(photo, session.values().text()).payload());
     ASSERT_TRUE(waitUntil([&] { return contains(readFile(options.thunkLog), "M2S_Render\n"); }));

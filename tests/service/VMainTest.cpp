@@ -38,14 +38,9 @@ FrameImage noiseFrame(int width, int height)
     return frame;
 }
 
-// The sample photograph scaled down; a machine without the photographs gets a
-// noise frame of the same size, so the comparison with FilterCore still runs.
+// The sample photograph scaled down.
 FrameImage samplePhoto()
 {
-    if (!fileExists(samplePhotoPath())) {
-        std::cerr << "no sample photograph at " << samplePhotoPath() << "; painting a noise frame\n";
-        return noiseFrame(96, 64);
-    }
     return resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), 96, 64);
 }
 

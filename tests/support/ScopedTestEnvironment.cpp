@@ -70,6 +70,11 @@ std::string sourceDir()
 {
     return requiredVariable("PENTIMOR_SOURCE_DIR");
 }
+std::string samplePhotoPath()
+{
+    return sourceDir() + "/data/coffee.png";
+}
+
 std::string binaryDir()
 {
     return requiredVariable("PENTIMOR_BINARY_DIR");

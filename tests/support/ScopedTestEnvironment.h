@@ -30,6 +30,8 @@ private:
 
 // The project's source folder (for the sample photographs and fixtures).
 std::string sourceDir();
+// The sample photograph data/coffee.png of the source folder.
+std::string samplePhotoPath();
 // The build folder (for the built tools and bundles).
 std::string binaryDir();
 

@@ -39,32 +39,15 @@ protected:
         return {status, readFile(environment_.path("stderr.txt"))};
     }
 
-    // A small picture of the sample photograph, or of an opaque colour ramp on
-    // machines without the photographs.
+    // A small picture of the sample photograph.
     std::string picture(const std::string& name, int width = 24, int height = 16)
     {
-        const FrameImage frame = fileExists(samplePhotoPath())
-            ? resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width, height)
-            : colourRamp(width, height);
+        const FrameImage frame =
+            resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width, height);
         const std::string path = environment_.path(name);
         fs::create_directories(fs::path(path).parent_path());
         EXPECT_TRUE(saveFrameImage(frame, QString::fromStdString(path)));
         return path;
-    }
-
-    static FrameImage colourRamp(int width, int height)
-    {
-        FrameImage frame;
-        frame.width = width;
-        frame.height = height;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t argb[] = {255, std::uint8_t(x * 255 / width), std::uint8_t(y * 255 / height),
-                                             128};
-                frame.pixels.insert(frame.pixels.end(), std::begin(argb), std::end(argb));
-            }
-        }
-        return frame;
     }
 
     std::vector<std::string> filesIn(const std::string& folder)

@@ -30,8 +30,7 @@ TEST(RenderFrameTool, PaintsJpegAndTiffPicturesWithAPresetIntoPngs)
 {
     ScopedTestEnvironment environment;
     const QImage original(qPath(samplePhotoPath()));
-    if (original.isNull())
-        GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
+    ASSERT_FALSE(original.isNull()) << samplePhotoPath();
     const QImage photo = original.scaled(60, 40);
     ASSERT_TRUE(photo.save(qPath(environment.path("in.jpg")), "JPEG"));
     ASSERT_TRUE(photo.save(qPath(environment.path("in.tiff")), "TIFF"));

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace Pentimor::Test {
 
@@ -24,23 +23,6 @@ constexpr int kPictureHeight = 48;
 std::string applicationExecutable(const std::string& bundle)
 {
     return bundle + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
-}
-
-std::string samplePhoto()
-{
-    const char* dataDir = std::getenv("PENTIMOR_DATA_DIR");
-    return (dataDir && *dataDir ? std::string(dataDir) : sourceDir() + "/../shared/data") + "/coffee.png";
-}
-
-FrameImage noise()
-{
-    FrameImage frame;
-    frame.width = kPictureWidth;
-    frame.height = kPictureHeight;
-    std::mt19937 random(7);
-    for (int byte = 0; byte < kPictureWidth * kPictureHeight * 4; ++byte)
-        frame.pixels.push_back(byte % 4 == 0 ? 255 : static_cast<std::uint8_t>(random()));
-    return frame;
 }
 
 }  // namespace
@@ -88,9 +70,7 @@ std::string SessionFixture::transcript() const
 
 FrameImage SessionFixture::smallPicture() const
 {
-    if (!fs::exists(samplePhoto()))
-        return noise();
-    return resampleFrame(loadFrameImage(QString::fromStdString(samplePhoto())), kPictureWidth, kPictureHeight);
+    return resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), kPictureWidth, kPictureHeight);
 }
 
 AeHostOptions SessionFixture::options(const std::string& bundle) const

@@ -32,7 +32,7 @@ protected:
     // A copy of the built bundle without its render application.
     std::string bundleWithoutApplication(const std::string& folder = "no-application");
 
-    // A small photograph (or a noise picture where the photographs are absent).
+    // The sample photograph, scaled down.
     Pentimor::HostSupport::FrameImage smallPicture() const;
 
     Pentimor::AeTestHost::AeHostOptions options(const std::string& bundle) const;

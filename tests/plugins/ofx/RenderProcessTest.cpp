@@ -27,8 +27,6 @@ class RenderTest : public PluginSessionTest {
 protected:
     void SetUp() override
     {
-        if (!fileExists(samplePhotoPath()))
-            GTEST_SKIP() << "no sample photograph at " << samplePhotoPath();
         const FrameImage photo = loadFrameImage(QString::fromStdString(samplePhotoPath()));
         frame_ = resampleFrame(photo, 48, 32);
     }
