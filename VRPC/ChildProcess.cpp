@@ -2,6 +2,7 @@
 
 #include "VRPC/ChildReaper.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -179,6 +180,19 @@ std::optional<int> ChildProcess::exitStatus()
     std::lock_guard<std::mutex> lock(mutex_);
     reapLocked(false);
     return status_;
+}
+
+std::string ChildProcess::describeEnd(std::chrono::milliseconds wait)
+{
+    if (!awaitEnd(wait))
+        return "is running";
+    const std::optional<int> status = exitStatus();
+    return status ? describeWaitStatus(*status) : "has ended";
+}
+
+int ChildProcess::duplicateExitDescriptor() const
+{
+    return exitDescriptor_.get() >= 0 ? ::fcntl(exitDescriptor_.get(), F_DUPFD_CLOEXEC, 0) : -1;
 }
 
 // True once the child has been reaped. A child reaped by someone else (a host

@@ -45,6 +45,10 @@ public:
     // system has none. It stays open for the object's lifetime.
     int exitDescriptor() const { return exitDescriptor_.get(); }
 
+    // A new descriptor, owned by the caller, on the exit descriptor; -1
+    // where the system has none.
+    int duplicateExitDescriptor() const;
+
     // Waits up to `grace` for the child to end by itself, then SIGTERM and up
     // to `grace` again, then SIGKILL; always reaps.
     void stop(std::chrono::milliseconds grace);
@@ -62,6 +66,12 @@ public:
     // The wait status once reaped (none when another part of the process
     // reaped it).
     std::optional<int> exitStatus();
+
+    // How the child ended: "exited with status N" or "was killed by signal
+    // N"; "has ended" when another part of the process reaped it, and "is
+    // running" while it still runs after `wait`. For a child already seen to
+    // end, which the system may not let be reaped for a few milliseconds.
+    std::string describeEnd(std::chrono::milliseconds wait = std::chrono::seconds(1));
 
 private:
     explicit ChildProcess(pid_t pid);

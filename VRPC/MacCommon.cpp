@@ -2,9 +2,6 @@
 
 #include "VRPC/SharedName.h"
 
-#include <fcntl.h>
-
-#include <chrono>
 #include <cinttypes>
 #include <cstring>
 #include <filesystem>
@@ -123,19 +120,14 @@ int duplicateChildExitDescriptor()
 {
     std::lock_guard<std::mutex> lock(childMutex);
     const std::unique_ptr<ChildProcess>& child = thunkChild();
-    return child && child->exitDescriptor() >= 0 ? ::fcntl(child->exitDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+    return child ? child->duplicateExitDescriptor() : -1;
 }
 
 std::string childEndDescription()
 {
     std::lock_guard<std::mutex> lock(childMutex);
     const std::unique_ptr<ChildProcess>& child = thunkChild();
-    // Asked once the child has been seen to end: it may take the system a
-    // few milliseconds to let it be reaped.
-    if (child && !child->awaitEnd(std::chrono::seconds(1)))
-        return "is running";
-    const std::optional<int> status = child ? child->exitStatus() : std::nullopt;
-    return status ? describeWaitStatus(*status) : "has ended";
+    return child ? child->describeEnd() : "has ended";
 }
 
 std::int64_t childProcessIdentifier()

@@ -95,7 +95,7 @@ bool setUp(CommandContext& context)
         VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
         if (!master().startChild()) {
             VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
-            current = ConnectionState {State::SetUp, false, false, "the render application did not start"};
+            current = ConnectionState {State::SetUp, false, false, master().failureText()};
             return false;
         }
         VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");

@@ -12,8 +12,11 @@ public:
     virtual ~ApplicationChild() = default;
 
     // Starts the application with its three arguments unless it is already
-    // there; true when it runs. Throws std::runtime_error
-    // "Main module '<path>' not found!" when its executable is missing.
+    // there; true when a process was started for it. It may have ended again
+    // by the time the call returns: how it ended is for the caller to ask
+    // once it has been seen to end, never for this answer to hide. Throws
+    // std::runtime_error "Main module '<path>' not found!" when its
+    // executable is missing.
     virtual bool start() = 0;
 
     virtual bool isRunning() = 0;

@@ -8,7 +8,10 @@ namespace VRPC = Orvel::VRPC;
 
 bool BundledApplication::start()
 {
-    return VRPC::initChild();
+    // Whether the child still runs right after its start is a race with the
+    // child itself; whether one was started is not.
+    VRPC::initChild();
+    return VRPC::childProcessIdentifier() != 0;
 }
 
 bool BundledApplication::isRunning()

@@ -37,10 +37,18 @@ void MasterConnection::handleSlaveMessage(const VRPC::Message& message)
 bool MasterConnection::startChild()
 {
     logStart_ = logFileSize(child_.logPath());
-    const bool started = child_.start();
-    if (started)
-        watchChild();
-    return started;
+    if (!child_.start()) {
+        setFailure("the render application did not start");
+        return false;
+    }
+    watchChild();
+    return true;
+}
+
+void MasterConnection::setFailure(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    failure_ = text;
 }
 
 void MasterConnection::watchChild()
@@ -61,8 +69,7 @@ std::optional<std::int64_t> MasterConnection::handshake()
         failure = error.what();
     }
     if (!failure.empty()) {
-        std::lock_guard<std::mutex> lock(failureMutex_);
-        failure_ = failure;
+        setFailure(failure);
         return std::nullopt;
     }
     std::uint64_t reportedPid = 0;

@@ -59,7 +59,10 @@ public:
     ApplicationChild& child() { return child_; }
     SharedBroker& broker() { return broker_; }
 
-    // Starts the child (see ApplicationChild::start) and watches it.
+    // Starts the child (see ApplicationChild::start) and watches it, so that
+    // the handshake fails with how it ended when it ends at once. False, with
+    // failureText() "the render application did not start", only when no
+    // process was started at all.
     bool startChild();
 
     // Has the broker watch the running child, so that every wait ends as
@@ -73,7 +76,7 @@ public:
     // not S2M_Started; failureText() then says why.
     std::optional<std::int64_t> handshake();
 
-    // Why the last handshake failed.
+    // Why the last start or handshake failed.
     std::string failureText() const;
 
     // M2S_ParamsSetup with the host code; the answer. Throws RequestFailed.
@@ -95,6 +98,7 @@ public:
 
 private:
     void handleSlaveMessage(const Orvel::VRPC::Message& message);
+    void setFailure(const std::string& text);
     std::string failureOf(Orvel::VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound);
 
     ApplicationChild& child_;

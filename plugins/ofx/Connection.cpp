@@ -75,7 +75,7 @@ bool PluginConnection::setUp()
     VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
     if (!master_.startChild()) {
         VRPC::thunkLogDebug("initConnection(): initChild() failed\n");
-        failure_ = "the render application did not start";
+        failure_ = master_.failureText();
         return false;
     }
     VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");

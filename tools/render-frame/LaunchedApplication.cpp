@@ -39,7 +39,7 @@ bool LaunchedApplication::start()
 {
     if (!process_)
         process_ = VRPC::startProcess(executable_, {sharedName_, VRPC::thunkLogPath(), VRPC::appLogPath()});
-    return isRunning();
+    return process_ != nullptr;
 }
 
 bool LaunchedApplication::isRunning()
@@ -58,6 +58,21 @@ void LaunchedApplication::adopt(std::int64_t reportedPid)
         process_->release();
         process_.reset();
     }
+}
+
+int LaunchedApplication::duplicateExitDescriptor()
+{
+    return process_ ? process_->duplicateExitDescriptor() : -1;
+}
+
+std::string LaunchedApplication::endDescription()
+{
+    return process_ ? process_->describeEnd() : "has ended";
+}
+
+std::string LaunchedApplication::logPath()
+{
+    return VRPC::appLogPath();
 }
 
 void LaunchedApplication::stop()

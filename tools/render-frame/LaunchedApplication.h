@@ -27,6 +27,9 @@ public:
     // reaped when it ends), as a plug-in does.
     void adopt(std::int64_t reportedPid) override;
     void stop() override;
+    int duplicateExitDescriptor() override;
+    std::string endDescription() override;
+    std::string logPath() override;
 
     // Waits up to `grace` for the application to end, then stops it; its
     // exit code, or -1 when it did not exit by itself (or was let go).

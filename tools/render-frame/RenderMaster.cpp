@@ -44,8 +44,8 @@ RenderMaster::RenderMaster(const RenderMasterOptions& options)
     , connection_(application_)
 {
     connection_.openBroker(sharedName_);
-    if (!application_.start())
-        throw std::runtime_error("cannot start the render application of " + options.appBundle);
+    if (!connection_.startChild())
+        throw std::runtime_error(connection_.failureText() + " from " + options.appBundle);
 }
 
 RenderMaster::~RenderMaster()
@@ -60,11 +60,8 @@ RenderMaster::~RenderMaster()
 std::int64_t RenderMaster::handshake()
 {
     const std::optional<std::int64_t> reportedPid = connection_.handshake();
-    if (!reportedPid && !application_.isRunning())
-        throw std::runtime_error(
-            "the render application ended before the handshake (its log: " + VRPC::appLogPath() + ")");
     if (!reportedPid)
-        throw std::runtime_error("the render application did not answer the handshake");
+        throw std::runtime_error("Handshake failed: " + connection_.failureText());
     return *reportedPid;
 }
 

@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -77,6 +80,58 @@ INSTANTIATE_TEST_SUITE_P(
                       HandshakeCase {"ShortPayload", VRPC::S2M_Started, pidPayload(4242, 4), 0, {}},
                       HandshakeCase {"OtherAnswer", VRPC::S2M_Ok, pidPayload(4242, 8), std::nullopt, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A child whose start gives a process, or none, that has ended before the
+// master watches it: its exit descriptor is readable from the start.
+class EndedChild final : public Pentimor::Plugins::ApplicationChild {
+public:
+    explicit EndedChild(bool started)
+        : started_(started)
+    {
+    }
+    bool start() override { return started_; }
+    bool isRunning() override { return false; }
+    std::int64_t processIdentifier() override { return started_ ? 4242 : 0; }
+    void adopt(std::int64_t) override {}
+    void stop() override {}
+    int duplicateExitDescriptor() override
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return -1;
+        ::close(ends[1]);
+        return ends[0];
+    }
+    std::string endDescription() override { return "exited with status 1"; }
+
+private:
+    bool started_;
+};
+
+// However early the application ends, the master says how it ended; "did
+// not start" is only for a start that gave no process at all.
+TEST_F(MasterConnectionTest, AnApplicationThatEndedAtOnceIsDescribedByHowItEnded)
+{
+    EndedChild child(true);
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+
+    ASSERT_TRUE(connection.startChild());
+    EXPECT_EQ(connection.handshake(), std::nullopt);
+    EXPECT_EQ(connection.failureText(), "render application exited with status 1");
+    connection.quit();
+}
+
+TEST_F(MasterConnectionTest, AStartWithoutAProcessDidNotStart)
+{
+    EndedChild child(false);
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+
+    EXPECT_FALSE(connection.startChild());
+    EXPECT_EQ(connection.failureText(), "the render application did not start");
+    connection.quit();
+}
 
 TEST_F(MasterConnectionTest, MasterHandlerTakesTheQuitAnswerAndReportsAnythingElse)
 {
