@@ -7,9 +7,12 @@ resources/:
 
   Styles/<style>/Standard.palette   Qt palette roles of each of the eight styles
   Styles/<style>/Extended.palette   the style's named colours
-  Styles/OrvelStyle/...             skins, title-bar and standard icons every
-                                    style falls back to
-  Styles/DarkStyle/skin/...         the indicator skins of the dark styles
+  Styles/OrvelStyle/...             skins, title-bar, standard and dock icons
+                                    every style falls back to (dark drawings for
+                                    the light styles)
+  Styles/DarkStyle/...              the indicator skins, standard and dock icons
+                                    of the dark and mid-grey styles (light
+                                    drawings)
   Styles/<shadow style>/topbar/...  the top-bar arrows of the shadowed styles
   OldStyle/skin/...                 the old style's slider images
   cursors/...                       cursor images
@@ -32,7 +35,7 @@ Standard.palette (ModernLightShadow is written from its own fixed table):
   ToolTipBase (0, 120, 225), ToolTipText (24, 24, 24).
   The inactive group equals the active one, except ToolTipBase
   (255, 255, 220). The disabled group differs in the text roles
-  (the style's disabled grey, below), Highlight mix(T, B, 8),
+  (the style's disabled grey, below), the selection pair (below),
   Button mix(Button, W, 75), BrightText (127, 127, 127),
   ToolTipBase (255, 255, 220) and ToolTipText (53, 53, 53).
 
@@ -42,7 +45,20 @@ Standard.palette (ModernLightShadow is written from its own fixed table):
   against Window, Base and Button. HighlightedText also colours lit button,
   menu and tab text, so it stays light on the dark styles; there the
   highlight is the lightest blue under which white text still reads, and on
-  the mid-grey styles a dark blue below Base.
+  the mid-grey styles a dark blue below Base. The modern mid-grey styles
+  also paint a hovered menu-bar item in it, so their blue stays clearly
+  lighter than black (1.4 : 1 or more) and stands 2 : 1 from Base.
+  A selection in a disabled view is the grey as light as the active
+  highlight, so it stands out from Base as much; its text is the disabled
+  grey where that keeps 2 : 1 on it, else the nearest grey that does, on the
+  side of the active highlighted text.
+
+Icons: the standard and dock icons are line drawings in one grey per state,
+dark on the light styles (OrvelStyle's folder, where ModernStyle and
+ModernLightShadow find them) and light on the dark and mid-grey ones
+(DarkStyle's folder, where MidStyle, ModernGray and the shadowed dark styles
+find them), so that they keep 3 : 1 on Base, Window and Highlight. A selected
+row shows the "clicked" image, a hovered button the "hovered" one.
 
 Extended.palette: each named colour follows one rule (RULES below) over the
 style's own standard palette and accent; the few values a style fixes
@@ -138,12 +154,12 @@ STYLES = [
     Style("ModernStyle", "modern", (215, 215, 215), (228, 228, 228), (51, 51, 51), (80, 130, 180),
           ((80, 130, 180), (0, 0, 0)), (145, 145, 145)),
     Style("ModernGray", "modern", (74, 74, 74), (96, 96, 96), (220, 220, 220), (110, 165, 215),
-          ((0, 10, 25), (220, 220, 220)), (150, 150, 150)),
+          ((25, 50, 90), (220, 220, 220)), (150, 150, 150)),
     Style("ModernDarkShadow", "dark-shadow", (47, 47, 47), (63, 63, 63), (255, 255, 255), (95, 155, 210),
           ((74, 121, 165), (255, 255, 255)), (112, 112, 112)),
     Style("ModernLightShadow", "shadow", (199, 199, 199), (243, 243, 243), (0, 0, 0), (100, 144, 177)),
     Style("ModernMidShadow", "shadow", (65, 65, 65), (85, 85, 85), (255, 255, 255), (100, 155, 200),
-          ((0, 10, 30), (255, 255, 255)), (140, 140, 140)),
+          ((6, 36, 90), (255, 255, 255)), (140, 140, 140)),
 ]
 
 ROLES = ["WindowText", "Button", "Light", "Midlight", "Dark", "Mid", "Text", "BrightText", "ButtonText",
@@ -195,6 +211,36 @@ def step(x, n):
     return tuple(max(0, min(255, c + n)) for c in x)
 
 
+def luminance(colour):
+    def channel(value):
+        c = value / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in colour[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def grey_like(colour):
+    """The grey whose luminance is nearest the colour's."""
+    return min(((g, g, g) for g in range(256)), key=lambda grey: abs(luminance(grey) - luminance(colour)))
+
+
+def disabled_selection(selection, disabled_text):
+    """(Highlight, HighlightedText) of the disabled group: the highlight
+    greyed at its own luminance, and text that keeps 2 : 1 on it."""
+    highlight, text = selection
+    grey = grey_like(highlight)
+    if contrast(disabled_text, grey) >= 2.0:
+        return grey, disabled_text
+    greys = range(256) if luminance(text) > luminance(grey) else range(255, -1, -1)
+    return grey, next((g, g, g) for g in greys if contrast((g, g, g), grey) >= 2.05 and
+                      (luminance((g, g, g)) > luminance(grey)) == (luminance(text) > luminance(grey)))
+
+
 def standard_palette(style):
     if style.name == "ModernLightShadow":
         return LIGHT_SHADOW_STANDARD
@@ -209,9 +255,10 @@ def standard_palette(style):
     }
     inactive = dict(active, ToolTipBase=(255, 255, 220))
     disabled_text = style.disabled_text
+    disabled_highlight, disabled_highlighted_text = disabled_selection(style.selection, disabled_text)
     disabled = dict(inactive, WindowText=disabled_text, Text=disabled_text, ButtonText=disabled_text,
-                    Highlight=mix(t, b, 8), HighlightedText=disabled_text, Button=mix(button, w, 75),
-                    BrightText=(127, 127, 127), ToolTipText=(53, 53, 53))
+                    Highlight=disabled_highlight, HighlightedText=disabled_highlighted_text,
+                    Button=mix(button, w, 75), BrightText=(127, 127, 127), ToolTipText=(53, 53, 53))
     return {role: (active[role], inactive[role], disabled[role]) for role in ROLES}
 
 
@@ -253,9 +300,10 @@ def rules():
                          "TabLineHighlight ProductModeActiveColor RulersMouseMark ZipViewUiHighlight "
                          "PicturePresetComboFrameSelectColor ChartPen SliderArrow DualSliderMiddleArea "
                          "DoubleSliderHandsArea RangeGradientSlider1"),
-        (role("Text"), "WindowTitle TabSelectedTextColor RollupHeaderTextColor HintText ZipViewUiText "
+        (role("Text"), "WindowTitle RollupHeaderTextColor HintText ZipViewUiText "
                        "ViewportTilteScheme IndicatorArrowBase"),
-        (role("HighlightedText"), "IndicatorArrowHidhlight"),
+        # Lit menu-bar items and hovered combo boxes: text on the highlight.
+        (role("HighlightedText"), "IndicatorArrowHidhlight TabSelectedTextColor"),
         (toward_text(25), "ButtonDisabledColor IndicatorArrowDisabled SliderDisableHandleColor "
                           "SliderDisableHandleFrameColor ViewportSplitterLineDisabled"),
         (role("Button"), "SliderHandleColor RGBSliderHandleColor ComponentLight ColorBasketLight"),
@@ -365,10 +413,16 @@ def indicator_skins(dark):
     return files
 
 
-def icon_family(prefix, size, draw):
+# Greys of an icon family's states: the title-bar icons' own, and those of
+# the standard and dock icons drawn for light and for dark backgrounds.
+TITLE_BAR_GREYS = {"normal": "#808080", "normal-hovered": "#b0b0b0", "normal-clicked": "#5a5a5a"}
+GREYS_ON_LIGHT = {"normal": "#2a2a2a", "normal-hovered": "#000000", "normal-clicked": "#000000"}
+GREYS_ON_DARK = {"normal": "#dcdcdc", "normal-hovered": "#ffffff", "normal-clicked": "#ffffff"}
+
+
+def icon_family(prefix, size, draw, greys):
     """An SVG icon family: normal, hovered and clicked images of one drawing."""
-    colours = {"normal": "#808080", "normal-hovered": "#b0b0b0", "normal-clicked": "#5a5a5a"}
-    return {"%s-%s.svg" % (prefix, state): svg(size, size, draw(colour)) for state, colour in colours.items()}
+    return {"%s-%s.svg" % (prefix, state): svg(size, size, draw(colour)) for state, colour in greys.items()}
 
 
 def title_bar_icons():
@@ -382,11 +436,11 @@ def title_bar_icons():
     }
     files = {}
     for prefix, body in shapes.items():
-        files.update(icon_family(prefix, 16, body.format))
+        files.update(icon_family(prefix, 16, body.format, TITLE_BAR_GREYS))
     return files
 
 
-def standard_icons():
+def message_box_icons():
     def badge(fill, mark):
         return ('<circle cx="16" cy="16" r="14" fill="%s"/>' % fill
                 + '<text x="16" y="22" font-family="sans-serif" font-size="18" font-weight="bold" '
@@ -400,9 +454,10 @@ def standard_icons():
         "std/MessageBoxCritical": badge("#c83c3c", "!"),
         "std/MessageBoxQuestion": badge("#3c7fc0", "?"),
     }
-    files = {}
-    for prefix, body in boxes.items():
-        files["%s-normal.svg" % prefix] = svg(32, 32, body)
+    return {"%s-normal.svg" % prefix: svg(32, 32, body) for prefix, body in boxes.items()}
+
+
+def standard_icons(greys):
     small = {
         "std/to_parent": '<path d="M8 13 V4 M4 8 L8 4 L12 8" fill="none" stroke="{0}" stroke-width="1.6"/>',
         "std/new_folder": ('<path d="M1.5 4.5 H6 L7.5 6 H14.5 V13.5 H1.5 Z" fill="none" stroke="{0}"/>'
@@ -416,15 +471,31 @@ def standard_icons():
         "std/arrow_back": '<path d="M13 8 H3 M7 4 L3 8 L7 12" fill="none" stroke="{0}" stroke-width="1.6"/>',
         "std/arrow_forward": '<path d="M3 8 H13 M9 4 L13 8 L9 12" fill="none" stroke="{0}" stroke-width="1.6"/>',
     }
+    files = {}
     for prefix, body in small.items():
-        files.update(icon_family(prefix, 16, body.format))
+        files.update(icon_family(prefix, 16, body.format, greys))
+    return files
+
+
+def dock_icons(greys):
+    """The collapse and close buttons of a panel group's title bar."""
+    shapes = {
+        "Docking/collapse": '<path d="M3.5 10.5 L8 5.5 L12.5 10.5 Z" fill="{0}"/>',
+        "Docking/close": '<path d="M4 4 L12 12 M12 4 L4 12" fill="none" stroke="{0}" stroke-width="1.8"/>',
+    }
+    files = {}
+    for prefix, body in shapes.items():
+        files.update(icon_family(prefix, 16, body.format, greys))
     return files
 
 
 def top_bar_arrows(dark):
+    """The combo-box arrows of the shadowed styles. The box centres the image
+    a little left of its arrow area, where a long text ends, so the triangle
+    sits in the right part of its image."""
     colours = {"normal": "#d0d0d0" if dark else "#404040", "checked": "#ffffff" if dark else "#000000",
                "disabled": "#6a6a6a" if dark else "#a0a0a0"}
-    return {"topbar/arrow_down-%s.svg" % state: svg(10, 6, '<path d="M0 0 H10 L5 6 Z" fill="%s"/>' % colour)
+    return {"topbar/arrow_down-%s.svg" % state: svg(10, 6, '<path d="M3 1 H10 L6.5 5 Z" fill="%s"/>' % colour)
             for state, colour in colours.items()}
 
 
@@ -536,10 +607,15 @@ def main():
     classic = RESOURCES / "Styles" / "OrvelStyle"
     written += write_files(classic, indicator_skins(dark=False))
     written += write_files(classic, title_bar_icons())
-    written += write_files(classic, standard_icons())
+    written += write_files(classic, message_box_icons())
+    written += write_files(classic, standard_icons(GREYS_ON_LIGHT))
+    written += write_files(classic, dock_icons(GREYS_ON_LIGHT))
     written += write_files(classic, toolbar_handles())
     written += write_files(classic, size_grips())
-    written += write_files(RESOURCES / "Styles" / "DarkStyle", indicator_skins(dark=True))
+    dark = RESOURCES / "Styles" / "DarkStyle"
+    written += write_files(dark, indicator_skins(dark=True))
+    written += write_files(dark, standard_icons(GREYS_ON_DARK))
+    written += write_files(dark, dock_icons(GREYS_ON_DARK))
     written += write_files(RESOURCES / "OldStyle", old_style_sliders())
     written += write_files(RESOURCES / "cursors", slider_cursor())
 

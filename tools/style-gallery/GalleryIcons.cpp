@@ -8,7 +8,7 @@ namespace Pentimor::StyleGallery {
 
 QByteArray galleryIconPrefix(const char* name)
 {
-    return QByteArray(":/Styles/OrvelStyle/std/") + name;
+    return QByteArray("std/") + name;
 }
 
 QIcon galleryIcon(const char* name)

@@ -5,8 +5,9 @@
 
 namespace Pentimor::StyleGallery {
 
-// The absolute icon prefix of one of the library's own classic pictures, so
-// that every style shows the same ones.
+// The icon prefix of one of the library's standard icons, relative to the
+// style, as the application names them: each style shows the pictures it
+// draws for its own backgrounds.
 QByteArray galleryIconPrefix(const char* name);
 // The 16 × 16 icon of such a picture.
 QIcon galleryIcon(const char* name);

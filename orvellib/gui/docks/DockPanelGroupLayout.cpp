@@ -7,6 +7,7 @@
 #include "orvellib/gui/MovedIndex.h"
 #include "orvellib/gui/ScreenNear.h"
 #include "orvellib/gui/tabs/TabBar.h"
+#include "orvellib/style/resources/IconByPrefix.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,17 +59,23 @@ QList<QLayoutItem*>::iterator findPanel(QList<QLayoutItem*>& items, const DockPa
                         [panel](QLayoutItem* item) { return panel && panelOf(item) == panel; });
 }
 
-QToolButton* headerToolButton(QWidget* group, QStyle::StandardPixmap icon, bool checkable)
+QToolButton* headerToolButton(QWidget* group, const QIcon& icon, bool checkable)
 {
     auto* button = new QToolButton(group);
     button->setAutoRaise(true);
     button->setCheckable(checkable);
     button->setFocusPolicy(Qt::NoFocus);
-    if (icon != QStyle::SP_CustomBase)
-        button->setIcon(group->style()->standardIcon(icon, nullptr, button));
+    button->setIcon(icon);
     const int side = group->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, button);
     button->setIconSize(QSize(side, side));
     return button;
+}
+
+// The title-bar buttons draw the styles' own dock icons, which each style
+// draws to be read on its title bar and which follow a change of style.
+QIcon dockIcon(const char* name)
+{
+    return Style::iconByPrefix(QLatin1String("Docking/") + QLatin1String(name), QSize(16, 16));
 }
 
 }  // namespace
@@ -77,11 +84,11 @@ DockPanelGroupLayout::DockPanelGroupLayout(QWidget* group, DockPanelGroupOwner& 
     : QLayout(group)
     , owner(owner)
     , tabBar(new TabBar(group))
-    , headerButton(headerToolButton(group, QStyle::SP_CustomBase, true))
-    , menuButton(headerToolButton(group, QStyle::SP_CustomBase, false))
-    , pinButton(headerToolButton(group, QStyle::SP_DialogApplyButton, true))
-    , minimizeButton(headerToolButton(group, QStyle::SP_TitleBarShadeButton, true))
-    , closeButton(headerToolButton(group, QStyle::SP_TitleBarCloseButton, false))
+    , headerButton(headerToolButton(group, QIcon(), true))
+    , menuButton(headerToolButton(group, QIcon(), false))
+    , pinButton(headerToolButton(group, group->style()->standardIcon(QStyle::SP_DialogApplyButton), true))
+    , minimizeButton(headerToolButton(group, dockIcon("collapse"), true))
+    , closeButton(headerToolButton(group, dockIcon("close"), false))
 {
     setContentsMargins(0, 0, 0, 0);
     tabBar->setObjectName(QStringLiteral("tabBar"));

@@ -2,6 +2,7 @@
 // rows and disabled text by their contrast, header labels, progress-bar labels
 // and the menu indicators of tool buttons by their pixels.
 #include "tests/orvellib/style/harness/Canvas.h"
+#include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
 #include "tests/orvellib/style/harness/StyleLevels.h"
 
@@ -14,37 +15,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 using namespace Orvel::Style;
 
 namespace {
 
-// Relative luminance and contrast ratio as the web's accessibility
-// guidelines define them.
-double channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour)
-{
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 struct ContrastRow {
     const char* style;
     // A selected row against the view: 3 : 1, less where the light
-    // highlighted text of a dark style caps how light the highlight may be.
+    // highlighted text of a dark style caps how light the highlight may be,
+    // and 2 : 1 in the modern mid-grey styles, whose hovered menu-bar items
+    // show the highlight too and so keep it a blue rather than near-black.
     double selection;
     bool publishedColours;  // the default style keeps its published palette
 };
@@ -55,8 +37,8 @@ TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
 {
     const ContrastRow rows[] = {
         {"OrvelStyle", 3.0, false},     {"DarkStyle", 2.0, false},       {"MidStyle", 3.0, false},
-        {"ModernStyle", 3.0, false},    {"ModernGray", 3.0, false},      {"ModernDarkShadow", 2.0, false},
-        {"ModernLightShadow", 0, true}, {"ModernMidShadow", 2.5, false},
+        {"ModernStyle", 3.0, false},    {"ModernGray", 2.0, false},      {"ModernDarkShadow", 2.0, false},
+        {"ModernLightShadow", 0, true}, {"ModernMidShadow", 2.0, false},
     };
     ASSERT_EQ(std::size(rows), familyStyles.size());
     for (std::size_t i = 0; i < familyStyles.size(); ++i) {
@@ -80,17 +62,6 @@ TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
             EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)), 2.0);
         }
     }
-}
-
-// The pixels that differ between two pictures of the same size.
-QRect differenceOf(const QImage& a, const QImage& b)
-{
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 QImage drawnHeader(const QStyle& style, QStyleOptionHeader option, const QString& text, const QFont& font)
