@@ -24,6 +24,19 @@ enum MessageId : std::int32_t {
     S2M_ParamChanges = 262,
 };
 
+// The i32 an M2S_ParamsSetup carries: the kind of host the plug-in runs in.
+// The render application keeps the last code it received (HostCode_Unknown
+// until then) for the rest of its life.
+enum HostCode : std::int32_t {
+    HostCode_Unknown = 0,
+    HostCode_AfterEffects = 1,  // the After Effects application id "FXTC"
+    HostCode_PremierePro = 2,   // the Premiere Pro application id "PrMr"
+    HostCode_OpenFx = 3,        // every OpenFX host, and the application id "OpFX"
+    // The application id "ATve": its checkboxes are Off/On popups, and the
+    // render application paints with the preset the selector names.
+    HostCode_ATve = 4,
+};
+
 // True for the ids of the plug-in's requests, M2S_Handshake to M2S_UpdateUI.
 constexpr bool isRequestType(std::int32_t type)
 {

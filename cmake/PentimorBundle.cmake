@@ -47,15 +47,21 @@ endfunction()
 
 # pentimor_bundle_resource(<target> <bundled target>)
 # Copies the bundle of <bundled target> into Contents/Resources of <target>'s
-# bundle after every build of <target> (the plug-ins carry the render
-# application this way).
+# bundle (the plug-ins carry the render application this way): before <target>
+# is built, and again whenever the bundled target's binary changes, also when
+# <target> itself needs no new link.
 function(pentimor_bundle_resource target bundled)
   get_target_property(outer ${target} PENTIMOR_BUNDLE_DIR)
   get_target_property(inner ${bundled} PENTIMOR_BUNDLE_DIR)
   get_filename_component(innerName "${inner}" NAME)
-  add_dependencies(${target} ${bundled})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${outer}/Contents/Resources/${innerName}"
-    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${inner}" "${outer}/Contents/Resources/${innerName}"
+  set(copied "${outer}/Contents/Resources/${innerName}")
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_${bundled}.copied")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${copied}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${inner}" "${copied}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${bundled} "$<TARGET_FILE:${bundled}>" "${inner}/Contents/Info.plist"
     VERBATIM)
+  add_custom_target(${target}_${bundled}_copy DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_${bundled}_copy)
 endfunction()

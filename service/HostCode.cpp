@@ -1,11 +1,13 @@
 #include "service/HostCode.h"
 
+#include "VRPC/Message.h"
+
 #include <atomic>
 
 namespace Pentimor {
 
 namespace {
-std::atomic<std::int32_t> storedHostCode {0};
+std::atomic<std::int32_t> storedHostCode {Orvel::VRPC::HostCode_Unknown};
 }
 
 std::int32_t hostCode()

@@ -4,9 +4,9 @@
 
 namespace Pentimor {
 
-// The host code the plug-in sent with its last M2S_ParamsSetup (1 After
-// Effects, 2 Premiere Pro, 3 OpenFX, 4 "ATve", 0 unknown; initially 0).
-// Written by the receiver thread, read by render threads.
+// The host code (Orvel::VRPC::HostCode) the plug-in sent with its last
+// M2S_ParamsSetup; HostCode_Unknown until then. Written by the receiver
+// thread, read by render threads.
 std::int32_t hostCode();
 void setHostCode(std::int32_t code);
 

@@ -6,6 +6,7 @@
 #include "service/SliderRanges.h"
 #include "service/ValuesText.h"
 #include "service/ValuesTree.h"
+#include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/ThunkLog.h"
 
@@ -74,7 +75,7 @@ ParamSettings renderSettings(const boost::property_tree::ptree& values, int host
 {
     ParamSettings settings = kDefaultParamSettings;
     readParamSettings(settings, values);
-    if (hostCode == kHostCodeAppliesPresets) {
+    if (hostCode == Orvel::VRPC::HostCode_ATve) {
         if (const auto index = presetIndexOfSelector(getIntValue(values), presets))
             settings = presets[*index].settings;
     }

@@ -14,12 +14,8 @@ namespace Pentimor {
 // plug-ins' code for a render without a usable answer.
 constexpr std::int32_t kRenderFailedStatus = 512;
 
-// Host code of the "ATve" host, for which the service applies the selected
-// preset itself instead of the slider values.
-constexpr int kHostCodeAppliesPresets = 4;
-
 // The slider values a frame is painted with: the values tree's sliders (a
-// missing one reads as 0), or, for host code 4, the settings of the preset
+// missing one reads as 0), or, for HostCode_ATve, the settings of the preset
 // the selector names when it names one; each held to its slider's range.
 ParamSettings renderSettings(const boost::property_tree::ptree& values, int hostCode, const PresetVector& presets);
 

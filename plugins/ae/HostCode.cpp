@@ -1,12 +1,15 @@
 #include "plugins/ae/HostCode.h"
 
 #include "VRPC/FourCharCode.h"
+#include "VRPC/Message.h"
 #include "VRPC/ThunkLog.h"
 
 #include <array>
 
 namespace Pentimor::AE {
 namespace {
+
+namespace VRPC = Orvel::VRPC;
 
 constexpr std::uint32_t fourCharCode(const char (&text)[5])
 {
@@ -21,14 +24,14 @@ constexpr std::uint32_t reversedBytes(std::uint32_t code)
 
 struct KnownHost {
     std::uint32_t applId;
-    std::int32_t code;
+    VRPC::HostCode code;
 };
 
 constexpr std::array<KnownHost, 4> knownHosts {{
-    {fourCharCode("FXTC"), 1},
-    {fourCharCode("PrMr"), 2},
-    {fourCharCode("OpFX"), 3},
-    {fourCharCode("ATve"), 4},
+    {fourCharCode("FXTC"), VRPC::HostCode_AfterEffects},
+    {fourCharCode("PrMr"), VRPC::HostCode_PremierePro},
+    {fourCharCode("OpFX"), VRPC::HostCode_OpenFx},
+    {fourCharCode("ATve"), VRPC::HostCode_ATve},
 }};
 
 }  // namespace
@@ -39,8 +42,8 @@ std::int32_t hostCode(std::int32_t applId)
     for (const KnownHost& host : knownHosts)
         if (id == host.applId || id == reversedBytes(host.applId))
             return host.code;
-    Orvel::VRPC::thunkLog("Unknown Host ID: %s\n", Orvel::VRPC::fourCharCodeText(id).c_str());
-    return 0;
+    VRPC::thunkLog("Unknown Host ID: %s\n", VRPC::fourCharCodeText(id).c_str());
+    return VRPC::HostCode_Unknown;
 }
 
 }  // namespace Pentimor::AE

@@ -5,6 +5,7 @@
 #include "plugins/ae/HostText.h"
 
 #include "VRPC/MacCommon.h"
+#include "VRPC/Message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@ namespace {
 using Pentimor::Plugins::ParamEntry;
 
 constexpr std::int32_t kAngleLimit = 180 * kFixedOne;
-constexpr std::int32_t kPopupCheckboxHostCode = 4;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
 void mapAngle(const ParamEntry& entry, HostParam& param)
@@ -53,7 +53,7 @@ void mapCheckbox(const ParamEntry& entry, std::int32_t hostCode, HostParam& para
 {
     const bool def = entry.value<bool>("def", false);
     const bool value = entry.value<bool>("value", def);
-    if (hostCode == kPopupCheckboxHostCode) {
+    if (hostCode == Orvel::VRPC::HostCode_ATve) {
         param.def.param_type = PF_Param_POPUP;
         param.popupCheckbox = true;
         param.text = "Off|On";

@@ -6,6 +6,7 @@
 #include "plugins/common/MasterConnection.h"
 
 #include "VRPC/MacCommon.h"
+#include "VRPC/Message.h"
 #include "VRPC/ProcessQueries.h"
 #include "VRPC/SharedName.h"
 #include "VRPC/ThunkLog.h"
@@ -19,9 +20,6 @@ namespace Pentimor::OFX {
 namespace VRPC = Orvel::VRPC;
 
 namespace {
-
-// The host code by which the render application knows an OpenFX host.
-constexpr std::int32_t kOpenFxHostCode = 3;
 
 class PluginConnection {
 public:
@@ -146,7 +144,7 @@ bool PluginConnection::replace(const char* action)
         if (ok) {
             // The new application learns the host code; its description is
             // the one the host parameters were made from.
-            ok = master_.paramsSetup(kOpenFxHostCode).type == VRPC::S2M_ParamStr;
+            ok = master_.paramsSetup(VRPC::HostCode_OpenFx).type == VRPC::S2M_ParamStr;
         }
     } catch (const std::exception& error) {
         VRPC::thunkLog("Exception caught: %s\n", error.what());

@@ -94,18 +94,13 @@ void defineAboutButton(const HostSuites& suites, OfxParamSetHandle paramSet)
 
 void defineHostParams(const HostSuites& suites, OfxParamSetHandle paramSet, const ParamDefs& defs)
 {
-    std::string group;
     for (const auto& [id, def] : defs) {
-        if (def.s_type == TypeEndGroup)
-            group.clear();
         const std::optional<PropertySet> properties = defineByType(suites, paramSet, def);
-        if (def.s_type == TypeStartGroup)
-            group = def.hostName;
         if (!properties)
             continue;
         properties->setString(kOfxPropLabel, def.s_type == TypeButton ? def.caption : def.name);
-        if (def.s_type != TypeStartGroup && !group.empty())
-            properties->setString(kOfxParamPropParent, group);
+        if (!def.group.empty())
+            properties->setString(kOfxParamPropParent, def.group);
         if (holdsValue(def.s_type))
             properties->setInt(kOfxParamPropPluginMayWrite, 1);
     }

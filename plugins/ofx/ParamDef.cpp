@@ -78,8 +78,15 @@ ParamDef readParamDef(const Plugins::ParamEntry& entry)
 
 void readParamDefs(const std::vector<Plugins::ParamEntry>& description, ParamDefs& defs)
 {
+    std::string group;
     for (const Plugins::ParamEntry& entry : description) {
         ParamDef def = readParamDef(entry);
+        if (def.s_type == TypeStartGroup)
+            group = def.hostName;
+        else if (def.s_type == TypeEndGroup)
+            group.clear();
+        else
+            def.group = group;
         const std::int32_t id = def.id;
         defs[id] = std::move(def);
     }

@@ -38,6 +38,10 @@ struct ParamDef {
     bool supervise = false;
     bool disabled = false;
     bool hidden = false;
+    // The host name of the group the description places the parameter in:
+    // the group start last read before it with no group end between them;
+    // "" outside every group and for a group start (groups do not nest).
+    std::string group;
 };
 
 // The parameters by ascending id.
@@ -59,7 +63,7 @@ bool holdsValue(std::int32_t type);
 ParamDef readParamDef(const Plugins::ParamEntry& entry);
 
 // Every entry of a description, by id (a later entry with the same id
-// replaces the earlier one).
+// replaces the earlier one), each with the group it stands in.
 void readParamDefs(const std::vector<Plugins::ParamEntry>& description, ParamDefs& defs);
 
 // The options of a combobox: "values" split at every '|' (an empty piece

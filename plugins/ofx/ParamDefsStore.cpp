@@ -15,8 +15,6 @@ namespace VRPC = Orvel::VRPC;
 
 namespace {
 
-constexpr std::int32_t kOpenFxHostCode = 3;
-
 struct Store {
     std::mutex mutex;
     std::shared_ptr<const ParamDefs> defs = std::make_shared<const ParamDefs>();
@@ -33,7 +31,8 @@ std::string requestDescription()
 {
     if (!connectionReady("describeInContext"))
         return {};
-    const VRPC::Message reply = sendRequest(VRPC::M2S_ParamsSetup, &kOpenFxHostCode, sizeof kOpenFxHostCode);
+    const std::int32_t hostCode = VRPC::HostCode_OpenFx;
+    const VRPC::Message reply = sendRequest(VRPC::M2S_ParamsSetup, &hostCode, sizeof hostCode);
     if (reply.type != VRPC::S2M_ParamStr) {
         VRPC::thunkLog("Reply on M2S_ParamsSetup: %d, expected S2M_ParamStr (%d)\n", reply.type,
                        int(VRPC::S2M_ParamStr));

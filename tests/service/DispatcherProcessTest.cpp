@@ -4,6 +4,7 @@
 #include "tests/support/ScopedTestEnvironment.h"
 #include "VRPC/Broker.h"
 #include "VRPC/ChildProcess.h"
+#include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/PropertyTreeText.h"
 #include "VRPC/SharedName.h"
@@ -112,7 +113,7 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
 {
     handshake();
 
-    const std::int32_t hostCode = 3;
+    const std::int32_t hostCode = VRPC::HostCode_OpenFx;
     const VRPC::Message description = request(VRPC::M2S_ParamsSetup, bytesOf(hostCode));
     EXPECT_EQ(description.type, VRPC::S2M_ParamStr);
     EXPECT_EQ(text(description), VRPC::serialize(describeParameters(presetList())));
@@ -214,16 +215,16 @@ TEST_F(ServiceDispatcherProcess, HostCodeFourPaintsWithTheSelectedPresetUntilAno
         const std::vector<char> reply = renderReplyPayload(frame.data(), frame.size(), hostCode, presetList());
         return std::string(reply.begin(), reply.end());
     };
-    const std::string withPreset = paintedFor(4);
-    const std::string withSliders = paintedFor(3);
+    const std::string withPreset = paintedFor(VRPC::HostCode_ATve);
+    const std::string withSliders = paintedFor(VRPC::HostCode_OpenFx);
     ASSERT_NE(withPreset, withSliders);
 
     const auto setUpFor = [&](const std::string& payload) {
         EXPECT_EQ(request(VRPC::M2S_ParamsSetup, payload).type, VRPC::S2M_ParamStr);
     };
     const auto render = [&] { return text(request(VRPC::M2S_Render, frame)); };
-    const std::int32_t presetHost = 4;  // renders follow the preset selector
-    const std::int32_t openFx = 3;
+    const std::int32_t presetHost = VRPC::HostCode_ATve;  // renders follow the preset selector
+    const std::int32_t openFx = VRPC::HostCode_OpenFx;
     setUpFor(bytesOf(presetHost));
     EXPECT_EQ(render(), withPreset);
     setUpFor("");  // no host code: the last one stays

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 using Pentimor::kDefaultParamSettings;
@@ -93,18 +92,56 @@ TEST(FilterSettingsMappingTest, IntegerFieldsLoseOneOnlyWhereRoundingFallsShort)
     }
 }
 
+// Every slider at the ends of its range, as the parameter table gives them,
+// fills its field with the ends of the setting's range.
 TEST(FilterSettingsMappingTest, RangeEndsMapToTheEndsOfTheSettingRanges)
 {
-    const ParamSettings minimum = {1, 0, 1, 5, 0, 0, 0, 0, 1, 1, 1, 10, 1, 1, 0, 0, 0, 0, 2, 1};
-    const ParamSettings maximum = {15,  100, 10,  100, 100, 100, 100, 9999, 100, 100,
-                                   100, 100, 100, 100, 90,  40,  100, 100,  25,  9999};
-    const FilterSettings expectedMin = {1, 0, 1, 2.5f, 0, 0, 0, 0, 1, 1, 1, 0.5f, 0.1f, 0.25f, 0, 0, 0, 0, 2, 1};
-    const FilterSettings expectedMax = {15,  200, 10, 50, 50, 0.2f, 100, 9999, 100, 500,
-                                        100, 5,   10, 25, 90, 40,   100, 100,  25,  9999};
+    ParamSettings minimum {};
+    ParamSettings maximum {};
+    for (std::size_t slot = 0; slot < Pentimor::kParamSettingsCount; ++slot) {
+        minimum[slot] = Pentimor::kSliderRows[slot].min;
+        maximum[slot] = Pentimor::kSliderRows[slot].max;
+    }
     const FilterSettings low = mapFilterSettings(minimum);
     const FilterSettings high = mapFilterSettings(maximum);
-    EXPECT_EQ(std::memcmp(&low, &expectedMin, sizeof low), 0);
-    EXPECT_EQ(std::memcmp(&high, &expectedMax, sizeof high), 0);
+
+    using S = FilterSettings;
+    const struct {
+        float S::*field;
+        float low;
+        float high;
+    } floats[] = {
+        {&S::medianRadius, 1, 15},
+        {&S::gradientThreshold, 0, 200},
+        {&S::lengthFactor, 1, 10},
+        {&S::tolerance, 2.5f, 50},
+        {&S::finishingThreshold, 0, 50},
+        {&S::relief, 0, 0.2f},
+        {&S::vivid, 0, 100},
+        {&S::seed, 0, 9999},
+        {&S::strokeThickness, 1, 100},
+        {&S::strokeLength, 1, 500},
+        {&S::minStrokeLength, 1, 100},
+        {&S::hairThickness, 0.5f, 5},
+        {&S::hairDensity, 0.1f, 10},
+        {&S::spread, 0.25f, 25},
+    };
+    for (const auto& f : floats) {
+        EXPECT_EQ(low.*f.field, f.low) << "float field " << &f - floats;
+        EXPECT_EQ(high.*f.field, f.high) << "float field " << &f - floats;
+    }
+    const struct {
+        std::int32_t S::*field;
+        std::int32_t low;
+        std::int32_t high;
+    } integers[] = {
+        {&S::hueJitter, 0, 90},     {&S::saturationJitter, 0, 40}, {&S::luminanceJitter, 0, 100},
+        {&S::deformAmount, 0, 100}, {&S::deformDetail, 2, 25},     {&S::deformSeed, 1, 9999},
+    };
+    for (const auto& i : integers) {
+        EXPECT_EQ(low.*i.field, i.low) << "integer field " << &i - integers;
+        EXPECT_EQ(high.*i.field, i.high) << "integer field " << &i - integers;
+    }
 }
 
 TEST(FilterSettingsMappingTest, ValuesOutsideTheRangeAreMappedWithoutClamping)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Pentimor {
 namespace {
 
@@ -329,6 +331,9 @@ param
 
 TEST(ServiceParameterDescription, NamesOfParameters)
 {
+    int largestId = 0;
+    for (const ParameterInfo& info : parameterTable())
+        largestId = std::max(largestId, info.id);
     const std::pair<int, const char*> cases[] = {
         {27, "Preset"},
         {1, "Image"},
@@ -339,7 +344,7 @@ TEST(ServiceParameterDescription, NamesOfParameters)
         {18, ""},
         {26, ""},
         {0, ""},
-        {28, ""},
+        {largestId + 1, ""},
         {-1, ""},
     };
     for (const auto& [id, name] : cases)

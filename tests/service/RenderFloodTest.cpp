@@ -9,6 +9,7 @@
 #include "tools/host-support/ProcessStatus.h"
 #include "tools/render-frame/FrameRequest.h"
 #include "tools/render-frame/RenderSession.h"
+#include "VRPC/Message.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ std::vector<std::uint8_t> expectedRows(const FrameImage& frame, const std::strin
 {
     const Pentimor::Plugins::RenderRequestWriter request = frameRequest(frame, values);
     const std::vector<char>& payload = request.payload();
-    const std::vector<char> reply = renderReplyPayload(payload.data(), payload.size(), 3, {});
+    const std::vector<char> reply = renderReplyPayload(payload.data(), payload.size(),
+                                                       Orvel::VRPC::HostCode_OpenFx, {});
     return std::vector<std::uint8_t>(reply.begin() + 8, reply.end());
 }
 

@@ -2,6 +2,7 @@
 #include "PresetTable.h"
 #include "service/PresetList.h"
 #include "service/ValuesText.h"
+#include "VRPC/Message.h"
 #include "VRPC/PayloadLayouts.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 namespace Pentimor {
 namespace {
 
+using Orvel::VRPC::HostCode_ATve;
+using Orvel::VRPC::HostCode_OpenFx;
+using Orvel::VRPC::HostCode_Unknown;
 using Orvel::VRPC::RenderReplyHeader;
 using Orvel::VRPC::RenderRequestHeader;
 
@@ -170,9 +174,9 @@ TEST(ServiceRenderReply, HostCodeFourPaintsTheSelectedPreset)
         long long selector;
         const ParamSettings& expected;
     } cases[] = {
-        {4, 3, abstract}, {4, 2, kDefaultParamSettings}, {4, 1, sliders},
-        {4, 38, sliders}, {4, INT_MIN, sliders},         {3, 3, sliders},
-        {0, 3, sliders},
+        {HostCode_ATve, 3, abstract},   {HostCode_ATve, 2, kDefaultParamSettings}, {HostCode_ATve, 1, sliders},
+        {HostCode_ATve, 38, sliders},   {HostCode_ATve, INT_MIN, sliders},         {HostCode_OpenFx, 3, sliders},
+        {HostCode_Unknown, 3, sliders},
     };
     for (const auto& c : cases) {
         selector.put("value", c.selector);

@@ -1,4 +1,5 @@
 #include "service/ValuesTree.h"
+#include "service/ParamSettings.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"
 #include "VRPC/ThunkLog.h"
@@ -84,9 +85,13 @@ TEST_F(ServiceValuesTree, ReadParamSettingsOverwritesEverySlotAndSaturates)
     expected[slotOf(ParamDeformationRandom)] = 13;
     EXPECT_EQ(settings, expected);
 
+    // Every other slider is named as missing, in slot order.
     std::string lines;
-    for (int id : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24})
-        lines += "[S]: getValue() -- not found id " + std::to_string(id) + "\n";
+    for (const ParameterInfo& row : kSliderRows) {
+        if (row.id != ParamRegion && row.id != ParamSeed && row.id != ParamThicknessStroke
+            && row.id != ParamDeformationRandom)
+            lines += "[S]: getValue() -- not found id " + std::to_string(row.id) + "\n";
+    }
     EXPECT_EQ(logText(), lines);
 }
 

@@ -5,7 +5,10 @@
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
 #include "tools/ofx-host/ImageEffectSuite.h"
+#include "tools/ofx-host/ParamListing.h"
 #include "tools/ofx-host/PropertySuite.h"
+
+#include "hostapi/ofx/OfxNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 using namespace Pentimor::HostSupport;
@@ -109,6 +113,28 @@ TEST(FramePatterns, APatternBecomesTheFramesFromTheLowestNumberFound)
             EXPECT_NE(std::string(error.what()).find(r.message), std::string::npos) << error.what();
         }
     }
+}
+
+// A parameter defined after the others (a new id) is listed inside the group
+// it names as its parent, as a host shows it.
+TEST(ParamListingOrder, EachGroupIsFollowedByItsMembers)
+{
+    HostEffect effect;
+    const std::pair<const char*, const char*> defined[] = {{"P_1", ""},      {"P_2", "P_1"}, {"P_11", ""},
+                                                           {"P_12", "P_11"}, {"P_27", ""},   {"P_28", "P_11"},
+                                                           {"P_29", "P_99"}};
+    for (const auto& [name, parent] : defined) {
+        const bool group = name == std::string("P_1") || name == std::string("P_11");
+        HostParam* param = nullptr;
+        ASSERT_EQ(effect.params().define(group ? kOfxParamTypeGroup : kOfxParamTypeDouble, name, param),
+                  kOfxStatOK);
+        ASSERT_EQ(param->properties().set(kOfxParamPropParent, 0, std::string(parent)), kOfxStatOK);
+    }
+    std::istringstream listing(paramListing(effect));
+    std::vector<std::string> ids;
+    for (std::string line; std::getline(listing, line);)
+        ids.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(ids, (std::vector<std::string> {"id", "1", "2", "11", "12", "28", "27", "29"}));
 }
 
 TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)

@@ -99,6 +99,41 @@ std::string defaultText(const HostParam& param)
     return text;
 }
 
+// The group a parameter belongs to, when one of the parameters is that group.
+const HostParam* groupOf(const HostParam& param, const std::vector<const HostParam*>& params)
+{
+    const std::vector<std::string> parent = param.properties().strings(kOfxParamPropParent);
+    if (parent.empty() || parent.front().empty())
+        return nullptr;
+    for (const HostParam* candidate : params) {
+        if (candidate->name() == parent.front() && candidate->type() == kOfxParamTypeGroup)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void appendWithMembers(const HostParam* param, const std::vector<const HostParam*>& params,
+                       std::vector<const HostParam*>& shown)
+{
+    shown.push_back(param);
+    for (const HostParam* member : params) {
+        if (groupOf(*member, params) == param)
+            appendWithMembers(member, params, shown);
+    }
+}
+
+// The parameters in the order a host shows them: each group followed by its
+// members, both in the order they were defined.
+std::vector<const HostParam*> shownOrder(const std::vector<const HostParam*>& params)
+{
+    std::vector<const HostParam*> shown;
+    for (const HostParam* param : params) {
+        if (!groupOf(*param, params))
+            appendWithMembers(param, params, shown);
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::vector<std::string> presetNames(HostEffect& effect)
@@ -110,7 +145,7 @@ std::vector<std::string> presetNames(HostEffect& effect)
 std::string paramListing(HostEffect& effect)
 {
     std::vector<std::vector<std::string>> rows = {{"id", "name", "kind", "range", "default"}};
-    for (const HostParam* param : effect.params().params())
+    for (const HostParam* param : shownOrder(effect.params().params()))
         rows.push_back({idOf(*param), labelOf(*param), kindOf(*param), rangeText(*param), defaultText(*param)});
     return alignedTable(rows);
 }

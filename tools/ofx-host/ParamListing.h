@@ -12,7 +12,8 @@ namespace Pentimor::OfxTestHost {
 // The options of the preset selector "P_27", as the plug-in describes them.
 std::vector<std::string> presetNames(HostEffect& effect);
 
-// One line per parameter: id, name, kind, range and default.
+// One line per parameter: id, name, kind, range and default, in the order a
+// host shows them (each group followed by its members).
 std::string paramListing(HostEffect& effect);
 
 // The parameter of an id ("12"), host name ("P_12") or name ("Seed", in any

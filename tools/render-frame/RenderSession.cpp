@@ -3,6 +3,7 @@
 #include "tools/host-support/ChoiceNames.h"
 
 #include "service/ParamId.h"
+#include "VRPC/Message.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -12,8 +13,6 @@ using namespace Pentimor::HostSupport;
 namespace Pentimor::RenderFrame {
 
 namespace {
-
-constexpr std::int32_t kOpenFxHostCode = 3;
 
 // The item texts of the preset selector's entry of a description.
 std::vector<std::string> presetItems(const std::vector<Pentimor::Plugins::ParamEntry>& description)
@@ -37,7 +36,8 @@ RenderSession::RenderSession(const RenderMasterOptions& options, StopSignals* st
                      : std::nullopt)
     , reportedPid_(master_.handshake())
 {
-    const std::vector<Pentimor::Plugins::ParamEntry> description = master_.paramsSetup(kOpenFxHostCode);
+    const std::vector<Pentimor::Plugins::ParamEntry> description =
+        master_.paramsSetup(Orvel::VRPC::HostCode_OpenFx);
     presetNames_ = presetItems(description);
     values_ = Pentimor::Plugins::MasterValues::fromDescription(description);
 }

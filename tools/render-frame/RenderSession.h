@@ -13,7 +13,7 @@
 namespace Pentimor::RenderFrame {
 
 // What an OpenFX host does before it renders: the handshake, the parameter
-// description for host code 3, and the values of a preset chosen by name.
+// description for HostCode_OpenFx, and the values of a preset chosen by name.
 class RenderSession {
 public:
     // Connects and takes the description's values ("Default"). With `stop`,

@@ -2,6 +2,8 @@
 
 #include "plugins/ae/ParamMapping.h"
 
+#include "VRPC/Message.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,8 +15,8 @@ using namespace Pentimor::AE;
 
 namespace {
 
-constexpr std::int32_t kOtherHost = 1;
-constexpr std::int32_t kPopupCheckboxHost = 4;
+constexpr std::int32_t kOtherHost = Orvel::VRPC::HostCode_AfterEffects;
+constexpr std::int32_t kPopupCheckboxHost = Orvel::VRPC::HostCode_ATve;
 
 HostParam mapped(const std::string& text, std::int32_t hostCode = kOtherHost)
 {

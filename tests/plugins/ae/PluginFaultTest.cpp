@@ -181,7 +181,7 @@ TEST_F(PluginFaultTest, ANestedEntryOnOneThreadIsLoggedOnce)
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
     host.nestCommandInAddParam(PF_Cmd_ABOUT);
     EXPECT_EQ(host.command(PF_Cmd_PARAMS_SETUP), PF_Err_NONE);
-    EXPECT_EQ(host.parameters().count(), 28);
+    EXPECT_EQ(host.parameters().count(), kHostParamCount);
     const std::string log = pluginLog();
     EXPECT_THAT(log, HasSubstr("[M]: PentimorVideo statemap: already has cmd 4 for thread "));
     EXPECT_THAT(log, HasSubstr(", cmd = 0\n"));

@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(host.lastOutData().my_version, 0x90580u);
         EXPECT_EQ(host.lastOutData().out_flags, 0x20);
         ASSERT_EQ(host.command(PF_Cmd_PARAMS_SETUP), PF_Err_NONE);
-        EXPECT_EQ(host.lastOutData().num_params, 28);
+        EXPECT_EQ(host.lastOutData().num_params, kHostParamCount);
     }
 
     void endEffect(AeHost& host)
@@ -73,7 +73,7 @@ TEST_F(PluginSessionTest, PaintsTheFrameRenderFramePaints)
     AeHost host(options, out, errors);
     host.load();
     EXPECT_EQ(host.runSession({picture}), 0) << errors.str();
-    EXPECT_EQ(host.parameters().count(), 28);
+    EXPECT_EQ(host.parameters().count(), kHostParamCount);
     EXPECT_EQ(out.str(), "About: ORVEL Pentimor Video v1.2.88.30723\n");
 
     const FrameImage painted = loadFrameImage(QString::fromStdString(environment.path("ae.png")));
@@ -116,7 +116,7 @@ TEST_F(PluginSessionTest, APresetChangesThePictureAndItsSliders)
     for (std::int32_t index = 1; index < params.count(); ++index)
         if (params[std::size_t(index)].param_type == PF_Param_FLOAT_SLIDER)
             sliders.push_back(index);
-    EXPECT_EQ(sliders.size(), 20u);
+    EXPECT_EQ(sliders.size(), Pentimor::kParamSettingsCount);
     EXPECT_EQ(host.lastChangedParams(), sliders);
     const FrameImage after = painted(host, picture);
     EXPECT_FALSE(before.pixels == after.pixels) << preset;

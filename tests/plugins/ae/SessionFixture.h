@@ -4,6 +4,8 @@
 #include "tools/ae-host/AeHost.h"
 #include "tools/ae-host/ChildProcesses.h"
 
+#include "service/ParamSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +13,10 @@
 #include <vector>
 
 namespace Pentimor::Test {
+
+// The parameters of the effect in the host: the input layer, then one per row
+// of the parameter table.
+constexpr int kHostParamCount = 1 + int(Pentimor::kParameterCount);
 
 // A test's own folders for one host session: the built plug-in bundle or a
 // copy of it whose render application is replaced, a small photograph, and

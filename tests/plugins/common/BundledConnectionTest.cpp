@@ -9,6 +9,7 @@
 #include "plugins/common/MasterConnection.h"
 
 #include "VRPC/Bundle.h"
+#include "VRPC/Message.h"
 #include "VRPC/SharedName.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +22,6 @@ namespace {
 namespace VRPC = Orvel::VRPC;
 
 constexpr int kConnections = 10;
-constexpr std::int32_t kOpenFxHostCode = 3;
 
 // A plug-in bundle in the test's folder, holding the built render
 // application, that the plug-in's own-bundle lookup reports.
@@ -53,7 +53,7 @@ TEST_F(BundledConnection, QuitsManyTimesInARowWithoutAnUnexpectedMessage)
         const std::optional<std::int64_t> reportedPid = connection.handshake();
         ASSERT_TRUE(reportedPid);
         EXPECT_EQ(*reportedPid, application.processIdentifier());
-        EXPECT_EQ(connection.paramsSetup(kOpenFxHostCode).type, VRPC::S2M_ParamStr);
+        EXPECT_EQ(connection.paramsSetup(VRPC::HostCode_OpenFx).type, VRPC::S2M_ParamStr);
 
         connection.quit();
         application.stop();

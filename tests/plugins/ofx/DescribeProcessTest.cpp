@@ -10,6 +10,7 @@
 #include "plugins/ofx/ParamDef.h"
 
 #include "service/DescriptionTree.h"
+#include "service/ParameterTable.h"
 #include "service/PresetList.h"
 
 #include "hostapi/ofx/OfxNames.h"
@@ -18,6 +19,7 @@
 
 #include "plugins/common/DescriptionReader.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -30,6 +32,25 @@ using Pentimor::OfxTestHost::HostParam;
 using Pentimor::OfxTestHost::HostSession;
 
 using Strings = std::vector<std::string>;
+
+// The host parameters of the parameter table as a host stores them: by
+// ascending id, without group ends, each with the group the table places it
+// in (its group start's host name) or "" outside every group.
+std::map<int, std::string> hostParamsOfTheTable()
+{
+    std::map<int, std::string> params;
+    std::string group;
+    for (const Pentimor::ParameterInfo& row : Pentimor::parameterTable()) {
+        if (row.type == Pentimor::ParamType::EndGroup) {
+            group.clear();
+            continue;
+        }
+        params[row.id] = row.type == Pentimor::ParamType::StartGroup ? "" : group;
+        if (row.type == Pentimor::ParamType::StartGroup)
+            group = "P_" + std::to_string(row.id);
+    }
+    return params;
+}
 
 TEST_F(PluginSessionTest, TheRecordAndTheEffectDescribeOneFilter)
 {
@@ -63,11 +84,10 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
 {
     const auto session = startedSession();
     const Pentimor::OfxTestHost::ParamSetRecord record = session->contextDescriptor()->params().record();
+    const std::map<int, std::string> tableParams = hostParamsOfTheTable();
     Strings expectedOrder {"about"};
-    for (int id = 1; id <= 27; ++id) {
-        if (id != 10 && id != 18 && id != 26)
-            expectedOrder.push_back("P_" + std::to_string(id));
-    }
+    for (const auto& [id, group] : tableParams)
+        expectedOrder.push_back("P_" + std::to_string(id));
     EXPECT_EQ(record.definitions, expectedOrder);
 
     HostParam* about = session->contextDescriptor()->params().find("about");
@@ -88,11 +108,7 @@ TEST_F(PluginSessionTest, ParametersMirrorTheDescriptionInAscendingIds)
             continue;
         }
         ASSERT_TRUE(param);
-        const std::string parent = id > 1 && id < 10 ? "P_1"
-            : id > 11 && id < 18                     ? "P_11"
-            : id > 19 && id < 26                     ? "P_19"
-                                                     : "";
-        EXPECT_EQ(param->properties().strings(kOfxParamPropParent), Strings {parent});
+        EXPECT_EQ(param->properties().strings(kOfxParamPropParent), Strings {tableParams.at(id)});
         EXPECT_EQ(param->properties().strings(kOfxPropLabel), Strings {def.name});
         if (def.s_type == Pentimor::OFX::TypeSlider) {
             EXPECT_EQ(param->type(), kOfxParamTypeDouble);

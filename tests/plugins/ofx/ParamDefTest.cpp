@@ -72,6 +72,24 @@ TEST(ParamDefReading, ALaterEntryWithTheSameIdReplacesTheEarlierOne)
     EXPECT_EQ(defs.at(3).name, "C");
 }
 
+// A parameter's group is where the description places it, whatever its id:
+// a slider added later with the next free id stays inside its group.
+TEST(ParamDefReading, EachParameterTakesTheGroupTheDescriptionPlacesItIn)
+{
+    ParamDefs defs;
+    readParamDefs(Pentimor::Plugins::readParamEntries(
+                      "param { id 27 type combobox }\n"
+                      "param { id 1 type startgroup }\nparam { id 2 type slider }\nparam { type endgroup id 10 }\n"
+                      "param { id 11 type startgroup }\nparam { id 12 type slider }\nparam { id 28 type slider }\n"
+                      "param { type endgroup id 18 }\nparam { id 30 type checkbox }\n"),
+                  defs);
+    const std::pair<std::int32_t, const char*> expected[] = {
+        {27, ""}, {1, ""}, {2, "P_1"}, {10, ""}, {11, ""}, {12, "P_11"}, {28, "P_11"}, {18, ""}, {30, ""}};
+    ASSERT_EQ(defs.size(), std::size(expected));
+    for (const auto& [id, group] : expected)
+        EXPECT_EQ(defs.at(id).group, group) << id;
+}
+
 TEST(ParamDefReading, ChoiceOptionsAndDefaultChoice)
 {
     EXPECT_EQ(choiceOptions("a|b|"), (std::vector<std::string> {"a", "b", ""}));
