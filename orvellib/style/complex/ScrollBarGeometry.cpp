@@ -49,8 +49,8 @@ QStyleOptionSlider qtSafeScrollBarOption(const QStyleOptionSlider& option)
     if (std::int64_t(safe.maximum) - safe.minimum > std::numeric_limits<int>::max()) {
         // Halving (towards zero) keeps the order of the values and brings any
         // int range within INT_MAX.
-        for (int* value : {&safe.minimum, &safe.maximum, &safe.sliderPosition, &safe.sliderValue,
-                           &safe.singleStep, &safe.pageStep})
+        for (int* value : {&safe.minimum, &safe.maximum, &safe.sliderPosition, &safe.sliderValue, &safe.singleStep,
+                           &safe.pageStep})
             *value /= 2;
     }
     return safe;

@@ -211,8 +211,7 @@ std::vector<SweepTarget> complexTargets()
                     o.pageStep = 1;
                     o.subControls = S::SC_All;
                 })),
-        complex("CC_ScrollBar maximum below minimum", S::CC_ScrollBar,
-                makeOption<QStyleOptionSlider>([](auto& o) {
+        complex("CC_ScrollBar maximum below minimum", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
                     o.minimum = 10;
                     o.maximum = 0;
                     o.sliderPosition = o.sliderValue = 5;
