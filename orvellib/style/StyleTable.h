@@ -19,6 +19,10 @@ enum class StyleTone { Light, Mid, Dark };
 // skins of ":/Styles/DarkStyle/".
 enum class SkinFamily { Light, Dark };
 
+// The style folders an icon missing from a style's own folder is looked up
+// in, in order; the unused entries are null.
+using IconFallbacks = std::array<const char*, 4>;
+
 // One style a name can create: everything the library asks about a style
 // beyond what its class draws. Code asks these questions of a style's row,
 // never of its name's spelling.
@@ -29,9 +33,7 @@ struct StyleRow {
     // Offered to the user (styleNames); the others are created by name only.
     bool choosable;
     SkinFamily skins;
-    // The style folders an icon missing from the style's own folder is looked
-    // up in, in order; the unused entries are null.
-    std::array<const char*, 4> iconFallbacks;
+    IconFallbacks iconFallbacks;
 };
 
 // Every style: the family in menu order, then the styles only createStyle

@@ -10,10 +10,10 @@ namespace {
 // Folders tried, in order, after the style's own folder, when an icon is
 // missing there: the application style's row names them; a style outside the
 // table falls back to the classic folder.
-std::array<const char*, 4> fallbackStyles()
+IconFallbacks fallbackStyles()
 {
     const StyleRow* row = applicationStyleRow();
-    return row ? row->iconFallbacks : std::array<const char*, 4> {"OrvelStyle"};
+    return row ? row->iconFallbacks : IconFallbacks {"OrvelStyle"};
 }
 
 }  // namespace
