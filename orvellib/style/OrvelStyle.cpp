@@ -5,6 +5,7 @@
 #include "orvellib/style/resources/PaletteFile.h"
 #include "orvellib/style/resources/PixmapLoading.h"
 #include "orvellib/style/resources/StyleResources.h"
+#include "orvellib/style/StyleTable.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QAbstractButton>
@@ -52,13 +53,13 @@ bool isOneOf(QSizePolicy::ControlType control, QSizePolicy::ControlTypes set)
     return set.testFlag(control);
 }
 
-// Skin images missing from the application style's folder come from the
-// dark classic folder under these styles, from the classic folder otherwise.
+// Skin images missing from the application style's folder come first from
+// the dark classic folder when its row takes the dark skins, then from the
+// classic folder.
 bool fallsBackToDarkSkins()
 {
-    const QString name = QApplication::style()->objectName();
-    return name == QLatin1String("ModernGray") || name == QLatin1String("MidStyle")
-        || name == QLatin1String("ModernDarkShadow");
+    const StyleRow* row = applicationStyleRow();
+    return row && row->skins == SkinFamily::Dark;
 }
 
 // A folder that lacks the image is passed over without trying to load it, so a

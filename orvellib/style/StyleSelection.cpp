@@ -12,24 +12,10 @@
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/StyleHost.h"
 #include "orvellib/style/StyleQueries.h"
+#include "orvellib/style/StyleTable.h"
 
 namespace Orvel::Style {
 namespace {
-
-// The brightness of a style's colours; a stored style that may not be shown
-// is replaced by the allowed style of the same tone.
-enum class StyleTone { Light, Mid, Dark };
-
-// One style a name can create. Level and tone together tell the choosable
-// styles apart, so the rules below pick a style by them, never by its name.
-struct StyleEntry {
-    const char* name;
-    StyleLevel level;
-    StyleTone tone;
-    // Offered to the user (styleNames); the others are created by name only.
-    bool choosable;
-    QStyle* (*create)();
-};
 
 template <class Style>
 QStyle* make()
@@ -37,39 +23,36 @@ QStyle* make()
     return new Style;
 }
 
-// The family in menu order, then the styles only createStyle knows.
-constexpr StyleEntry styles[] = {
-    {"OrvelStyle", StyleLevel::Classic, StyleTone::Light, true, make<OrvelStyle>},
-    {"MidStyle", StyleLevel::Classic, StyleTone::Mid, true, make<MidStyle>},
-    {"DarkStyle", StyleLevel::Classic, StyleTone::Dark, true, make<DarkStyle>},
-    {"ModernStyle", StyleLevel::Modern, StyleTone::Light, true, make<ModernStyle>},
-    {"ModernGray", StyleLevel::Modern, StyleTone::Dark, true, make<ModernGray>},
-    {"ModernDarkShadow", StyleLevel::Shadowed, StyleTone::Dark, true, make<ModernDarkShadow>},
-    {"ModernLightShadow", StyleLevel::Shadowed, StyleTone::Light, true, make<ModernLightShadow>},
-    {"ModernMidShadow", StyleLevel::Shadowed, StyleTone::Mid, true, make<ModernMidShadow>},
-    {"OrvelOldStyle", StyleLevel::Classic, StyleTone::Light, false, make<OrvelOldStyle>},
+// The class of each style of the table, by its name.
+struct StyleFactory {
+    const char* name;
+    QStyle* (*create)();
 };
 
-const StyleEntry* findByName(const QString& name)
+constexpr StyleFactory factories[] = {
+    {"OrvelStyle", make<OrvelStyle>},
+    {"MidStyle", make<MidStyle>},
+    {"DarkStyle", make<DarkStyle>},
+    {"ModernStyle", make<ModernStyle>},
+    {"ModernGray", make<ModernGray>},
+    {"ModernDarkShadow", make<ModernDarkShadow>},
+    {"ModernLightShadow", make<ModernLightShadow>},
+    {"ModernMidShadow", make<ModernMidShadow>},
+    {"OrvelOldStyle", make<OrvelOldStyle>},
+};
+
+const StyleRow* findChoosable(const QString& name)
 {
-    for (const StyleEntry& entry : styles) {
-        if (name == QLatin1String(entry.name))
-            return &entry;
-    }
-    return nullptr;
+    const StyleRow* row = findStyleRow(name);
+    return row && row->choosable ? row : nullptr;
 }
 
-const StyleEntry* findChoosable(const QString& name)
-{
-    const StyleEntry* entry = findByName(name);
-    return entry && entry->choosable ? entry : nullptr;
-}
-
+// The rules below pick a style by level and tone, never by its name.
 QString nameOf(StyleLevel level, StyleTone tone)
 {
-    for (const StyleEntry& entry : styles) {
-        if (entry.choosable && entry.level == level && entry.tone == tone)
-            return QLatin1String(entry.name);
+    for (const StyleRow& row : styleRows()) {
+        if (row.choosable && row.level == level && row.tone == tone)
+            return QLatin1String(row.name);
     }
     return QString();
 }
@@ -79,9 +62,9 @@ QString nameOf(StyleLevel level, StyleTone tone)
 QStringList styleNames()
 {
     QStringList names;
-    for (const StyleEntry& entry : styles) {
-        if (entry.choosable)
-            names.append(QLatin1String(entry.name));
+    for (const StyleRow& row : styleRows()) {
+        if (row.choosable)
+            names.append(QLatin1String(row.name));
     }
     return names;
 }
@@ -102,32 +85,35 @@ bool showOldStyle()
 
 bool isStyleAllowed(const QString& name)
 {
-    const StyleEntry* entry = findChoosable(name);
-    if (!entry)
+    const StyleRow* row = findChoosable(name);
+    if (!row)
         return false;
     if (isDarkProduct())
-        return entry->level == StyleLevel::Shadowed;
-    return entry->level != StyleLevel::Classic || showOldStyle();
+        return row->level == StyleLevel::Shadowed;
+    return row->level != StyleLevel::Classic || showOldStyle();
 }
 
 QString resolveStyleName(const QString& stored)
 {
-    const StyleEntry* entry = findChoosable(stored);
-    if (!entry)
+    const StyleRow* row = findChoosable(stored);
+    if (!row)
         return defaultStyleName();
     if (isStyleAllowed(stored))
         return stored;
     // A dark product shows the shadowed style of the same tone; others the
     // modern style, in grey for any tone but light.
     if (isDarkProduct())
-        return nameOf(StyleLevel::Shadowed, entry->tone);
-    return nameOf(StyleLevel::Modern, entry->tone == StyleTone::Light ? StyleTone::Light : StyleTone::Dark);
+        return nameOf(StyleLevel::Shadowed, row->tone);
+    return nameOf(StyleLevel::Modern, row->tone == StyleTone::Light ? StyleTone::Light : StyleTone::Dark);
 }
 
 QStyle* createStyle(const QString& name)
 {
-    const StyleEntry* entry = findByName(name);
-    return entry ? entry->create() : new OrvelStyle;
+    for (const StyleFactory& factory : factories) {
+        if (name == QLatin1String(factory.name))
+            return factory.create();
+    }
+    return new OrvelStyle;
 }
 
 }  // namespace Orvel::Style

@@ -1,13 +1,9 @@
 #include "orvellib/style/complex/BoxDrawing.h"
 
 #include "orvellib/style/support/DrawContext.h"
-#include "orvellib/style/support/StyleDrawing.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPalette>
-#include <QStyle>
 #include <QStyleOption>
 
 namespace Orvel::Style::BoxDrawing {
@@ -35,24 +31,6 @@ ButtonColors classicButtonColors(const QPalette& palette, bool on, bool hover, b
 QRectF strokeRect(const QRect& rect, double pw)
 {
     return QRectF(rect.x() + pw / 2, rect.y() + pw / 2, rect.width() - pw, rect.height() - pw);
-}
-
-QString applicationStyleName()
-{
-    return QApplication::style()->objectName();
-}
-
-void drawArrowImage(QPainter* painter, const char* folder, const char* stateWord, const char* brightStyle,
-                    QPointF centre)
-{
-    const QString name = applicationStyleName();
-    const QString path = QStringLiteral(":/Styles/%1/%2/arrow_down-%3.svg")
-                             .arg(name, QLatin1String(folder), QLatin1String(stateWord));
-    // Checked first: the image loader reports a missing file.
-    if (!QFile::exists(path))
-        return;
-    const int factor = name == QLatin1String(brightStyle) ? 150 : 100;
-    drawLightenedPixmap(painter, path, factor, centre.x(), centre.y());
 }
 
 }  // namespace Orvel::Style::BoxDrawing

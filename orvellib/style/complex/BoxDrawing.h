@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QPointF>
 #include <QRectF>
 
 class QPainter;
 class QPalette;
-class QString;
 
 namespace Orvel::Style {
 
@@ -32,17 +30,6 @@ ButtonColors classicButtonColors(const QPalette& palette, bool on, bool hover, b
 // The rectangle a modern frame of pen width pw is stroked along, so the pen
 // stays inside the box.
 QRectF strokeRect(const QRect& rect, double pw);
-
-// The object name of the application's current style, which chooses the
-// image folders.
-QString applicationStyleName();
-
-// Draws the application style's down-arrow image of the state word
-// ("normal", "checked", "disabled") from the folder ("components" or
-// "topbar"), lightened to 150 when the application style is brightStyle,
-// centred at the point. A missing image draws nothing.
-void drawArrowImage(QPainter* painter, const char* folder, const char* stateWord, const char* brightStyle,
-                    QPointF centre);
 
 }  // namespace BoxDrawing
 }  // namespace Orvel::Style

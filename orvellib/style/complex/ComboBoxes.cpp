@@ -3,6 +3,7 @@
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
+#include "orvellib/style/support/ArrowImage.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
@@ -44,13 +45,13 @@ ComboState comboState(const QStyleOptionComboBox& option)
 }
 
 // A modern level's choices: the box's brush and frame colour, and the
-// down-arrow images' folder, the application style that shows them
-// lightened, and how far left of the arrow area's centre they sit.
+// down-arrow images' folder, the level they belong to, and how far left of
+// the arrow area's centre they sit.
 struct ComboLook {
     QBrush brush;
     QColor frame;
     const char* folder;
-    const char* brightStyle;
+    StyleLevel imagesLevel;
     double arrowShiftX;
 };
 
@@ -61,7 +62,7 @@ ComboLook modernLook(const DrawContext& c, const QStyleOptionComboBox& option, c
                                     : option.palette.brush(QPalette::Window);
     const bool focus = option.state.testFlag(QStyle::State_HasFocus);
     return {brush, c.ext(focus ? Id::OnKeyBoardFocusColor : Id::ComboBoxFrameColor, QColor()), "components",
-            "ModernGray", c.style->scaled(3)};
+            StyleLevel::Modern, c.style->scaled(3)};
 }
 
 ComboLook darkShadowLook(const DrawContext& c, const QStyleOptionComboBox& option, const ComboState& s)
@@ -71,7 +72,7 @@ ComboLook darkShadowLook(const DrawContext& c, const QStyleOptionComboBox& optio
                                                       : Id::ComboboxNormalColor;
     return {QBrush(c.ext(fill, QColor())),
             c.ext(s.active ? Id::OnKeyBoardFocusColor : Id::ComboBoxFrameColor, QColor()), "topbar",
-            "ModernDarkShadow", c.style->scaled(4)};
+            StyleLevel::Shadowed, c.style->scaled(4)};
 }
 
 using LookRule = ComboLook (*)(const DrawContext&, const QStyleOptionComboBox&, const ComboState&);
@@ -99,7 +100,7 @@ bool modernBox(const DrawContext& c, LookRule lookRule)
     const char* word = !s.enabled ? "disabled" : (s.active && !s.editable) ? "checked" : "normal";
     const QPointF centre(r.left() + r.width() * 0.5 - look.arrowShiftX,
                          r.top() + r.height() * 0.5 + c.style->scaled(1));
-    BoxDrawing::drawArrowImage(c.painter, look.folder, word, look.brightStyle, centre);
+    drawArrowImage(c.painter, look.folder, word, look.imagesLevel, centre);
     return true;
 }
 

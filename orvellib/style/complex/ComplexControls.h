@@ -24,6 +24,12 @@ using SubControlRule = std::optional<QRect> (*)(const OrvelStyle* style, const Q
 
 namespace Complex {
 
+// Qt's common rectangle of a sub-control, where a level leaves it to Qt. A
+// scroll bar's is taken on qtSafeScrollBarOption, so no option makes Qt's
+// arithmetic divide by zero.
+QRect commonSubControlRect(const OrvelStyle* style, QStyle::ComplexControl control,
+                           const QStyleOptionComplex* option, QStyle::SubControl sub, const QWidget* widget);
+
 bool classicScrollBar(const DrawContext& c);
 bool modernScrollBar(const DrawContext& c);
 bool darkShadowScrollBar(const DrawContext& c);

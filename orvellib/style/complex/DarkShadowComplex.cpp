@@ -65,7 +65,7 @@ QRect ModernDarkShadow::subControlRect(ComplexControl control, const QStyleOptio
                                        const QWidget* widget) const
 {
     if (control == CC_GroupBox) {
-        const QRect common = QCommonStyle::subControlRect(control, option, sub, widget);
+        const QRect common = commonSubControlRect(this, control, option, sub, widget);
         return darkShadowGroupBoxRect(this, option, sub, widget).value_or(common);
     }
     return ModernStyle::subControlRect(control, option, sub, widget);

@@ -103,7 +103,7 @@ QRect ModernStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 {
     if (!placesOwnControl(control))
         return OrvelStyle::subControlRect(control, option, sub, widget);
-    const QRect common = QCommonStyle::subControlRect(control, option, sub, widget);
+    const QRect common = commonSubControlRect(this, control, option, sub, widget);
     const SubControlRule rule = modernRule(control);
     return rule ? rule(this, option, sub, widget).value_or(common) : common;
 }

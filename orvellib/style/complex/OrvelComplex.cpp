@@ -94,7 +94,7 @@ void OrvelStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 QRect OrvelStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                                  const QWidget* widget) const
 {
-    const QRect common = QCommonStyle::subControlRect(control, option, sub, widget);
+    const QRect common = commonSubControlRect(this, control, option, sub, widget);
     const SubControlRule rule = classicRule(control);
     return rule ? rule(this, option, sub, widget).value_or(common) : common;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Orvel::Style {
 namespace {
@@ -39,6 +40,21 @@ SliderSpan sliderSpan(const ScrollBarLayoutInput& in, int maxLen)
 }
 
 }  // namespace
+
+QStyleOptionSlider qtSafeScrollBarOption(const QStyleOptionSlider& option)
+{
+    QStyleOptionSlider safe = option;
+    safe.maximum = std::max(safe.maximum, safe.minimum);
+    safe.pageStep = std::max(safe.pageStep, 0);
+    if (std::int64_t(safe.maximum) - safe.minimum > std::numeric_limits<int>::max()) {
+        // Halving (towards zero) keeps the order of the values and brings any
+        // int range within INT_MAX.
+        for (int* value : {&safe.minimum, &safe.maximum, &safe.sliderPosition, &safe.sliderValue, &safe.singleStep,
+                           &safe.pageStep})
+            *value /= 2;
+    }
+    return safe;
+}
 
 int scrollBarSliderLength(int minimum, int maximum, int pageStep, int maxLen, int sliderMin)
 {

@@ -4,6 +4,8 @@
 #include "orvellib/style/complex/SpinBoxShadow.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
+#include "orvellib/style/StyleTable.h"
+#include "orvellib/style/support/ArrowImage.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
@@ -78,14 +80,12 @@ ModernLook modernLook(const DrawContext& c)
             c.ext(focus ? Id::OnKeyBoardFocusColor : Id::SpinBoxFrameColor, QColor()), 0.0, c.style->scaled(3)};
 }
 
+// The inner shadow is lighter the lighter the application style's tone.
 double darkShadowAlpha()
 {
-    const QString name = BoxDrawing::applicationStyleName();
-    if (name == QLatin1String("ModernLightShadow"))
-        return 0.05;
-    if (name == QLatin1String("ModernMidShadow"))
-        return 0.1;
-    return 0.2;
+    const StyleRow* row = applicationStyleRow();
+    const StyleTone tone = row ? row->tone : StyleTone::Dark;
+    return tone == StyleTone::Light ? 0.05 : tone == StyleTone::Mid ? 0.1 : 0.2;
 }
 
 ModernLook darkShadowLook(const DrawContext& c)
@@ -147,7 +147,7 @@ bool modernBox(const DrawContext& c, const ModernLook& look)
         const bool enabled = option->state.testFlag(QStyle::State_Enabled);
         const QPointF centre((r.left() + r.right()) / 2 - look.arrowShiftX,
                              (r.top() + r.bottom()) / 2 + c.style->scaled(1));
-        BoxDrawing::drawArrowImage(c.painter, "components", enabled ? "normal" : "disabled", "ModernGray", centre);
+        drawArrowImage(c.painter, "components", enabled ? "normal" : "disabled", StyleLevel::Modern, centre);
     }
     return true;
 }

@@ -3,14 +3,12 @@
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/StyleQueries.h"
+#include "orvellib/style/support/ArrowImage.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
-#include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/support/StyleOptions.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -154,17 +152,12 @@ bool modernPolygonArrow(const DrawContext& c)
     const auto* button = polygonButtonOption(c.option);
     if (!button)
         return true;
-    const QString styleName = QApplication::style()->objectName();
-    const QString path = QLatin1String(":/Styles/") + styleName
-        + QLatin1String(enabled(c) ? "/components/arrow_down-normal.svg" : "/components/arrow_down-disabled.svg");
-    if (!QFile::exists(path))
-        return true;
-    const int factor = styleName == QLatin1String("ModernGray") ? 150 : 100;
     const QPointF centre = QRectF(button->polygon.boundingRect()).center();
     const double scale = styleScale();
     const PainterStateGuard guard(c.painter, true);
     c.painter->setRenderHint(QPainter::Antialiasing, true);
-    drawLightenedPixmap(c.painter, path, factor, centre.x() - 5 * scale, centre.y() - 3 * scale);
+    drawArrowImage(c.painter, "components", enabled(c) ? "normal" : "disabled", StyleLevel::Modern,
+                   QPointF(centre.x() - 5 * scale, centre.y() - 3 * scale));
     return true;
 }
 

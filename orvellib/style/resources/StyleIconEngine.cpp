@@ -2,28 +2,18 @@
 
 #include "orvellib/style/resources/IconByPrefixAbs.h"
 #include "orvellib/style/StyleQueries.h"
-
-#include <QApplication>
-#include <QStyle>
+#include "orvellib/style/StyleTable.h"
 
 namespace Orvel::Style {
 namespace {
 
 // Folders tried, in order, after the style's own folder, when an icon is
-// missing there: each style falls back to the folders of related styles and
-// finally to the classic one.
-QStringList fallbackStyles(const QString& styleName)
+// missing there: the application style's row names them; a style outside the
+// table falls back to the classic folder.
+IconFallbacks fallbackStyles()
 {
-    static const QHash<QString, QStringList> chains = {
-        {QStringLiteral("ModernDarkShadow"), {"ModernGray", "DarkStyle", "MidStyle", "OrvelStyle"}},
-        {QStringLiteral("ModernMidShadow"), {"ModernGray", "DarkStyle", "MidStyle", "OrvelStyle"}},
-        {QStringLiteral("ModernLightShadow"), {"ModernStyle", "OrvelStyle"}},
-        {QStringLiteral("ModernGray"), {"DarkStyle", "MidStyle", "OrvelStyle"}},
-        {QStringLiteral("ModernStyle"), {"OrvelStyle"}},
-        {QStringLiteral("MidStyle"), {"DarkStyle", "OrvelStyle"}},
-        {QStringLiteral("OrvelStyle"), {}},
-    };
-    return chains.value(styleName, {QStringLiteral("OrvelStyle")});
+    const StyleRow* row = applicationStyleRow();
+    return row ? row->iconFallbacks : IconFallbacks {"OrvelStyle"};
 }
 
 }  // namespace
@@ -31,9 +21,11 @@ QStringList fallbackStyles(const QString& styleName)
 QIcon loadIconForEngine(const QString& name, const QSize& size)
 {
     QIcon icon = iconByPrefixAbs(styleResourceFolder() + name, size, false);
-    const QStringList fallbacks = fallbackStyles(QApplication::style()->objectName());
-    for (auto style = fallbacks.begin(); icon.isNull() && style != fallbacks.end(); ++style)
-        icon = iconByPrefixAbs(QStringLiteral(":/Styles/%1/").arg(*style) + name, size, false);
+    for (const char* style : fallbackStyles()) {
+        if (!icon.isNull() || !style)
+            break;
+        icon = iconByPrefixAbs(QStringLiteral(":/Styles/%1/").arg(QLatin1String(style)) + name, size, false);
+    }
     if (icon.isNull())
         qWarning("Style::loadIconForEngine('%s') is failed\n", qPrintable(name));
     return icon;

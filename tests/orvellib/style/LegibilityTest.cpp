@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace Orvel::Style;
@@ -31,21 +32,29 @@ struct ContrastRow {
     bool publishedColours;  // the default style keeps its published palette
 };
 
-// The selected row is plain to see and its text reads on it; disabled text
-// reads on the window, the view and the buttons it is drawn on.
-TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
+// What a style reaches; a style without a row must reach 2 : 1.
+ContrastRow contrastRowOf(const char* style)
 {
     const ContrastRow rows[] = {
         {"OrvelStyle", 3.0, false},     {"DarkStyle", 2.0, false},       {"MidStyle", 3.0, false},
         {"ModernStyle", 3.0, false},    {"ModernGray", 2.0, false},      {"ModernDarkShadow", 2.0, false},
         {"ModernLightShadow", 0, true}, {"ModernMidShadow", 2.0, false},
     };
-    ASSERT_EQ(std::size(rows), familyStyles.size());
-    for (std::size_t i = 0; i < familyStyles.size(); ++i) {
-        const ContrastRow& row = rows[i];
-        ASSERT_STREQ(row.style, familyStyles[i].name);
+    for (const ContrastRow& row : rows) {
+        if (std::strcmp(row.style, style) == 0)
+            return row;
+    }
+    return {style, 2.0, false};
+}
+
+// The selected row is plain to see and its text reads on it; disabled text
+// reads on the window, the view and the buttons it is drawn on.
+TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
+{
+    for (const FamilyStyle& family : familyStyles) {
+        const ContrastRow row = contrastRowOf(family.name);
         SCOPED_TRACE(row.style);
-        const std::unique_ptr<OrvelStyle> style(familyStyles[i].create());
+        const std::unique_ptr<OrvelStyle> style(family.create());
         const QPalette p = style->standardPalette();
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)),

@@ -10,6 +10,7 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelOldStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
+#include "orvellib/style/resources/IconByPrefix.h"
 #include "orvellib/style/StyleQueries.h"
 #include "orvellib/style/support/ExtendedColor.h"
 #include "orvellib/style/WidgetProperties.h"
@@ -19,55 +20,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
-#include <ostream>
 #include <type_traits>
 
 using namespace Orvel::Style;
 
 namespace {
 
-struct StyleCase {
-    FamilyStyle style;
-    bool modern;
-    bool darkShadowLevel;
-};
+class StyleIdentityTest : public ::testing::TestWithParam<FamilyStyle> {};
 
-void PrintTo(const StyleCase& c, std::ostream* out)
-{
-    *out << c.style.name;
-}
-
-class StyleIdentityTest : public ::testing::TestWithParam<StyleCase> {};
-
+// Every style of the table: the class its name creates reports that name, its
+// folder and the level of its row, and belongs to that level's classes.
 TEST_P(StyleIdentityTest, ReportsItsOwnNameFolderAndLevel)
 {
-    const StyleCase& c = GetParam();
-    std::unique_ptr<QStyle> style(c.style.create());
-    EXPECT_EQ(style->objectName(), QLatin1String(c.style.name));
+    const FamilyStyle& family = GetParam();
+    const std::unique_ptr<OrvelStyle> style(family.create());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->objectName(), QLatin1String(family.name));
     EXPECT_EQ(style->property("ResourcePath").toString(),
-              QStringLiteral(":/Styles/%1/").arg(QLatin1String(c.style.name)));
-    auto* family = qobject_cast<OrvelStyle*>(style.get());
-    ASSERT_NE(family, nullptr);
-    EXPECT_EQ(family->resourcePath(), style->property("ResourcePath").toString());
-    EXPECT_EQ(family->isModern(), c.modern);
-    EXPECT_EQ(family->level(),
-              c.darkShadowLevel ? StyleLevel::Shadowed
-                  : c.modern    ? StyleLevel::Modern
-                                : StyleLevel::Classic);
-    EXPECT_EQ(qobject_cast<ModernStyle*>(style.get()) != nullptr, c.modern);
-    EXPECT_EQ(qobject_cast<ModernDarkShadow*>(style.get()) != nullptr, c.darkShadowLevel);
+              QStringLiteral(":/Styles/%1/").arg(QLatin1String(family.name)));
+    EXPECT_EQ(style->resourcePath(), style->property("ResourcePath").toString());
+    const StyleLevel level = family.row->level;
+    EXPECT_EQ(style->level(), level);
+    EXPECT_EQ(style->isModern(), level != StyleLevel::Classic);
+    EXPECT_EQ(qobject_cast<ModernStyle*>(style.get()) != nullptr, level != StyleLevel::Classic);
+    EXPECT_EQ(qobject_cast<ModernDarkShadow*>(style.get()) != nullptr, level == StyleLevel::Shadowed);
     EXPECT_NE(dynamic_cast<BaseStyle*>(style.get()), nullptr);
-    EXPECT_EQ(family->scale(), 1.0);
+    EXPECT_EQ(style->scale(), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Family, StyleIdentityTest,
-    ::testing::Values(StyleCase {familyStyles[0], false, false}, StyleCase {familyStyles[1], false, false},
-                      StyleCase {familyStyles[2], false, false}, StyleCase {familyStyles[3], true, false},
-                      StyleCase {familyStyles[4], true, false}, StyleCase {familyStyles[5], true, true},
-                      StyleCase {familyStyles[6], true, true}, StyleCase {familyStyles[7], true, true}),
-    [](const auto& info) { return std::string(info.param.style.name); });
+INSTANTIATE_TEST_SUITE_P(Family, StyleIdentityTest, ::testing::ValuesIn(familyStyles), familyStyleName);
 
 TEST(StyleIdentity, BaseStyleIsAbstractAndTheOldStyleStandsApart)
 {
@@ -175,6 +158,75 @@ TEST(LoadSkinPixmap, FallsBackToTheDarkAndTheClassicFoldersSilently)
     EXPECT_TRUE(light.loadSkinPixmap("skin/checkbox-checked.svg", pixmap));
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(QLatin1Char('\n')).toStdString();
     installQtStyle();
+}
+
+// What an installed style finds of the fixture images that one other folder
+// holds: the skin only the dark classic folder has, and the icons only
+// ModernStyle's and ModernGray's folders have.
+struct FallbackFinds {
+    bool darkSkin;
+    bool modernIcon;
+    bool grayIcon;
+};
+
+FallbackFinds fallbackFinds(const FamilyStyle& family)
+{
+    OrvelStyle* style = family.create();
+    QPixmapCache::clear();
+    QApplication::setStyle(style);
+    const MessageCapture missingIconsAreReported;
+    QPixmap pixmap;
+    const FallbackFinds finds = {
+        style->loadSkinPixmap(darkOnlyImage, pixmap),
+        !iconByPrefix(QStringLiteral("fixture/modern-only"), QSize(10, 10)).isNull(),
+        !iconByPrefix(QStringLiteral("fixture/gray-only"), QSize(10, 10)).isNull(),
+    };
+    installQtStyle();
+    return finds;
+}
+
+class StyleFallbackTest : public ::testing::TestWithParam<FamilyStyle> {};
+
+// Every style of the table takes what its own folder lacks from the folders
+// its row names: the dark classic skins when its skin family is dark, the
+// icons of the folders of its icon fallbacks.
+TEST_P(StyleFallbackTest, ImagesComeFromTheFoldersItsRowNames)
+{
+    const FamilyStyle& family = GetParam();
+    const auto searches = [&family](const char* folder) {
+        const auto& chain = family.row->iconFallbacks;
+        return qstrcmp(family.name, folder) == 0
+            || std::any_of(chain.begin(), chain.end(),
+                           [folder](const char* f) { return qstrcmp(f, folder) == 0; });
+    };
+    const FallbackFinds finds = fallbackFinds(family);
+    EXPECT_EQ(finds.darkSkin, family.row->skins == SkinFamily::Dark || qstrcmp(family.name, "DarkStyle") == 0);
+    EXPECT_EQ(finds.modernIcon, searches("ModernStyle"));
+    EXPECT_EQ(finds.grayIcon, searches("ModernGray"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, StyleFallbackTest, ::testing::ValuesIn(familyStyles), familyStyleName);
+
+// The product's styles: the grey and dark ones but ModernMidShadow take the
+// dark skins; the shadowed styles take the icons of the modern style of their
+// brightness, the modern grey style those of the dark classic ones.
+TEST(StyleFallbacks, TheProductsStylesFindTheirRelatedFolders)
+{
+    const struct {
+        const char* style;
+        FallbackFinds expected;
+    } rows[] = {
+        {"OrvelStyle", {false, false, false}},       {"DarkStyle", {true, false, false}},
+        {"MidStyle", {true, false, false}},          {"ModernStyle", {false, true, false}},
+        {"ModernGray", {true, false, true}},         {"ModernDarkShadow", {true, false, true}},
+        {"ModernLightShadow", {false, true, false}}, {"ModernMidShadow", {false, false, true}},
+    };
+    for (const auto& row : rows) {
+        const FallbackFinds finds = fallbackFinds({row.style, findStyleRow(QLatin1String(row.style))});
+        EXPECT_EQ(finds.darkSkin, row.expected.darkSkin) << row.style;
+        EXPECT_EQ(finds.modernIcon, row.expected.modernIcon) << row.style;
+        EXPECT_EQ(finds.grayIcon, row.expected.grayIcon) << row.style;
+    }
 }
 
 TEST(LoadSkinPixmap, RendersAtTheApplicationStylesScale)

@@ -1,9 +1,12 @@
 // Which sub-control lies under a point: overlapping pieces resolve to the
 // slider and the handle, and every point of an enabled modern scroll bar
-// pages or grabs the slider, also in a real QScrollBar.
+// pages or grabs the slider, also in a real QScrollBar, and a real scroll bar
+// over the whole int range is drawn and clicked in every style.
+#include "tests/orvellib/style/harness/FamilySweep.h"
 #include "tests/orvellib/style/harness/InstalledStyle.h"
 #include "tests/orvellib/style/harness/StyleLevels.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -117,5 +120,52 @@ TEST(ComplexHitTest, ClicksAlongARealModernScrollBarPageOrGrab)
     }
     installQtStyle();
 }
+
+class WholeRangeScrollBar : public ::testing::TestWithParam<FamilyStyle> {};
+
+// Qt's own arithmetic divides by zero for this bar (range + page step wraps
+// to 0); the styles draw it, place its slider inside the bar and page it by a
+// click at the far end.
+TEST_P(WholeRangeScrollBar, IsDrawnPlacedAndPaged)
+{
+    OrvelStyle* style = GetParam().create();
+    QApplication::setStyle(style);
+    for (const double scale : {1.0, 2.0}) {
+        style->setScale(scale);
+        for (const auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", orientation " << orientation);
+            QScrollBar bar(orientation);
+            bar.setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            bar.setPageStep(1);
+            bar.resize(orientation == Qt::Horizontal ? QSize(200, 16) : QSize(16, 200));
+            bar.setValue(bar.minimum());
+            bar.show();
+            QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+            bar.render(&image);
+
+            QStyleOptionSlider o;
+            o.initFrom(&bar);
+            o.orientation = orientation;
+            o.minimum = bar.minimum();
+            o.maximum = bar.maximum();
+            o.sliderPosition = o.sliderValue = bar.value();
+            o.pageStep = bar.pageStep();
+            o.singleStep = bar.singleStep();
+            o.subControls = QStyle::SC_All;
+            const QRect slider = style->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, &bar);
+            EXPECT_TRUE(bar.rect().contains(slider));
+
+            const QPoint farEnd = orientation == Qt::Horizontal ? QPoint(bar.width() - 2, bar.height() / 2)
+                                                                : QPoint(bar.width() / 2, bar.height() - 2);
+            EXPECT_NE(style->hitTestComplexControl(QStyle::CC_ScrollBar, &o, farEnd, &bar), QStyle::SC_None);
+            QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
+            QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
+            EXPECT_GT(bar.value(), bar.minimum());
+        }
+    }
+    installQtStyle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, WholeRangeScrollBar, ::testing::ValuesIn(familyStyles), familyStyleName);
 
 }  // namespace

@@ -3,9 +3,12 @@
 // rectangles, mirroring and disabled bars.
 #include "orvellib/style/complex/ScrollBarGeometry.h"
 
+#include <QCommonStyle>
+
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 
 using namespace Orvel::Style;
@@ -155,6 +158,68 @@ TEST(ScrollBarRects, HostileValuesStayInsideTheBar)
             }
         }
     }
+}
+
+struct SafeRow {
+    const char* what;
+    int minimum, maximum, position, pageStep;
+    int safeMinimum, safeMaximum, safePosition, safePageStep;
+};
+
+QStyleOptionSlider barOption(int minimum, int maximum, int position, int pageStep)
+{
+    QStyleOptionSlider o;
+    o.rect = QRect(0, 0, 200, 16);
+    o.minimum = minimum;
+    o.maximum = maximum;
+    o.sliderPosition = o.sliderValue = position;
+    o.pageStep = pageStep;
+    o.subControls = QStyle::SC_All;
+    return o;
+}
+
+// The option Qt's common style is given keeps max >= min, a page step of at
+// least 0 and a range that fits an int, halving a wider one with its
+// position, so Qt's divisor (range + page step, unsigned 32 bits) is never 0
+// and the slider keeps its place.
+TEST(QtSafeScrollBarOption, KeepsQtsDivisorAboveZero)
+{
+    const SafeRow rows[] = {
+        {"ordinary bar unchanged", 0, 300, 120, 100, 0, 300, 120, 100},
+        {"whole int range halved", INT_MIN, INT_MAX, 0, 1, INT_MIN / 2, INT_MAX / 2, 0, 0},
+        {"whole range at its top", INT_MIN, INT_MAX, INT_MAX, 10, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2, 5},
+        {"range of exactly INT_MAX kept", -1, INT_MAX - 1, 7, 1, -1, INT_MAX - 1, 7, 1},
+        {"maximum below minimum", 10, 0, 5, 10, 10, 10, 5, 10},
+        {"negative page step", 0, 100, 50, -100, 0, 100, 50, 0},
+    };
+    QCommonStyle qt;
+    for (const SafeRow& row : rows) {
+        const QStyleOptionSlider safe =
+            qtSafeScrollBarOption(barOption(row.minimum, row.maximum, row.position, row.pageStep));
+        EXPECT_EQ(safe.minimum, row.safeMinimum) << row.what;
+        EXPECT_EQ(safe.maximum, row.safeMaximum) << row.what;
+        EXPECT_EQ(safe.sliderPosition, row.safePosition) << row.what;
+        EXPECT_EQ(safe.sliderValue, row.safePosition) << row.what;
+        EXPECT_EQ(safe.pageStep, row.safePageStep) << row.what;
+        const std::uint32_t divisor = std::uint32_t(safe.maximum) - std::uint32_t(safe.minimum)
+            + std::uint32_t(safe.pageStep);
+        EXPECT_TRUE(safe.maximum == safe.minimum || divisor != 0) << row.what;
+        const QRect slider = qt.subControlRect(QStyle::CC_ScrollBar, &safe, QStyle::SC_ScrollBarSlider);
+        EXPECT_TRUE(safe.rect.contains(slider)) << row.what;
+    }
+    // The halved whole range keeps the slider's place: in the middle at 0,
+    // at the end at the maximum.
+    const auto sliderOf = [&qt](int position) {
+        const QStyleOptionSlider safe = qtSafeScrollBarOption(barOption(INT_MIN, INT_MAX, position, 1));
+        return qt.subControlRect(QStyle::CC_ScrollBar, &safe, QStyle::SC_ScrollBarSlider);
+    };
+    const QRect groove = [&qt] {
+        const QStyleOptionSlider safe = qtSafeScrollBarOption(barOption(INT_MIN, INT_MAX, 0, 1));
+        return qt.subControlRect(QStyle::CC_ScrollBar, &safe, QStyle::SC_ScrollBarGroove);
+    }();
+    EXPECT_EQ(sliderOf(INT_MIN).left(), groove.left());
+    EXPECT_NEAR(sliderOf(0).center().x(), groove.center().x(), 1);
+    EXPECT_EQ(sliderOf(INT_MAX).right(), groove.right());
 }
 
 }  // namespace

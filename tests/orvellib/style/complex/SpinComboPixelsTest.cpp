@@ -11,6 +11,7 @@
 #include "orvellib/style/ModernLightShadow.h"
 #include "orvellib/style/ModernMidShadow.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
+#include "orvellib/style/StyleSelection.h"
 #include "orvellib/style/support/ExtendedColor.h"
 #include "orvellib/style/support/StyleDrawing.h"
 #include "orvellib/style/WidgetProperties.h"
@@ -372,6 +373,31 @@ TEST(ModernComboBoxPixels, ArrowImageFollowsTheState)
                 EXPECT_TRUE(pixelsOf(area, arrowImageFill(other)).isNull()) << row.what << ": " << other;
             }
         }
+    }
+    installQtStyle();
+}
+
+// The shadowed level's arrow images are drawn lightened (150) under the
+// dark-toned style of that level only, as its table row says.
+TEST(ModernComboBoxPixels, ArrowImageIsLightenedUnderTheDarkStyleOfItsLevel)
+{
+    const struct {
+        const char* style;
+        int factor;
+    } rows[] = {{"ModernDarkShadow", 150}, {"ModernMidShadow", 100}, {"ModernLightShadow", 100}};
+    for (const auto& row : rows) {
+        auto* style = qobject_cast<OrvelStyle*>(createStyle(QLatin1String(row.style)));
+        ASSERT_NE(style, nullptr);
+        QPixmapCache::clear();
+        QApplication::setStyle(style);
+        const QString path = QStringLiteral(":/Styles/%1/topbar/arrow_down-normal.svg").arg(row.style);
+        QPixmap image;
+        ASSERT_TRUE(cachedPixmap(path) && QPixmapCache::find(path, &image)) << row.style;
+        const QColor fill = image.toImage().pixelColor(image.width() / 2, 1).lighter(row.factor);
+        QStyleOptionComboBox o = comboOption(S::State_Enabled, false);
+        o.palette = style->standardPalette();
+        const QImage area = drawn(*style, S::CC_ComboBox, o).copy(78, 4, 20, 16);
+        EXPECT_FALSE(pixelsOf(area, fill).isEmpty()) << row.style;
     }
     installQtStyle();
 }

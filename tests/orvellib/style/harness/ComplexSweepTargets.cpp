@@ -202,6 +202,23 @@ std::vector<SweepTarget> complexTargets()
                     o.pageStep = -5;
                     o.subControls = S::SC_All;
                 })),
+        // Qt's own rectangle arithmetic divides by the range plus the page
+        // step, which wraps to 0 for these two.
+        complex("CC_ScrollBar whole int range", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = std::numeric_limits<int>::min();
+                    o.maximum = std::numeric_limits<int>::max();
+                    o.sliderPosition = o.sliderValue = 0;
+                    o.pageStep = 1;
+                    o.subControls = S::SC_All;
+                })),
+        complex("CC_ScrollBar maximum below minimum", S::CC_ScrollBar, makeOption<QStyleOptionSlider>([](auto& o) {
+                    o.minimum = 10;
+                    o.maximum = 0;
+                    o.sliderPosition = o.sliderValue = 5;
+                    o.pageStep = 10;
+                    o.orientation = Qt::Vertical;
+                    o.subControls = S::SC_All;
+                })),
         complex("CC_Slider", S::CC_Slider, sliderOption(Qt::Horizontal, S::SC_SliderHandle)),
         complex("CC_Slider vertical", S::CC_Slider, sliderOption(Qt::Vertical, S::SC_SliderGroove)),
         complex("CC_Slider hostile range", S::CC_Slider, makeOption<QStyleOptionSlider>([](auto& o) {

@@ -1,36 +1,51 @@
 #pragma once
 
-#include "orvellib/style/DarkStyle.h"
-#include "orvellib/style/MidStyle.h"
-#include "orvellib/style/ModernDarkShadow.h"
-#include "orvellib/style/ModernGray.h"
-#include "orvellib/style/ModernLightShadow.h"
-#include "orvellib/style/ModernMidShadow.h"
-#include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
+#include "orvellib/style/StyleSelection.h"
+#include "orvellib/style/StyleTable.h"
 
-#include <array>
+#include <gtest/gtest.h>
 
-// One style class of the OrvelStyle family with the name it reports.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One style a user may choose, as the library's style table lists it.
 struct FamilyStyle {
     const char* name;
-    Orvel::Style::OrvelStyle* (*create)();
+    const Orvel::Style::StyleRow* row;
+
+    // A new style object of the class the name creates, owned by the caller;
+    // null when that class is not of the OrvelStyle family.
+    Orvel::Style::OrvelStyle* create() const
+    {
+        std::unique_ptr<QStyle> style(Orvel::Style::createStyle(QLatin1String(name)));
+        auto* family = qobject_cast<Orvel::Style::OrvelStyle*>(style.get());
+        if (family)
+            style.release();
+        return family;
+    }
 };
 
-template <typename Style>
-Orvel::Style::OrvelStyle* createFamilyStyle()
+// Every style a user may choose, in the table's (menu) order: the style tests
+// sweep these, so a style added to the table is swept without a test edit.
+inline const std::vector<FamilyStyle> familyStyles = [] {
+    std::vector<FamilyStyle> styles;
+    for (const Orvel::Style::StyleRow& row : Orvel::Style::styleRows()) {
+        if (row.choosable)
+            styles.push_back({row.name, &row});
+    }
+    return styles;
+}();
+
+inline void PrintTo(const FamilyStyle& style, std::ostream* out)
 {
-    return new Style;
+    *out << style.name;
 }
 
-// Every style class of the family, in the order of the library's style list.
-inline const std::array<FamilyStyle, 8> familyStyles = {{
-    {"OrvelStyle", createFamilyStyle<Orvel::Style::OrvelStyle>},
-    {"DarkStyle", createFamilyStyle<Orvel::Style::DarkStyle>},
-    {"MidStyle", createFamilyStyle<Orvel::Style::MidStyle>},
-    {"ModernStyle", createFamilyStyle<Orvel::Style::ModernStyle>},
-    {"ModernGray", createFamilyStyle<Orvel::Style::ModernGray>},
-    {"ModernDarkShadow", createFamilyStyle<Orvel::Style::ModernDarkShadow>},
-    {"ModernLightShadow", createFamilyStyle<Orvel::Style::ModernLightShadow>},
-    {"ModernMidShadow", createFamilyStyle<Orvel::Style::ModernMidShadow>},
-}};
+// The name of a family style's test case.
+inline std::string familyStyleName(const ::testing::TestParamInfo<FamilyStyle>& info)
+{
+    return info.param.name;
+}

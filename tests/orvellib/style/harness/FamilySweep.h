@@ -6,19 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const FamilyStyle& style, std::ostream* out)
-{
-    *out << style.name;
-}
-
-// The name of a family style's test case.
-inline std::string familyStyleName(const ::testing::TestParamInfo<FamilyStyle>& info)
-{
-    return info.param.name;
-}
-
 // Installs a fresh style of the family as the application style, sweeps the
 // targets with it and expects no fault; Qt's own style comes back afterwards.
 inline void expectCleanSweep(const FamilyStyle& family, const std::vector<SweepTarget>& targets)

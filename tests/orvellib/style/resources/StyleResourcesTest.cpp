@@ -4,6 +4,7 @@
 #include "tests/orvellib/style/harness/FamilyStyles.h"
 #include "tests/orvellib/style/harness/InstalledStyle.h"
 
+#include "orvellib/style/ModernLightShadow.h"
 #include "orvellib/style/OrvelOldStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/resources/IconByPrefix.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <memory>
 
 using namespace Orvel::Style;
@@ -105,10 +105,10 @@ QString fileText(const QString& path)
     return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-class StyleFolderTest : public ::testing::TestWithParam<int> {
+class StyleFolderTest : public ::testing::TestWithParam<FamilyStyle> {
 protected:
     static void SetUpTestSuite() { OrvelStyle registersTheResources; }
-    const char* name() const { return familyStyles[GetParam()].name; }
+    const char* name() const { return GetParam().name; }
 };
 
 TEST_P(StyleFolderTest, StandardPaletteNamesEveryRoleInEveryGroup)
@@ -148,7 +148,7 @@ TEST_P(StyleFolderTest, ExtendedPaletteDefinesEveryColourTheLibraryReads)
 TEST_P(StyleFolderTest, EveryImageTheLibraryAsksForIsFound)
 {
     QPixmapCache::clear();
-    QApplication::setStyle(familyStyles[GetParam()].create());
+    QApplication::setStyle(GetParam().create());
     auto* style = qobject_cast<OrvelStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
     const QString skins[] = {"checkbox-partial", "checkbox-checked", "checkbox-normal", "radiobutton-checked",
@@ -170,15 +170,14 @@ TEST_P(StyleFolderTest, EveryImageTheLibraryAsksForIsFound)
           "std/arrow_back", "std/arrow_forward", "skin/top-icon-closew", "skin/menuFO", "skin/top-icon-maxw",
           "skin/top-icon-restoresize"})
         EXPECT_FALSE(iconByPrefix(QLatin1String(icon), QSize(16, 16)).isNull()) << icon;
-    if (qobject_cast<ModernDarkShadow*>(style)) {
+    if (GetParam().row->level == StyleLevel::Shadowed) {
         for (const char* arrow : {"checked", "normal", "disabled"})
             EXPECT_TRUE(QFile::exists(folder(name()) + "topbar/arrow_down-" + arrow + ".svg")) << arrow;
     }
     installQtStyle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, StyleFolderTest, ::testing::Range(0, int(familyStyles.size())),
-                         [](const auto& info) { return std::string(familyStyles[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Styles, StyleFolderTest, ::testing::ValuesIn(familyStyles), familyStyleName);
 
 TEST(StyleResources, ToolBarHandlesAreIndexedImages)
 {
@@ -243,23 +242,25 @@ TEST(StyleResources, TheDefaultStylesPaletteIsTheProductsOwn)
 
 TEST(StyleResources, EveryStyleHasItsWindowBaseAndText)
 {
-    const QRgb expected[][3] = {
-        {qRgb(230, 230, 230), qRgb(246, 246, 246), qRgb(10, 10, 10)},
-        {qRgb(45, 45, 45), qRgb(66, 66, 66), qRgb(255, 255, 255)},
-        {qRgb(74, 74, 74), qRgb(106, 106, 106), qRgb(255, 255, 255)},
-        {qRgb(215, 215, 215), qRgb(228, 228, 228), qRgb(51, 51, 51)},
-        {qRgb(74, 74, 74), qRgb(96, 96, 96), qRgb(220, 220, 220)},
-        {qRgb(47, 47, 47), qRgb(63, 63, 63), qRgb(255, 255, 255)},
-        {qRgb(199, 199, 199), qRgb(243, 243, 243), qRgb(0, 0, 0)},
-        {qRgb(65, 65, 65), qRgb(85, 85, 85), qRgb(255, 255, 255)},
+    const struct {
+        const char* style;
+        QRgb window, base, text;
+    } expected[] = {
+        {"OrvelStyle", qRgb(230, 230, 230), qRgb(246, 246, 246), qRgb(10, 10, 10)},
+        {"DarkStyle", qRgb(45, 45, 45), qRgb(66, 66, 66), qRgb(255, 255, 255)},
+        {"MidStyle", qRgb(74, 74, 74), qRgb(106, 106, 106), qRgb(255, 255, 255)},
+        {"ModernStyle", qRgb(215, 215, 215), qRgb(228, 228, 228), qRgb(51, 51, 51)},
+        {"ModernGray", qRgb(74, 74, 74), qRgb(96, 96, 96), qRgb(220, 220, 220)},
+        {"ModernDarkShadow", qRgb(47, 47, 47), qRgb(63, 63, 63), qRgb(255, 255, 255)},
+        {"ModernLightShadow", qRgb(199, 199, 199), qRgb(243, 243, 243), qRgb(0, 0, 0)},
+        {"ModernMidShadow", qRgb(65, 65, 65), qRgb(85, 85, 85), qRgb(255, 255, 255)},
     };
-    static_assert(std::size(expected) == familyStyles.size());
-    for (std::size_t i = 0; i < familyStyles.size(); ++i) {
-        std::unique_ptr<OrvelStyle> style(familyStyles[i].create());
+    for (const auto& e : expected) {
+        std::unique_ptr<QStyle> style(createStyle(QLatin1String(e.style)));
         const QPalette palette = style->standardPalette();
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Window).rgb(), expected[i][0]) << familyStyles[i].name;
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base).rgb(), expected[i][1]) << familyStyles[i].name;
-        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text).rgb(), expected[i][2]) << familyStyles[i].name;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Window).rgb(), e.window) << e.style;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base).rgb(), e.base) << e.style;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text).rgb(), e.text) << e.style;
     }
 }
 
