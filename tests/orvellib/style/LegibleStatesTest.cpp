@@ -80,8 +80,8 @@ struct TwoRowList {
 };
 
 // The small standard icons of the library, by the names an application uses.
-const char* const standardIcons[] = {"std/view_list",   "std/view_detail", "std/view_thumb",   "std/new_folder",
-                                     "std/to_parent",   "std/arrow_back",  "std/arrow_forward"};
+const char* const standardIcons[] = {"std/view_list", "std/view_detail", "std/view_thumb",   "std/new_folder",
+                                     "std/to_parent", "std/arrow_back",  "std/arrow_forward"};
 
 // An icon stands out from the row it is drawn on, selected or not.
 TEST(LegibleStates, ItemIconsReadOnSelectedAndPlainRows)
@@ -164,7 +164,8 @@ TEST(LegibleStates, LitMenuBarItemTextReads)
                 option.text = QStringLiteral("File");
                 const QImage with = drawnControl(*style, QStyle::CE_MenuBarItem, option, nullptr,
                                                  option.rect.size(), font);
-                const QColor item = with.pixelColor(option.rect.right() - int(8 * scale), option.rect.center().y());
+                const QColor item = with.pixelColor(option.rect.right() - int(8 * scale),
+                                                    option.rect.center().y());
                 EXPECT_GE(strongestContrast(with, without, option.rect, item), 4.5) << item.name().toStdString();
                 EXPECT_GE(contrast(item, black), 1.4) << item.name().toStdString();
             }
