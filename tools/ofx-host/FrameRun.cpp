@@ -1,11 +1,14 @@
 #include "FrameRun.h"
 
+#include "FrameRate.h"
 #include "PluginLog.h"
 
+#include "tools/host-support/InputsAndOutputs.h"
 #include "tools/host-support/OutputFile.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -34,6 +37,8 @@ struct Frame {
     std::string input;
     std::string output;
     RenderJob job;
+    Clock::time_point started;
+    Clock::time_point rendered;  // set by the render's task before its status is ready
     std::future<OfxStatus> status;
 };
 
@@ -47,13 +52,11 @@ void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
     frame.job.window = windowFor(options, source.width, source.height);
 }
 
-void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, Clock::time_point start,
+void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, const FrameRate& rate,
                     const std::string& output)
 {
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double rate = seconds > 0 ? double(done) / seconds : 0.0;
-    messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2) << rate
-             << " frames/s, " << std::setprecision(1) << (rate > 0 ? double(count - done) / rate : 0.0)
+    messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2)
+             << rate.framesPerSecond() << " frames/s, " << std::setprecision(1) << rate.secondsLeft(count - done)
              << " s left: " << output << "\n";
 }
 
@@ -61,6 +64,7 @@ void reportProgress(std::ostream& messages, std::size_t done, std::size_t count,
 
 std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures)
 {
+    refuseOutputsThatAreInputs(pictures);
     std::int64_t mostPixels = 0;
     for (const auto& picture : pictures) {
         const std::string& input = picture.first;
@@ -99,15 +103,20 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     // std::deque keeps its elements in place as others come and go, so a
     // render may hold on to its frame.
     std::deque<Frame> running;
+    FrameRate rate(int(std::min(count, std::size_t(rendersAtOnce))));
     std::size_t next = 0;
     for (std::size_t done = 0; done < count; ++done) {
         while (next < count && running.size() < std::size_t(rendersAtOnce) && !(stopped && stopped())) {
             Frame& frame = running.emplace_back();
             frame.input = pictures[next].first;
             frame.output = pictures[next].second;
+            frame.started = Clock::now();
             prepareFrame(frame, options, options.firstTime + double(next));
-            frame.status = std::async(std::launch::async,
-                                      [&session, &frame] { return session.render(frame.job); });
+            frame.status = std::async(std::launch::async, [&session, &frame] {
+                const OfxStatus status = session.render(frame.job);
+                frame.rendered = Clock::now();
+                return status;
+            });
             ++next;
         }
         if (running.empty())
@@ -120,7 +129,8 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
             return false;
         }
         writeFrameImage(frame.job.output->toFrame(), frame.output);
-        reportProgress(messages, done + 1, count, start, frame.output);
+        rate.finished(std::chrono::duration<double>(frame.rendered - frame.started).count());
+        reportProgress(messages, done + 1, count, rate, frame.output);
         running.pop_front();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

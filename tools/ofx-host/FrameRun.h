@@ -14,10 +14,10 @@ namespace Pentimor::OfxTestHost {
 
 using PicturePairs = std::vector<std::pair<std::string, std::string>>;
 
-// Checks what can be checked before a plug-in is loaded: every input is a
-// picture that can be read, the render window lies inside its image, and
-// every output can be written (its format known, its folder created when
-// missing). The most pixels of one input. Throws std::invalid_argument for a
+// Checks what can be checked before a plug-in is loaded: no output is an
+// input, every input is a picture whose header can be read, the render
+// window lies inside its image, and every output can be written (its format
+// known, its folder created when missing and writable, its name taken). The most pixels of one input. Throws std::invalid_argument for a
 // mistake of the command line and std::runtime_error naming a file that
 // cannot be read or written.
 std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures);
