@@ -48,7 +48,8 @@ CommandLine hostCommandLine(HostOptions& options)
                      "output's extension (.png, .jpg, .jpeg, .tif, .tiff) gives its format, and its folder is\n"
                      "created when missing. An input and output may be numbered patterns such as\n"
                      "in/frame_%04d.png out/frame_%04d.png: the inputs from the lowest number found on are\n"
-                     "painted in order; a missing number in between is an error unless --frames is given.\n");
+                     "painted in order; a missing number in between is an error unless --frames is given.\n"
+                     "In a pattern %% stands for %; any other % that starts no %d or %0Nd is a character.\n");
     ImageLayout& layout = options.layout;
     line.option("--preset", "NAME", "choose a preset by name (any case; see --list-presets)", "Default",
                 [&](const std::string& value) { options.preset = value; });
