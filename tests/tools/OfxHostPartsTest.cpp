@@ -151,30 +151,29 @@ TEST(FramePatterns, APatternBecomesTheFramesFromTheLowestNumberFound)
     }
 }
 
-// The rate and time left come from the frames finished, each timed from its
-// own start: the first of five frames painted together, done after 6.7 s,
-// stands for five frames in 6.7 s, not one.
-TEST(FrameRate, ComesFromTheFramesFinishedAndTheFramesPaintedTogether)
+// The rate and time left come from the pace of the frames written: five
+// frames painted together, the first written after 6.7 s and the next ones
+// 1.4 s apart, paint 1 / 1.4 frames a second, not one in 6.7 s.
+TEST(FrameRate, ComesFromThePaceOfTheFramesWritten)
 {
     const struct {
-        int atOnce;
-        std::vector<double> frameSeconds;
+        std::vector<double> written;
         std::size_t framesLeft;
         double framesPerSecond;
         double secondsLeft;
     } cases[] = {
-        {5, {}, 75, 0.0, 0.0},
-        {5, {6.7}, 74, 5 / 6.7, 74 * 6.7 / 5},
-        {1, {2.0, 4.0}, 10, 1 / 3.0, 30.0},
-        {4, {1.0, 3.0}, 8, 2.0, 4.0},
-        {0, {2.0}, 3, 0.5, 6.0},
+        {{}, 75, 0.0, 0.0},
+        {{6.7}, 74, 0.0, 0.0},
+        {{6.7, 8.1}, 73, 1 / 1.4, 73 * 1.4},
+        {{6.7, 8.1, 8.2, 10.7}, 71, 3 / 4.0, 71 * 4 / 3.0},
+        {{2.0, 2.0}, 3, 0.0, 0.0},
     };
     for (const auto& c : cases) {
-        FrameRate rate(c.atOnce);
-        for (const double seconds : c.frameSeconds)
-            rate.finished(seconds);
-        EXPECT_DOUBLE_EQ(rate.framesPerSecond(), c.framesPerSecond) << c.atOnce;
-        EXPECT_DOUBLE_EQ(rate.secondsLeft(c.framesLeft), c.secondsLeft) << c.atOnce;
+        FrameRate rate;
+        for (const double seconds : c.written)
+            rate.written(seconds);
+        EXPECT_DOUBLE_EQ(rate.framesPerSecond(), c.framesPerSecond) << c.written.size();
+        EXPECT_NEAR(rate.secondsLeft(c.framesLeft), c.secondsLeft, 1e-9) << c.written.size();
     }
 }
 

@@ -1,23 +1,18 @@
 #include "FrameRate.h"
 
-#include <algorithm>
-
 namespace Pentimor::OfxTestHost {
 
-FrameRate::FrameRate(int atOnce)
-    : atOnce_(std::max(1, atOnce))
+void FrameRate::written(double seconds)
 {
-}
-
-void FrameRate::finished(double seconds)
-{
+    if (frames_ == 0)
+        first_ = seconds;
+    last_ = seconds;
     ++frames_;
-    seconds_ += seconds;
 }
 
 double FrameRate::framesPerSecond() const
 {
-    return seconds_ > 0 ? double(atOnce_) * double(frames_) / seconds_ : 0.0;
+    return frames_ > 1 && last_ > first_ ? double(frames_ - 1) / (last_ - first_) : 0.0;
 }
 
 double FrameRate::secondsLeft(std::size_t framesLeft) const

@@ -4,28 +4,27 @@
 
 namespace Pentimor::OfxTestHost {
 
-// The rate and time left a sequence's progress lines give, from the frames
-// actually finished: each is timed from its start to the end of its render,
-// and `atOnce` frames are painted together, so a frame that takes t seconds
-// stands for atOnce / t frames a second. Until a frame finishes there is no
-// rate. (The frames finished since the start would say one frame in the
-// time the first took, however many were painted beside it.)
+// The rate and time left a sequence's progress lines give, from the pace at
+// which frames are written: the frames written after the first, over the
+// time since the first was written. Frames are painted several at once, so
+// the first frame's time is the time a frame takes from its start, not the
+// time between two frames; counting it (frames written over the time since
+// the start) made the first estimates several times too long. Until two
+// frames are written there is no rate.
 class FrameRate {
 public:
-    explicit FrameRate(int atOnce);
+    // A frame was written, `seconds` after the run started.
+    void written(double seconds);
 
-    // A frame finished after `seconds` from its start.
-    void finished(double seconds);
-
-    // Frames a second; 0 before the first frame finished.
+    // Frames a second; 0 until two frames were written.
     double framesPerSecond() const;
-    // The seconds the frames left will take; 0 before the first frame finished.
+    // The seconds the frames left will take; 0 until two frames were written.
     double secondsLeft(std::size_t framesLeft) const;
 
 private:
-    int atOnce_;
     std::size_t frames_ = 0;
-    double seconds_ = 0.0;
+    double first_ = 0.0;
+    double last_ = 0.0;
 };
 
 }  // namespace Pentimor::OfxTestHost

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -37,8 +36,6 @@ struct Frame {
     std::string input;
     std::string output;
     RenderJob job;
-    Clock::time_point started;
-    Clock::time_point rendered;  // set by the render's task before its status is ready
     std::future<OfxStatus> status;
 };
 
@@ -52,12 +49,16 @@ void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
     frame.job.window = windowFor(options, source.width, source.height);
 }
 
+// "frame 3 of 75, 0.72 frames/s, 100.0 s left: <output>"; the first frame's
+// line has no rate yet.
 void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, const FrameRate& rate,
                     const std::string& output)
 {
-    messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2)
-             << rate.framesPerSecond() << " frames/s, " << std::setprecision(1) << rate.secondsLeft(count - done)
-             << " s left: " << output << "\n";
+    messages << "ofx-host: frame " << done << " of " << count;
+    if (rate.framesPerSecond() > 0)
+        messages << ", " << std::fixed << std::setprecision(2) << rate.framesPerSecond() << " frames/s, "
+                 << std::setprecision(1) << rate.secondsLeft(count - done) << " s left";
+    messages << ": " << output << "\n";
 }
 
 }  // namespace
@@ -103,20 +104,16 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     // std::deque keeps its elements in place as others come and go, so a
     // render may hold on to its frame.
     std::deque<Frame> running;
-    FrameRate rate(int(std::min(count, std::size_t(rendersAtOnce))));
+    FrameRate rate;
     std::size_t next = 0;
     for (std::size_t done = 0; done < count; ++done) {
         while (next < count && running.size() < std::size_t(rendersAtOnce) && !(stopped && stopped())) {
             Frame& frame = running.emplace_back();
             frame.input = pictures[next].first;
             frame.output = pictures[next].second;
-            frame.started = Clock::now();
             prepareFrame(frame, options, options.firstTime + double(next));
-            frame.status = std::async(std::launch::async, [&session, &frame] {
-                const OfxStatus status = session.render(frame.job);
-                frame.rendered = Clock::now();
-                return status;
-            });
+            frame.status = std::async(std::launch::async,
+                                      [&session, &frame] { return session.render(frame.job); });
             ++next;
         }
         if (running.empty())
@@ -129,7 +126,7 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
             return false;
         }
         writeFrameImage(frame.job.output->toFrame(), frame.output);
-        rate.finished(std::chrono::duration<double>(frame.rendered - frame.started).count());
+        rate.written(std::chrono::duration<double>(Clock::now() - start).count());
         reportProgress(messages, done + 1, count, rate, frame.output);
         running.pop_front();
     }

@@ -31,8 +31,8 @@ extern const std::uint8_t kOutputMarker[4];
 // Paints the pictures as successive frames (times first, first + 1, …) of the
 // session's instance, up to `rendersAtOnce` at a time: a new frame starts as
 // soon as one is written, and frames are written in their order, each once
-// its render succeeded, with a progress line (its rate and time left from
-// the frames finished, FrameRate) and a summary on `messages`. A
+// its render succeeded, with a progress line (the rate and time left from
+// the pace of the frames written, FrameRate) and a summary on `messages`. A
 // failed frame is reported (action, status, the plug-in log's last line) and
 // ends the run: false, the outputs written before it stay. Once `stopped`
 // holds, no further frame starts: false. Throws std::runtime_error for a
