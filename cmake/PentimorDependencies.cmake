@@ -5,6 +5,8 @@ find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Svg Network Concurren
 find_package(Boost 1.74 REQUIRED COMPONENTS date_time)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
+# libjpeg: the test hosts check that the data of a JPEG picture is whole.
+find_package(JPEG REQUIRED)
 find_package(benchmark QUIET)
 
 find_library(CPUINFO_LIBRARY NAMES cpuinfo REQUIRED)

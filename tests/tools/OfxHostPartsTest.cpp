@@ -1,6 +1,7 @@
 // ofx-host's own parts in process: property sets as a plug-in sees them, the
 // numbered patterns, the options and the images' maps.
 #include "tools/ofx-host/FramePatterns.h"
+#include "tools/ofx-host/FrameRate.h"
 #include "tools/ofx-host/HostOptions.h"
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
@@ -60,12 +61,32 @@ TEST(HostProperties, AnswerUnknownNamesWrongTypesAndBadIndicesWithTheStandardSta
     EXPECT_EQ(set.recordedSets().size(), 4u);
 }
 
+// "%d" and "%0Nd" hold the number; "%%" is one '%' in a pattern; any other
+// '%' is an ordinary character, and a name without a number no pattern.
 TEST(FramePatterns, NumbersFillOnePlaceholder)
 {
-    EXPECT_EQ(numberedName("in/frame_%04d.png", 7), "in/frame_0007.png");
-    EXPECT_EQ(numberedName("f%d.png", 12), "f12.png");
-    EXPECT_EQ(numberedName("f%02d.png", 123), "f123.png");
-    for (const char* bad : {"f%s.png", "f%d%d.png", "f%5d.png", "f%x.png", "f%%.png", "f%0d.png", "f%0100d.png"})
+    const struct {
+        const char* pattern;
+        FrameNumber number;
+        const char* name;
+    } filled[] = {
+        {"in/frame_%04d.png", 7, "in/frame_0007.png"},
+        {"f%d.png", 12, "f12.png"},
+        {"f%02d.png", 123, "f123.png"},
+        {"f%d.png", 9223372036854775807, "f9223372036854775807.png"},
+        {"50%%/f%d.png", 3, "50%/f3.png"},
+        {"cat 50% %03d.png", 4, "cat 50% 004.png"},
+        {"f%%d%d.png", 5, "f%d5.png"},
+        {"f%5d%d.png", 6, "f%5d6.png"},
+    };
+    for (const auto& c : filled) {
+        EXPECT_TRUE(isNumberedPattern(c.pattern)) << c.pattern;
+        EXPECT_EQ(numberedName(c.pattern, c.number), c.name);
+    }
+    for (const char* plain :
+         {"cat 50%.png", "f%s.png", "f%5d.png", "f%x.png", "f%%.png", "f%0d.png", "f%0100d.png", "%"})
+        EXPECT_FALSE(isNumberedPattern(plain)) << plain;
+    for (const char* bad : {"f%d%d.png", "f%d/%d.png", "cat 50%.png"})
         EXPECT_THROW(numberedName(bad, 1), std::invalid_argument) << bad;
 }
 
@@ -75,6 +96,10 @@ TEST(FramePatterns, APatternBecomesTheFramesFromTheLowestNumberFound)
         {"a", {"f_0100.png", "f_0101.png", "f_102.png", "f_0102.png", "f_0103.txt", "notes.png"}},
         {"g", {"f_1.png", "f_2.png", "f_4.png"}},
         {".", {"one.png"}},
+        {"long", {"f_999999998.png", "f_999999999.png", "f_1000000000.png", "f_1000000001.png"}},
+        {"huge", {"f_9223372036854775807.png", "f_9223372036854775808.png"}},
+        {"50%", {"f%_1.png", "f%_2.png"}},
+        {"/", {"r1.png"}},
     };
     const FolderListing listing = [&](const std::string& folder) {
         const auto found = folders.find(folder);
@@ -91,6 +116,18 @@ TEST(FramePatterns, APatternBecomesTheFramesFromTheLowestNumberFound)
     // A range given paints the frames of it that exist, over a gap.
     EXPECT_EQ(expandPictures({{"g/f_%d.png", "o/%d.png"}}, FrameRange {2, 4}, listing),
               (Pairs {{"g/f_2.png", "o/2.png"}, {"g/f_4.png", "o/4.png"}}));
+    // Numbers of ten digits and more are frames like any other.
+    EXPECT_EQ(
+        expandPictures({{"long/f_%d.png", "o/%d.png"}}, FrameRange {999999999, 1000000000}, listing),
+        (Pairs {{"long/f_999999999.png", "o/999999999.png"}, {"long/f_1000000000.png", "o/1000000000.png"}}));
+    EXPECT_EQ(expandPictures({{"long/f_%d.png", "o/%d.png"}}, std::nullopt, listing).size(), 4u);
+    // "%%" is a '%' of the names, in a folder as in a file name.
+    EXPECT_EQ(expandPictures({{"50%%/f%%_%d.png", "o/%d%%.png"}}, std::nullopt, listing),
+              (Pairs {{"50%/f%_1.png", "o/1%.png"}, {"50%/f%_2.png", "o/2%.png"}}));
+    EXPECT_EQ(expandPictures({{"/r%d.png", "o/%d.png"}}, std::nullopt, listing), (Pairs {{"/r1.png", "o/1.png"}}));
+    // A name with an ordinary '%' is a picture of its own, on either side.
+    EXPECT_EQ(expandPictures({{"cat 50%.png", "out/cat 50%.png"}}, std::nullopt, listing),
+              (Pairs {{"cat 50%.png", "out/cat 50%.png"}}));
 
     struct Refused {
         Pairs pictures;
@@ -104,6 +141,9 @@ TEST(FramePatterns, APatternBecomesTheFramesFromTheLowestNumberFound)
         {{{"a/f_%04d.png", "out.png"}}, std::nullopt, "a numbered pattern needs one on both sides"},
         {{{"a%d/f.png", "o/%d.png"}}, std::nullopt, "belongs in the file name"},
         {{{"one.png", "x.png"}}, FrameRange {1, 2}, "--frames needs a numbered pattern"},
+        {{{"huge/f_%d.png", "o/%d.png"}},
+         std::nullopt,
+         "the frame number of huge/f_9223372036854775808.png is larger than 9223372036854775807"},
     };
     for (const Refused& r : refused) {
         try {
@@ -135,6 +175,32 @@ TEST(ParamListingOrder, EachGroupIsFollowedByItsMembers)
     for (std::string line; std::getline(listing, line);)
         ids.push_back(line.substr(0, line.find(' ')));
     EXPECT_EQ(ids, (std::vector<std::string> {"id", "1", "2", "11", "12", "28", "27", "29"}));
+}
+
+// The rate and time left come from the pace of the frames written: five
+// frames painted together, the first written after 6.7 s and the next ones
+// 1.4 s apart, paint 1 / 1.4 frames a second, not one in 6.7 s.
+TEST(FrameRate, ComesFromThePaceOfTheFramesWritten)
+{
+    const struct {
+        std::vector<double> written;
+        std::size_t framesLeft;
+        double framesPerSecond;
+        double secondsLeft;
+    } cases[] = {
+        {{}, 75, 0.0, 0.0},
+        {{6.7}, 74, 0.0, 0.0},
+        {{6.7, 8.1}, 73, 1 / 1.4, 73 * 1.4},
+        {{6.7, 8.1, 8.2, 10.7}, 71, 3 / 4.0, 71 * 4 / 3.0},
+        {{2.0, 2.0}, 3, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        FrameRate rate;
+        for (const double seconds : c.written)
+            rate.written(seconds);
+        EXPECT_DOUBLE_EQ(rate.framesPerSecond(), c.framesPerSecond) << c.written.size();
+        EXPECT_NEAR(rate.secondsLeft(c.framesLeft), c.secondsLeft, 1e-9) << c.written.size();
+    }
 }
 
 TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
@@ -175,7 +241,7 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     ASSERT_TRUE(options.window);
     EXPECT_EQ(options.window->x2, 110);
     EXPECT_EQ(options.firstTime, -2.5);
-    EXPECT_EQ(options.settings, (std::vector<std::pair<std::string, double>> {{"12", 40.0}, {"Seed", 7.0}}));
+    EXPECT_EQ(options.settings, (std::vector<std::pair<std::string, std::string>> {{"12", "40"}, {"Seed", "7"}}));
     EXPECT_EQ(options.refusedSuites.count("OfxMessageSuite"), 1u);
     EXPECT_EQ(options.rendersAtOnce, 4);
     ASSERT_TRUE(options.frames);
@@ -195,6 +261,7 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
         {"--origin", "1", "B", "i", "o"},
         {"--window", "1,2,3,x", "B", "i", "o"},
         {"--set", "12", "B", "i", "o"},
+        {"--set", "Seed=", "B", "i", "o"},
         {"--renders-at-once", "0", "B", "i", "o"},
         {"--row-padding", "-1", "B", "i", "o"},
         {"--time", "soon", "B", "i", "o"},

@@ -80,6 +80,11 @@ TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
     fs::copy_file(OFX_FOREIGN_PLUGIN, foreign + "/Contents/Linux-x86-64/Foreign.ofx");
     const std::string out = environment_.path("out/out.png");
     const std::string none = environment_.path("none.png");
+    // A '%' that starts no frame number, "%%" in a pattern, frame numbers
+    // of ten digits.
+    const std::string percent = picture("cat 50%.png");
+    for (const char* name : {"in%/p%_1.png", "in%/p%_2.png", "long/f_999999999.png", "long/f_1000000000.png"})
+        picture(name);
 
     const std::vector<CommandCase> cases = {
         {{"--help"}, 0, "usage: ofx-host [options] <bundle.ofx.bundle>"},
@@ -105,6 +110,21 @@ TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
          2,
          "ofx-host: --set: 10000 is outside the range of Seed (9): 0 to 9999"},
         {{"--set", "Sead=1", bundle, in, out}, 2, "ofx-host: unknown parameter 'Sead'; the closest are 'Seed'"},
+        {{"--set", "99=1", bundle, in, out}, 2, "ofx-host: unknown parameter id 99; the ids are "},
+        {{"--set", "Seed=many", bundle, in, out}, 2, "ofx-host: --set: 'many' is not a number for Seed (9)"},
+        {{"--set", "Preset=abstract", bundle, in, out}, 0, "", {"out.png"}},
+        {{"--set", "Preset=abstrac", bundle, in, out},
+         2,
+         "ofx-host: --set: 'abstrac' is no choice of Preset (27); its choices are 'Custom', 'Default', 'Abstract'"},
+        {{bundle, percent, environment_.path("out/cat 50%.png")}, 0, "", {"cat 50%.png"}},
+        {{bundle, environment_.path("in%%/p%%_%d.png"), environment_.path("out/%d%%.png")},
+         0,
+         "",
+         {"1%.png", "2%.png"}},
+        {{bundle, environment_.path("long/f_%d.png"), environment_.path("out/f_%d.png")},
+         0,
+         "",
+         {"f_1000000000.png", "f_999999999.png"}},
         {{bundle, none, out}, 1, "ofx-host: cannot read " + none + ": No such file or directory"},
         {{bundle, environment_.path("text.png"), out}, 1, "ofx-host: cannot read " + environment_.path("text.png")},
         {{bundle, in, environment_.path("file/out.png")},

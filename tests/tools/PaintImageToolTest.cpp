@@ -47,6 +47,9 @@ TEST(PaintImageTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
          2,
          "paint-image: unknown preset 'Portrait'; the closest are 'Portrait "},
         {{none, out}, 1, "paint-image: cannot read " + none + ": No such file or directory"},
+        {{"--list-presets"}, 0, "Default"},
+        {{"--list-presets", in, out}, 2, "paint-image: --list-presets takes no pictures"},
+        {{in, environment.path("out/cat 50%.png")}, 0, environment.path("out/cat 50%.png"), {"cat 50%.png"}},
     };
     runCommandTable(PAINT_IMAGE_TOOL, environment, {{in}, [](const std::string& output) { return output; }},
                     cases);

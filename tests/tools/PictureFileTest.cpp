@@ -1,7 +1,7 @@
 // Reading picture files into frames: the pixels of a small picture, a frame
 // written and read back, and the refusal of a picture whose header states more
-// pixels than one render message can carry, decided before anything is
-// decoded.
+// pixels than one render message can carry, or no size at all, decided before
+// anything is decoded.
 
 #include "tools/host-support/FrameImage.h"
 
@@ -261,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       {"a picture of 65500 x 65500 pixels needs 17161000000 bytes", kRowsLimit}},
                       // 37,644,360 pixels: 8,904 bytes of rows more than one message carries.
                       RefusedPicture {"JustAboveTheLimit", pngClaiming(6136, 6135), {"6136 x 6135", kRowsLimit}},
-                      RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read "}}),
+                      RefusedPicture {"NotAPicture", QByteArray("no picture at all"), {"cannot read "}},
+                      // The signature whole, the header that states the size cut short.
+                      RefusedPicture {"HeaderCut",
+                                      smallPng().left(20),
+                                      {"cannot read ", ": its header is damaged or incomplete"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{environment.path("not-a-picture.png"), out},
          1,
          "render-frame: cannot read " + environment.path("not-a-picture.png")},
+        {{"--list-presets"}, 0, "Custom"},
+        {{"--list-presets", in, out}, 2, "render-frame: --list-presets takes no pictures"},
     };
     runCommandTable(RENDER_FRAME_TOOL, environment, {{in}, [](const std::string& output) { return output; }},
                     cases);

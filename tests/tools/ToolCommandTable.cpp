@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 
@@ -41,6 +49,101 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
+// A picture of 160 x 120 pixels in a file format Qt writes, its data far
+// larger than its header.
+QByteArray encodedPicture(const char* format)
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The JPEG file with the size in its frame header changed, its data left
+// as it is: far too little data for the size it claims.
+QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
+{
+    const int frame = jpeg.indexOf("\xFF\xC0");
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height & 0xFF);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
+// A grey TIFF of 16 x 16 pixels in one strip, its directory before the
+// pixels, with only `keptBytes` of the strip's 256 bytes.
+QByteArray tiffWithAShortStrip(int keptBytes)
+{
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t type;  // 3: 16 bits, 4: 32 bits
+        std::uint32_t value;
+    };
+    constexpr std::uint32_t kSide = 16;
+    constexpr std::uint32_t kEntries = 9;
+    constexpr std::uint32_t kPixelsAt = 8 + 2 + 12 * kEntries + 4;
+    const Entry entries[kEntries] = {{256, 3, kSide}, {257, 3, kSide}, {258, 3, 8},
+                                     {259, 3, 1},     {262, 3, 1},     {273, 4, kPixelsAt},
+                                     {277, 3, 1},     {278, 3, kSide}, {279, 4, kSide * kSide}};
+    QByteArray bytes("II*\0", 4);
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int index = 0; index < size; ++index)
+            bytes.append(char((value >> (8 * index)) & 0xFF));
+    };
+    put(8, 4);
+    put(kEntries, 2);
+    for (const Entry& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.type, 2);
+        put(1, 4);
+        put(entry.value, 4);
+    }
+    put(0, 4);
+    for (int index = 0; index < keptBytes; ++index)
+        bytes.append(char(index));
+    return bytes;
+}
+
+struct DamagedPicture {
+    std::string name;
+    QByteArray bytes;
+    std::string reason;
+};
+
+// Pictures that cannot be read, and pictures whose data ends early or is
+// damaged, each with the reason the tools give.
+std::vector<DamagedPicture> damagedPictures()
+{
+    const QByteArray jpeg = encodedPicture("JPEG");
+    const QByteArray png = encodedPicture("PNG");
+    const QByteArray tiff = encodedPicture("TIFF");
+    const std::string header = "its header is damaged or incomplete";
+    const std::string data = "its data is damaged or ends early";
+    return {
+        {"header.jpg", jpeg.left(200), header},
+        {"header.png", png.left(20), header},
+        {"directory-cut.tif", tiff.left(tiff.size() / 2), header},
+        {"cut.jpg", jpeg.left(jpeg.size() / 2), data + " (Premature end of JPEG file)"},
+        {"claims.jpg", jpegClaiming(jpeg, 6000, 6000),
+         data + " (Corrupt JPEG data: premature end of data segment)"},
+        {"cut.png", png.left(png.size() / 2), "Unable to read image data"},
+        {"strip-cut.tif", tiffWithAShortStrip(100), "Unable to read image data"},
+    };
+}
+
+mode_t permissions(const std::string& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
 // The rows every tool that writes pictures shares; `victim` is the file the
 // planted links point to.
 std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvironment& environment,
@@ -49,7 +152,17 @@ std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvi
     const std::string out = environment.path("out/out.png");
     const std::string folder = environment.path("out");
     const std::vector<std::string> planted = {".out.png.partial-1.png", ".out.png.partial.png"};
-    return {
+    const std::string in = run.inputs.back();
+    const std::vector<std::string> beforeInput(run.inputs.begin(), run.inputs.end() - 1);
+    const std::string sameFile = toolName + ": the output ";
+    const std::string longest = folder + "/" + std::string(251, 'n') + ".png";
+    const std::string tooLong = folder + "/" + std::string(252, 'n') + ".png";
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    // A foreign owner only a process of the super-user may give and keep.
+    const bool mayChangeOwner = ::geteuid() == 0;
+    constexpr uid_t kForeignOwner = 65534;
+    std::vector<CommandCase> cases = {
         {joined(run.inputs, {out, "-h"}), 0, "usage: " + toolName},
         {{"--version"}, 0, toolName + " (Pentimor Video) 1.2.88"},
         {joined({"--frobnicate"}, joined(run.inputs, {out})), 2, toolName + ": unknown option --frobnicate"},
@@ -63,8 +176,50 @@ std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvi
          [=] {
              for (const std::string& name : planted)
                  fs::create_symlink(victim, folder + "/" + name);
+         },
+         [=] { EXPECT_EQ(permissions(out), 0666 & ~umask); }},
+        {joined(run.inputs, {in}), 2, sameFile + in + " is the input " + in},
+        {joined(run.inputs, {(fs::path(in).parent_path() / "." / fs::path(in).filename()).string()}), 2,
+         sameFile + (fs::path(in).parent_path() / "." / fs::path(in).filename()).string() + " is the input " + in},
+        {joined(run.inputs, {folder + "/link.png"}),
+         2,
+         sameFile + folder + "/link.png is the input " + in,
+         {"link.png"},
+         [=] { fs::create_symlink(in, folder + "/link.png"); }},
+        {joined(run.inputs, {folder + "/hard.png"}),
+         2,
+         sameFile + folder + "/hard.png is the input " + in,
+         {"hard.png"},
+         [=] { fs::create_hard_link(in, folder + "/hard.png"); }},
+        {joined(run.inputs, {longest}), 0, run.printed(longest), {fs::path(longest).filename().string()}},
+        {joined(run.inputs, {tooLong}), 1, toolName + ": cannot write " + tooLong + ": File name too long"},
+        {joined(run.inputs, {"/proc/out.png"}), 1, toolName + ": cannot write /proc/out.png: "},
+        {joined(run.inputs, {out}),
+         0,
+         run.printed(out),
+         {"out.png"},
+         [=] {
+             writeFile(out, "painted before");
+             ::chmod(out.c_str(), 0600);
+             if (mayChangeOwner)
+                 EXPECT_EQ(::chown(out.c_str(), kForeignOwner, kForeignOwner), 0);
+         },
+         [=] {
+             EXPECT_EQ(permissions(out), 0600u);
+             struct stat status {};
+             ::stat(out.c_str(), &status);
+             if (mayChangeOwner)
+                 EXPECT_EQ(status.st_uid, kForeignOwner);
+             EXPECT_NE(readFile(out), "painted before");
          }},
     };
+    for (const DamagedPicture& damaged : damagedPictures()) {
+        const std::string path = environment.path("damaged/" + damaged.name);
+        writeFile(path, damaged.bytes.toStdString());
+        cases.push_back(
+            {joined(beforeInput, {path, out}), 1, toolName + ": cannot read " + path + ": " + damaged.reason});
+    }
+    return cases;
 }
 
 }  // namespace
@@ -94,6 +249,8 @@ void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment
                                                 : firstLineStartingWith(errors, toolName + ":");
         EXPECT_EQ(first.rfind(c.firstLine, 0), 0u) << "first line: " << first << "\n" << errors;
         EXPECT_EQ(namesIn(out), c.outputFolder);
+        if (c.verify)
+            c.verify();
     }
     EXPECT_EQ(readFile(victim), "precious");
 }

@@ -21,6 +21,8 @@ struct CommandCase {
     std::vector<std::string> outputFolder = {};
     // Runs first, after the output folder was emptied.
     std::function<void()> prepare = {};
+    // Runs last, to check what the case wrote.
+    std::function<void()> verify = {};
 };
 
 // How a tool is asked to write one picture: the arguments before the output,
@@ -32,11 +34,16 @@ struct PictureRun {
 
 // Runs every case as a process of `tool` and checks its exit status, first
 // line and output folder (`environment.path("out")`). Then runs the cases
-// every tool that writes pictures shares, each writing "out/out.png" after
-// `run.inputs`: "-h", "--version", an unknown option, /dev/null, /dev/full,
-// a folder as the output, and a write while the names older writers gave
-// their temporary files are symbolic links to a file beside the folder,
-// which must keep its bytes.
+// every tool that writes pictures shares, each after `run.inputs` (whose
+// last is the input picture): "-h", "--version", an unknown option,
+// /dev/null, /dev/full, a folder as the output, and a write while the names
+// older writers gave their temporary files are symbolic links to a file
+// beside the folder, which must keep its bytes; the input as the output,
+// also spelt otherwise, through a symbolic link and as a hard link; pictures
+// that cannot be read (a damaged header) or whose data ends early or is
+// damaged, in place of the input; an output name of 255 bytes and one too
+// long; a folder no file can be made in; and a replaced output that keeps
+// its mode and owner, a new one the mode the umask gives.
 void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment, const PictureRun& run,
                      const std::vector<CommandCase>& cases);
 

@@ -2,6 +2,8 @@
 
 #include "AeHost.h"
 
+#include "tools/host-support/InputsAndOutputs.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -13,15 +15,22 @@ namespace Pentimor::AeTestHost {
 namespace {
 
 // The pictures of the options at full resolution (the host downsamples each
-// frame as it renders it); every output checked and its folder created.
-// Throws std::invalid_argument for an unknown output extension,
-// std::runtime_error for a file problem.
+// frame as it renders it); every output of every instance checked (none an
+// input) and its folder created. Throws std::invalid_argument for an output
+// that is an input or of an unknown extension, std::runtime_error for a file
+// problem.
 std::vector<FrameImage> readPictures(const AeHostOptions& options)
 {
+    std::vector<std::pair<std::string, std::string>> written;
+    for (const auto& picture : options.pictures) {
+        for (int instance = 1; instance <= options.instances; ++instance)
+            written.emplace_back(picture.first, instanceOutput(picture.second, instance));
+    }
+    refuseOutputsThatAreInputs(written);
     std::vector<FrameImage> pictures;
     for (const auto& picture : options.pictures)
         pictures.push_back(loadFrameImage(QString::fromStdString(picture.first)));
-    for (const auto& picture : options.pictures)
+    for (const auto& picture : written)
         prepareOutput(picture.second);
     return pictures;
 }

@@ -1,5 +1,6 @@
 #include "tools/host-support/FrameImage.h"
 
+#include "tools/host-support/JpegData.h"
 #include "tools/host-support/OutputFile.h"
 #include "tools/host-support/PngWriter.h"
 
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,16 +44,14 @@ std::runtime_error readError(const QString& path, const std::string& reason)
     return std::runtime_error("cannot read " + path.toStdString() + ": " + reason);
 }
 
-// A reader that applies the picture's orientation tag. A file that cannot be
-// opened is refused with the system's reason, which Qt's reader does not give.
-void openReader(QImageReader& reader, const QString& path)
+// Refuses a file that cannot be opened with the system's reason, which Qt's
+// reader does not give.
+void checkOpens(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw readError(path, std::strerror(errno));
     ::close(fd);
-    reader.setFileName(path);
-    reader.setAutoTransform(true);
 }
 
 // Refuses a stated size whose rows one render message cannot carry.
@@ -67,6 +67,21 @@ void checkStatedSize(const QString& path, const QSize& size)
                                + std::to_string(kLargestRows) + " bytes of pixels one render message can carry");
 }
 
+// The size the picture's header states, checked: a picture whose format
+// states its size in its header (PNG, JPEG, TIFF) but whose header does not
+// give one cannot be read. Invalid only for a format without that option,
+// whose size is checked once decoded.
+QSize statedSize(QImageReader& reader, const QString& path)
+{
+    if (!reader.canRead())
+        throw readError(path, reader.errorString().toStdString());
+    const QSize size = reader.size();
+    if (!size.isValid() && reader.supportsOption(QImageIOHandler::Size))
+        throw readError(path, "its header is damaged or incomplete");
+    checkStatedSize(path, size);
+    return size;
+}
+
 }  // namespace
 
 void checkFrameSize(const QString& what, int width, int height)
@@ -76,12 +91,10 @@ void checkFrameSize(const QString& what, int width, int height)
 
 QSize checkPictureSize(const QString& path)
 {
-    QImageReader reader;
-    openReader(reader, path);
-    if (!reader.canRead())
-        throw readError(path, reader.errorString().toStdString());
-    QSize size = reader.size();
-    checkStatedSize(path, size);
+    checkOpens(path);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = statedSize(reader, path);
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     return size;
@@ -89,11 +102,25 @@ QSize checkPictureSize(const QString& path)
 
 FrameImage loadFrameImage(const QString& path)
 {
-    QImageReader reader;
-    openReader(reader, path);
-    // Only the header is read here; a picture that states no size is
-    // checked once decoded.
-    checkStatedSize(path, reader.size());
+    checkOpens(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw readError(path, file.errorString().toStdString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw readError(path, file.errorString().toStdString());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    // Only the header is read here.
+    statedSize(reader, path);
+    // Qt's JPEG reader paints what the data lacks grey and reports success;
+    // PNG and TIFF data that ends early or is damaged fails to decode.
+    if (reader.format() == "jpeg") {
+        if (const std::optional<std::string> fault = jpegDataFault(bytes))
+            throw readError(path, "its data is damaged or ends early (" + *fault + ")");
+    }
     QImage decoded = reader.read();
     if (decoded.isNull())
         throw readError(path, reader.errorString().toStdString());

@@ -24,16 +24,20 @@ struct FrameImage {
 // orientation tag says (a phone photo stored sideways comes out as it was
 // taken). The size its header states is checked before the picture is
 // decoded: a picture with more pixels than one render message can carry is
-// refused without allocating for it. Throws std::runtime_error naming the
-// file and, for a refused size, the picture's size and the limit; for a file
-// that cannot be read, "cannot read <path>: <reason>".
+// refused without allocating for it. A picture whose data ends early or is
+// damaged is refused, never filled in: PNG and TIFF data fails to decode,
+// and JPEG data is checked by the JPEG library first (jpegDataFault).
+// Throws std::runtime_error naming the file and, for a refused size, the
+// picture's size and the limit; for a file that cannot be read, a header
+// that gives no size or data that is damaged, "cannot read <path>: <reason>".
 FrameImage loadFrameImage(const QString& path);
 
 // Refuses a frame size whose rows one render message cannot carry, with
 // std::runtime_error "<what>: a picture of ... pixels needs ...".
 void checkFrameSize(const QString& what, int width, int height);
 
-// The same checks without decoding the picture; its upright size.
+// The same checks of the file and its header without decoding the picture;
+// its upright size.
 QSize checkPictureSize(const QString& path);
 
 // The frame, which must hold pixels, resampled to width x height (both above

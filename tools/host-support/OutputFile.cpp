@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -25,6 +26,10 @@ namespace fs = std::filesystem;
 // random bytes, so a clash means another writer holds that very name.
 constexpr int kTemporaryNameAttempts = 16;
 constexpr int kRandomBytes = 9;
+// Temporary names are short and of a fixed length (19 bytes), whatever the
+// output's name: an output whose name is as long as the file system allows
+// is written as well as any other.
+constexpr const char* kTemporaryPrefix = ".pentimor-";
 constexpr const char* kNameAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
 
 std::runtime_error writeError(const std::string& path, int error)
@@ -100,20 +105,34 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
+// Gives the new file the permission bits of the file it replaces and, where
+// the process may, its owner and group (a user may still give it a group of
+// their own). The mode comes last, as a change of owner clears set-id bits.
+void takeModeAndOwner(int fd, const struct stat& replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), replaced.st_gid);
+    (void)::fchmod(fd, replaced.st_mode & 07777);
+}
+
 // A new file of an unpredictable name beside the output, removed when it
-// goes unless it was renamed onto the output.
+// goes unless it was renamed onto the output. It is made with the usual mode
+// under the umask, or with the mode and owner of `replaced`, before any byte
+// is written to it.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& output)
+    explicit TemporaryFile(const std::string& output, const struct stat* replaced = nullptr)
         : output_(output)
     {
-        const fs::path target(output);
+        const fs::path folder = fs::path(output).parent_path();
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            const fs::path name = target.parent_path() / ("." + target.filename().string() + "." + randomName());
+            const fs::path name = folder / (kTemporaryPrefix + randomName());
             const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 path_ = name.string();
                 fd_ = std::make_unique<Descriptor>(fd);
+                if (replaced)
+                    takeModeAndOwner(fd, *replaced);
                 return;
             }
             if (errno != EEXIST)
@@ -166,6 +185,22 @@ void writeInPlace(const std::string& path, const QByteArray& bytes)
         throw writeError(path, error);
 }
 
+// What is at the output's name: none for a missing output. Throws
+// std::runtime_error for a name the system refuses (too long, a file where a
+// folder should be, a folder that may not be searched) and for a folder.
+std::optional<struct stat> existingOutput(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            throw writeError(path, errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode))
+        throw writeError(path, EISDIR);
+    return status;
+}
+
 }  // namespace
 
 PictureFormat outputFormat(const std::string& path)
@@ -189,28 +224,32 @@ void prepareOutput(const std::string& path)
         throw writeError(path, EISDIR);
     outputFormat(path);
     const fs::path folder = fs::path(path).parent_path();
-    if (folder.empty())
+    if (!folder.empty()) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw std::runtime_error("cannot create the folder " + folder.string() + " for " + path + ": "
+                                     + error.message());
+    }
+    const std::optional<struct stat> existing = existingOutput(path);
+    if (existing && !S_ISREG(existing->st_mode)) {
+        // Written in place: it must let this process write to it.
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            throw writeError(path, errno);
         return;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw std::runtime_error("cannot create the folder " + folder.string() + " for " + path + ": "
-                                 + error.message());
+    }
+    // The writer's own first step, tried once: a temporary file in the folder.
+    TemporaryFile trial(path);
 }
 
 void writeOutputFile(const std::string& path, const QByteArray& bytes)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        if (errno != ENOENT)
-            throw writeError(path, errno);
-    } else if (S_ISDIR(status.st_mode)) {
-        throw writeError(path, EISDIR);
-    } else if (!S_ISREG(status.st_mode)) {
+    const std::optional<struct stat> existing = existingOutput(path);
+    if (existing && !S_ISREG(existing->st_mode)) {
         writeInPlace(path, bytes);
         return;
     }
-    TemporaryFile temporary(path);
+    TemporaryFile temporary(path, existing ? &*existing : nullptr);
     temporary.write(bytes);
     temporary.renameOntoOutput();
 }

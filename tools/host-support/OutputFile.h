@@ -15,16 +15,22 @@ enum class PictureFormat { Png, Jpeg, Tiff };
 PictureFormat outputFormat(const std::string& path);
 
 // What can be checked of an output before painting: its format, that it is no
-// folder, and its folder, which is created with its parents when missing.
+// folder, its folder (created with its parents when missing), that the
+// system takes its name (not too long), and that it can be written: a
+// temporary file is made and removed in its folder, as the writer will, or
+// an output written in place must allow this process to write to it.
 // Throws std::invalid_argument for an unknown extension and
-// std::runtime_error naming the path and the system's reason otherwise.
+// std::runtime_error "cannot write <path>: <reason>" (or naming the folder
+// that cannot be created) otherwise.
 void prepareOutput(const std::string& path);
 
 // Writes a file so that no partial or temporary file is ever left under any
 // name. A missing output, or one that is a regular file, is written to a
-// temporary file of an unpredictable name in the output's folder, created
-// exclusively and never through a symbolic link, and then renamed onto the
-// output. Any other existing output (a device, a FIFO) is written in place,
+// temporary file of a short unpredictable name in the output's folder,
+// created exclusively and never through a symbolic link, and then renamed
+// onto the output. A new output gets the usual mode under the umask; a
+// replaced one keeps its mode and, where the process may, its owner and
+// group. Any other existing output (a device, a FIFO) is written in place,
 // never replaced; a folder is refused. Throws std::runtime_error
 // "cannot write <path>: <reason>".
 void writeOutputFile(const std::string& path, const QByteArray& bytes);

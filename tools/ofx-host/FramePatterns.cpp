@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace Pentimor::OfxTestHost {
@@ -10,57 +13,108 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Frame numbers have at most this many digits, so that they fit an int.
-constexpr std::size_t kMostDigits = 9;
+constexpr std::size_t kMostWidthDigits = 2;
 
-struct Placeholder {
-    std::string::size_type start = std::string::npos;
-    std::string::size_type length = 0;
-    int width = 0;
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A pattern taken apart: the text before and after its frame number, with
+// "%%" read as '%', and the width the number is padded to.
+struct Pattern {
+    std::string before;
+    std::string after;
+    std::size_t width = 0;
+
+    std::string name(FrameNumber number) const
+    {
+        std::string digits = std::to_string(number);
+        if (digits.size() < width)
+            digits.insert(0, width - digits.size(), '0');
+        return before + digits + after;
+    }
 };
 
-Placeholder findPlaceholder(const std::string& pattern)
+// The length of the frame number at `at` ("%d", "%0Nd") and its width; none
+// when the '%' there starts no frame number.
+std::optional<std::pair<std::size_t, std::size_t>> frameNumberAt(const std::string& text, std::size_t at)
 {
-    Placeholder placeholder;
-    for (std::string::size_type at = pattern.find('%'); at != std::string::npos; at = pattern.find('%', at + 1)) {
-        std::string::size_type end = at + 1;
-        while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])))
-            ++end;
-        const std::string digits = pattern.substr(at + 1, end - at - 1);
-        const bool valid = end < pattern.size() && pattern[end] == 'd'
-            && (digits.empty() || (digits[0] == '0' && digits.size() >= 2 && digits.size() <= 3));
-        if (!valid || placeholder.start != std::string::npos)
-            throw std::invalid_argument("'" + pattern + "' is not a numbered pattern with one %d or %0<width>d");
-        placeholder.start = at;
-        placeholder.length = end + 1 - at;
-        placeholder.width = digits.empty() ? 0 : std::stoi(digits.substr(1));
+    if (at + 1 < text.size() && text[at + 1] == 'd')
+        return std::make_pair(std::size_t(2), std::size_t(0));
+    if (at + 1 >= text.size() || text[at + 1] != '0')
+        return std::nullopt;
+    std::size_t end = at + 2;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    const std::size_t digits = end - (at + 2);
+    if (digits == 0 || digits > kMostWidthDigits || end >= text.size() || text[end] != 'd')
+        return std::nullopt;
+    return std::make_pair(end + 1 - at, std::size_t(std::stoul(text.substr(at + 2, digits))));
+}
+
+// The pattern of a name with a frame number; none for a name without one.
+std::optional<Pattern> parsePattern(const std::string& text)
+{
+    Pattern pattern;
+    bool found = false;
+    for (std::size_t at = 0; at < text.size();) {
+        std::string& part = found ? pattern.after : pattern.before;
+        if (text[at] != '%') {
+            part += text[at++];
+        } else if (at + 1 < text.size() && text[at + 1] == '%') {
+            part += '%';
+            at += 2;
+        } else if (const auto number = frameNumberAt(text, at)) {
+            if (found)
+                throw std::invalid_argument("'" + text + "' holds more than one frame number");
+            found = true;
+            pattern.width = number->second;
+            at += number->first;
+        } else {
+            part += text[at++];
+        }
     }
-    if (placeholder.start != std::string::npos && pattern.find('/', placeholder.start) != std::string::npos)
-        throw std::invalid_argument("'" + pattern + "': the frame number belongs in the file name, not a folder");
-    return placeholder;
+    if (!found)
+        return std::nullopt;
+    if (pattern.after.find('/') != std::string::npos)
+        throw std::invalid_argument("'" + text + "': the frame number belongs in the file name, not a folder");
+    return pattern;
+}
+
+Pattern patternOf(const std::string& text)
+{
+    const std::optional<Pattern> pattern = parsePattern(text);
+    if (!pattern)
+        throw std::invalid_argument("'" + text + "' holds no frame number");
+    return *pattern;
 }
 
 // The frame numbers whose names the pattern gives among the folder's names,
 // in ascending order.
-std::vector<int> numbersFound(const std::string& pattern, const FolderListing& listing)
+std::vector<FrameNumber> numbersFound(const std::string& text, const FolderListing& listing)
 {
-    const Placeholder placeholder = findPlaceholder(pattern);
-    const fs::path folder = fs::path(pattern).parent_path();
-    const std::string::size_type nameStart = folder.empty() ? 0 : pattern.rfind('/') + 1;
-    const std::string prefix = pattern.substr(nameStart, placeholder.start - nameStart);
-    const std::string suffix = pattern.substr(placeholder.start + placeholder.length);
-    std::vector<int> numbers;
-    for (const std::string& name : listing(folder.empty() ? "." : folder.string())) {
+    const Pattern pattern = patternOf(text);
+    const std::string::size_type slash = pattern.before.rfind('/');
+    // The folder as it starts every name, and as it is listed.
+    const std::string folder = slash == std::string::npos ? "" : pattern.before.substr(0, slash + 1);
+    const std::string listed = folder.empty() ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    const std::string prefix = pattern.before.substr(folder.size());
+    const std::string& suffix = pattern.after;
+    std::vector<FrameNumber> numbers;
+    for (const std::string& name : listing(listed)) {
         if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
             || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (digits.size() > kMostDigits
-            || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (!std::all_of(digits.begin(), digits.end(), isDigit))
             continue;
-        const int number = std::stoi(digits);
+        FrameNumber number = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
+            throw std::invalid_argument("the frame number of " + folder + name + " is larger than "
+                                        + std::to_string(std::numeric_limits<FrameNumber>::max()));
         // Only the one spelling the pattern gives ("0007", not "007" or "00007").
-        if (numberedName(pattern, number) == pattern.substr(0, nameStart) + name)
+        if (pattern.name(number) == folder + name)
             numbers.push_back(number);
     }
     std::sort(numbers.begin(), numbers.end());
@@ -71,18 +125,12 @@ std::vector<int> numbersFound(const std::string& pattern, const FolderListing& l
 
 bool isNumberedPattern(const std::string& name)
 {
-    return name.find('%') != std::string::npos;
+    return parsePattern(name).has_value();
 }
 
-std::string numberedName(const std::string& pattern, int number)
+std::string numberedName(const std::string& pattern, FrameNumber number)
 {
-    const Placeholder placeholder = findPlaceholder(pattern);
-    if (placeholder.start == std::string::npos)
-        throw std::invalid_argument("'" + pattern + "' holds no frame number");
-    std::string digits = std::to_string(number);
-    if (digits.size() < std::size_t(placeholder.width))
-        digits.insert(0, std::size_t(placeholder.width) - digits.size(), '0');
-    return pattern.substr(0, placeholder.start) + digits + pattern.substr(placeholder.start + placeholder.length);
+    return patternOf(pattern).name(number);
 }
 
 std::vector<std::string> namesInFolder(const std::string& folder)
@@ -109,13 +157,12 @@ expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
             continue;
         }
         anyPattern = true;
-        numberedName(output, 0);  // checks the output pattern before anything runs
-        const std::vector<int> found = numbersFound(input, listing);
+        const std::vector<FrameNumber> found = numbersFound(input, listing);
         if (found.empty())
             throw std::invalid_argument("no input matches '" + input + "'");
-        std::vector<int> numbers;
+        std::vector<FrameNumber> numbers;
         for (std::size_t index = 0; index < found.size(); ++index) {
-            const int number = found[index];
+            const FrameNumber number = found[index];
             if (range && (number < range->first || number > range->last))
                 continue;
             if (!range && index > 0 && number != found[index - 1] + 1)
@@ -127,7 +174,7 @@ expandPictures(const std::vector<std::pair<std::string, std::string>>& pictures,
         if (numbers.empty())
             throw std::invalid_argument("no input of '" + input + "' in the frames " + std::to_string(range->first)
                                         + "-" + std::to_string(range->last));
-        for (const int number : numbers)
+        for (const FrameNumber number : numbers)
             expanded.emplace_back(numberedName(input, number), numberedName(output, number));
     }
     if (range && !anyPattern)

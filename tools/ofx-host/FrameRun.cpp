@@ -1,7 +1,9 @@
 #include "FrameRun.h"
 
+#include "FrameRate.h"
 #include "PluginLog.h"
 
+#include "tools/host-support/InputsAndOutputs.h"
 #include "tools/host-support/OutputFile.h"
 
 #include <QString>
@@ -47,20 +49,23 @@ void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
     frame.job.window = windowFor(options, source.width, source.height);
 }
 
-void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, Clock::time_point start,
+// "frame 3 of 75, 0.72 frames/s, 100.0 s left: <output>"; the first frame's
+// line has no rate yet.
+void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, const FrameRate& rate,
                     const std::string& output)
 {
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double rate = seconds > 0 ? double(done) / seconds : 0.0;
-    messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2) << rate
-             << " frames/s, " << std::setprecision(1) << (rate > 0 ? double(count - done) / rate : 0.0)
-             << " s left: " << output << "\n";
+    messages << "ofx-host: frame " << done << " of " << count;
+    if (rate.framesPerSecond() > 0)
+        messages << ", " << std::fixed << std::setprecision(2) << rate.framesPerSecond() << " frames/s, "
+                 << std::setprecision(1) << rate.secondsLeft(count - done) << " s left";
+    messages << ": " << output << "\n";
 }
 
 }  // namespace
 
 std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures)
 {
+    refuseOutputsThatAreInputs(pictures);
     std::int64_t mostPixels = 0;
     for (const auto& picture : pictures) {
         const std::string& input = picture.first;
@@ -99,6 +104,7 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     // std::deque keeps its elements in place as others come and go, so a
     // render may hold on to its frame.
     std::deque<Frame> running;
+    FrameRate rate;
     std::size_t next = 0;
     for (std::size_t done = 0; done < count; ++done) {
         while (next < count && running.size() < std::size_t(rendersAtOnce) && !(stopped && stopped())) {
@@ -120,7 +126,8 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
             return false;
         }
         writeFrameImage(frame.job.output->toFrame(), frame.output);
-        reportProgress(messages, done + 1, count, start, frame.output);
+        rate.written(std::chrono::duration<double>(Clock::now() - start).count());
+        reportProgress(messages, done + 1, count, rate, frame.output);
         running.pop_front();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -14,10 +14,10 @@ namespace Pentimor::OfxTestHost {
 
 using PicturePairs = std::vector<std::pair<std::string, std::string>>;
 
-// Checks what can be checked before a plug-in is loaded: every input is a
-// picture that can be read, the render window lies inside its image, and
-// every output can be written (its format known, its folder created when
-// missing). The most pixels of one input. Throws std::invalid_argument for a
+// Checks what can be checked before a plug-in is loaded: no output is an
+// input, every input is a picture whose header can be read, the render
+// window lies inside its image, and every output can be written (its format
+// known, its folder created when missing and writable, its name taken). The most pixels of one input. Throws std::invalid_argument for a
 // mistake of the command line and std::runtime_error naming a file that
 // cannot be read or written.
 std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures);
@@ -31,7 +31,8 @@ extern const std::uint8_t kOutputMarker[4];
 // Paints the pictures as successive frames (times first, first + 1, …) of the
 // session's instance, up to `rendersAtOnce` at a time: a new frame starts as
 // soon as one is written, and frames are written in their order, each once
-// its render succeeded, with a progress line and a summary on `messages`. A
+// its render succeeded, with a progress line (the rate and time left from
+// the pace of the frames written, FrameRate) and a summary on `messages`. A
 // failed frame is reported (action, status, the plug-in log's last line) and
 // ends the run: false, the outputs written before it stay. Once `stopped`
 // holds, no further frame starts: false. Throws std::runtime_error for a

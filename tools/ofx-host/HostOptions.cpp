@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <climits>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -16,7 +17,7 @@ constexpr long long kLargestCoordinate = 1LL << 30;
 constexpr int kMostRendersAtOnce = 64;
 constexpr int kLargestRowPadding = 4096;
 constexpr double kLargestTime = 1e9;
-constexpr long long kLargestFrameNumber = 999999999;
+constexpr long long kLargestFrameNumber = std::numeric_limits<FrameNumber>::max();
 
 FrameRange frameRangeOf(const std::string& text)
 {
@@ -27,7 +28,7 @@ FrameRange frameRangeOf(const std::string& text)
     const long long last = wholeNumberOption("--frames", text.substr(dash + 1), 0, kLargestFrameNumber);
     if (last < first)
         throw std::invalid_argument("--frames: the range " + text + " ends before it starts");
-    return {int(first), int(last)};
+    return {first, last};
 }
 
 }  // namespace
@@ -47,17 +48,19 @@ CommandLine hostCommandLine(HostOptions& options)
                      "output's extension (.png, .jpg, .jpeg, .tif, .tiff) gives its format, and its folder is\n"
                      "created when missing. An input and output may be numbered patterns such as\n"
                      "in/frame_%04d.png out/frame_%04d.png: the inputs from the lowest number found on are\n"
-                     "painted in order; a missing number in between is an error unless --frames is given.\n");
+                     "painted in order; a missing number in between is an error unless --frames is given.\n"
+                     "In a pattern %% stands for %; any other % that starts no %d or %0Nd is a character.\n");
     ImageLayout& layout = options.layout;
     line.option("--preset", "NAME", "choose a preset by name (any case; see --list-presets)", "Default",
                 [&](const std::string& value) { options.preset = value; });
-    line.option("--set", "PARAM=VALUE", "set a parameter by id or name (see --list-params; repeatable)", "",
-                [&](const std::string& value) {
+    line.option("--set", "PARAM=VALUE",
+                "set a parameter by id or name to a number, or a choice to one of its names (see --list-params; "
+                "repeatable)",
+                "", [&](const std::string& value) {
                     const std::string::size_type equals = value.rfind('=');
-                    if (equals == std::string::npos || equals == 0)
+                    if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
                         throw std::invalid_argument("--set: '" + value + "' is not PARAM=VALUE");
-                    options.settings.emplace_back(value.substr(0, equals),
-                                                  numberOption("--set", value.substr(equals + 1), -1e9, 1e9));
+                    options.settings.emplace_back(value.substr(0, equals), value.substr(equals + 1));
                 });
     line.flag("--list-presets", "print the presets the plug-in offers and exit",
               [&] { options.listPresets = true; });

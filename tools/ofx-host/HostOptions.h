@@ -4,6 +4,7 @@
 
 #include "tools/host-support/CommandLine.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,10 +13,13 @@
 
 namespace Pentimor::OfxTestHost {
 
+// The number of a frame of a numbered pattern.
+using FrameNumber = std::int64_t;
+
 // A range of frame numbers, both ends included.
 struct FrameRange {
-    int first = 0;
-    int last = 0;
+    FrameNumber first = 0;
+    FrameNumber last = 0;
 };
 
 // What a run of ofx-host does, from its command line.
@@ -26,7 +30,7 @@ struct HostOptions {
     std::optional<OfxRectI> window;  // in the image's coordinates; the whole image when none
     double firstTime = 0.0;
     std::string preset;
-    std::vector<std::pair<std::string, double>> settings;  // parameter id or name, value
+    std::vector<std::pair<std::string, std::string>> settings;  // parameter id or name, value as given
     std::set<std::string> refusedSuites;
     int rendersAtOnce = 0;  // 0: chosen from the usable cores and the frame size
     std::optional<FrameRange> frames;

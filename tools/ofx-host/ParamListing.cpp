@@ -4,7 +4,10 @@
 
 #include "hostapi/ofx/OfxNames.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -150,6 +153,52 @@ std::string paramListing(HostEffect& effect)
     return alignedTable(rows);
 }
 
+namespace {
+
+bool isWholeNumber(const std::string& text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// Numeric ids as runs: "2-9, 12-17, 27".
+std::string idRuns(const std::vector<std::string>& ids)
+{
+    std::vector<long long> numbers;
+    for (const std::string& id : ids) {
+        if (isWholeNumber(id))
+            numbers.push_back(std::stoll(id));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::string text;
+    for (std::size_t start = 0, end = 0; start < numbers.size(); start = end) {
+        end = start + 1;
+        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
+            ++end;
+        text += (text.empty() ? "" : ", ") + std::to_string(numbers[start])
+            + (end - start > 1 ? "-" + std::to_string(numbers[end - 1]) : "");
+    }
+    return text;
+}
+
+// The choice a --set names: one of the option texts in any case, or the
+// position of one.
+double choiceValue(const HostParam& param, const std::string& text)
+{
+    const std::vector<std::string> options = param.properties().strings(kOfxParamPropChoiceOption);
+    if (const std::optional<std::size_t> found = findChoice(options, text))
+        return double(*found);
+    if (isWholeNumber(text) && text.size() < 10 && std::stoull(text) < options.size())
+        return double(std::stoull(text));
+    std::string names;
+    for (const std::string& option : options)
+        names += (names.empty() ? "'" : ", '") + option + "'";
+    throw std::invalid_argument("--set: '" + text + "' is no choice of " + labelOf(param) + " (" + idOf(param)
+                                + "); its choices are " + names + ", or their positions " + rangeText(param));
+}
+
+}  // namespace
+
 HostParam& findParam(HostEffect& effect, const std::string& idOrName)
 {
     std::vector<std::string> ids;
@@ -168,18 +217,25 @@ HostParam& findParam(HostEffect& effect, const std::string& idOrName)
     }
     if (HostParam* byHostName = effect.params().find(idOrName); byHostName && byHostName->valueCount() > 0)
         return *byHostName;
+    if (isWholeNumber(idOrName))
+        throw std::invalid_argument("unknown parameter id " + idOrName + "; the ids are " + idRuns(ids)
+                                    + " (see --list-params)");
     throw std::invalid_argument(unknownChoiceMessage("parameter", idOrName, labels) + " (see --list-params)");
 }
 
-std::vector<double> settingValue(const HostParam& param, double value)
+std::vector<double> settingValue(const HostParam& param, const std::string& text)
 {
+    if (param.type() == kOfxParamTypeChoice)
+        return std::vector<double>(param.valueCount(), choiceValue(param, text));
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
     const std::optional<Range> range = rangeOf(param);
+    if (*end != '\0' || !std::isfinite(value))
+        throw std::invalid_argument("--set: '" + text + "' is not a number for " + labelOf(param) + " ("
+                                    + idOf(param) + ")" + (range ? ": " + rangeText(param) : std::string()));
     if (range && (value < range->minimum || value > range->maximum))
         throw std::invalid_argument("--set: " + numberText(value) + " is outside the range of " + labelOf(param)
                                     + " (" + idOf(param) + "): " + rangeText(param));
-    if (param.type() == kOfxParamTypeChoice && value != double(static_cast<long long>(value)))
-        throw std::invalid_argument("--set: " + labelOf(param) + " takes a whole option position, not "
-                                    + numberText(value));
     return std::vector<double>(param.valueCount(), value);
 }
 

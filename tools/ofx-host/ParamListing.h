@@ -17,11 +17,14 @@ std::vector<std::string> presetNames(HostEffect& effect);
 std::string paramListing(HostEffect& effect);
 
 // The parameter of an id ("12"), host name ("P_12") or name ("Seed", in any
-// case). Throws std::invalid_argument naming the closest parameters.
+// case). Throws std::invalid_argument naming the valid ids for an unknown id
+// and the closest parameters for an unknown name.
 HostParam& findParam(HostEffect& effect, const std::string& idOrName);
 
-// The value a --set gives the parameter; throws std::invalid_argument naming
-// the parameter's range when the value lies outside it.
-std::vector<double> settingValue(const HostParam& param, double value);
+// The value a --set gives the parameter from the text after '=': a number
+// in the parameter's range, or for a choice one of its names (in any case)
+// or its position. Throws std::invalid_argument naming the range, or every
+// choice of a choice.
+std::vector<double> settingValue(const HostParam& param, const std::string& text);
 
 }  // namespace Pentimor::OfxTestHost

@@ -1,11 +1,12 @@
 // paint-image [options] <input> <output> [width height]
 // Paints a picture with the filter alone, in this process, with the sliders
-// of a preset ("Default" unless told), and writes the result. With a size,
-// the picture is first resampled to fit it.
+// of a preset ("Default" unless told; --list-presets names them), and writes
+// the result. With a size, the picture is first resampled to fit it.
 
 #include "tools/host-support/ChoiceNames.h"
 #include "tools/host-support/CommandLine.h"
 #include "tools/host-support/FrameImage.h"
+#include "tools/host-support/InputsAndOutputs.h"
 
 #include "filter/FilterCore.h"
 #include "service/FilterSettingsMapping.h"
@@ -31,6 +32,7 @@ constexpr long long kLargestSide = 1 << 16;
 struct Options {
     std::string preset = "Default";
     bool stretch = false;
+    bool listPresets = false;
     std::string input;
     std::string output;
     int width = 0;  // 0: the picture's own size
@@ -48,8 +50,9 @@ CommandLine paintImageCommandLine(Options& options)
                      ".jpg, .jpeg, .tif, .tiff) gives its format, and its folder is created when missing. With\n"
                      "width and height the picture is first resampled to fit inside them, keeping its aspect\n"
                      "ratio (with --stretch, to exactly that size).\n");
-    line.option("--preset", "NAME", "the preset whose sliders paint (any case)", "Default",
+    line.option("--preset", "NAME", "the preset whose sliders paint (any case; see --list-presets)", "Default",
                 [&](const std::string& value) { options.preset = value; });
+    line.flag("--list-presets", "print the presets and exit", [&] { options.listPresets = true; });
     line.flag("--stretch", "resample to exactly width x height, not keeping the aspect ratio",
               [&] { options.stretch = true; });
     return line;
@@ -57,6 +60,11 @@ CommandLine paintImageCommandLine(Options& options)
 
 void takePositionals(Options& options, const std::vector<std::string>& positionals)
 {
+    if (options.listPresets) {
+        if (!positionals.empty())
+            throw std::invalid_argument("--list-presets takes no pictures");
+        return;
+    }
     if (positionals.size() != 2 && positionals.size() != 4)
         throw std::invalid_argument("needs <input> <output> and optionally width and height");
     options.input = positionals[0];
@@ -87,21 +95,32 @@ void resize(FrameImage& frame, const Options& options)
     frame = resampleFrame(frame, width, height);
 }
 
+std::vector<std::string> presetNames()
+{
+    std::vector<std::string> names;
+    for (const Pentimor::Preset& preset : Pentimor::presetList())
+        names.push_back(preset.name);
+    return names;
+}
+
 const Pentimor::Preset& presetNamed(const std::string& name)
 {
-    const Pentimor::PresetVector& presets = Pentimor::presetList();
-    std::vector<std::string> names;
-    for (const Pentimor::Preset& preset : presets)
-        names.push_back(preset.name);
+    const std::vector<std::string> names = presetNames();
     const std::optional<std::size_t> found = findChoice(names, name);
     if (!found)
-        throw std::invalid_argument(unknownChoiceMessage("preset", name, names));
-    return presets[*found];
+        throw std::invalid_argument(unknownChoiceMessage("preset", name, names) + " (see --list-presets)");
+    return Pentimor::presetList()[*found];
 }
 
 int paint(const Options& options)
 {
+    if (options.listPresets) {
+        for (const std::string& name : presetNames())
+            std::cout << name << "\n";
+        return kExitSuccess;
+    }
     const Pentimor::Preset& preset = presetNamed(options.preset);
+    refuseOutputsThatAreInputs({{options.input, options.output}});
     prepareOutput(options.output);
     FrameImage frame = loadFrameImage(QString::fromStdString(options.input));
     resize(frame, options);

@@ -28,6 +28,9 @@ public:
     // The preset selector's value of a preset, by its name in any case.
     std::optional<int> presetIndex(const std::string& presetName) const;
 
+    // The preset selector's choices, as the description gives them.
+    const std::vector<std::string>& presetNames() const { return presetNames_; }
+
     HostSupport::FrameImage render(const HostSupport::FrameImage& frame)
     {
         return master_.render(frame, values_.text());

@@ -8,6 +8,7 @@
 #include "RenderSession.h"
 
 #include "tools/host-support/CommandLine.h"
+#include "tools/host-support/InputsAndOutputs.h"
 #include "tools/stop-signals/StopSignals.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ namespace {
 struct Options {
     std::string preset;
     std::string appBundle = PENTIMOR_RENDER_APP_BUNDLE;
+    bool listPresets = false;
     std::vector<std::pair<std::string, std::string>> pictures;
 };
 
@@ -39,19 +41,22 @@ CommandLine renderFrameCommandLine(Options& options)
                      "(for checking the application; ofx-host paints photos and clips). Inputs are PNG, JPEG or\n"
                      "TIFF, turned upright by their orientation tag; the output's extension (.png, .jpg, .jpeg,\n"
                      ".tif, .tiff) gives its format, and its folder is created when missing.\n");
-    line.option("--preset", "NAME", "choose a preset by name (any case)", "Default",
+    line.option("--preset", "NAME", "choose a preset by name (any case; see --list-presets)", "Default",
                 [&](const std::string& value) { options.preset = value; });
+    line.flag("--list-presets", "print the presets the render application offers and exit",
+              [&] { options.listPresets = true; });
     line.option("--app", "PentimorVideoMain.app", "the render application's bundle", "the one built",
                 [&](const std::string& value) { options.appBundle = value; });
     return line;
 }
 
-// Refuses a picture that cannot be read, or that is too large for one render
-// message, and an output that cannot be written, before the render
-// application is started for nothing; paint still reports a file that fails
-// later.
+// Refuses an output that is an input, a picture that cannot be read, or
+// that is too large for one render message, and an output that cannot be
+// written, before the render application is started for nothing; paint
+// still reports a file that fails later.
 void checkFiles(const Options& options)
 {
+    refuseOutputsThatAreInputs(options.pictures);
     for (const auto& picture : options.pictures)
         checkPictureSize(QString::fromStdString(picture.first));
     for (const auto& picture : options.pictures)
@@ -68,6 +73,10 @@ void paint(RenderSession& session, const std::string& input, const std::string& 
 int run(const Options& options, StopSignals& stop)
 {
     RenderSession session(RenderMasterOptions {options.appBundle, {}, {}, {}}, &stop);
+    if (options.listPresets) {
+        for (const std::string& name : session.presetNames())
+            std::cout << name << "\n";
+    }
     if (!options.preset.empty())
         session.selectPreset(options.preset);
     for (const auto& [input, output] : options.pictures) {
@@ -92,7 +101,10 @@ int main(int argc, char** argv)
     Options options;
     const CommandLine line = renderFrameCommandLine(options);
     const auto takePositionals = [&options](const std::vector<std::string>& positionals) {
-        options.pictures = picturePairs(positionals);
+        if (options.listPresets && !positionals.empty())
+            throw std::invalid_argument("--list-presets takes no pictures");
+        if (!options.listPresets)
+            options.pictures = picturePairs(positionals);
     };
     if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
                                                         takePositionals, std::cout, std::cerr))
