@@ -201,15 +201,17 @@ std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvi
          [=] {
              writeFile(out, "painted before");
              ::chmod(out.c_str(), 0600);
-             if (mayChangeOwner)
+             if (mayChangeOwner) {
                  EXPECT_EQ(::chown(out.c_str(), kForeignOwner, kForeignOwner), 0);
+             }
          },
          [=] {
              EXPECT_EQ(permissions(out), 0600u);
              struct stat status {};
              ::stat(out.c_str(), &status);
-             if (mayChangeOwner)
+             if (mayChangeOwner) {
                  EXPECT_EQ(status.st_uid, kForeignOwner);
+             }
              EXPECT_NE(readFile(out), "painted before");
          }},
     };
