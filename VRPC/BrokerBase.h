@@ -1,6 +1,8 @@
 #pragma once
 
+#include "VRPC/CountedWait.h"
 #include "VRPC/Message.h"
+#include "VRPC/NameReservation.h"
 #include "VRPC/ProcessExitWatch.h"
 #include "VRPC/Pump.h"
 #include "VRPC/WaiterTable.h"
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -62,19 +65,21 @@ public:
     };
 
     // A synchronous send that reports why it ended instead of acting on it:
-    // no alert and no shutdown when `bound` (counted from the moment the
-    // request is in the channel; 0 for none) passes, and a request the peer
-    // never read is told apart from one it read before its process ended.
+    // no alert and no shutdown when `bound` (0 for none) passes, and a
+    // request the peer never read is told apart from one it read before its
+    // process ended. The bound counts from the moment the request is in the
+    // channel, only time in which this process ran (see CountedWait), and,
+    // when `boundCounts` is given, only the seconds at whose start it held.
     RequestResult request(std::int32_t type, const void* data, std::int32_t length,
-                          std::chrono::milliseconds bound);
+                          std::chrono::milliseconds bound, std::function<bool()> boundCounts = {});
 
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every
     // waiting send returns at once. A later call replaces the watch.
     void watchPeerExit(int processDescriptor);
 
-    // Removes both channel files now: for a Slave whose Master has ended
-    // without removing them.
+    // Removes both channel files and the name reservation now: for a Slave
+    // whose Master has ended without removing them.
     void removeChannelFiles();
 
     // True once the peer's process was found ended.
@@ -95,7 +100,8 @@ public:
 private:
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
                       const void* data, std::int32_t length);
-    std::optional<Message> awaitReply(Waiter& waiter, std::chrono::steady_clock::time_point deadline);
+    ChannelSemaphore::WaitResult waitForChannel();
+    std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait);
     bool unreadAfterPeerExit(std::uint64_t token) const;
     void peerProcessEnded();
     void stopExitWatch();
@@ -110,6 +116,8 @@ private:
     void wakeLocalWaiters();
     void joinReceiver();
 
+    // Released after both channels are destroyed (a Master removes their files).
+    NameReservation reservation_;
     Pump incoming_;
     Pump outgoing_;
     MessageHandler handler_;
