@@ -194,7 +194,7 @@ ChannelSemaphore::WaitResult BrokerBase::waitForChannel()
 }
 
 bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
-                              std::uint64_t waiterToken, const void* data, std::int32_t length)
+                              std::uint64_t waiterToken, const void* data, std::int32_t length, RequestTurn* turn)
 {
     if (!shutdown_) {
         const auto result = waitForChannel();
@@ -215,6 +215,9 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
             annotateAcquire(&outgoing_);
             outgoing_.writeMessage(replyTo, waiterToken, type, data, length);
             annotateRelease(&outgoing_);
+            // The next writer's turn comes only after the peer has read this message.
+            if (turn)
+                turn->sent();
             outgoing_.fullSemaphore().post();
             return true;
         }
@@ -250,15 +253,15 @@ void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, con
 }
 
 BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* data, std::int32_t length,
-                                              std::chrono::milliseconds bound, std::function<bool()> boundCounts)
+                                              std::chrono::milliseconds bound, RequestTurn* turn)
 {
     logMessage("send_message_sync", type, 0, length);
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
     const std::uint64_t token = registration.waiter().token;
-    if (!writeMessage("send_message_sync", type, 0, token, data, length))
+    if (!writeMessage("send_message_sync", type, 0, token, data, length, turn))
         return {Message(), peerExited_ ? RequestEnd::NotRead : RequestEnd::ConnectionEnded};
-    CountedWait wait(bound, std::move(boundCounts));
+    CountedWait wait(bound, [turn] { return !turn || turn->hasTurn(); });
     if (std::optional<Message> answer = awaitReply(registration.waiter(), wait))
         return {std::move(*answer), RequestEnd::Answered};
     if (peerExited_)

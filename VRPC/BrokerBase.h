@@ -5,6 +5,7 @@
 #include "VRPC/NameReservation.h"
 #include "VRPC/ProcessExitWatch.h"
 #include "VRPC/Pump.h"
+#include "VRPC/RequestTurn.h"
 #include "VRPC/WaiterTable.h"
 
 #include <boost/function.hpp>
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -69,9 +69,10 @@ public:
     // request the peer never read is told apart from one it read before its
     // process ended. The bound counts from the moment the request is in the
     // channel, only time in which this process ran (see CountedWait), and,
-    // when `boundCounts` is given, only the seconds at whose start it held.
+    // when a turn is given, only the seconds at whose start it had its turn;
+    // the turn learns when the request is in the channel.
     RequestResult request(std::int32_t type, const void* data, std::int32_t length,
-                          std::chrono::milliseconds bound, std::function<bool()> boundCounts = {});
+                          std::chrono::milliseconds bound, RequestTurn* turn = nullptr);
 
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every
@@ -99,7 +100,7 @@ public:
 
 private:
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
-                      const void* data, std::int32_t length);
+                      const void* data, std::int32_t length, RequestTurn* turn = nullptr);
     ChannelSemaphore::WaitResult waitForChannel();
     std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait);
     bool unreadAfterPeerExit(std::uint64_t token) const;

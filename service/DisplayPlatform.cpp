@@ -56,9 +56,10 @@ void noteOffscreenFallback()
         return;
     choice.noDisplay = true;
     const char* display = std::getenv("DISPLAY");
-    Orvel::VRPC::thunkLog("[VMain] no display (DISPLAY=%s cannot be opened): using the offscreen platform; dialogs "
-                          "are not shown\n",
-                          display ? display : "");
+    Orvel::VRPC::thunkLog(
+        "[VMain] no display (DISPLAY=%s cannot be opened): using the offscreen platform; dialogs "
+        "are not shown\n",
+        display ? display : "");
 }
 
 bool withoutDisplay()

@@ -76,8 +76,8 @@ void queueRender(std::unique_ptr<Orvel::VRPC::Message> request)
 {
     // Never destroyed: its render threads may still be ending while the
     // process runs its exit-time destructors.
-    static RenderQueue* const queue =
-        new RenderQueue(&paintWhileConnected, Filter::usableCores(), applicationRenderQueueBounds());
+    static RenderQueue* const queue = new RenderQueue(&paintWhileConnected, Filter::usableCores(),
+                                                      applicationRenderQueueBounds());
     queue->push(std::move(request));
 }
 

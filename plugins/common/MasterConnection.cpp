@@ -90,8 +90,8 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
     VRPC::BrokerBase::RequestResult result = [&] {
         if (type != VRPC::M2S_Render)
             return broker_.request(type, data, length, bound);
-        const RenderTurns::Frame frame(renderTurns_);
-        return broker_.request(type, data, length, bound, [&frame] { return frame.hasTurn(); });
+        RenderTurns::Frame frame(renderTurns_);
+        return broker_.request(type, data, length, bound, &frame);
     }();
     if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
         return std::move(result.reply);

@@ -5,21 +5,30 @@ namespace Pentimor::Plugins {
 RenderTurns::Frame::Frame(RenderTurns& turns)
     : turns_(turns)
 {
-    const std::lock_guard<std::mutex> lock(turns_.mutex_);
-    number_ = turns_.next_++;
-    turns_.inFlight_.insert(number_);
+    std::set<std::uint64_t> one {0};
+    node_ = one.extract(one.begin());
 }
 
 RenderTurns::Frame::~Frame()
 {
     const std::lock_guard<std::mutex> lock(turns_.mutex_);
-    turns_.inFlight_.erase(number_);
+    if (sent_)
+        turns_.inFlight_.erase(number_);
+}
+
+void RenderTurns::Frame::sent() noexcept
+{
+    const std::lock_guard<std::mutex> lock(turns_.mutex_);
+    number_ = turns_.next_++;
+    node_.value() = number_;
+    turns_.inFlight_.insert(std::move(node_));
+    sent_ = true;
 }
 
 bool RenderTurns::Frame::hasTurn() const
 {
     const std::lock_guard<std::mutex> lock(turns_.mutex_);
-    return *turns_.inFlight_.begin() == number_;
+    return sent_ && *turns_.inFlight_.begin() == number_;
 }
 
 }  // namespace Pentimor::Plugins

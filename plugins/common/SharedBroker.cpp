@@ -6,7 +6,6 @@
 #include "VRPC/ThunkLog.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace Pentimor::Plugins {
 
@@ -86,11 +85,10 @@ VRPC::Message SharedBroker::sendSync(std::int32_t type, const void* data, std::s
 }
 
 VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const void* data, std::size_t length,
-                                                      std::chrono::milliseconds bound,
-                                                      std::function<bool()> boundCounts)
+                                                      std::chrono::milliseconds bound, VRPC::RequestTurn* turn)
 {
     const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_sync");
-    return broker->request(type, data, payloadLength("send_message_sync", length), bound, std::move(boundCounts));
+    return broker->request(type, data, payloadLength("send_message_sync", length), bound, turn);
 }
 
 void SharedBroker::watchPeerExit(int processDescriptor)

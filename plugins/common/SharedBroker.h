@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,7 +43,7 @@ public:
     // BrokerBase::request on the held broker, with the same errors.
     Orvel::VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
                                                    std::chrono::milliseconds bound,
-                                                   std::function<bool()> boundCounts = {});
+                                                   Orvel::VRPC::RequestTurn* turn = nullptr);
 
     // BrokerBase::watchPeerExit on the held broker; the descriptor is closed
     // when no broker is held.

@@ -12,14 +12,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
-#include <fstream>
-#include <mutex>
-#include <string>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace Orvel::VRPC;
