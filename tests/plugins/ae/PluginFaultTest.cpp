@@ -142,7 +142,7 @@ TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
 
 TEST_F(PluginFaultTest, RendersTheApplicationFailsLeaveTheOutputUntouched)
 {
-    // Each failure is 517 with its reason in return_msg.
+    // Each failure is 517 with its reason in return_msg, which the host shows.
     const struct {
         const char* behaviour;
         const char* reason;
@@ -156,7 +156,7 @@ TEST_F(PluginFaultTest, RendersTheApplicationFailsLeaveTheOutputUntouched)
         ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << fault.behaviour;
         FrameImage painted;
         EXPECT_EQ(host.render(picture, painted), PF_Interrupt_CANCEL) << fault.behaviour;
-        EXPECT_THAT(host.lastOutData().return_msg, HasSubstr(fault.reason)) << fault.behaviour;
+        EXPECT_THAT(errors.str(), HasSubstr(fault.reason)) << fault.behaviour;
         EXPECT_TRUE(painted.pixels.empty()) << fault.behaviour;
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << fault.behaviour;
         host.unload();
@@ -172,7 +172,9 @@ TEST_F(PluginFaultTest, AnOutputLayerSmallerThanTheInputIsRefused)
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
     FrameImage painted;
     EXPECT_EQ(host.render(smallPicture(), painted), PF_Interrupt_CANCEL);
-    EXPECT_THAT(host.lastOutData().return_msg, HasSubstr("output layer smaller than the input"));
+    EXPECT_THAT(errors.str(),
+                HasSubstr("failed with error 517: Exception caught: the host's layers cannot be "
+                          "rendered: output layer smaller than the input"));
     EXPECT_THAT(pluginLog(), HasSubstr("output layer smaller than the input"));
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
 }

@@ -72,11 +72,13 @@ protected:
         const std::string executable =
             application.empty() ? builtAppBundle() + "/Contents/Linux-x86-64/PentimorVideoMain" : application;
         if (host() == Host::OpenFx)
-            return copyPluginBundle(environment_.path("ofx"), appBundleRunning(environment_.path("app"), executable));
+            return copyPluginBundle(environment_.path("ofx"),
+                                    appBundleRunning(environment_.path("app"), executable));
         const std::string copy = environment_.path("ae/PentimorVideoAE.plugin");
         fs::create_directories(copy);
         fs::copy(binaryDir() + "/bundles/PentimorVideoAE.plugin", copy, fs::copy_options::recursive);
-        const std::string inside = copy + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+        const std::string inside = copy
+            + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
         fs::remove(inside);
         fs::create_symlink(executable, inside);
         return copy;
@@ -94,7 +96,8 @@ protected:
     // A small picture.
     std::string picture(int width = 40, int height = 30)
     {
-        const FrameImage frame = resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width, height);
+        const FrameImage frame = resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width,
+                                               height);
         const std::string path = environment_.path("in/frame_0001.png");
         fs::create_directories(environment_.path("in"));
         EXPECT_TRUE(saveFrameImage(frame, QString::fromStdString(path)));
@@ -107,7 +110,8 @@ protected:
     {
         const std::string first = picture();
         if (host() == Host::AfterEffects)
-            return {AE_HOST_TOOL, "--threads", std::to_string(frames), bundlePath, first, environment_.path("out/frame_0001.png")};
+            return {AE_HOST_TOOL, "--threads", std::to_string(frames),
+                    bundlePath,   first,       environment_.path("out/frame_0001.png")};
         for (int number = 2; number <= frames; ++number) {
             char name[32];
             std::snprintf(name, sizeof name, "in/frame_%04d.png", number);
