@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -20,13 +19,8 @@ namespace Pentimor {
 
 void answerRenderFailed(std::uint64_t replyTo, std::string_view reason) noexcept
 {
-    try {
-        const std::vector<char> reply = renderFailedReply(reason);
-        sendToMaster(Orvel::VRPC::S2M_Rendered, replyTo, reply.data(), reply.size());
-    } catch (const std::bad_alloc&) {
-        const std::vector<char> bare = renderFailedReply({});
-        sendToMaster(Orvel::VRPC::S2M_Rendered, replyTo, bare.data(), bare.size());
-    }
+    const std::vector<char> reply = renderFailedReply(reason);
+    sendToMaster(Orvel::VRPC::S2M_Rendered, replyTo, reply.data(), reply.size());
 }
 
 void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept
