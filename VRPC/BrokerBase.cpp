@@ -1,12 +1,12 @@
 #include "VRPC/BrokerBase.h"
 
 #include "VRPC/BrokerProcessState.h"
+#include "VRPC/CountedWait.h"
 #include "VRPC/MessageNames.h"
 #include "VRPC/ProcessQueries.h"
 #include "VRPC/ThreadSanitizerAnnotations.h"
 #include "VRPC/ThunkLog.h"
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -18,8 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 // A channel that is not freed within this time counts as broken.
 constexpr std::chrono::seconds kChannelWait {60};
-// A waiting synchronous sender checks that its peer still lives this often.
-constexpr std::chrono::seconds kReplyWaitSlice {5};
 // The Slave's watchdog checks that the Master still lives this often.
 constexpr std::chrono::seconds kWatchdogPeriod {3};
 
@@ -49,7 +47,8 @@ void checkPayload(const char* operation, std::int32_t type, const void* data, st
 }  // namespace
 
 BrokerBase::BrokerBase(const std::string& basename, bool isMaster, MessageHandler handler)
-    : incoming_(basename + (isMaster ? "_s2m" : "_m2s"), isMaster)
+    : reservation_(basename, isMaster)
+    , incoming_(basename + (isMaster ? "_s2m" : "_m2s"), isMaster)
     , outgoing_(basename + (isMaster ? "_m2s" : "_s2m"), isMaster)
     , handler_(std::move(handler))
     , basename_(basename)
@@ -140,6 +139,7 @@ void BrokerBase::removeChannelFiles()
 {
     incoming_.removeFile();
     outgoing_.removeFile();
+    releaseName(basename_);
 }
 
 void BrokerBase::stopExitWatch()
@@ -179,12 +179,25 @@ bool BrokerBase::peerGone() const
     return pid > 0 && !processExists(pid);
 }
 
+// A Slave does not count the time its Master's process is stopped (a host
+// suspended at the terminal reads nothing until it is resumed); a Master
+// counts the time its application is stopped, which is how a hung one shows.
+ChannelSemaphore::WaitResult BrokerBase::waitForChannel()
+{
+    CountedWait wait(kChannelWait, [this] { return isMaster_ || !processStopped(incoming_.writerPid()); });
+    for (;;) {
+        const auto result = outgoing_.emptySemaphore().wait(
+            wait.sliceEnd(), [this] { return shutdown_ || outgoing_.isShut() || peerGone(); });
+        if (result != ChannelSemaphore::WaitResult::TimedOut || wait.passed())
+            return result;
+    }
+}
+
 bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
-                              std::uint64_t waiterToken, const void* data, std::int32_t length)
+                              std::uint64_t waiterToken, const void* data, std::int32_t length, RequestTurn* turn)
 {
     if (!shutdown_) {
-        const auto result = outgoing_.emptySemaphore().wait(
-            Clock::now() + kChannelWait, [this] { return shutdown_ || outgoing_.isShut() || peerGone(); });
+        const auto result = waitForChannel();
         if (result == ChannelSemaphore::WaitResult::TimedOut) {
             thunkLogError("Writer: s_empty.timed_wait() failed");
             outgoing_.shutdown();
@@ -202,6 +215,9 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
             annotateAcquire(&outgoing_);
             outgoing_.writeMessage(replyTo, waiterToken, type, data, length);
             annotateRelease(&outgoing_);
+            // The next writer's turn comes only after the peer has read this message.
+            if (turn)
+                turn->sent();
             outgoing_.fullSemaphore().post();
             return true;
         }
@@ -227,8 +243,8 @@ void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, con
     reply = Message();
     if (!writeMessage("send_message_sync", type, replyTo, registration.waiter().token, data, length))
         return;
-    const auto deadline = seconds > 0 ? Clock::now() + std::chrono::seconds(seconds) : Clock::time_point::max();
-    if (std::optional<Message> answer = awaitReply(registration.waiter(), deadline)) {
+    CountedWait wait(std::chrono::seconds(seconds > 0 ? seconds : 0));
+    if (std::optional<Message> answer = awaitReply(registration.waiter(), wait)) {
         reply = std::move(*answer);
     } else if (!shutdown_) {
         thunkLogError("send_message_sync() timeout (%d seconds), msg %d", seconds, type);
@@ -237,16 +253,16 @@ void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, con
 }
 
 BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* data, std::int32_t length,
-                                              std::chrono::milliseconds bound)
+                                              std::chrono::milliseconds bound, RequestTurn* turn)
 {
     logMessage("send_message_sync", type, 0, length);
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
     const std::uint64_t token = registration.waiter().token;
-    if (!writeMessage("send_message_sync", type, 0, token, data, length))
+    if (!writeMessage("send_message_sync", type, 0, token, data, length, turn))
         return {Message(), peerExited_ ? RequestEnd::NotRead : RequestEnd::ConnectionEnded};
-    const auto deadline = bound.count() > 0 ? Clock::now() + bound : Clock::time_point::max();
-    if (std::optional<Message> answer = awaitReply(registration.waiter(), deadline))
+    CountedWait wait(bound, [turn] { return !turn || turn->hasTurn(); });
+    if (std::optional<Message> answer = awaitReply(registration.waiter(), wait))
         return {std::move(*answer), RequestEnd::Answered};
     if (peerExited_)
         return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
@@ -254,13 +270,12 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
 }
 
 // The reply; none when the connection ended (also because the peer's process
-// is gone) or the deadline passed first.
-std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, Clock::time_point deadline)
+// is gone) or the bound passed first. The peer is checked once a slice.
+std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, CountedWait& wait)
 {
     std::unique_lock<std::mutex> lock(waiter.mutex);
     for (;;) {
-        const auto sliceEnd = std::min(deadline, Clock::now() + kReplyWaitSlice);
-        waiter.replied.wait_until(lock, sliceEnd, [&] { return waiter.done || shutdown_; });
+        waiter.replied.wait_until(lock, wait.sliceEnd(), [&] { return waiter.done || shutdown_; });
         if (waiter.done)
             return std::move(waiter.reply);
         if (shutdown_)
@@ -272,7 +287,7 @@ std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, Clock::time_point 
             peerProcessEnded();
             return std::nullopt;
         }
-        if (Clock::now() >= deadline)
+        if (wait.passed())
             return std::nullopt;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "VRPC/CountedWait.h"
 #include "VRPC/Message.h"
+#include "VRPC/NameReservation.h"
 #include "VRPC/ProcessExitWatch.h"
 #include "VRPC/Pump.h"
+#include "VRPC/RequestTurn.h"
 #include "VRPC/WaiterTable.h"
 
 #include <boost/function.hpp>
@@ -62,19 +65,22 @@ public:
     };
 
     // A synchronous send that reports why it ended instead of acting on it:
-    // no alert and no shutdown when `bound` (counted from the moment the
-    // request is in the channel; 0 for none) passes, and a request the peer
-    // never read is told apart from one it read before its process ended.
+    // no alert and no shutdown when `bound` (0 for none) passes, and a
+    // request the peer never read is told apart from one it read before its
+    // process ended. The bound counts from the moment the request is in the
+    // channel, only time in which this process ran (see CountedWait), and,
+    // when a turn is given, only the seconds at whose start it had its turn;
+    // the turn learns when the request is in the channel.
     RequestResult request(std::int32_t type, const void* data, std::int32_t length,
-                          std::chrono::milliseconds bound);
+                          std::chrono::milliseconds bound, RequestTurn* turn = nullptr);
 
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every
     // waiting send returns at once. A later call replaces the watch.
     void watchPeerExit(int processDescriptor);
 
-    // Removes both channel files now: for a Slave whose Master has ended
-    // without removing them.
+    // Removes both channel files and the name reservation now: for a Slave
+    // whose Master has ended without removing them.
     void removeChannelFiles();
 
     // True once the peer's process was found ended.
@@ -94,8 +100,9 @@ public:
 
 private:
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
-                      const void* data, std::int32_t length);
-    std::optional<Message> awaitReply(Waiter& waiter, std::chrono::steady_clock::time_point deadline);
+                      const void* data, std::int32_t length, RequestTurn* turn = nullptr);
+    ChannelSemaphore::WaitResult waitForChannel();
+    std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait);
     bool unreadAfterPeerExit(std::uint64_t token) const;
     void peerProcessEnded();
     void stopExitWatch();
@@ -110,6 +117,8 @@ private:
     void wakeLocalWaiters();
     void joinReceiver();
 
+    // Released after both channels are destroyed (a Master removes their files).
+    NameReservation reservation_;
     Pump incoming_;
     Pump outgoing_;
     MessageHandler handler_;

@@ -1,7 +1,9 @@
 #include "VRPC/SharedName.h"
 
+#include "VRPC/NameReservation.h"
 #include "VRPC/ThunkLog.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +49,12 @@ std::string makeSharedName()
     return buffer.data();
 }
 
+bool fileExists(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
 }  // namespace
 
 std::string sharedName()
@@ -54,7 +62,10 @@ std::string sharedName()
     static std::mutex mutex;
     static std::string name;
     std::lock_guard<std::mutex> lock(mutex);
-    if (name.empty())
+    // A Master broker removes the reservation when it ends; the next
+    // connection reserves the same name again, or a new one when another
+    // process has taken it meanwhile.
+    if (name.empty() || (!fileExists(name) && reserveName(name) != Reservation::Created))
         name = makeSharedName();
     thunkLogDebug("sharedName() == %s\n", name.c_str());
     return name;

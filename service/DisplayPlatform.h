@@ -5,10 +5,18 @@ namespace Pentimor {
 // When nothing names a display or a platform (no QT_QPA_PLATFORM, DISPLAY or
 // WAYLAND_DISPLAY), the application uses Qt's "offscreen" platform, so that
 // it starts on a machine without one, and says so once in the plug-in log.
-// Call before the application object is made.
+// When a display is named but no platform, Qt's display platform is asked
+// for with "offscreen" after it, so that a display that cannot be opened (a
+// stale DISPLAY of an ssh session) is treated like none; see
+// noteOffscreenFallback(). Call before the application object is made.
 void chooseOffscreenWithoutDisplay();
 
-// True when the offscreen platform was chosen for want of a display: nothing
+// After the application object is made: when Qt fell back to the offscreen
+// platform because the named display could not be opened, says so once in
+// the plug-in log and counts as without display from then on.
+void noteOffscreenFallback();
+
+// True when the offscreen platform is used for want of a display: nothing
 // the application shows can be seen, so dialogs are not shown.
 bool withoutDisplay();
 

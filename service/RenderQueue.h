@@ -12,10 +12,11 @@
 namespace Pentimor {
 
 // How much may wait in a RenderQueue: a request beyond either bound is
-// refused, but one is always taken when none waits. By default 32 requests
-// holding 512 MiB of payload together (three requests of the largest size).
+// refused, but one is always taken when none waits. By default 4096 requests
+// holding 512 MiB of payload together (three requests of the largest size);
+// the render application allows half the machine's memory (vrpc_renderer).
 struct RenderQueueBounds {
-    std::size_t requests = 32;
+    std::size_t requests = 4096;
     std::size_t bytes = std::size_t(512) << 20;
 };
 

@@ -11,6 +11,7 @@
 #include "VRPC/ThunkLog.h"
 
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -54,7 +55,7 @@ std::vector<char> paint(const char* payload, const RenderRequestHeader& header, 
 
     const std::optional<boost::property_tree::ptree> values = readValuesText(text, "vrpc_renderer()");
     if (!values)
-        return renderFailedReply();
+        return renderFailedReply("the parameter values of the frame cannot be read");
     const FilterSettings filterSettings = mapFilterSettings(renderSettings(*values, hostCode, presets));
 
     const std::size_t rowBytes = std::size_t(header.width) * kBytesPerPixel;
@@ -83,12 +84,13 @@ ParamSettings renderSettings(const boost::property_tree::ptree& values, int host
     return settings;
 }
 
-std::vector<char> renderFailedReply()
+std::vector<char> renderFailedReply(std::string_view reason)
 {
     RenderReplyHeader header {};
     header.status = kRenderFailedStatus;
-    std::vector<char> reply(sizeof header);
+    std::vector<char> reply(sizeof header + reason.size());
     std::memcpy(reply.data(), &header, sizeof header);
+    reason.copy(reply.data() + sizeof header, reason.size());
     return reply;
 }
 
@@ -98,13 +100,16 @@ std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int 
     const std::optional<RenderRequestHeader> header = validRequestHeader(payload, size);
     if (!header) {
         Orvel::VRPC::thunkLog("vrpc_renderer() -- malformed request of %zu bytes, not rendered\n", size);
-        return renderFailedReply();
+        return renderFailedReply("the render request does not describe its frame");
     }
     try {
         return paint(payload, *header, hostCode, presets);
+    } catch (const std::bad_alloc&) {
+        Orvel::VRPC::thunkLog("vrpc_renderer() -- render failed: out of memory\n");
+        return renderFailedReply("not enough memory to paint the frame");
     } catch (const std::exception& error) {
         Orvel::VRPC::thunkLog("vrpc_renderer() -- render failed: %s\n", error.what());
-        return renderFailedReply();
+        return renderFailedReply(std::string("painting failed: ") + error.what());
     }
 }
 

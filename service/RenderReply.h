@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Pentimor {
@@ -22,12 +23,14 @@ ParamSettings renderSettings(const boost::property_tree::ptree& values, int host
 // The S2M_Rendered payload for an M2S_Render payload: an 8-byte header with
 // the status, then the painted rows. A request whose header does not describe
 // its payload (negative sizes, rows other than 8-bit, rows beyond the payload),
-// a values text longer than kMaxValuesTextLength and a render that runs out of memory get status kRenderFailedStatus and no
-// rows. Throws only when not even that 8-byte reply can be allocated.
+// a values text longer than kMaxValuesTextLength and a render that runs out
+// of memory get the failed reply with its reason. Throws only when not even that 8-byte reply can be allocated.
 std::vector<char> renderReplyPayload(const char* payload, std::size_t size, int hostCode,
                                      const PresetVector& presets);
 
-// The 8-byte reply of a request that was not rendered.
-std::vector<char> renderFailedReply();
+// The reply of a request that was not rendered: the 8-byte header with
+// kRenderFailedStatus, then the reason as text (no terminating zero), which
+// the plug-ins show the user.
+std::vector<char> renderFailedReply(std::string_view reason);
 
 }  // namespace Pentimor

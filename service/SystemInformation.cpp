@@ -15,6 +15,8 @@ std::string kernelRelease()
     return uname(&names) == 0 ? std::string(names.release) : std::string();
 }
 
+}  // namespace
+
 std::uint64_t physicalMemoryBytes()
 {
     const long pages = sysconf(_SC_PHYS_PAGES);
@@ -23,8 +25,6 @@ std::uint64_t physicalMemoryBytes()
         return 0;
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
-
-}  // namespace
 
 std::string formatSystemInformation(const std::string& release, long processors, std::uint64_t ramBytes)
 {

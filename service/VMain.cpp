@@ -104,6 +104,7 @@ int runConnection(const Arguments& arguments)
 
     chooseOffscreenWithoutDisplay();
     createApplication();
+    noteOffscreenFallback();
     createExitTimeObjects();
 
     const std::unique_ptr<SlaveConnection> connection = openConnection(arguments.sharedName);
@@ -120,11 +121,15 @@ int runConnection(const Arguments& arguments)
 int showAboutOnly()
 {
     chooseOffscreenWithoutDisplay();
+    if (!withoutDisplay()) {
+        createApplication();
+        noteOffscreenFallback();
+    }
     if (withoutDisplay()) {
         std::fprintf(stderr, "PentimorVideoMain: %s\n", noDisplayText());
+        destroyApplication();
         return kStatusNoArguments;
     }
-    createApplication();
     showAboutBox();
     destroyApplication();
     return kStatusNoArguments;

@@ -96,7 +96,7 @@ void render(Message& request)
         queueRender(std::make_unique<Message>(std::move(request)));
     } catch (const std::exception& error) {
         VRPC::thunkLog("vrpc_dispatcher() : render request not queued, %s\n", error.what());
-        answerRenderFailed(replyTo);
+        answerRenderFailed(replyTo, error.what());
     }
 }
 
@@ -159,7 +159,7 @@ void answerAfterFailure(const Message& request)
     case VRPC::M2S_DoDialog:
         return answer(request, VRPC::S2M_Ok);
     case VRPC::M2S_Render:
-        return answerRenderFailed(request.waiter);
+        return answerRenderFailed(request.waiter, "the render request could not be handled");
     case VRPC::M2S_ParamChanged:
     case VRPC::M2S_UpdateUI:
         return answer(request, VRPC::S2M_ParamChanges);

@@ -2,7 +2,9 @@
 
 #include "VRPC/Message.h"
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace Pentimor {
 
@@ -18,7 +20,8 @@ void vrpc_renderer(std::unique_ptr<Orvel::VRPC::Message> request) noexcept;
 // unpainted, as its answer would be. Throws when the request cannot be queued.
 void queueRender(std::unique_ptr<Orvel::VRPC::Message> request);
 
-// Answers a render request that will not be painted (failure status, no rows).
-void answerRenderFailed(std::uint64_t replyTo) noexcept;
+// Answers a render request that will not be painted: the failure status and
+// the reason, no rows.
+void answerRenderFailed(std::uint64_t replyTo, std::string_view reason) noexcept;
 
 }  // namespace Pentimor

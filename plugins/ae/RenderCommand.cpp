@@ -62,7 +62,7 @@ PF_Err CmdRender(CommandContext& context)
     const std::string problem = layerProblem(layers);
     if (!problem.empty()) {
         VRPC::thunkLog("CmdRender(): %s, nothing rendered\n", problem.c_str());
-        return PF_Err_INTERNAL_STRUCT_DAMAGED;
+        throw std::runtime_error("the host's layers cannot be rendered: " + problem);
     }
     VRPC::thunkLogDebug("CmdRender(): %dx%d (%d), sample (%d/%d,%d/%d), p_count = %d, time %d/%d\n", input->width,
                         input->height, 1, in.downsample_x.num, static_cast<int>(in.downsample_x.den),

@@ -31,11 +31,8 @@ Pentimor::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRe
 std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Pentimor::Plugins::Rows& output)
 {
     const Pentimor::Plugins::RenderReplyReader answer(reply, output.width, output.height, kBytesPerPixel);
-    if (!answer.answered())
-        return PF_Err_INTERNAL_STRUCT_DAMAGED;
-    if (answer.status() != 0)
-        return answer.status();
-    answer.copyRowsTo(output);
+    if (!answer.copyRowsTo(output))
+        throw std::runtime_error(answer.failureText());
     return PF_Err_NONE;
 }
 

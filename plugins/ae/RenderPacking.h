@@ -21,9 +21,10 @@ Pentimor::Plugins::RenderRequestWriter renderRequest(const Orvel::VRPC::RenderRe
                                                      const Pentimor::Plugins::ConstRows& rows);
 
 // Copies the painted rows of the answer into the host's output rows (of the
-// request's size): 0 then; the answer's status when it reports a failure;
-// 512 for a missing, foreign or short answer. Nothing is written unless the
-// result is 0.
+// request's size) and returns 0. An answer that reports a failure, or a
+// missing, foreign or short one, writes nothing and throws
+// std::runtime_error saying why (the application's reason when it gave one),
+// which the command reports as its failure.
 std::int32_t copyRenderedRows(const Orvel::VRPC::Message& reply, const Pentimor::Plugins::Rows& output);
 
 }  // namespace Pentimor::AE

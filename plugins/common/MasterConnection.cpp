@@ -94,7 +94,12 @@ VRPC::Message MasterConnection::paramsSetup(std::int32_t hostCode)
 VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std::size_t length)
 {
     const std::chrono::seconds bound = requestBound(type, data, length);
-    VRPC::BrokerBase::RequestResult result = broker_.request(type, data, length, bound);
+    VRPC::BrokerBase::RequestResult result = [&] {
+        if (type != VRPC::M2S_Render)
+            return broker_.request(type, data, length, bound);
+        RenderTurns::Frame frame(renderTurns_);
+        return broker_.request(type, data, length, bound, &frame);
+    }();
     if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
         return std::move(result.reply);
     const std::string text = failureOf(result.end, bound);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/common/ApplicationChild.h"
+#include "plugins/common/RenderTurns.h"
 #include "plugins/common/SharedBroker.h"
 
 #include "VRPC/Message.h"
@@ -83,8 +84,8 @@ public:
     Orvel::VRPC::Message paramsSetup(std::int32_t hostCode);
 
     // A request within the bound of its type (see RequestBounds.h); the
-    // answer. When none
-    // comes, the application that timed out is killed, the broker ends (its
+    // answer. A render's bound counts only while every render sent before it
+    // on this connection has been answered (RenderTurns). When none comes, the application that timed out is killed, the broker ends (its
     // channel files are removed), a log line is written and RequestFailed
     // is thrown. Throws what the broker throws for a payload too large.
     Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length);
@@ -107,6 +108,7 @@ private:
     std::atomic<std::uint64_t> logStart_ {0};
     mutable std::mutex failureMutex_;
     std::string failure_;
+    RenderTurns renderTurns_;
     // Last: its broker's receiver calls the handler, which uses the members above.
     SharedBroker broker_;
 };

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Pentimor::Plugins {
 
@@ -28,6 +29,11 @@ public:
     std::int32_t status() const { return status_; }
 
     bool painted() const { return answered_ && status_ == 0; }
+
+    // Why the frame was not painted, for the user: the application's reason
+    // when its answer reports a failure (the text after the header), or what
+    // is wrong with the answer. Empty when painted().
+    std::string failureText() const;
 
     // The painted rows, packed top row first; empty unless painted().
     ConstRows rows() const;

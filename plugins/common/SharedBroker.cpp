@@ -85,10 +85,10 @@ VRPC::Message SharedBroker::sendSync(std::int32_t type, const void* data, std::s
 }
 
 VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const void* data, std::size_t length,
-                                                      std::chrono::milliseconds bound)
+                                                      std::chrono::milliseconds bound, VRPC::RequestTurn* turn)
 {
     const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_sync");
-    return broker->request(type, data, payloadLength("send_message_sync", length), bound);
+    return broker->request(type, data, payloadLength("send_message_sync", length), bound, turn);
 }
 
 void SharedBroker::watchPeerExit(int processDescriptor)

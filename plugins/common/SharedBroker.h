@@ -42,7 +42,8 @@ public:
 
     // BrokerBase::request on the held broker, with the same errors.
     Orvel::VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
-                                                   std::chrono::milliseconds bound);
+                                                   std::chrono::milliseconds bound,
+                                                   Orvel::VRPC::RequestTurn* turn = nullptr);
 
     // BrokerBase::watchPeerExit on the held broker; the descriptor is closed
     // when no broker is held.

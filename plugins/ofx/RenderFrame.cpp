@@ -2,6 +2,7 @@
 
 #include "plugins/ofx/Connection.h"
 #include "plugins/ofx/EffectAccess.h"
+#include "plugins/ofx/FailureMessage.h"
 #include "plugins/ofx/HostImageReader.h"
 #include "plugins/ofx/ParamValues.h"
 #include "plugins/ofx/PixelConversion.h"
@@ -123,8 +124,10 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
     const VRPC::Message reply = sendRequest(VRPC::M2S_Render, request.payload().data(), request.payload().size());
     const Plugins::RenderReplyReader answer(reply, static_cast<std::int32_t>(width),
                                             static_cast<std::int32_t>(height), kArgbBytes);
-    if (!answer.painted())
+    if (!answer.painted()) {
+        reportFailure(effect, answer.failureText());
         return kOfxStatFailed;
+    }
     return argbToHostImage(answer.rows().base, images.output, window) ? kOfxStatOK : kOfxStatFailed;
 }
 

@@ -129,10 +129,11 @@ TEST_F(ServiceDispatcherProcess, HandshakeSetupRenderChangeAndQuit)
 
     const VRPC::Message refused = request(VRPC::M2S_Render, renderPayload(values, rows, 9, 10));
     ASSERT_EQ(refused.type, VRPC::S2M_Rendered);
-    ASSERT_EQ(refused.payload.size(), 8u);
+    ASSERT_GE(refused.payload.size(), 8u);
     std::int32_t status = 0;
     std::memcpy(&status, refused.payload.data(), 4);
     EXPECT_EQ(status, kRenderFailedStatus);
+    EXPECT_EQ(text(refused).substr(8), "the render request does not describe its frame") << "its reason, no rows";
 
     const std::int32_t changedHeader[3] = {2, 0, 0};
     const std::string selector = "param\n{\n    id 27\n    value 4\n}\n";

@@ -346,23 +346,23 @@ TEST_F(HostileMasterTest, StopSignalEndsTheMastersConnectionAndTheApplication)
     }
 }
 
-// The application of a killed master removes the two channel files (the
-// empty name file mkstemp made is the master's and stays); the next master
-// on the folder starts as usual.
+// The application of a killed master removes the two channel files and the
+// empty file that reserves their name; the next master on the folder starts
+// as usual, holds its name reserved while it lives and leaves nothing.
 TEST_F(HostileMasterTest, TheApplicationOfAKilledMasterRemovesItsChannelFiles)
 {
-    std::ofstream(folder + "orvel-killed").close();  // the name file mkstemp leaves
+    std::ofstream(folder + "orvel-killed").close();  // the name file mkstemp makes
     auto killed = startMaster("orvel-killed");
     auto application = connectApplication(*killed, "orvel-killed");
     killed->kill();
     killed->wait();
     EXPECT_TRUE(exitedNormally(*application));
-    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed"}));
+    EXPECT_EQ(filesIn(folder), std::set<std::string> {});
 
     auto next = startMaster("orvel-next", "wait");
-    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed", "orvel-next_m2s", "orvel-next_s2m"}));
+    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-next", "orvel-next_m2s", "orvel-next_s2m"}));
     endMaster(*next);
-    EXPECT_EQ(filesIn(folder), (std::set<std::string> {"orvel-killed"}));
+    EXPECT_EQ(filesIn(folder), std::set<std::string> {});
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(ServiceRenderReply, MissingOrMalformedValuesStillPaint)
     }
 }
 
-TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
+TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithTheirReason)
 {
     const std::string rows = frameRows(3, 2, 255);
     const auto with = [](RenderRequestHeader header, auto change) {
@@ -150,10 +150,16 @@ TEST(ServiceRenderReply, MalformedRequestsAreRefusedWithoutRows)
          requestPayload(with(good, [](auto& h) { h.width = h.height = INT_MAX; }), kValues, rows)},
         {"values text too long", requestPayload(headerFor(3, 2, int(tooLongValues.size())), tooLongValues, rows)},
     };
+    // No rows: the reason follows the header.
     for (const auto& [what, payload] : cases) {
         const std::vector<char> reply = render(payload);
-        ASSERT_EQ(reply.size(), 8u) << what;
+        ASSERT_GT(reply.size(), 8u) << what;
         EXPECT_EQ(statusOf(reply), kRenderFailedStatus) << what;
+        const std::string reason(reply.begin() + 8, reply.end());
+        EXPECT_EQ(reason,
+                  std::string(what) == "values text too long" ? "the parameter values of the frame cannot be read"
+                                                              : "the render request does not describe its frame")
+            << what;
     }
     EXPECT_EQ(statusOf(render(goodPayload)), 0);
     EXPECT_EQ(statusOf(render(requestPayload(headerFor(3, 2, int(longestValues.size())), longestValues, rows))),

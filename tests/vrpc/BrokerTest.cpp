@@ -8,6 +8,7 @@
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/ChildProcess.h"
+#include "VRPC/SharedName.h"
 
 #include <fcntl.h>
 
@@ -291,6 +292,28 @@ TEST_F(BrokerTest, NewMasterOnTheSameNameKeepsItsFiles)
     EXPECT_TRUE(std::filesystem::exists(name + "_s2m"));
     destroyBroker(&master);
     EXPECT_FALSE(std::filesystem::exists(name + "_m2s"));
+}
+
+// The empty file that reserves the process's shared name lives as long as a
+// Master broker on it: no file is left once the broker has ended, and the
+// next connection reserves the same name again.
+TEST_F(BrokerTest, AMastersNameStaysReservedWhileItLivesAndNoFileIsLeft)
+{
+    const std::string name = sharedName();
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    const auto files = [&folder] {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    for (int connection = 0; connection < 2; ++connection) {
+        EXPECT_TRUE(std::filesystem::exists(name)) << connection;
+        BrokerHolder master;
+        createBroker(&master, name, true, [](Message&) {});
+        EXPECT_EQ(files(), 3) << "the name and the two channels";
+        destroyBroker(&master);
+        EXPECT_EQ(files(), 0) << connection;
+        EXPECT_EQ(sharedName(), name) << "reserved again";
+    }
+    std::filesystem::remove(name);
 }
 
 }  // namespace

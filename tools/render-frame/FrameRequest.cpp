@@ -2,6 +2,8 @@
 
 #include "plugins/common/RenderReplyReader.h"
 
+#include <stdexcept>
+
 using namespace Pentimor::HostSupport;
 
 namespace Pentimor::RenderFrame {
@@ -28,11 +30,11 @@ Pentimor::Plugins::RenderRequestWriter frameRequest(const FrameImage& frame, con
     return request;
 }
 
-std::optional<FrameImage> paintedFrame(const Orvel::VRPC::Message& reply, int width, int height)
+FrameImage paintedFrame(const Orvel::VRPC::Message& reply, int width, int height)
 {
     const Pentimor::Plugins::RenderReplyReader answer(reply, width, height, kPixelBytes);
     if (!answer.painted())
-        return std::nullopt;
+        throw std::runtime_error(answer.failureText());
     FrameImage frame;
     frame.width = width;
     frame.height = height;

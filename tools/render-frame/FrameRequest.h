@@ -5,7 +5,6 @@
 #include "plugins/common/RenderRequestWriter.h"
 #include "VRPC/Message.h"
 
-#include <optional>
 #include <string>
 
 namespace Pentimor::RenderFrame {
@@ -16,8 +15,9 @@ namespace Pentimor::RenderFrame {
 Pentimor::Plugins::RenderRequestWriter frameRequest(const HostSupport::FrameImage& frame,
                                                     const std::string& valuesText);
 
-// The painted frame of the answer to a frame of this size; none when the
-// answer is missing, of another type, reports a failure or is too short.
-std::optional<HostSupport::FrameImage> paintedFrame(const Orvel::VRPC::Message& reply, int width, int height);
+// The painted frame of the answer to a frame of this size. Throws
+// std::runtime_error saying why when the answer is missing, of another type,
+// reports a failure (with the application's reason) or is too short.
+HostSupport::FrameImage paintedFrame(const Orvel::VRPC::Message& reply, int width, int height);
 
 }  // namespace Pentimor::RenderFrame

@@ -90,10 +90,7 @@ FrameImage RenderMaster::render(const FrameImage& frame, const std::string& valu
     const std::vector<char>& payload = request.payload();
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(),
                                                               kUntilAnswered);
-    std::optional<FrameImage> painted = paintedFrame(reply, frame.width, frame.height);
-    if (!painted)
-        throw std::runtime_error("the render application did not paint the frame");
-    return std::move(*painted);
+    return paintedFrame(reply, frame.width, frame.height);
 }
 
 void RenderMaster::post(std::int32_t type, const std::vector<char>& payload)

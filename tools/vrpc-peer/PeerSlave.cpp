@@ -9,11 +9,17 @@
 #include "VRPC/PayloadLayouts.h"
 #include "VRPC/ProcessQueries.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace Orvel::VRPC;
@@ -22,6 +28,8 @@ namespace {
 
 constexpr std::uint64_t kUnknownTokenOffset = 1000;
 constexpr std::int32_t kFailedStatus = 512;
+constexpr const char* kRefusalReason = "the render queue is full (the test peer refuses the frame)";
+constexpr std::chrono::milliseconds kRenderPace {300};
 
 BrokerHolder broker;  // guarded by brokerMutex()
 
@@ -127,12 +135,104 @@ void shortRender(Message& request)
     answer(request, S2M_Rendered, &reply, sizeof reply);
 }
 
+// A render answered with the failure status and its reason, as the render
+// application refuses a frame.
+void refuseRender(const Message& request)
+{
+    RenderReplyHeader header {};
+    header.status = kFailedStatus;
+    std::string reply(reinterpret_cast<const char*>(&header), sizeof header);
+    reply += kRefusalReason;
+    answer(request, S2M_Rendered, reply.data(), static_cast<std::int32_t>(reply.size()));
+}
+
 void failedRender(Message& request)
 {
     if (request.type != M2S_Render)
         return echo(request);
-    // A reply with all rows whose status reports a failure.
-    answerRender(request, kFailedStatus);
+    refuseRender(request);
+}
+
+// Refuses the first render only.
+void refuseFirstRender(Message& request)
+{
+    static std::atomic<bool> refused {false};
+    if (request.type != M2S_Render || refused.exchange(true))
+        return echo(request);
+    refuseRender(request);
+}
+
+// Renders answered in the order they came by one thread, each kRenderPace
+// after the one before: frames that wait behind others, as in the render
+// application's queue.
+class PacedRenders {
+public:
+    ~PacedRenders() { stop(); }
+
+    void push(Message request)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waiting_.push_back(std::move(request));
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+        changed_.notify_all();
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            // Each answer comes a pace after the previous one, or not at all on a stop.
+            if (stopping_ || changed_.wait_for(lock, kRenderPace, [this] { return stopping_; }))
+                return;
+            Message next = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            answerRender(next);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Message> waiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+PacedRenders pacedRenders;
+
+void slowRenders(Message& request)
+{
+    if (request.type != M2S_Render)
+        return echo(request);
+    pacedRenders.push(std::move(request));
+}
+
+// Holds a render until the file that PEER_HOLD names exists, after making
+// that name with ".held" appended, so that a test acts while the frame is in flight.
+void holdRender(Message& request)
+{
+    const char* hold = std::getenv("PEER_HOLD");
+    if (request.type != M2S_Render || !hold)
+        return echo(request);
+    std::ofstream(std::string(hold) + ".held").put('\n');
+    while (!isShutdown() && !std::ifstream(hold))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    answerRender(request);
 }
 
 void dieOnRender(Message& request)
@@ -187,6 +287,12 @@ MessageHandler handlerFor(const std::string& behaviour)
         act = shortRender;
     else if (behaviour == "failed-render")
         act = failedRender;
+    else if (behaviour == "refuse-first-render")
+        act = refuseFirstRender;
+    else if (behaviour == "slow-renders")
+        act = slowRenders;
+    else if (behaviour == "hold-render")
+        act = holdRender;
     else if (behaviour == "die-on-render")
         act = dieOnRender;
     else if (behaviour == "stop-on-render")
@@ -228,6 +334,7 @@ int runPeerSlave(const std::string& basename, const std::string& behaviour, Pent
         while (!isShutdown() && masterAlive())
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    pacedRenders.stop();
     BrokerHolder ending;
     {
         std::lock_guard<std::recursive_mutex> lock(brokerMutex());

@@ -17,8 +17,19 @@ class StopSignals;
 //   quit      ends the connection when a request arrives
 //   wrong-handshake, short-render, failed-render, die-on-render
 //             answer as echo does, except: the handshake with S2M_Ok; a
-//             render with status 0 and no rows; a render with all rows and
-//             status 512; a render request ends the process (exit status 3)
+//             render with status 0 and no rows; a render with status 512
+//             and a reason instead of rows, as the render application
+//             refuses a frame; a render request ends the process (exit
+//             status 3)
+//   refuse-first-render
+//             as failed-render for the first render, then as echo
+//   slow-renders
+//             as echo, but renders wait in a queue and are answered in
+//             order, one every 300 ms
+//   hold-render
+//             as echo, but a render is answered only once the file that
+//             the environment variable PEER_HOLD names exists; on its
+//             arrival the file <PEER_HOLD>.held is made
 //   stop-on-render, kill-on-render, kill-on-edit, exit-after-render
 //             answer as echo does, except: a render request stops the
 //             process (SIGSTOP) or kills it (SIGKILL), an edit

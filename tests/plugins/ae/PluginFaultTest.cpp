@@ -142,19 +142,21 @@ TEST_F(PluginFaultTest, CommandsWithoutAHandlerSucceed)
 
 TEST_F(PluginFaultTest, RendersTheApplicationFailsLeaveTheOutputUntouched)
 {
+    // Each failure is 517 with its reason in return_msg, which the host shows.
     const struct {
         const char* behaviour;
-        PF_Err error;
-    } cases[] = {{"short-render", PF_Err_INTERNAL_STRUCT_DAMAGED},
-                 {"failed-render", PF_Err_INTERNAL_STRUCT_DAMAGED},
-                 {"die-on-render", PF_Interrupt_CANCEL}};
+        const char* reason;
+    } cases[] = {{"short-render", "holds only part of the frame"},
+                 {"failed-render", "did not paint the frame: the render queue is full"},
+                 {"die-on-render", "render application exited with status 3"}};
     const FrameImage picture = smallPicture();
     for (const auto& fault : cases) {
         AeHost host(options(scriptedBundle(fault.behaviour, fault.behaviour)), out, errors);
         host.load();
         ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE) << fault.behaviour;
         FrameImage painted;
-        EXPECT_EQ(host.render(picture, painted), fault.error) << fault.behaviour;
+        EXPECT_EQ(host.render(picture, painted), PF_Interrupt_CANCEL) << fault.behaviour;
+        EXPECT_THAT(errors.str(), HasSubstr(fault.reason)) << fault.behaviour;
         EXPECT_TRUE(painted.pixels.empty()) << fault.behaviour;
         EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE) << fault.behaviour;
         host.unload();
@@ -169,7 +171,10 @@ TEST_F(PluginFaultTest, AnOutputLayerSmallerThanTheInputIsRefused)
     host.load();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
     FrameImage painted;
-    EXPECT_EQ(host.render(smallPicture(), painted), PF_Err_INTERNAL_STRUCT_DAMAGED);
+    EXPECT_EQ(host.render(smallPicture(), painted), PF_Interrupt_CANCEL);
+    EXPECT_THAT(errors.str(),
+                HasSubstr("failed with error 517: Exception caught: the host's layers cannot be "
+                          "rendered: output layer smaller than the input"));
     EXPECT_THAT(pluginLog(), HasSubstr("output layer smaller than the input"));
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
 }
@@ -212,7 +217,8 @@ TEST_F(PluginFaultTest, AFailedRenderKeepsTheEarlierPictureAndLeavesNoPartOfANew
     const int status = runAeHost({"--output-shrink", "1", builtBundle(), folder + "/in.png", folder + "/out.png"},
                                  out, errors);
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(errors.str(), HasSubstr("RENDER (cmd 11) failed with error 512"));
+    EXPECT_THAT(errors.str(), HasSubstr("RENDER (cmd 11) failed with error 517"));
+    EXPECT_THAT(errors.str(), HasSubstr("output layer smaller than the input"));
     EXPECT_EQ(Pentimor::Test::readFile(folder + "/out.png"), "an earlier picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
               2);
@@ -262,9 +268,9 @@ TEST_F(PluginFaultTest, NullRecordsFailTheCommand)
          PF_Err_INTERNAL_STRUCT_DAMAGED, "cmd = 13 refused: the host passed no parameter array"},
         {"no parameters to render", PF_Cmd_RENDER, [](Records& r) { r.params = nullptr; },
          PF_Err_INTERNAL_STRUCT_DAMAGED, "cmd = 11 refused: the host passed no parameter array"},
-        {"no input world", PF_Cmd_RENDER, [](Records& r) { r.params[0] = nullptr; },
-         PF_Err_INTERNAL_STRUCT_DAMAGED, "CmdRender(): no input or output layer, nothing rendered"},
-        {"no output world", PF_Cmd_RENDER, [](Records& r) { r.output = nullptr; }, PF_Err_INTERNAL_STRUCT_DAMAGED,
+        {"no input world", PF_Cmd_RENDER, [](Records& r) { r.params[0] = nullptr; }, PF_Interrupt_CANCEL,
+         "CmdRender(): no input or output layer, nothing rendered"},
+        {"no output world", PF_Cmd_RENDER, [](Records& r) { r.output = nullptr; }, PF_Interrupt_CANCEL,
          "CmdRender(): no input or output layer, nothing rendered"},
     };
     AeHost host(options(scriptedBundle("echo")), out, errors);

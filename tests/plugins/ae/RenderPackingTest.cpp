@@ -5,14 +5,17 @@
 
 #include "hostapi/ae/Effect.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace Pentimor::AE;
+using ::testing::HasSubstr;
 namespace VRPC = Orvel::VRPC;
 
 namespace {
@@ -81,30 +84,42 @@ TEST(RenderPackingTest, RequestsAboveThePayloadLimitAreRefusedWithTheSendersText
     EXPECT_THROW(renderRequest(header, "12345", ConstRows {pixel, header.width, 1, 0}), std::runtime_error);
 }
 
+// A reply that does not hold the whole painted frame writes nothing and fails
+// the command with a text saying why: the application's own reason when it
+// gave one.
 TEST(RenderPackingTest, RepliesAreCopiedOnlyWhenCompleteAndSuccessful)
 {
     VRPC::Message foreign = renderedReply(0, 24);
     foreign.type = VRPC::S2M_Ok;
+    VRPC::Message refused = renderedReply(512, 0);
+    const std::string reason = "the render queue is full (5000 requests of 40 bytes wait)";
+    refused.payload.insert(refused.payload.end(), reason.begin(), reason.end());
     const struct {
         const char* what;
         VRPC::Message reply;
-        std::int32_t result;
+        const char* failure;  // null: painted
     } cases[] = {
-        {"complete", renderedReply(0, 24), PF_Err_NONE},
-        {"header only", renderedReply(0, 0), PF_Err_INTERNAL_STRUCT_DAMAGED},
-        {"one byte short", renderedReply(0, 23), PF_Err_INTERNAL_STRUCT_DAMAGED},
-        {"failed without rows", renderedReply(512, 0), 512},
-        {"failed with rows", renderedReply(7, 24), 7},
-        {"no reply", VRPC::Message {}, PF_Err_INTERNAL_STRUCT_DAMAGED},
-        {"other type", foreign, PF_Err_INTERNAL_STRUCT_DAMAGED},
+        {"complete", renderedReply(0, 24), nullptr},
+        {"header only", renderedReply(0, 0), "holds only part of the frame"},
+        {"one byte short", renderedReply(0, 23), "holds only part of the frame"},
+        {"failed without a reason", renderedReply(512, 0), "did not paint the frame: status 512"},
+        {"refused with its reason", refused, "did not paint the frame: the render queue is full (5000 requests"},
+        {"no reply", VRPC::Message {}, "answered the frame with message 0"},
+        {"other type", foreign, "answered the frame with message 259"},
     };
     for (const auto& check : cases) {
         std::vector<std::uint8_t> output(40, 0xAA);
-        EXPECT_EQ(copyRenderedRows(check.reply, Rows {output.data(), 3, 2, 20}), check.result) << check.what;
-        if (check.result != PF_Err_NONE) {
+        if (check.failure) {
+            try {
+                copyRenderedRows(check.reply, Rows {output.data(), 3, 2, 20});
+                ADD_FAILURE() << check.what << " was copied";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), HasSubstr(check.failure)) << check.what;
+            }
             EXPECT_EQ(output, std::vector<std::uint8_t>(40, 0xAA)) << check.what;
             continue;
         }
+        EXPECT_EQ(copyRenderedRows(check.reply, Rows {output.data(), 3, 2, 20}), PF_Err_NONE) << check.what;
         for (int byte = 0; byte < 12; ++byte) {
             EXPECT_EQ(output[std::size_t(byte)], byte + 1) << check.what;
             EXPECT_EQ(output[std::size_t(20 + byte)], byte + 13) << check.what;

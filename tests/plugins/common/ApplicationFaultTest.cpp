@@ -72,6 +72,8 @@ const FaultCase kCases[] = {
      "render application was killed by signal 9"},
     {"IsKilledDuringAnEdit", "kill-on-edit", false, true, Step::Edit, "render application was killed by signal 9"},
     {"EndsJustBeforeTheNextCommand", "exit-after-render", false, true, Step::None, ""},
+    {"RefusesARender", "refuse-first-render", false, true, Step::Render,
+     "did not paint the frame: the render queue is full"},
 };
 
 // The application's executable: a script that runs the fault, then (where

@@ -128,6 +128,8 @@ struct ReplyCase {
     bool answered;
     std::int32_t status;
     bool painted;
+    // What the failure's text says; empty when painted.
+    const char* failure;
 };
 
 std::ostream& operator<<(std::ostream& out, const ReplyCase& testCase)
@@ -145,6 +147,11 @@ TEST_P(RenderReply, IsReadOnlyWhenItHoldsTheWholeFrame)
         EXPECT_EQ(answer.status(), GetParam().status);
     }
     EXPECT_EQ(answer.painted(), GetParam().painted);
+    if (answer.painted()) {
+        EXPECT_EQ(answer.failureText(), "");
+    } else {
+        EXPECT_NE(answer.failureText().find(GetParam().failure), std::string::npos) << answer.failureText();
+    }
 
     // The host's padded rows take the painted pixels and keep their gaps;
     // an answer that painted nothing leaves them untouched.
@@ -162,23 +169,34 @@ std::vector<std::uint8_t> withExtraBytes(std::vector<std::uint8_t> rows)
     return rows;
 }
 
+std::vector<std::uint8_t> textBytes(const std::string& text)
+{
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderReply,
-    ::testing::Values(ReplyCase {"Painted", renderedReply(0, packedRows()), true, 0, true},
-                      ReplyCase {"LongerThanTheFrame", renderedReply(0, withExtraBytes(packedRows())), true, 0,
-                                 true},
-                      ReplyCase {"FailedWithoutRows", renderedReply(512, {}), false, 0, false},
-                      ReplyCase {"FailedWithRows", renderedReply(7, packedRows()), true, 7, false},
-                      ReplyCase {"StatusZeroWithoutRows", renderedReply(0, {}), false, 0, false},
-                      ReplyCase {"RowsCutShort", renderedReply(0, std::vector<std::uint8_t>(23)), false, 0, false},
-                      ReplyCase {"NoAnswer", VRPC::Message(), false, 0, false},
-                      ReplyCase {"OtherType",
-                                 [] {
-                                     VRPC::Message reply = renderedReply(0, packedRows());
-                                     reply.type = VRPC::S2M_Ok;
-                                     return reply;
-                                 }(),
-                                 false, 0, false}),
+    ::testing::Values(
+        ReplyCase {"Painted", renderedReply(0, packedRows()), true, 0, true, ""},
+        ReplyCase {"LongerThanTheFrame", renderedReply(0, withExtraBytes(packedRows())), true, 0, true, ""},
+        ReplyCase {"FailedWithoutRows", renderedReply(512, {}), false, 0, false,
+                   "did not paint the frame: status 512"},
+        ReplyCase {"FailedWithItsReason", renderedReply(512, textBytes("the render queue is full")), true, 512,
+                   false, "did not paint the frame: the render queue is full"},
+        // Control characters of a reason are blanks; it ends at a zero byte.
+        ReplyCase {"FailedWithAnOddReason", renderedReply(512, textBytes(std::string("no\nmemory\0junk", 14))),
+                   false, 512, false, "did not paint the frame: no memory"},
+        ReplyCase {"StatusZeroWithoutRows", renderedReply(0, {}), false, 0, false, "only part of the frame"},
+        ReplyCase {"RowsCutShort", renderedReply(0, std::vector<std::uint8_t>(23)), false, 0, false,
+                   "only part of the frame"},
+        ReplyCase {"NoAnswer", VRPC::Message(), false, 0, false, "answered the frame with message 0"},
+        ReplyCase {"OtherType",
+                   [] {
+                       VRPC::Message reply = renderedReply(0, packedRows());
+                       reply.type = VRPC::S2M_Ok;
+                       return reply;
+                   }(),
+                   false, 0, false, "answered the frame with message 259"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
