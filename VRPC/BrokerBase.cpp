@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kChannelWait {60};
 // A waiting synchronous sender checks that its peer still lives this often.
 constexpr std::chrono::seconds kReplyWaitSlice {5};
+// A sender that may give up asks whether it does this often.
+constexpr std::chrono::milliseconds kGiveUpSlice {100};
 // The Slave's watchdog checks that the Master still lives this often.
 constexpr std::chrono::seconds kWatchdogPeriod {3};
 
@@ -180,17 +182,24 @@ bool BrokerBase::peerGone() const
 }
 
 bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
-                              std::uint64_t waiterToken, const void* data, std::int32_t length)
+                              std::uint64_t waiterToken, const void* data, std::int32_t length,
+                              const GiveUp& giveUp)
 {
+    const auto givenUp = [&giveUp] { return giveUp && giveUp(); };
     if (!shutdown_) {
-        const auto result = outgoing_.emptySemaphore().wait(
-            Clock::now() + kChannelWait, [this] { return shutdown_ || outgoing_.isShut() || peerGone(); });
+        const auto result = outgoing_.emptySemaphore().wait(Clock::now() + kChannelWait, [&] {
+            return shutdown_ || outgoing_.isShut() || peerGone() || givenUp();
+        });
         if (result == ChannelSemaphore::WaitResult::TimedOut) {
             thunkLogError("Writer: s_empty.timed_wait() failed");
             outgoing_.shutdown();
         }
         if (outgoing_.isShut()) {
             markShutdown();
+        } else if (result == ChannelSemaphore::WaitResult::Cancelled && !shutdown_ && givenUp()) {
+            thunkLog("BrokerBase::%s() : given up while the channel was taken, message %d not sent\n", operation,
+                     type);
+            return false;
         } else if (result == ChannelSemaphore::WaitResult::Cancelled && !shutdown_) {
             thunkLog("BrokerBase::%s() : peer process %lld is gone\n", operation,
                      static_cast<long long>(incoming_.writerPid()));
@@ -211,11 +220,11 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
 }
 
 void BrokerBase::send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data,
-                                    std::int32_t length)
+                                    std::int32_t length, const GiveUp& giveUp)
 {
     logMessage("send_message_async", type, replyTo, length);
     checkPayload("send_message_async", type, data, length);
-    writeMessage("send_message_async", type, replyTo, 0, data, length);
+    writeMessage("send_message_async", type, replyTo, 0, data, length, giveUp);
 }
 
 void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
@@ -237,17 +246,25 @@ void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, con
 }
 
 BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* data, std::int32_t length,
-                                              std::chrono::milliseconds bound)
+                                              std::chrono::milliseconds bound, const GiveUp& abandoned)
 {
     logMessage("send_message_sync", type, 0, length);
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
     const std::uint64_t token = registration.waiter().token;
-    if (!writeMessage("send_message_sync", type, 0, token, data, length))
+    // Without the connection's end, only the sender's giving up stops a write.
+    if (!writeMessage("send_message_sync", type, 0, token, data, length, abandoned)) {
+        if (!shutdown_)
+            return {Message(), RequestEnd::Abandoned};
         return {Message(), peerExited_ ? RequestEnd::NotRead : RequestEnd::ConnectionEnded};
+    }
     const auto deadline = bound.count() > 0 ? Clock::now() + bound : Clock::time_point::max();
-    if (std::optional<Message> answer = awaitReply(registration.waiter(), deadline))
+    if (std::optional<Message> answer = awaitReply(registration.waiter(), deadline, abandoned))
         return {std::move(*answer), RequestEnd::Answered};
+    if (abandoned && !shutdown_ && Clock::now() < deadline) {
+        thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
+        return {Message(), RequestEnd::Abandoned};
+    }
     if (peerExited_)
         return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
     return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut};
@@ -255,11 +272,12 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
 
 // The reply; none when the connection ended (also because the peer's process
 // is gone) or the deadline passed first.
-std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, Clock::time_point deadline)
+std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, Clock::time_point deadline, const GiveUp& abandoned)
 {
+    const Clock::duration slice = abandoned ? Clock::duration(kGiveUpSlice) : Clock::duration(kReplyWaitSlice);
     std::unique_lock<std::mutex> lock(waiter.mutex);
     for (;;) {
-        const auto sliceEnd = std::min(deadline, Clock::now() + kReplyWaitSlice);
+        const auto sliceEnd = std::min(deadline, Clock::now() + slice);
         waiter.replied.wait_until(lock, sliceEnd, [&] { return waiter.done || shutdown_; });
         if (waiter.done)
             return std::move(waiter.reply);
@@ -274,6 +292,14 @@ std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, Clock::time_point 
         }
         if (Clock::now() >= deadline)
             return std::nullopt;
+        if (abandoned) {
+            // The sender's condition may call into its host: not under the waiter's lock.
+            lock.unlock();
+            const bool givenUp = abandoned();
+            lock.lock();
+            if (givenUp && !waiter.done)
+                return std::nullopt;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,8 +39,14 @@ public:
     // Ends the connection, joins the threads and (Master) removes the files.
     ~BrokerBase();
 
-    // Writes a message and returns. After the connection's end it delivers nothing.
-    void send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length);
+    // A condition under which a sender stops waiting for the channel or its
+    // reply; asked at least every quarter of a second while it waits.
+    using GiveUp = std::function<bool()>;
+
+    // Writes a message and returns. After the connection's end it delivers
+    // nothing, nor once `giveUp` holds while the channel is still taken.
+    void send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
+                            const GiveUp& giveUp = {});
 
     // Writes a message and waits for its reply, which is moved into `reply`;
     // `reply` is the empty record when none came (connection ended, peer
@@ -55,6 +62,7 @@ public:
         PeerEnded,        // the peer's process ended after it read the request
         TimedOut,         // no reply within the bound; the connection is still up
         ConnectionEnded,  // the connection ended otherwise
+        Abandoned,        // the sender gave up waiting; the connection is still up
     };
     struct RequestResult {
         Message reply;  // the empty record unless Answered
@@ -65,8 +73,10 @@ public:
     // no alert and no shutdown when `bound` (counted from the moment the
     // request is in the channel; 0 for none) passes, and a request the peer
     // never read is told apart from one it read before its process ended.
+    // Once `abandoned` holds the sender stops waiting: a reply that comes
+    // later is dropped.
     RequestResult request(std::int32_t type, const void* data, std::int32_t length,
-                          std::chrono::milliseconds bound);
+                          std::chrono::milliseconds bound, const GiveUp& abandoned = {});
 
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every
@@ -94,8 +104,9 @@ public:
 
 private:
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
-                      const void* data, std::int32_t length);
-    std::optional<Message> awaitReply(Waiter& waiter, std::chrono::steady_clock::time_point deadline);
+                      const void* data, std::int32_t length, const GiveUp& giveUp = {});
+    std::optional<Message> awaitReply(Waiter& waiter, std::chrono::steady_clock::time_point deadline,
+                                      const GiveUp& abandoned = {});
     bool unreadAfterPeerExit(std::uint64_t token) const;
     void peerProcessEnded();
     void stopExitWatch();

@@ -19,8 +19,8 @@ namespace Orvel::VRPC {
 class ChildProcess {
 public:
     // Starts the executable with these arguments (argv[0] is the path), no
-    // shell; descriptors above 2 are closed and the signal mask and
-    // dispositions are reset in the child. Null when the start fails; then
+    // shell, in a process group of its own; descriptors above 2 are closed
+    // and the signal mask and dispositions are reset in the child. Null when the start fails; then
     // `error`, when given, receives the system's error number.
     static std::unique_ptr<ChildProcess> spawn(const std::string& path, const std::vector<std::string>& arguments,
                                                int* error = nullptr);
@@ -45,8 +45,9 @@ public:
     // system has none. It stays open for the object's lifetime.
     int exitDescriptor() const { return exitDescriptor_.get(); }
 
-    // Waits up to `grace` for the child to end by itself, then SIGTERM and up
-    // to `grace` again, then SIGKILL; always reaps.
+    // Waits up to `grace` for the child to end by itself (not when it is
+    // stopped), then SIGTERM and SIGCONT and up to `grace` again, then
+    // SIGKILL; always reaps.
     void stop(std::chrono::milliseconds grace);
 
     // Lets the child go without ending it: it keeps running, this object no

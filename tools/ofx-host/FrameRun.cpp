@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 using namespace Pentimor::HostSupport;
@@ -52,9 +53,12 @@ void reportProgress(std::ostream& messages, std::size_t done, std::size_t count,
 {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double rate = seconds > 0 ? double(done) / seconds : 0.0;
-    messages << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2) << rate
-             << " frames/s, " << std::setprecision(1) << (rate > 0 ? double(count - done) / rate : 0.0)
-             << " s left: " << output << "\n";
+    std::ostringstream line;
+    line << "ofx-host: frame " << done << " of " << count << ", " << std::fixed << std::setprecision(2) << rate
+         << " frames/s, " << std::setprecision(1) << (rate > 0 ? double(count - done) / rate : 0.0)
+         << " s left: " << output << "\n";
+    // One write: the plug-in's messages come from render threads meanwhile.
+    messages << line.str();
 }
 
 }  // namespace
@@ -115,18 +119,22 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
         Frame& frame = running.front();
         const OfxStatus status = frame.status.get();
         if (status != kOfxStatOK) {
-            messages << "ofx-host: OfxImageEffectActionRender of " << frame.input << " failed with status "
-                     << status << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
+            // A frame the host aborted because it was stopped is no failure.
+            if (!(stopped && stopped()))
+                messages << "ofx-host: OfxImageEffectActionRender of " + frame.input + " failed with status "
+                        + std::to_string(status) + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
             return false;
         }
-        writeFrameImage(frame.job.output->toFrame(), frame.output);
+        writeFrameImage(frame.job.output->toFrame(), frame.output, stopped);
         reportProgress(messages, done + 1, count, start, frame.output);
         running.pop_front();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    messages << "ofx-host: painted " << count << " frame" << (count == 1 ? "" : "s") << " in " << std::fixed
-             << std::setprecision(1) << seconds << " s (" << std::setprecision(2)
-             << (seconds > 0 ? double(count) / seconds : 0.0) << " frames/s)\n";
+    std::ostringstream summary;
+    summary << "ofx-host: painted " << count << " frame" << (count == 1 ? "" : "s") << " in " << std::fixed
+            << std::setprecision(1) << seconds << " s (" << std::setprecision(2)
+            << (seconds > 0 ? double(count) / seconds : 0.0) << " frames/s)\n";
+    messages << summary.str();
     return true;
 }
 
