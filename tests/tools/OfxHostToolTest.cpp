@@ -42,8 +42,8 @@ protected:
     // A small picture of the sample photograph.
     std::string picture(const std::string& name, int width = 24, int height = 16)
     {
-        const FrameImage frame =
-            resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width, height);
+        const FrameImage frame = resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width,
+                                               height);
         const std::string path = environment_.path(name);
         fs::create_directories(fs::path(path).parent_path());
         EXPECT_TRUE(saveFrameImage(frame, QString::fromStdString(path)));
