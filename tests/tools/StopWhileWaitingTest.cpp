@@ -52,6 +52,20 @@ std::vector<pid_t> childrenOf(pid_t pid)
     return children;
 }
 
+// The tool takes its stop signals itself: its main thread blocks them.
+bool blocksStopSignals(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigBlk:", 0) != 0)
+            continue;
+        const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
+        const unsigned long long stopSignals = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
+        return (blocked & stopSignals) == stopSignals;
+    }
+    return false;
+}
+
 std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -114,6 +128,8 @@ std::string fifoOutput(const ScopedTestEnvironment& environment)
     return output;
 }
 
+enum class Application { None, Running, Stopped };
+
 struct StopCase {
     std::string name;
     std::string tool;
@@ -121,9 +137,10 @@ struct StopCase {
     // Prepares the case in its environment; the tool's arguments.
     std::function<std::vector<std::string>(ScopedTestEnvironment&)> arguments;
     // True once the tool waits where the case stops it, given the plug-in log.
-    std::function<bool(const std::string& log, const ScopedTestEnvironment&)> waiting;
-    // The render application is stopped (SIGSTOP) before the tool is signalled.
-    bool stopApplication;
+    std::function<bool(const std::string& log, const ScopedTestEnvironment&, pid_t tool)> waiting;
+    // The render application the tool runs, if any; a stopped one is stopped
+    // (SIGSTOP) before the tool is signalled.
+    Application application;
     // What the output folder holds afterwards; `mayHold` names what it may
     // hold besides (a frame that was painted before the application stopped).
     std::vector<std::string> holds;
@@ -142,19 +159,19 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          OFX_HOST_TOOL,
          SIGINT,
          threeOfxFrames,
-         [](const std::string& log, const ScopedTestEnvironment& environment) {
+         [](const std::string& log, const ScopedTestEnvironment& environment, pid_t) {
              return fileExists(environment.path("out/f0.png")) && countLines(log, kRenderSent) >= 2;
          },
-         false,
+         Application::Running,
          {"f0.png"}},
         {"ofx-host, the application stopped",
          OFX_HOST_TOOL,
          SIGTERM,
          threeOfxFrames,
-         [](const std::string& log, const ScopedTestEnvironment& environment) {
+         [](const std::string& log, const ScopedTestEnvironment& environment, pid_t) {
              return fileExists(environment.path("out/f0.png")) && countLines(log, kRenderSent) >= 2;
          },
-         true,
+         Application::Stopped,
          {"f0.png"}},
         {"ofx-host, a FIFO output without a reader",
          OFX_HOST_TOOL,
@@ -164,10 +181,10 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
              const std::string bundle = ofxBundleWithStandIn(environment);
              return {bundle, input, fifoOutput(environment)};
          },
-         [](const std::string& log, const ScopedTestEnvironment&) {
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
              return countLines(log, kRenderAnswered) >= 1;
          },
-         false,
+         Application::Running,
          {"f0.png"}},
         {"render-frame, a FIFO output without a reader",
          RENDER_FRAME_TOOL,
@@ -175,10 +192,10 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
              return {picture(environment, "in/f0.png", 24, 16), fifoOutput(environment)};
          },
-         [](const std::string& log, const ScopedTestEnvironment&) {
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
              return countLines(log, kRenderAnswered) >= 1;
          },
-         false,
+         Application::Running,
          {"f0.png"}},
         {"ae-host, the dialog on the offscreen platform",
          AE_HOST_TOOL,
@@ -187,8 +204,10 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
              return {"--dialog", AE_PLUGIN_BUNDLE, picture(environment, "in/f0.png", 24, 16),
                      environment.path("out/f0.png")};
          },
-         [](const std::string& log, const ScopedTestEnvironment&) { return countLines(log, kDialogSent) >= 1; },
-         false,
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+             return countLines(log, kDialogSent) >= 1;
+         },
+         Application::Running,
          {"f0.png"}},
         {"ae-host, the application stopped",
          AE_HOST_TOOL,
@@ -201,12 +220,22 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
              }
              return arguments;
          },
-         [](const std::string& log, const ScopedTestEnvironment& environment) {
+         [](const std::string& log, const ScopedTestEnvironment& environment, pid_t) {
              return fileExists(environment.path("out/f0.png")) && countLines(log, kRenderSent) >= 2;
          },
-         true,
+         Application::Stopped,
          {"f0.png"},
          {"f1.png"}},
+        // Painting or waiting for the FIFO's reader: either way it ends alike.
+        {"paint-image, a FIFO output without a reader",
+         PAINT_IMAGE_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
+             return {picture(environment, "in/f0.png", 24, 16), fifoOutput(environment)};
+         },
+         [](const std::string&, const ScopedTestEnvironment&, pid_t tool) { return blocksStopSignals(tool); },
+         Application::None,
+         {"f0.png"}},
     };
     for (const StopCase& stopCase : cases) {
         SCOPED_TRACE(stopCase.name);
@@ -217,11 +246,11 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
         const std::vector<std::string> arguments = stopCase.arguments(environment);
         const pid_t tool = startJob(stopCase.tool, arguments, environment.path("stdout.txt"),
                                     environment.path("stderr.txt"));
-        ASSERT_TRUE(waitUntil([&] { return stopCase.waiting(pluginLogText(), environment); }))
+        ASSERT_TRUE(waitUntil([&] { return stopCase.waiting(pluginLogText(), environment, tool); }))
             << readFile(environment.path("stderr.txt"));
         const std::vector<pid_t> applications = childrenOf(tool);
-        ASSERT_EQ(applications.size(), 1u);
-        if (stopCase.stopApplication) {
+        ASSERT_EQ(applications.size(), stopCase.application == Application::None ? 0u : 1u);
+        if (stopCase.application == Application::Stopped) {
             ASSERT_EQ(::kill(applications.front(), SIGSTOP), 0);
         }
 
@@ -239,7 +268,8 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
             EXPECT_EQ(line.find("failed"), std::string::npos) << line;
             EXPECT_EQ(line.find("killed by signal"), std::string::npos) << line;
         }
-        EXPECT_FALSE(Orvel::VRPC::processExists(applications.front()));
+        for (const pid_t application : applications)
+            EXPECT_FALSE(Orvel::VRPC::processExists(application));
         for (const std::string& name : namesIn(environment.path("rpc")))
             EXPECT_FALSE(isChannelFile(name)) << name;
         std::vector<std::string> outputs = namesIn(environment.path("out"));
