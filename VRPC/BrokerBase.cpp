@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Orvel::VRPC {
 namespace {
@@ -181,15 +182,31 @@ bool BrokerBase::peerGone() const
     return pid > 0 && !processExists(pid);
 }
 
+ChannelSemaphore::WaitResult BrokerBase::awaitChannel(const GiveUp& giveUp)
+{
+    // A Slave whose Master is stopped (its host's job suspended with Ctrl-Z)
+    // waits for it: the channel counts as broken only after kChannelWait in
+    // which the Master was not seen stopped.
+    bool peerStopped = false;
+    const auto cancelled = [&] {
+        if (!isMaster_ && !peerStopped)
+            peerStopped = processIsStopped(incoming_.writerPid());
+        return shutdown_ || outgoing_.isShut() || peerGone() || (giveUp && giveUp());
+    };
+    for (;;) {
+        const auto result = outgoing_.emptySemaphore().wait(Clock::now() + kChannelWait, cancelled);
+        if (result != ChannelSemaphore::WaitResult::TimedOut || !std::exchange(peerStopped, false))
+            return result;
+    }
+}
+
 bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
                               std::uint64_t waiterToken, const void* data, std::int32_t length,
                               const GiveUp& giveUp)
 {
     const auto givenUp = [&giveUp] { return giveUp && giveUp(); };
     if (!shutdown_) {
-        const auto result = outgoing_.emptySemaphore().wait(Clock::now() + kChannelWait, [&] {
-            return shutdown_ || outgoing_.isShut() || peerGone() || givenUp();
-        });
+        const auto result = awaitChannel(giveUp);
         if (result == ChannelSemaphore::WaitResult::TimedOut) {
             thunkLogError("Writer: s_empty.timed_wait() failed");
             outgoing_.shutdown();

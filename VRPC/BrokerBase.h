@@ -103,6 +103,7 @@ public:
     Pump& outgoingPump() { return outgoing_; }
 
 private:
+    ChannelSemaphore::WaitResult awaitChannel(const GiveUp& giveUp);
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
                       const void* data, std::int32_t length, const GiveUp& giveUp = {});
     std::optional<Message> awaitReply(Waiter& waiter, std::chrono::steady_clock::time_point deadline,
