@@ -20,8 +20,9 @@ class ChildProcess {
 public:
     // Starts the executable with these arguments (argv[0] is the path), no
     // shell, in a process group of its own; descriptors above 2 are closed
-    // and the signal mask and dispositions are reset in the child. Null when the start fails; then
-    // `error`, when given, receives the system's error number.
+    // and the signal mask and dispositions are reset in the child. Null when
+    // the start fails; then `error`, when given, receives the system's error
+    // number.
     static std::unique_ptr<ChildProcess> spawn(const std::string& path, const std::vector<std::string>& arguments,
                                                int* error = nullptr);
 
