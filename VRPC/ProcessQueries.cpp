@@ -36,7 +36,7 @@ bool processExists(std::int64_t pid)
 bool processIsStopped(std::int64_t pid)
 {
     const char state = processState(pid);
-    return state == 'T' || state == 't';
+    return state == 'T';
 }
 
 std::int64_t processFromNumber(std::int64_t pid)
