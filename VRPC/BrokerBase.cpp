@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Orvel::VRPC {
 namespace {
@@ -18,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 // A channel that is not freed within this time counts as broken.
 constexpr std::chrono::seconds kChannelWait {60};
+// A sender that may give up asks whether it does this often.
+constexpr std::chrono::milliseconds kGiveUpSlice {100};
 // The Slave's watchdog checks that the Master still lives this often.
 constexpr std::chrono::seconds kWatchdogPeriod {3};
 
@@ -182,28 +185,35 @@ bool BrokerBase::peerGone() const
 // A Slave does not count the time its Master's process is stopped (a host
 // suspended at the terminal reads nothing until it is resumed); a Master
 // counts the time its application is stopped, which is how a hung one shows.
-ChannelSemaphore::WaitResult BrokerBase::waitForChannel()
+// A sender that may give up stops waiting once it does.
+ChannelSemaphore::WaitResult BrokerBase::awaitChannel(const GiveUp& giveUp)
 {
-    CountedWait wait(kChannelWait, [this] { return isMaster_ || !processStopped(incoming_.writerPid()); });
+    CountedWait wait(kChannelWait, [this] { return isMaster_ || !processIsStopped(incoming_.writerPid()); });
+    const auto cancelled = [&] { return shutdown_ || outgoing_.isShut() || peerGone() || (giveUp && giveUp()); };
     for (;;) {
-        const auto result = outgoing_.emptySemaphore().wait(
-            wait.sliceEnd(), [this] { return shutdown_ || outgoing_.isShut() || peerGone(); });
+        const auto result = outgoing_.emptySemaphore().wait(wait.sliceEnd(), cancelled);
         if (result != ChannelSemaphore::WaitResult::TimedOut || wait.passed())
             return result;
     }
 }
 
 bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
-                              std::uint64_t waiterToken, const void* data, std::int32_t length, RequestTurn* turn)
+                              std::uint64_t waiterToken, const void* data, std::int32_t length,
+                              const GiveUp& giveUp, RequestTurn* turn)
 {
+    const auto givenUp = [&giveUp] { return giveUp && giveUp(); };
     if (!shutdown_) {
-        const auto result = waitForChannel();
+        const auto result = awaitChannel(giveUp);
         if (result == ChannelSemaphore::WaitResult::TimedOut) {
             thunkLogError("Writer: s_empty.timed_wait() failed");
             outgoing_.shutdown();
         }
         if (outgoing_.isShut()) {
             markShutdown();
+        } else if (result == ChannelSemaphore::WaitResult::Cancelled && !shutdown_ && givenUp()) {
+            thunkLog("BrokerBase::%s() : given up while the channel was taken, message %d not sent\n", operation,
+                     type);
+            return false;
         } else if (result == ChannelSemaphore::WaitResult::Cancelled && !shutdown_) {
             thunkLog("BrokerBase::%s() : peer process %lld is gone\n", operation,
                      static_cast<long long>(incoming_.writerPid()));
@@ -227,11 +237,11 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
 }
 
 void BrokerBase::send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data,
-                                    std::int32_t length)
+                                    std::int32_t length, const GiveUp& giveUp)
 {
     logMessage("send_message_async", type, replyTo, length);
     checkPayload("send_message_async", type, data, length);
-    writeMessage("send_message_async", type, replyTo, 0, data, length);
+    writeMessage("send_message_async", type, replyTo, 0, data, length, giveUp);
 }
 
 void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
@@ -253,29 +263,41 @@ void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, con
 }
 
 BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* data, std::int32_t length,
-                                              std::chrono::milliseconds bound, RequestTurn* turn)
+                                              std::chrono::milliseconds bound, const GiveUp& abandoned,
+                                              RequestTurn* turn)
 {
     logMessage("send_message_sync", type, 0, length);
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
     const std::uint64_t token = registration.waiter().token;
-    if (!writeMessage("send_message_sync", type, 0, token, data, length, turn))
+    // Without the connection's end, only the sender's giving up stops a write.
+    if (!writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn)) {
+        if (!shutdown_)
+            return {Message(), RequestEnd::Abandoned};
         return {Message(), peerExited_ ? RequestEnd::NotRead : RequestEnd::ConnectionEnded};
+    }
     CountedWait wait(bound, [turn] { return !turn || turn->hasTurn(); });
-    if (std::optional<Message> answer = awaitReply(registration.waiter(), wait))
+    if (std::optional<Message> answer = awaitReply(registration.waiter(), wait, abandoned))
         return {std::move(*answer), RequestEnd::Answered};
+    if (abandoned && !shutdown_ && !wait.over()) {
+        thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
+        return {Message(), RequestEnd::Abandoned};
+    }
     if (peerExited_)
         return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
     return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut};
 }
 
 // The reply; none when the connection ended (also because the peer's process
-// is gone) or the bound passed first. The peer is checked once a slice.
-std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, CountedWait& wait)
+// is gone), the bound passed or the sender gave up first. The peer is
+// checked once a slice, and a sender that may give up is asked every
+// kGiveUpSlice.
+std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, CountedWait& wait, const GiveUp& abandoned)
 {
     std::unique_lock<std::mutex> lock(waiter.mutex);
     for (;;) {
-        waiter.replied.wait_until(lock, wait.sliceEnd(), [&] { return waiter.done || shutdown_; });
+        const auto wakeUp = abandoned ? std::min(wait.sliceEnd(), Clock::now() + kGiveUpSlice) : wait.sliceEnd();
+        waiter.replied.wait_until(lock, wakeUp, [&] { return waiter.done || shutdown_; });
         if (waiter.done)
             return std::move(waiter.reply);
         if (shutdown_)
@@ -289,6 +311,14 @@ std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, CountedWait& wait)
         }
         if (wait.passed())
             return std::nullopt;
+        if (abandoned) {
+            // The sender's condition may call into its host: not under the waiter's lock.
+            lock.unlock();
+            const bool givenUp = abandoned();
+            lock.lock();
+            if (givenUp && !waiter.done)
+                return std::nullopt;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,8 +42,14 @@ public:
     // Ends the connection, joins the threads and (Master) removes the files.
     ~BrokerBase();
 
-    // Writes a message and returns. After the connection's end it delivers nothing.
-    void send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length);
+    // A condition under which a sender stops waiting for the channel or its
+    // reply; asked at least every quarter of a second while it waits.
+    using GiveUp = std::function<bool()>;
+
+    // Writes a message and returns. After the connection's end it delivers
+    // nothing, nor once `giveUp` holds while the channel is still taken.
+    void send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
+                            const GiveUp& giveUp = {});
 
     // Writes a message and waits for its reply, which is moved into `reply`;
     // `reply` is the empty record when none came (connection ended, peer
@@ -58,6 +65,7 @@ public:
         PeerEnded,        // the peer's process ended after it read the request
         TimedOut,         // no reply within the bound; the connection is still up
         ConnectionEnded,  // the connection ended otherwise
+        Abandoned,        // the sender gave up waiting; the connection is still up
     };
     struct RequestResult {
         Message reply;  // the empty record unless Answered
@@ -70,9 +78,11 @@ public:
     // process ended. The bound counts from the moment the request is in the
     // channel, only time in which this process ran (see CountedWait), and,
     // when a turn is given, only the seconds at whose start it had its turn;
-    // the turn learns when the request is in the channel.
+    // the turn learns when the request is in the channel. Once `abandoned`
+    // holds the sender stops waiting: a reply that comes later is dropped.
     RequestResult request(std::int32_t type, const void* data, std::int32_t length,
-                          std::chrono::milliseconds bound, RequestTurn* turn = nullptr);
+                          std::chrono::milliseconds bound, const GiveUp& abandoned = {},
+                          RequestTurn* turn = nullptr);
 
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every
@@ -99,10 +109,11 @@ public:
     Pump& outgoingPump() { return outgoing_; }
 
 private:
+    ChannelSemaphore::WaitResult awaitChannel(const GiveUp& giveUp);
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
-                      const void* data, std::int32_t length, RequestTurn* turn = nullptr);
-    ChannelSemaphore::WaitResult waitForChannel();
-    std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait);
+                      const void* data, std::int32_t length, const GiveUp& giveUp = {},
+                      RequestTurn* turn = nullptr);
+    std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait, const GiveUp& abandoned = {});
     bool unreadAfterPeerExit(std::uint64_t token) const;
     void peerProcessEnded();
     void stopExitWatch();

@@ -1,6 +1,7 @@
 #include "VRPC/ChildProcess.h"
 
 #include "VRPC/ChildReaper.h"
+#include "VRPC/ProcessQueries.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,7 +35,11 @@ public:
         sigdelset(&all, SIGKILL);
         sigdelset(&all, SIGSTOP);
         ::posix_spawnattr_setsigdefault(&attributes_, &all);
-        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        // A process group of its own: a terminal's Ctrl-C and Ctrl-Z reach
+        // the host alone, which ends or keeps its child itself.
+        ::posix_spawnattr_setpgroup(&attributes_, 0);
+        ::posix_spawnattr_setflags(&attributes_,
+                                   POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     }
     ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
     SpawnAttributes(const SpawnAttributes&) = delete;
@@ -142,9 +147,12 @@ void ChildProcess::terminate()
 void ChildProcess::stop(std::chrono::milliseconds grace)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (waitForExitLocked(grace))
+    // A stopped child ends by itself no more than it reads a quit message.
+    if (!processIsStopped(pid_) && waitForExitLocked(grace))
         return;
     ::kill(pid_, SIGTERM);
+    // A stopped child takes the request only once it is continued.
+    ::kill(pid_, SIGCONT);
     if (waitForExitLocked(grace))
         return;
     ::kill(pid_, SIGKILL);

@@ -19,9 +19,10 @@ namespace Orvel::VRPC {
 class ChildProcess {
 public:
     // Starts the executable with these arguments (argv[0] is the path), no
-    // shell; descriptors above 2 are closed and the signal mask and
-    // dispositions are reset in the child. Null when the start fails; then
-    // `error`, when given, receives the system's error number.
+    // shell, in a process group of its own; descriptors above 2 are closed
+    // and the signal mask and dispositions are reset in the child. Null when
+    // the start fails; then `error`, when given, receives the system's error
+    // number.
     static std::unique_ptr<ChildProcess> spawn(const std::string& path, const std::vector<std::string>& arguments,
                                                int* error = nullptr);
 
@@ -49,8 +50,9 @@ public:
     // where the system has none.
     int duplicateExitDescriptor() const;
 
-    // Waits up to `grace` for the child to end by itself, then SIGTERM and up
-    // to `grace` again, then SIGKILL; always reaps.
+    // Waits up to `grace` for the child to end by itself (not when it is
+    // stopped), then SIGTERM and SIGCONT and up to `grace` again, then
+    // SIGKILL; always reaps.
     void stop(std::chrono::milliseconds grace);
 
     // Lets the child go without ending it: it keeps running, this object no

@@ -41,8 +41,10 @@ bool CountedWait::passed()
     if (counting_)
         counted_ += std::min(std::chrono::duration_cast<milliseconds>(lasted), planned_);
     const bool reached = bound_.count() > 0 && counted_ >= bound_;
-    if (reached && (!stopped || graceAfterStop_))
+    if (reached && (!stopped || graceAfterStop_)) {
+        over_ = true;
         return true;
+    }
     graceAfterStop_ = reached;
     startSlice(now);
     return false;

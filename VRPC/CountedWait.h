@@ -43,6 +43,9 @@ public:
     // The time counted so far.
     std::chrono::milliseconds counted() const { return counted_; }
 
+    // Whether passed() has found the bound passed.
+    bool over() const { return over_; }
+
 private:
     void startSlice(Clock::time_point now);
 
@@ -54,6 +57,7 @@ private:
     bool counting_ = true;
     // The bound was reached at the end of a slice that overran: one more slice.
     bool graceAfterStop_ = false;
+    bool over_ = false;
 };
 
 }  // namespace Orvel::VRPC

@@ -12,18 +12,17 @@ namespace Orvel::VRPC {
 
 namespace {
 
-// The state letter of a process ('R', 'S', 'T', 'Z', ...); none when no
-// process has this id.
-std::optional<char> processState(std::int64_t pid)
+// The state letter of /proc/<pid>/stat; 0 when there is no such process.
+char processState(std::int64_t pid)
 {
     if (pid <= 0 || pid > INT32_MAX)
-        return std::nullopt;
+        return 0;
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     // "<pid> (<command>) <state> ...": the command may itself hold ')'.
     const auto commandEnd = text.rfind(')');
     if (commandEnd == std::string::npos || commandEnd + 2 >= text.size())
-        return std::nullopt;
+        return 0;
     return text[commandEnd + 2];
 }
 
@@ -31,14 +30,14 @@ std::optional<char> processState(std::int64_t pid)
 
 bool processExists(std::int64_t pid)
 {
-    const std::optional<char> state = processState(pid);
-    return state && *state != 'Z' && *state != 'X';
+    const char state = processState(pid);
+    return state != 0 && state != 'Z' && state != 'X';
 }
 
-bool processStopped(std::int64_t pid)
+bool processIsStopped(std::int64_t pid)
 {
-    const std::optional<char> state = processState(pid);
-    return state && (*state == 'T' || *state == 't');
+    const char state = processState(pid);
+    return state == 'T';
 }
 
 std::int64_t processFromNumber(std::int64_t pid)

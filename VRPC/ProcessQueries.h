@@ -10,9 +10,10 @@ namespace Orvel::VRPC {
 // True when a process with this id exists and is not a zombie.
 bool processExists(std::int64_t pid);
 
-// True when a process with this id exists and is stopped (by SIGSTOP, a
-// terminal's suspend or a tracer).
-bool processStopped(std::int64_t pid);
+// True when a process with this id exists and is stopped by a signal
+// (SIGSTOP, a terminal's Ctrl-Z). A process a tracer holds (a debugger, the
+// leak checker of a sanitizer build) does not count: it goes on by itself.
+bool processIsStopped(std::int64_t pid);
 
 // The process handle for a pid: on this platform the pid itself.
 std::int64_t processFromNumber(std::int64_t pid);

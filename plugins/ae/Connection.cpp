@@ -2,6 +2,7 @@
 
 #include "plugins/ae/GlobalData.h"
 #include "plugins/ae/HostCode.h"
+#include "plugins/ae/HostError.h"
 #include "plugins/ae/ProductIdentity.h"
 
 #include "plugins/common/BundledApplication.h"
@@ -145,10 +146,13 @@ std::string connectionFailure()
     return connection().failure;
 }
 
-Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length)
+namespace {
+
+Orvel::VRPC::Message requestUntil(CommandContext& context, std::int32_t type, const void* data, std::size_t length,
+                                  const VRPC::BrokerBase::GiveUp& cancelled)
 {
     try {
-        return master().request(type, data, length);
+        return master().request(type, data, length, cancelled);
     } catch (const Pentimor::Plugins::RequestFailed& failure) {
         if (!failure.notRead())
             throw;
@@ -156,7 +160,32 @@ Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const v
     }
     if (!AEPlugin::initConnection(context))
         throw ConnectionFailed(connectionFailure());
-    return master().request(type, data, length);
+    return master().request(type, data, length, cancelled);
+}
+
+}  // namespace
+
+Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length)
+{
+    return requestUntil(context, type, data, length, {});
+}
+
+Orvel::VRPC::Message cancellableRequest(CommandContext& context, std::int32_t type, const void* data,
+                                        std::size_t length)
+{
+    const PF_InData* in = context.in_data;
+    if (!in || !in->inter.abort)
+        return request(context, type, data, length);
+    PF_Err abortError = PF_Err_NONE;
+    const auto aborted = [in, &abortError] {
+        abortError = in->inter.abort(in->effect_ref);
+        return abortError != PF_Err_NONE;
+    };
+    try {
+        return requestUntil(context, type, data, length, aborted);
+    } catch (const Pentimor::Plugins::RequestCancelled&) {
+        throw HostError {abortError};
+    }
 }
 
 bool claimFailureAlert()

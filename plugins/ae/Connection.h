@@ -47,6 +47,13 @@ bool claimFailureAlert();
 // and ConnectionFailed when no new application could be set up.
 Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length);
 
+// The same for a request the host may give up: its abort callback (PF_ABORT)
+// is asked while the answer is awaited, and once it answers with an error the
+// wait ends and that error is thrown as HostError (no log line, no alert);
+// the application goes on and its late answer is dropped.
+Orvel::VRPC::Message cancellableRequest(CommandContext& context, std::int32_t type, const void* data,
+                                        std::size_t length);
+
 namespace AEPlugin {
 
 // Sets up the connection (Master broker, render application, handshake) and

@@ -36,9 +36,10 @@ void CmdGlobalSetdown(CommandContext& context)
 
 void CmdDoDialog(CommandContext& context)
 {
-    // Returns when the render application has closed its About box; an answer
-    // with a text says why it could not show it.
-    const Orvel::VRPC::Message answer = request(context, Orvel::VRPC::M2S_DoDialog, nullptr, 0);
+    // Returns when the render application has closed its About box, or when
+    // the host gives the wait up; an answer with a text says why it could not
+    // show it.
+    const Orvel::VRPC::Message answer = cancellableRequest(context, Orvel::VRPC::M2S_DoDialog, nullptr, 0);
     if (answer.type == Orvel::VRPC::S2M_Ok && !answer.payload.empty())
         throw std::runtime_error(std::string(answer.payload.begin(), answer.payload.end()));
 }

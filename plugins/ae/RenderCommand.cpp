@@ -78,7 +78,7 @@ PF_Err CmdRender(CommandContext& context)
         VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
                             input->width, input->height, static_cast<int>(kBytesPerPixel),
                             static_cast<long long>(request.payload().size()));
-        reply = AE::request(context, VRPC::M2S_Render, request.payload().data(), request.payload().size());
+        reply = cancellableRequest(context, VRPC::M2S_Render, request.payload().data(), request.payload().size());
     }
     return copyRenderedRows(
         reply, Pentimor::Plugins::Rows {layers.outputBase, input->width, input->height, context.output->rowbytes});

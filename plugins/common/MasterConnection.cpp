@@ -12,6 +12,13 @@ namespace Pentimor::Plugins {
 
 namespace VRPC = Orvel::VRPC;
 
+namespace {
+
+// How long the quit message waits for the channel to the application.
+constexpr std::chrono::seconds kQuitChannelWait {1};
+
+}  // namespace
+
 MasterConnection::MasterConnection(ApplicationChild& child)
     : child_(child)
 {
@@ -91,17 +98,22 @@ VRPC::Message MasterConnection::paramsSetup(std::int32_t hostCode)
     return request(VRPC::M2S_ParamsSetup, &hostCode, sizeof hostCode);
 }
 
-VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std::size_t length)
+VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std::size_t length,
+                                        const VRPC::BrokerBase::GiveUp& cancelled)
 {
     const std::chrono::seconds bound = requestBound(type, data, length);
     VRPC::BrokerBase::RequestResult result = [&] {
         if (type != VRPC::M2S_Render)
-            return broker_.request(type, data, length, bound);
+            return broker_.request(type, data, length, bound, cancelled);
         RenderTurns::Frame frame(renderTurns_);
-        return broker_.request(type, data, length, bound, &frame);
+        return broker_.request(type, data, length, bound, cancelled, &frame);
     }();
     if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
         return std::move(result.reply);
+    if (result.end == VRPC::BrokerBase::RequestEnd::Abandoned) {
+        VRPC::thunkLog("request %d cancelled by the host\n", type);
+        throw RequestCancelled();
+    }
     const std::string text = failureOf(result.end, bound);
     VRPC::thunkLog("request %d failed: %s\n", type, text.c_str());
     throw RequestFailed(text, result.end == VRPC::BrokerBase::RequestEnd::NotRead);
@@ -126,8 +138,11 @@ std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::c
 
 void MasterConnection::quit()
 {
-    if (broker_.holdsBroker())
-        broker_.sendAsync(VRPC::M2S_Quit, nullptr, 0);
+    if (broker_.holdsBroker()) {
+        const auto giveUp = std::chrono::steady_clock::now() + kQuitChannelWait;
+        broker_.sendAsync(VRPC::M2S_Quit, nullptr, 0,
+                          [giveUp] { return std::chrono::steady_clock::now() >= giveUp; });
+    }
     broker_.end();
 }
 

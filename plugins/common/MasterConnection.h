@@ -35,6 +35,17 @@ private:
     bool notRead_;
 };
 
+// A request its sender gave up waiting for (a host that cancelled the
+// render, for example); the connection and the application go on, and the
+// answer that comes later is dropped.
+class RequestCancelled : public std::runtime_error {
+public:
+    RequestCancelled()
+        : std::runtime_error("the request was cancelled")
+    {
+    }
+};
+
 // The master side of one connection to the render application, in the steps
 // a host plug-in takes: the Master broker on the shared name, the child's
 // start, the handshake, the parameter description, and at the end the quit
@@ -88,10 +99,15 @@ public:
     // on this connection has been answered (RenderTurns). When none comes, the application that timed out is killed, the broker ends (its
     // channel files are removed), a log line is written and RequestFailed
     // is thrown. Throws what the broker throws for a payload too large.
-    Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length);
+    // Once `cancelled` holds (asked at least every quarter of a second) the
+    // wait ends with RequestCancelled.
+    Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length,
+                                 const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 
     // M2S_Quit when a broker is held, then the broker ends (its channel files
-    // are removed). The child is left to stopChild().
+    // are removed). The quit is not sent when the channel stays taken for a
+    // second (an application that is stopped or stuck reads nothing): the
+    // child is stopped anyway. The child is left to stopChild().
     void quit();
 
     // Messages of the application that the master handler did not expect.

@@ -85,10 +85,12 @@ VRPC::Message SharedBroker::sendSync(std::int32_t type, const void* data, std::s
 }
 
 VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const void* data, std::size_t length,
-                                                      std::chrono::milliseconds bound, VRPC::RequestTurn* turn)
+                                                      std::chrono::milliseconds bound,
+                                                      const VRPC::BrokerBase::GiveUp& abandoned,
+                                                      VRPC::RequestTurn* turn)
 {
     const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_sync");
-    return broker->request(type, data, payloadLength("send_message_sync", length), bound, turn);
+    return broker->request(type, data, payloadLength("send_message_sync", length), bound, abandoned, turn);
 }
 
 void SharedBroker::watchPeerExit(int processDescriptor)
@@ -103,10 +105,11 @@ void SharedBroker::watchPeerExit(int processDescriptor)
         broker->watchPeerExit(owned.release());
 }
 
-void SharedBroker::sendAsync(std::int32_t type, const void* data, std::size_t length)
+void SharedBroker::sendAsync(std::int32_t type, const void* data, std::size_t length,
+                             const VRPC::BrokerBase::GiveUp& giveUp)
 {
     const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_async");
-    broker->send_message_async(type, 0, data, payloadLength("send_message_async", length));
+    broker->send_message_async(type, 0, data, payloadLength("send_message_async", length), giveUp);
 }
 
 void SharedBroker::end()

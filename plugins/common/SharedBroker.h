@@ -43,6 +43,7 @@ public:
     // BrokerBase::request on the held broker, with the same errors.
     Orvel::VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
                                                    std::chrono::milliseconds bound,
+                                                   const Orvel::VRPC::BrokerBase::GiveUp& abandoned = {},
                                                    Orvel::VRPC::RequestTurn* turn = nullptr);
 
     // BrokerBase::watchPeerExit on the held broker; the descriptor is closed
@@ -50,7 +51,8 @@ public:
     void watchPeerExit(int processDescriptor);
 
     // BrokerBase::send_message_async on the held broker, with the same errors.
-    void sendAsync(std::int32_t type, const void* data, std::size_t length);
+    void sendAsync(std::int32_t type, const void* data, std::size_t length,
+                   const Orvel::VRPC::BrokerBase::GiveUp& giveUp = {});
 
     // Ends the held broker's connection and destroys the broker once no send
     // uses it any more. Never call it from the broker's message handler or

@@ -40,7 +40,8 @@ public:
     OfxStatus load();
     void close();
     bool ready(const char* action);
-    VRPC::Message send(std::int32_t type, const void* data, std::size_t length);
+    VRPC::Message send(std::int32_t type, const void* data, std::size_t length,
+                       const VRPC::BrokerBase::GiveUp& cancelled);
 
 private:
     PluginConnection()
@@ -163,10 +164,11 @@ bool PluginConnection::replace(const char* action)
     return ok;
 }
 
-VRPC::Message PluginConnection::send(std::int32_t type, const void* data, std::size_t length)
+VRPC::Message PluginConnection::send(std::int32_t type, const void* data, std::size_t length,
+                                     const VRPC::BrokerBase::GiveUp& cancelled)
 {
     try {
-        return master_.request(type, data, length);
+        return master_.request(type, data, length, cancelled);
     } catch (const Plugins::RequestFailed& failure) {
         if (!failure.notRead())
             throw;
@@ -174,7 +176,7 @@ VRPC::Message PluginConnection::send(std::int32_t type, const void* data, std::s
     }
     if (!ready("resend"))
         throw Plugins::RequestFailed("no connection to the render application", false);
-    return master_.request(type, data, length);
+    return master_.request(type, data, length, cancelled);
 }
 
 bool PluginConnection::ready(const char* action)
@@ -204,9 +206,10 @@ bool connectionReady(const char* action)
     return PluginConnection::instance().ready(action);
 }
 
-VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length)
+VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length,
+                          const VRPC::BrokerBase::GiveUp& cancelled)
 {
-    return PluginConnection::instance().send(type, data, length);
+    return PluginConnection::instance().send(type, data, length, cancelled);
 }
 
 }  // namespace Pentimor::OFX

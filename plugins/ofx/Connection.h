@@ -2,6 +2,7 @@
 
 #include "hostapi/ofx/OfxCore.h"
 
+#include "VRPC/BrokerBase.h"
 #include "VRPC/Message.h"
 
 #include <cstddef>
@@ -34,7 +35,9 @@ bool connectionReady(const char* action);
 // the answer. A request the application never read because it had ended goes
 // once more, to a new application. Throws Plugins::RequestFailed saying why
 // no answer came (the application's end, or no answer in time: it is ended),
-// and for a payload too large for one message or no broker held.
-Orvel::VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length);
+// and for a payload too large for one message or no broker held. Throws
+// Plugins::RequestCancelled once `cancelled` holds while it waits.
+Orvel::VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length,
+                                 const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 
 }  // namespace Pentimor::OFX

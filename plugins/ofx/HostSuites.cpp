@@ -111,6 +111,11 @@ OfxStatus HostSuites::endEdit(OfxParamSetHandle paramSet) const
     return parameter_->paramEditEnd(paramSet);
 }
 
+bool HostSuites::abortRequested(OfxImageEffectHandle effect) const
+{
+    return effect_ && effect_->abort && effect_->abort(effect) != 0;
+}
+
 void HostSuites::showError(void* handle, const std::string& text) const
 {
     if (message_ && message_->message)

@@ -38,6 +38,8 @@ public:
     // The clip's image at a time; null when the host refuses.
     OfxPropertySetHandle clipImage(OfxImageClipHandle clip, OfxTime time) const;
     void releaseImage(OfxPropertySetHandle image) const;
+    // The host wants the render of this effect given up (the suite's abort).
+    bool abortRequested(OfxImageEffectHandle effect) const;
 
     // Parameter suite. A new parameter's properties; none when the host refuses.
     std::optional<PropertySet> defineParam(OfxParamSetHandle paramSet, const char* type,

@@ -8,6 +8,7 @@
 #include "plugins/ofx/PixelConversion.h"
 #include "plugins/ofx/RenderScale.h"
 
+#include "plugins/common/MasterConnection.h"
 #include "plugins/common/RenderReplyReader.h"
 #include "plugins/common/RenderRequestWriter.h"
 
@@ -121,7 +122,14 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
         return kOfxStatFailed;
     if (!connectionReady("renderFrame"))
         return kOfxStatFailed;
-    const VRPC::Message reply = sendRequest(VRPC::M2S_Render, request.payload().data(), request.payload().size());
+    VRPC::Message reply;
+    try {
+        reply = sendRequest(VRPC::M2S_Render, request.payload().data(), request.payload().size(),
+                            [&suites, effect] { return suites.abortRequested(effect); });
+    } catch (const Plugins::RequestCancelled&) {
+        // The host gave the frame up; that is no failure to report.
+        return kOfxStatFailed;
+    }
     const Plugins::RenderReplyReader answer(reply, static_cast<std::int32_t>(width),
                                             static_cast<std::int32_t>(height), kArgbBytes);
     if (!answer.painted()) {

@@ -45,8 +45,10 @@ RenderMasterOptions testMasterOptions(ScopedTestEnvironment& environment)
             environment.path("Orvel_1.log")};
 }
 
-int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
-             const std::string& errorFile)
+namespace {
+
+pid_t startWithOutput(const std::string& path, const std::vector<std::string>& arguments,
+                      const std::string& outputFile, const std::string& errorFile, bool ownGroup)
 {
     std::vector<char*> argv {const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
@@ -60,11 +62,27 @@ int runToEnd(const std::string& path, const std::vector<std::string>& arguments,
     if (!errorFile.empty())
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    }
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + path);
+    return pid;
+}
+
+}  // namespace
+
+int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
+             const std::string& errorFile)
+{
+    const pid_t pid = startWithOutput(path, arguments, outputFile, errorFile, false);
     const std::optional<int> code = waitForExit(pid);
     if (!code) {
         kill(pid, SIGKILL);
@@ -72,6 +90,12 @@ int runToEnd(const std::string& path, const std::vector<std::string>& arguments,
         return -1;
     }
     return *code;
+}
+
+pid_t startJob(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
+               const std::string& errorFile)
+{
+    return startWithOutput(path, arguments, outputFile, errorFile, true);
 }
 
 bool fileExists(const std::string& path)

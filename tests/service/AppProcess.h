@@ -31,6 +31,11 @@ RenderFrame::RenderMasterOptions testMasterOptions(ScopedTestEnvironment& enviro
 int runToEnd(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
              const std::string& errorFile = {});
 
+// Starts a program in a process group of its own (as a shell starts a job)
+// with standard output and error into files; its process id.
+pid_t startJob(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile,
+               const std::string& errorFile);
+
 bool fileExists(const std::string& path);
 
 // True when the application's last line in the plug-in log text is its

@@ -33,6 +33,25 @@ std::vector<std::string> namesIn(const std::string& folder)
     return names;
 }
 
+// Holds a FIFO open for reading and never reads it.
+class IdleReader {
+public:
+    explicit IdleReader(const std::string& fifo)
+        : fd_(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~IdleReader()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    IdleReader(const IdleReader&) = delete;
+    IdleReader& operator=(const IdleReader&) = delete;
+
+private:
+    int fd_;
+};
+
 std::string failureOf(const std::function<void()>& action)
 {
     try {
@@ -114,6 +133,14 @@ TEST(OutputFile, DevicesAndFifosAreWrittenInPlaceFoldersRefused)
         {[&] { writeOutputFile(environment.path("missing/out.png"), "bytes"); },
          "cannot write " + environment.path("missing/out.png") + ": No such file or directory"},
         {[&] { prepareOutput(environment.path("out.bmp")); }, "unknown extension '.bmp'"},
+        // A stopped tool gives up a FIFO that has no reader, or no room.
+        {[&] { writeOutputFile(fifo, "bytes", [] { return true; }); },
+         "interrupted before " + fifo + " was written"},
+        {[&] {
+             const IdleReader reader(fifo);
+             writeOutputFile(fifo, QByteArray(1 << 20, 'x'), [] { return true; });
+         },
+         "interrupted before " + fifo + " was written"},
     };
     for (const Case& c : cases) {
         const std::string failure = failureOf(c.action);

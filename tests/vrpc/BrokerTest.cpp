@@ -210,6 +210,58 @@ TEST_F(BrokerTest, ConcurrentSendersEachReceiveTheirOwnReply)
     }
 }
 
+// A sender that gives up stops waiting, for its answer or for the channel,
+// without ending the connection: the answer that comes later is dropped and
+// the next request gets its own.
+TEST_F(BrokerTest, ASenderThatGivesUpLeavesTheConnectionUp)
+{
+    std::mutex heldMutex;
+    std::vector<Message> held;
+    BlockingSlave blocking;
+    InProcessConnection connection(basename(), [&](BrokerBase& slave, Message& request) {
+        if (request.type == M2S_ParamChanged)
+            return Pentimor::Test::echo(slave, request);
+        if (request.type == M2S_DoDialog)
+            return blocking(slave, request);
+        std::lock_guard<std::mutex> lock(heldMutex);
+        held.push_back(std::move(request));
+    });
+    const auto slaveHolds = [&] {
+        std::lock_guard<std::mutex> lock(heldMutex);
+        return !held.empty();
+    };
+    const std::vector<char> frame = bytes("frame");
+    const BrokerBase::RequestResult waitingForTheAnswer = connection.master->request(
+        M2S_Render, frame.data(), std::int32_t(frame.size()), std::chrono::seconds(0), slaveHolds);
+    EXPECT_EQ(waitingForTheAnswer.end, BrokerBase::RequestEnd::Abandoned);
+    EXPECT_FALSE(connection.master->connectionEnded());
+    {
+        std::lock_guard<std::mutex> lock(heldMutex);
+        connection.slave()->send_message_async(S2M_Rendered, held.front().waiter, frame.data(),
+                                               std::int32_t(frame.size()));
+    }
+    const std::vector<char> edit = bytes("edit");
+    const BrokerBase::RequestResult answered = connection.master->request(
+        M2S_ParamChanged, edit.data(), std::int32_t(edit.size()), std::chrono::seconds(0));
+    EXPECT_EQ(answered.end, BrokerBase::RequestEnd::Answered);
+    EXPECT_EQ(answered.reply.payload, edit);
+    EXPECT_TRUE(connection.unexpected().empty());
+
+    // While the Slave's handler holds the dialog, the channel stays taken: a
+    // further sender gives up while it waits for the channel.
+    auto dialog = sendSyncInBackground(connection.master, M2S_DoDialog, {});
+    ASSERT_TRUE(eventually([&] { return blocking.requests >= 1; }));
+    const BrokerBase::RequestResult waitingForTheChannel = connection.master->request(
+        M2S_Render, frame.data(), std::int32_t(frame.size()), std::chrono::seconds(0), [] { return true; });
+    EXPECT_EQ(waitingForTheChannel.end, BrokerBase::RequestEnd::Abandoned);
+    connection.master->send_message_async(M2S_Quit, 0, nullptr, 0, [] { return true; });
+    EXPECT_FALSE(connection.master->connectionEnded());
+    EXPECT_TRUE(alerts().empty());
+    blocking.release();
+    shutdownBroker(connection.master.get());
+    ASSERT_EQ(dialog.wait_for(kHangGuard), std::future_status::ready);
+}
+
 TEST_F(BrokerTest, ShutdownWakesEveryWaitingSenderWithoutAnAlert)
 {
     BlockingSlave blocking;

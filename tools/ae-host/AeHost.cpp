@@ -101,9 +101,12 @@ PF_Err AeHost::call(std::int32_t cmd, const CommandRecords& records)
         globalData_ = nullptr;  // the plug-in disposed of it
     else if (!globalData_ && records.out_data && records.out_data->global_data)
         globalData_ = records.out_data->global_data;
-    if (error != PF_Err_NONE)
-        errors_ << "ae-host: " << commandName(cmd) << " (cmd " << cmd << ") failed with error " << error << ": "
-                << (records.out_data ? printable(records.out_data->return_msg) : std::string()) << "\n";
+    // A command the host aborted because it was stopped is no failure. One
+    // write: commands of host threads rendering at once fail together.
+    if (error != PF_Err_NONE && !(stopped_ && stopped_()))
+        errors_ << "ae-host: " + commandName(cmd) + " (cmd " + std::to_string(cmd) + ") failed with error "
+                + std::to_string(error) + ": "
+                + (records.out_data ? printable(records.out_data->return_msg) : std::string()) + "\n";
     return error;
 }
 

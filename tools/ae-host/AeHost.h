@@ -85,8 +85,10 @@ public:
 
     // The whole session over the pictures of the options (full resolution,
     // one frame each); the exit status (0, or 1 when a command failed). Once
-    // `stopped` holds, the frames, presets and dialog not begun are skipped;
-    // the set-downs still run.
+    // `stopped` holds, the frames, presets and dialog not begun are skipped,
+    // the plug-in is asked to abort what it waits for (PF_ABORT), a write
+    // under way is given up and commands that fail go unreported; the
+    // set-downs still run.
     int runSession(const std::vector<HostSupport::FrameImage>& pictures,
                    const std::function<bool()>& stopped = {});
 
@@ -143,6 +145,7 @@ private:
     PF_OutData lastOut_ {};
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
+    std::function<bool()> stopped_;
 };
 
 // Where an instance (numbered from 1) writes the picture the options name

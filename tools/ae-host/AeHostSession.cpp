@@ -62,6 +62,8 @@ int AeHost::runListing()
 int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
 {
     const auto going = [&stopped] { return !stopped || !stopped(); };
+    stopped_ = stopped;
+    suites_.setAbortCondition(stopped);
     int status = 0;
     const auto succeeded = [&status](PF_Err error) {
         if (error != PF_Err_NONE)
@@ -104,9 +106,12 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
             if (!succeeded(render(instance, pictures[index], painted)))
                 continue;
             try {
-                writeFrameImage(painted, instanceOutput(options_.pictures[index].second, instance.number()));
+                writeFrameImage(painted, instanceOutput(options_.pictures[index].second, instance.number()),
+                                stopped);
+            } catch (const OutputInterrupted&) {
+                status = 1;
             } catch (const std::exception& error) {
-                errors_ << "ae-host: " << error.what() << "\n";
+                errors_ << "ae-host: " + std::string(error.what()) + "\n";
                 status = 1;
             }
         }

@@ -48,7 +48,14 @@ PF_InteractCallbacks FakeSuites::interactCallbacks() const
 {
     PF_InteractCallbacks callbacks {};
     callbacks.add_param = &addParam;
+    callbacks.abort = &abortRequested;
     return callbacks;
+}
+
+PF_Err FakeSuites::abortRequested(PF_ProgPtr)
+{
+    const FakeSuites* host = current();
+    return host && host->aborted_ && host->aborted_() ? PF_Interrupt_CANCEL : PF_Err_NONE;
 }
 
 FakeSuites* FakeSuites::current()

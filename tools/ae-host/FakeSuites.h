@@ -56,8 +56,12 @@ public:
 
     SPBasicSuite* basicSuite() { return &basic_; }
     PF_UtilCallbacks* utilCallbacks() { return &utils_; }
-    // in_data's interaction callbacks: add_param.
+    // in_data's interaction callbacks: add_param and abort.
     PF_InteractCallbacks interactCallbacks() const;
+
+    // abort (PF_ABORT) answers PF_Interrupt_CANCEL once `aborted` holds: the
+    // host wants what the plug-in waits for given up. Set before any command.
+    void setAbortCondition(std::function<bool()> aborted) { aborted_ = std::move(aborted); }
 
     // The plug-in gets a refusal whenever it asks for a suite of this name.
     void refuse(const std::string& suiteName);
@@ -94,6 +98,7 @@ private:
     static PF_Err updateParamUI(PF_ProgPtr effect, PF_ParamIndex index, const PF_ParamDef* def);
     static A_Err registerWithAEGP(AEGP_GlobalRefcon refcon, const A_char* name, AEGP_PluginID* pluginId);
     static PF_Err addParam(PF_ProgPtr effect, PF_ParamIndex index, PF_ParamDefPtr def);
+    static PF_Err abortRequested(PF_ProgPtr effect);
     static PF_Err pixelData8(PF_EffectWorld* world, PF_PixelPtr pixels, PF_Pixel8** pixelsOut);
 
     const void* suiteNamed(const std::string& name, int version) const;
@@ -101,6 +106,7 @@ private:
 
     AddParamHandler addParamHandler_;
     ParamUiHandler paramUiHandler_;
+    std::function<bool()> aborted_;
     SPBasicSuite basic_ {};
     PF_ANSICallbacksSuite1 ansi_ {};
     PF_HandleSuite1 handles_ {};

@@ -234,14 +234,14 @@ QByteArray encodeFrameImage(const FrameImage& frame, PictureFormat format)
     return {};
 }
 
-void writeFrameImage(const FrameImage& frame, const std::string& path)
+void writeFrameImage(const FrameImage& frame, const std::string& path, const std::function<bool()>& stopped)
 {
     const PictureFormat format = outputFormat(path);
     const QByteArray bytes = encodeFrameImage(frame, format);
     if (bytes.isEmpty())
         throw std::runtime_error("cannot write " + path + ": the picture of " + std::to_string(frame.width) + " x "
                                  + std::to_string(frame.height) + " pixels cannot be encoded");
-    writeOutputFile(path, bytes);
+    writeOutputFile(path, bytes, stopped);
 }
 
 bool saveFrameImage(const FrameImage& frame, const QString& path)

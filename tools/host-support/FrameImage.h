@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,10 @@ FrameImage resampleFrame(const FrameImage& frame, int width, int height);
 QByteArray encodeFrameImage(const FrameImage& frame, PictureFormat format);
 
 // Writes the frame to a picture file of the format its extension names,
-// through writeOutputFile. Throws std::invalid_argument for an unknown
-// extension and std::runtime_error "cannot write <path>: <reason>".
-void writeFrameImage(const FrameImage& frame, const std::string& path);
+// through writeOutputFile (which gives up once `stopped` holds). Throws
+// std::invalid_argument for an unknown extension and std::runtime_error
+// "cannot write <path>: <reason>".
+void writeFrameImage(const FrameImage& frame, const std::string& path, const std::function<bool()>& stopped = {});
 
 // The same; false when the frame cannot be written.
 bool saveFrameImage(const FrameImage& frame, const QString& path);

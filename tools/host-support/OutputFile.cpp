@@ -1,6 +1,7 @@
 #include "tools/host-support/OutputFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,9 @@ constexpr int kRandomBytes = 9;
 // output's name: an output whose name is as long as the file system allows
 // is written as well as any other.
 constexpr const char* kTemporaryPrefix = ".pentimor-";
+// How often a write that waits for a FIFO's reader or for room asks whether
+// to stop.
+constexpr int kStopPollMilliseconds = 100;
 constexpr const char* kNameAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
 
 std::runtime_error writeError(const std::string& path, int error)
@@ -88,8 +92,10 @@ private:
     int fd_;
 };
 
-// 0 once every byte is written, else the errno of the failure.
-int writeAll(int fd, const QByteArray& bytes)
+// 0 once every byte is written, else the errno of the failure. A descriptor
+// without room (a FIFO, a terminal) is waited for; OutputInterrupted once
+// `stopped` holds meanwhile.
+int writeAll(int fd, const QByteArray& bytes, const std::string& path, const std::function<bool()>& stopped)
 {
     const char* data = bytes.constData();
     std::size_t left = std::size_t(bytes.size());
@@ -97,6 +103,13 @@ int writeAll(int fd, const QByteArray& bytes)
         const ssize_t written = ::write(fd, data, left);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (stopped && stopped())
+                throw OutputInterrupted(path);
+            pollfd room {fd, POLLOUT, 0};
+            ::poll(&room, 1, kStopPollMilliseconds);
+            continue;
+        }
         if (written <= 0)
             return written < 0 ? errno : EIO;
         data += written;
@@ -151,7 +164,7 @@ public:
 
     void write(const QByteArray& bytes)
     {
-        int error = writeAll(fd_->get(), bytes);
+        int error = writeAll(fd_->get(), bytes, output_, {});
         const int closeError = fd_->close();
         if (error == 0)
             error = closeError;
@@ -172,12 +185,29 @@ private:
     std::unique_ptr<Descriptor> fd_;
 };
 
-void writeInPlace(const std::string& path, const QByteArray& bytes)
+// Opens an output that is written in place without blocking: a FIFO opens
+// only once it has a reader, which is waited for.
+int openInPlace(const std::string& path, bool fifo, const std::function<bool()>& stopped)
 {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw writeError(path, errno);
-    int error = writeAll(fd.get(), bytes);
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0)
+            return fd;
+        if (errno == EINTR)
+            continue;
+        if (!fifo || errno != ENXIO)
+            throw writeError(path, errno);
+        if (stopped && stopped())
+            throw OutputInterrupted(path);
+        ::poll(nullptr, 0, kStopPollMilliseconds);
+    }
+}
+
+void writeInPlace(const std::string& path, bool fifo, const QByteArray& bytes,
+                  const std::function<bool()>& stopped)
+{
+    Descriptor fd(openInPlace(path, fifo, stopped));
+    int error = writeAll(fd.get(), bytes, path, stopped);
     const int closeError = fd.close();
     if (error == 0)
         error = closeError;
@@ -242,11 +272,11 @@ void prepareOutput(const std::string& path)
     TemporaryFile trial(path);
 }
 
-void writeOutputFile(const std::string& path, const QByteArray& bytes)
+void writeOutputFile(const std::string& path, const QByteArray& bytes, const std::function<bool()>& stopped)
 {
     const std::optional<struct stat> existing = existingOutput(path);
     if (existing && !S_ISREG(existing->st_mode)) {
-        writeInPlace(path, bytes);
+        writeInPlace(path, S_ISFIFO(existing->st_mode), bytes, stopped);
         return;
     }
     TemporaryFile temporary(path, existing ? &*existing : nullptr);

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace Pentimor::HostSupport {
@@ -24,6 +26,15 @@ PictureFormat outputFormat(const std::string& path);
 // that cannot be created) otherwise.
 void prepareOutput(const std::string& path);
 
+// A write given up because the person running the tool asked it to stop.
+class OutputInterrupted : public std::runtime_error {
+public:
+    explicit OutputInterrupted(const std::string& path)
+        : std::runtime_error("interrupted before " + path + " was written")
+    {
+    }
+};
+
 // Writes a file so that no partial or temporary file is ever left under any
 // name. A missing output, or one that is a regular file, is written to a
 // temporary file of a short unpredictable name in the output's folder,
@@ -32,7 +43,9 @@ void prepareOutput(const std::string& path);
 // replaced one keeps its mode and, where the process may, its owner and
 // group. Any other existing output (a device, a FIFO) is written in place,
 // never replaced; a folder is refused. Throws std::runtime_error
-// "cannot write <path>: <reason>".
-void writeOutputFile(const std::string& path, const QByteArray& bytes);
+// "cannot write <path>: <reason>". A FIFO waits for its reader, and a
+// device or FIFO for room, as long as `stopped` does not hold (asked every
+// tenth of a second); then OutputInterrupted is thrown.
+void writeOutputFile(const std::string& path, const QByteArray& bytes, const std::function<bool()>& stopped = {});
 
 }  // namespace Pentimor::HostSupport

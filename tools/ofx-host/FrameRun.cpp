@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <future>
 #include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 using namespace Pentimor::HostSupport;
@@ -54,11 +55,14 @@ void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
 void reportProgress(std::ostream& messages, std::size_t done, std::size_t count, const FrameRate& rate,
                     const std::string& output)
 {
-    messages << "ofx-host: frame " << done << " of " << count;
+    std::ostringstream line;
+    line << "ofx-host: frame " << done << " of " << count;
     if (rate.framesPerSecond() > 0)
-        messages << ", " << std::fixed << std::setprecision(2) << rate.framesPerSecond() << " frames/s, "
-                 << std::setprecision(1) << rate.secondsLeft(count - done) << " s left";
-    messages << ": " << output << "\n";
+        line << ", " << std::fixed << std::setprecision(2) << rate.framesPerSecond() << " frames/s, "
+             << std::setprecision(1) << rate.secondsLeft(count - done) << " s left";
+    line << ": " << output << "\n";
+    // One write: the plug-in's messages come from render threads meanwhile.
+    messages << line.str();
 }
 
 }  // namespace
@@ -121,19 +125,23 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
         Frame& frame = running.front();
         const OfxStatus status = frame.status.get();
         if (status != kOfxStatOK) {
-            messages << "ofx-host: OfxImageEffectActionRender of " << frame.input << " failed with status "
-                     << status << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
+            // A frame the host aborted because it was stopped is no failure.
+            if (!(stopped && stopped()))
+                messages << "ofx-host: OfxImageEffectActionRender of " + frame.input + " failed with status "
+                        + std::to_string(status) + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
             return false;
         }
-        writeFrameImage(frame.job.output->toFrame(), frame.output);
+        writeFrameImage(frame.job.output->toFrame(), frame.output, stopped);
         rate.written(std::chrono::duration<double>(Clock::now() - start).count());
         reportProgress(messages, done + 1, count, rate, frame.output);
         running.pop_front();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    messages << "ofx-host: painted " << count << " frame" << (count == 1 ? "" : "s") << " in " << std::fixed
-             << std::setprecision(1) << seconds << " s (" << std::setprecision(2)
-             << (seconds > 0 ? double(count) / seconds : 0.0) << " frames/s)\n";
+    std::ostringstream summary;
+    summary << "ofx-host: painted " << count << " frame" << (count == 1 ? "" : "s") << " in " << std::fixed
+            << std::setprecision(1) << seconds << " s (" << std::setprecision(2)
+            << (seconds > 0 ? double(count) / seconds : 0.0) << " frames/s)\n";
+    messages << summary.str();
     return true;
 }
 

@@ -35,8 +35,11 @@ extern const std::uint8_t kOutputMarker[4];
 // the pace of the frames written, FrameRate) and a summary on `messages`. A
 // failed frame is reported (action, status, the plug-in log's last line) and
 // ends the run: false, the outputs written before it stay. Once `stopped`
-// holds, no further frame starts: false. Throws std::runtime_error for a
-// picture that cannot be read or written.
+// holds, no further frame starts, the plug-in is asked to abort the renders
+// under way (the session's abort condition) and a frame it gives up ends the
+// run without a report: false. Throws std::runtime_error for a picture that
+// cannot be read or written, and HostSupport::OutputInterrupted for one
+// whose write `stopped` ended.
 bool paintFrames(HostSession& session, const HostOptions& options, int rendersAtOnce, const PicturePairs& pictures,
                  std::ostream& messages, const std::function<bool()>& stopped = {});
 

@@ -73,7 +73,14 @@ public:
     HostClip* clip(const std::string& name);
     int liveImages() const;
 
+    // The answer of the image effect suite's abort for this effect: the
+    // host wants its renders given up once `aborted` holds. Set before the
+    // first render.
+    void setAbortCondition(std::function<bool()> aborted) { aborted_ = std::move(aborted); }
+    bool renderAborted() const { return aborted_ && aborted_(); }
+
 private:
+    std::function<bool()> aborted_;
     HostPropertySet properties_;
     HostParamSet params_;
     std::map<std::string, std::unique_ptr<HostClip>> clips_;

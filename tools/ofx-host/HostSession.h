@@ -7,6 +7,7 @@
 
 #include "hostapi/ofx/OfxCore.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,9 @@ struct HostBehaviour {
     // read the binary's plug-ins from its cache instead of asking
     // OfxGetNumberOfPlugins.
     bool cachedScan = false;
+    // Once this holds, the image effect suite's abort asks the plug-in to
+    // give up the renders under way (a person stopped the host).
+    std::function<bool()> aborted = {};
 };
 
 // An action the plug-in answered, in order.

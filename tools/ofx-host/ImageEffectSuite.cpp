@@ -74,9 +74,9 @@ OfxStatus clipGetRegionOfDefinition(OfxImageClipHandle, OfxTime, OfxRectD*)
     return kOfxStatErrUnsupported;
 }
 
-int abortRender(OfxImageEffectHandle)
+int abortRender(OfxImageEffectHandle effect)
 {
-    return 0;
+    return effect && HostEffect::fromHandle(effect)->renderAborted() ? 1 : 0;
 }
 
 // Image memory is plain heap memory here.

@@ -1,9 +1,11 @@
 #include "OtherSuites.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,12 +16,18 @@ OfxStatus message(void*, const char* type, const char*, const char* format, ...)
 {
     if (!format)
         return kOfxStatFailed;
-    std::fprintf(stderr, "ofx-host: %s: ", type ? type : "message");
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    va_list measured;
+    va_copy(measured, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measured);
+    va_end(measured);
+    std::vector<char> text(std::size_t(std::max(length, 0)) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
     va_end(args);
-    std::fprintf(stderr, "\n");
+    // One write: messages of frames painted at once never share a line.
+    const std::string line = std::string("ofx-host: ") + (type ? type : "message") + ": " + text.data() + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     return kOfxStatOK;
 }
 

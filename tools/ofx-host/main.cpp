@@ -1,8 +1,10 @@
 // ofx-host: a small OpenFX host. It loads an OpenFX bundle, runs the plug-in
 // through its actions as a host does and paints pictures as frames of a clip.
-// SIGINT or SIGTERM ends the session in order (the instance is destroyed and
-// the plug-in unloaded, which ends its connection); the exit status is then
-// 128 + the signal.
+// SIGINT or SIGTERM ends the session in order: the renders under way are
+// aborted, no frame starts, the instance is destroyed and the plug-in
+// unloaded, which ends its connection and its render application; the frames
+// written stay. It ends with one line saying so and the exit status 128 + the
+// signal.
 #include "FramePatterns.h"
 #include "FrameRun.h"
 #include "HostOptions.h"
@@ -30,8 +32,8 @@ namespace {
 // Reports a failed action; the session still ends the instance and unloads.
 int actionFailed(const std::string& action, OfxStatus status)
 {
-    std::cerr << "ofx-host: " << action << " failed with status " << status
-              << "\nofx-host: plug-in log: " << lastPluginLogLine() << "\n";
+    std::cerr << "ofx-host: " + action + " failed with status " + std::to_string(status)
+            + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
     return kExitFailure;
 }
 
@@ -74,7 +76,8 @@ std::optional<int> applyChoices(HostSession& session, const HostOptions& options
 int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtOnce, const StopSignals& stop)
 {
     const auto stopped = [&stop] { return stop.caught() != 0; };
-    HostSession session(options.bundle, options.refusedSuites, HostBehaviour {options.reportPluginEdits});
+    HostSession session(options.bundle, options.refusedSuites,
+                        HostBehaviour {options.reportPluginEdits, false, stopped});
     std::string failedAction;
     const OfxStatus started = session.start(&failedAction);
     if (started != kOfxStatOK)
@@ -128,10 +131,14 @@ int main(int argc, char** argv)
     }
     if (pictures.empty() && !options.listPresets && !options.listParams)
         return kExitSuccess;
+    int status = kExitFailure;
     try {
-        return stop.exitStatus(run(options, pictures, rendersAtOnce, stop));
+        status = run(options, pictures, rendersAtOnce, stop);
     } catch (const std::exception& error) {
-        std::cerr << "ofx-host: " << error.what() << "\n";
-        return stop.exitStatus(kExitFailure);
+        // A stop gives up the frame being written; that is no failure to report.
+        if (stop.caught() == 0)
+            std::cerr << "ofx-host: " + std::string(error.what()) + "\n";
     }
+    std::cerr << stop.interruptionLine("ofx-host");
+    return stop.exitStatus(status);
 }

@@ -1,12 +1,15 @@
 // paint-image [options] <input> <output> [width height]
 // Paints a picture with the filter alone, in this process, with the sliders
 // of a preset ("Default" unless told; --list-presets names them), and writes
-// the result. With a size, the picture is first resampled to fit it.
+// the result. With a size, the picture is first resampled to fit it. SIGINT
+// or SIGTERM ends it with one line saying so and the exit status 128 + the
+// signal, leaving no partial output.
 
 #include "tools/host-support/ChoiceNames.h"
 #include "tools/host-support/CommandLine.h"
 #include "tools/host-support/FrameImage.h"
 #include "tools/host-support/InputsAndOutputs.h"
+#include "tools/stop-signals/StopSignals.h"
 
 #include "filter/FilterCore.h"
 #include "service/FilterSettingsMapping.h"
@@ -17,11 +20,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
 using namespace Pentimor::HostSupport;
+using Pentimor::ScopedStopAction;
+using Pentimor::StopSignals;
 
 namespace {
 
@@ -112,13 +120,49 @@ const Pentimor::Preset& presetNamed(const std::string& name)
     return Pentimor::presetList()[*found];
 }
 
-int paint(const Options& options)
+// Until the output is written nothing needs ending in order: a stop signal
+// ends the process at once, with its line. Once the write has begun the write
+// gives up when stopped, leaving no partial file, and the tool ends after it.
+class StopUntilWriting {
+public:
+    explicit StopUntilWriting(StopSignals& stop)
+        : stop_(stop)
+        , action_(stop, [this] { endUnlessWriting(); })
+    {
+    }
+
+    void beginWriting()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        writing_ = true;
+    }
+
+private:
+    void endUnlessWriting()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (writing_)
+            return;
+        const std::string line = stop_.interruptionLine("paint-image");
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::_Exit(stop_.exitStatus(kExitFailure));
+    }
+
+    StopSignals& stop_;
+    std::mutex mutex_;
+    bool writing_ = false;
+    // Last: its action uses the members above.
+    ScopedStopAction action_;
+};
+
+int paint(const Options& options, StopSignals& stop)
 {
     if (options.listPresets) {
         for (const std::string& name : presetNames())
             std::cout << name << "\n";
         return kExitSuccess;
     }
+    StopUntilWriting stopUntilWriting(stop);
     const Pentimor::Preset& preset = presetNamed(options.preset);
     refuseOutputsThatAreInputs({{options.input, options.output}});
     prepareOutput(options.output);
@@ -132,7 +176,8 @@ int paint(const Options& options)
         throw std::runtime_error("not enough memory to paint " + std::to_string(frame.width) + " x "
                                  + std::to_string(frame.height) + " pixels");
     }
-    writeFrameImage(frame, options.output);
+    stopUntilWriting.beginWriting();
+    writeFrameImage(frame, options.output, [&stop] { return stop.caught() != 0; });
     std::cout << options.output << "\n";
     return kExitSuccess;
 }
@@ -141,6 +186,8 @@ int paint(const Options& options)
 
 int main(int argc, char* argv[])
 {
+    // First, before any thread starts.
+    StopSignals stop;
     qInstallMessageHandler(&silenceFilterLog);
     Options options;
     const CommandLine line = paintImageCommandLine(options);
@@ -150,13 +197,16 @@ int main(int argc, char* argv[])
     if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
                                                         take, std::cout, std::cerr))
         return *done;
+    int status = kExitFailure;
     try {
-        return paint(options);
+        status = paint(options, stop);
     } catch (const std::invalid_argument& mistake) {
         std::cerr << "paint-image: " << mistake.what() << "\ntry 'paint-image --help'\n";
-        return kExitUsage;
+        status = kExitUsage;
+    } catch (const OutputInterrupted&) {
     } catch (const std::exception& failure) {
         std::cerr << "paint-image: " << failure.what() << "\n";
-        return kExitFailure;
     }
+    std::cerr << stop.interruptionLine("paint-image");
+    return stop.exitStatus(status);
 }

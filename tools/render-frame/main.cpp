@@ -3,7 +3,9 @@
 // starts the application, shakes hands, asks for the parameter description,
 // optionally selects a preset by name, sends every picture as one frame and
 // writes the painted frame. SIGINT or SIGTERM ends the connection and the
-// application in order; the exit status is then 128 + the signal.
+// application in order, whatever the tool waits for (an answer, a FIFO's
+// reader); the pictures written stay, one line says so, and the exit status
+// is then 128 + the signal.
 
 #include "RenderSession.h"
 
@@ -63,10 +65,10 @@ void checkFiles(const Options& options)
         prepareOutput(picture.second);
 }
 
-void paint(RenderSession& session, const std::string& input, const std::string& output)
+void paint(RenderSession& session, const std::string& input, const std::string& output, const StopSignals& stop)
 {
     const FrameImage frame = loadFrameImage(QString::fromStdString(input));
-    writeFrameImage(session.render(frame), output);
+    writeFrameImage(session.render(frame), output, [&stop] { return stop.caught() != 0; });
     std::cout << output << std::endl;
 }
 
@@ -82,10 +84,11 @@ int run(const Options& options, StopSignals& stop)
     for (const auto& [input, output] : options.pictures) {
         if (stop.caught() != 0)
             break;
-        paint(session, input, output);
+        paint(session, input, output, stop);
     }
     const int status = session.master().quit(std::chrono::seconds(10));
-    if (status != 0) {
+    // A stop ends the connection, and a stopped application is ended.
+    if (status != 0 && stop.caught() == 0) {
         std::cerr << "render-frame: the render application ended with status " << status << "\n";
         return kExitFailure;
     }
@@ -109,16 +112,18 @@ int main(int argc, char** argv)
     if (const std::optional<int> done = readCommandLine(line, std::vector<std::string>(argv + 1, argv + argc),
                                                         takePositionals, std::cout, std::cerr))
         return *done;
+    int status = kExitFailure;
     try {
         checkFiles(options);
-        return stop.exitStatus(run(options, stop));
+        status = run(options, stop);
     } catch (const std::invalid_argument& mistake) {
         std::cerr << "render-frame: " << mistake.what() << "\ntry 'render-frame --help'\n";
-        return stop.exitStatus(kExitUsage);
+        status = kExitUsage;
     } catch (const std::exception& error) {
-        // A stop ends the request under way; that is no error to report.
+        // A stop ends the request or write under way; that is no error to report.
         if (stop.caught() == 0)
-            std::cerr << "render-frame: " << error.what() << "\n";
-        return stop.exitStatus(kExitFailure);
+            std::cerr << "render-frame: " + std::string(error.what()) + "\n";
     }
+    std::cerr << stop.interruptionLine("render-frame");
+    return stop.exitStatus(status);
 }

@@ -141,4 +141,12 @@ int StopSignals::exitStatus(int status) const
     return signal != 0 ? 128 + signal : status;
 }
 
+std::string StopSignals::interruptionLine(const std::string& program) const
+{
+    const int signal = caught();
+    if (signal == 0)
+        return {};
+    return program + ": interrupted by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + "\n";
+}
+
 }  // namespace Pentimor

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace Pentimor {
@@ -42,6 +43,10 @@ public:
     // The exit status of a tool that ends with `status`: 128 + the signal
     // once a stop signal arrived, as a shell reports a process it ended.
     int exitStatus(int status) const;
+
+    // The one line a stopped tool ends with, "<program>: interrupted by
+    // SIGINT" (or SIGTERM) and a line break; empty while no stop signal came.
+    std::string interruptionLine(const std::string& program) const;
 
 private:
     void watch();

@@ -226,8 +226,9 @@ TEST_F(PluginFaultTest, AFailedRenderKeepsTheEarlierPictureAndLeavesNoPartOfANew
     EXPECT_EQ(channelFiles(), 0);
 }
 
-// A stop asked for while a frame is painted lets that frame finish, skips the
-// rest and ends the effect in order: its connection and application end.
+// A stop that comes once a frame is written skips the rest and ends the
+// effect in order: its connection and application end. (A stop while a frame
+// is painted aborts that frame; the tools' stop tests run that.)
 TEST_F(PluginFaultTest, StopEndsTheSessionAfterTheFrameUnderWay)
 {
     const std::string folder = environment.path("pictures");

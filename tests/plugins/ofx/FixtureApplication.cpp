@@ -11,7 +11,9 @@
 //   handshake:   S2M_Started with its own process id (with
 //                OFX_FIXTURE_BAD_HANDSHAKE set, S2M_Ok instead);
 //   render:      the frame at time 0 comes back as sent (status 0); every other
-//                frame gets an 8-byte answer with status 0 and no rows.
+//                frame gets an 8-byte answer with status 0 and no rows (with
+//                OFX_FIXTURE_HOLD_LATER_FRAMES set, no answer at all: a render
+//                that never ends).
 #include "VRPC/Broker.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/PayloadLayouts.h"
@@ -61,6 +63,8 @@ void answerRender(const Message& request)
         std::memcpy(&header, request.payload.data(), sizeof header);
     const RenderReplyHeader status {};
     const std::size_t rowsOffset = sizeof header + std::size_t(header.textLength);
+    if (header.time != 0 && std::getenv("OFX_FIXTURE_HOLD_LATER_FRAMES"))
+        return;
     if (header.time != 0 || rowsOffset > request.payload.size()) {
         answer(request, S2M_Rendered, &status, sizeof status);
         return;

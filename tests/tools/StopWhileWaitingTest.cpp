@@ -1,0 +1,283 @@
+// The tools stop when asked, whatever they wait for. SIGINT or SIGTERM sent
+// to a tool's process group, as a terminal sends Ctrl-C to its job, ends
+// ofx-host, ae-host and render-frame with one line saying so and the shell's
+// status, keeps the frames written and leaves no render application, no
+// channel file and no partial output behind.
+
+#include "tests/plugins/ofx/PluginBundleCopy.h"
+#include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
+
+#include "tools/host-support/FrameImage.h"
+
+#include "VRPC/ProcessQueries.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace Pentimor::HostSupport;
+
+namespace Pentimor::Test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRenderSent = "[M]: BrokerBase::send_message_sync() : type = 5 [M2S_Render]";
+const std::string kRenderAnswered = "[M]: BrokerBase::receiver() : type = 260 [S2M_Rendered]";
+const std::string kDialogSent = "[M]: BrokerBase::send_message_sync() : type = 4 [M2S_DoDialog]";
+
+// The processes a process started that still run.
+std::vector<pid_t> childrenOf(pid_t pid)
+{
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (fs::directory_iterator task("/proc/" + std::to_string(pid) + "/task", error), end; !error && task != end;
+         task.increment(error)) {
+        std::ifstream list(task->path() / "children");
+        for (pid_t child = 0; list >> child;)
+            children.push_back(child);
+    }
+    return children;
+}
+
+// The tool takes its stop signals itself: its main thread blocks them.
+bool blocksStopSignals(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigBlk:", 0) != 0)
+            continue;
+        const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
+        const unsigned long long stopSignals = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
+        return (blocked & stopSignals) == stopSignals;
+    }
+    return false;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isChannelFile(const std::string& name)
+{
+    const auto endsWith = [&name](const std::string& end) {
+        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return endsWith("_m2s") || endsWith("_s2m");
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A picture of the sample photograph.
+std::string picture(const ScopedTestEnvironment& environment, const std::string& name, int width, int height)
+{
+    const FrameImage frame = resampleFrame(loadFrameImage(QString::fromStdString(samplePhotoPath())), width,
+                                           height);
+    const std::string path = environment.path(name);
+    fs::create_directories(fs::path(path).parent_path());
+    EXPECT_TRUE(saveFrameImage(frame, QString::fromStdString(path)));
+    return path;
+}
+
+// An OpenFX bundle whose render application is the stand-in: the frame at
+// time 0 comes back, later frames are never answered.
+std::string ofxBundleWithStandIn(ScopedTestEnvironment& environment)
+{
+    environment.set("OFX_FIXTURE_HOLD_LATER_FRAMES", "1");
+    return copyPluginBundle(environment.path("plugin"),
+                            appBundleRunning(environment.path("fixture"), OFX_FIXTURE_APPLICATION));
+}
+
+std::vector<std::string> threeOfxFrames(ScopedTestEnvironment& environment)
+{
+    for (int number = 0; number <= 2; ++number)
+        picture(environment, "in/f" + std::to_string(number) + ".png", 24, 16);
+    return {"--renders-at-once", "1", ofxBundleWithStandIn(environment), environment.path("in/f%d.png"),
+            environment.path("out/f%d.png")};
+}
+
+std::string fifoOutput(const ScopedTestEnvironment& environment)
+{
+    const std::string output = environment.path("out/f0.png");
+    EXPECT_EQ(::mkfifo(output.c_str(), 0600), 0);
+    return output;
+}
+
+enum class Application { None, Running, Stopped };
+
+struct StopCase {
+    std::string name;
+    std::string tool;
+    int signal;
+    // Prepares the case in its environment; the tool's arguments.
+    std::function<std::vector<std::string>(ScopedTestEnvironment&)> arguments;
+    // True once the tool waits where the case stops it, given the plug-in log.
+    std::function<bool(const std::string& log, const ScopedTestEnvironment&, pid_t tool)> waiting;
+    // The render application the tool runs, if any; a stopped one is stopped
+    // (SIGSTOP) before the tool is signalled.
+    Application application;
+    // What the output folder holds afterwards; `mayHold` names what it may
+    // hold besides (a frame that was painted before the application stopped).
+    std::vector<std::string> holds;
+    std::vector<std::string> mayHold = {};
+};
+
+std::string toolName(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
+
+TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten)
+{
+    const std::vector<StopCase> cases = {
+        {"ofx-host, a render under way",
+         OFX_HOST_TOOL,
+         SIGINT,
+         threeOfxFrames,
+         [](const std::string& log, const ScopedTestEnvironment& environment, pid_t) {
+             return fileExists(environment.path("out/f0.png")) && countLines(log, kRenderSent) >= 2;
+         },
+         Application::Running,
+         {"f0.png"}},
+        {"ofx-host, the application stopped",
+         OFX_HOST_TOOL,
+         SIGTERM,
+         threeOfxFrames,
+         [](const std::string& log, const ScopedTestEnvironment& environment, pid_t) {
+             return fileExists(environment.path("out/f0.png")) && countLines(log, kRenderSent) >= 2;
+         },
+         Application::Stopped,
+         {"f0.png"}},
+        {"ofx-host, a FIFO output without a reader",
+         OFX_HOST_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
+             const std::string input = picture(environment, "in/f0.png", 24, 16);
+             const std::string bundle = ofxBundleWithStandIn(environment);
+             return {bundle, input, fifoOutput(environment)};
+         },
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+             return countLines(log, kRenderAnswered) >= 1;
+         },
+         Application::Running,
+         {"f0.png"}},
+        {"render-frame, a FIFO output without a reader",
+         RENDER_FRAME_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
+             return {picture(environment, "in/f0.png", 24, 16), fifoOutput(environment)};
+         },
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+             return countLines(log, kRenderAnswered) >= 1;
+         },
+         Application::Running,
+         {"f0.png"}},
+        {"ae-host, the dialog on the offscreen platform",
+         AE_HOST_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
+             return {"--dialog", AE_PLUGIN_BUNDLE, picture(environment, "in/f0.png", 24, 16),
+                     environment.path("out/f0.png")};
+         },
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+             return countLines(log, kDialogSent) >= 1;
+         },
+         Application::Running,
+         {"f0.png"}},
+        {"ae-host, the application stopped",
+         AE_HOST_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
+             std::vector<std::string> arguments {AE_PLUGIN_BUNDLE};
+             for (const char* name : {"f0.png", "f1.png", "f2.png"}) {
+                 arguments.push_back(picture(environment, std::string("in/") + name, 400, 400));
+                 arguments.push_back(environment.path(std::string("out/") + name));
+             }
+             return arguments;
+         },
+         [](const std::string& log, const ScopedTestEnvironment& environment, pid_t) {
+             return fileExists(environment.path("out/f0.png")) && countLines(log, kRenderSent) >= 2;
+         },
+         Application::Stopped,
+         {"f0.png"},
+         {"f1.png"}},
+        // Painting or waiting for the FIFO's reader: either way it ends alike.
+        {"paint-image, a FIFO output without a reader",
+         PAINT_IMAGE_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) -> std::vector<std::string> {
+             return {picture(environment, "in/f0.png", 24, 16), fifoOutput(environment)};
+         },
+         [](const std::string&, const ScopedTestEnvironment&, pid_t tool) { return blocksStopSignals(tool); },
+         Application::None,
+         {"f0.png"}},
+    };
+    for (const StopCase& stopCase : cases) {
+        SCOPED_TRACE(stopCase.name);
+        ScopedTestEnvironment environment;
+        environment.set("ORVEL_RPC_LOG", "1");
+        environment.set("QT_QPA_PLATFORM", "offscreen");
+        fs::create_directories(environment.path("out"));
+        const std::vector<std::string> arguments = stopCase.arguments(environment);
+        const pid_t tool = startJob(stopCase.tool, arguments, environment.path("stdout.txt"),
+                                    environment.path("stderr.txt"));
+        ASSERT_TRUE(waitUntil([&] { return stopCase.waiting(pluginLogText(), environment, tool); }))
+            << readFile(environment.path("stderr.txt"));
+        const std::vector<pid_t> applications = childrenOf(tool);
+        ASSERT_EQ(applications.size(), stopCase.application == Application::None ? 0u : 1u);
+        if (stopCase.application == Application::Stopped) {
+            ASSERT_EQ(::kill(applications.front(), SIGSTOP), 0);
+        }
+
+        ASSERT_EQ(::kill(-tool, stopCase.signal), 0);
+        const std::optional<int> status = waitForExit(tool);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(*status, 128 + stopCase.signal);
+
+        const std::vector<std::string> errors = linesOf(readFile(environment.path("stderr.txt")));
+        ASSERT_FALSE(errors.empty());
+        const std::string interrupted = toolName(stopCase.tool) + ": interrupted by "
+            + (stopCase.signal == SIGINT ? "SIGINT" : "SIGTERM");
+        EXPECT_EQ(errors.back(), interrupted);
+        for (const std::string& line : errors) {
+            EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+            EXPECT_EQ(line.find("killed by signal"), std::string::npos) << line;
+        }
+        for (const pid_t application : applications)
+            EXPECT_FALSE(Orvel::VRPC::processExists(application));
+        for (const std::string& name : namesIn(environment.path("rpc")))
+            EXPECT_FALSE(isChannelFile(name)) << name;
+        std::vector<std::string> outputs = namesIn(environment.path("out"));
+        for (const std::string& optional : stopCase.mayHold)
+            outputs.erase(std::remove(outputs.begin(), outputs.end(), optional), outputs.end());
+        EXPECT_EQ(outputs, stopCase.holds);
+    }
+}
+
+}  // namespace
+}  // namespace Pentimor::Test
