@@ -270,21 +270,23 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
     const std::uint64_t token = registration.waiter().token;
-    // Without the connection's end, only the sender's giving up stops a write.
+    // A write that did not happen: the peer's end is noted before the
+    // connection is shut (by whichever thread saw it first), so it is asked
+    // first; without either, only the sender's giving up stops a write.
     if (!writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn)) {
-        if (!shutdown_)
-            return {Message(), RequestEnd::Abandoned};
-        return {Message(), peerExited_ ? RequestEnd::NotRead : RequestEnd::ConnectionEnded};
+        if (peerExited_)
+            return {Message(), RequestEnd::NotRead};
+        return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::Abandoned};
     }
     CountedWait wait(bound, [turn] { return !turn || turn->hasTurn(); });
     if (std::optional<Message> answer = awaitReply(registration.waiter(), wait, abandoned))
         return {std::move(*answer), RequestEnd::Answered};
+    if (peerExited_)
+        return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
     if (abandoned && !shutdown_ && !wait.over()) {
         thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
         return {Message(), RequestEnd::Abandoned};
     }
-    if (peerExited_)
-        return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
     return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut};
 }
 
