@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Pentimor::Test {
 
@@ -9,5 +10,8 @@ std::string readFile(const std::string& path);
 
 // Writes the text as the whole content of a file, creating its folders.
 void writeFile(const std::string& path, const std::string& text);
+
+// The names of the entries of a folder, sorted; none when it cannot be read.
+std::vector<std::string> namesIn(const std::string& folder);
 
 }  // namespace Pentimor::Test

@@ -66,16 +66,6 @@ bool blocksStopSignals(pid_t pid)
     return false;
 }
 
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        names.push_back(entry->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool isChannelFile(const std::string& name)
 {
     const auto endsWith = [&name](const std::string& end) {
