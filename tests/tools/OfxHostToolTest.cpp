@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -188,6 +189,47 @@ TEST_F(OfxHostTool, SequencesFromTheLowestNumberWithARangeAResumeAndAGap)
               std::string::npos)
         << result.errors;
     EXPECT_FALSE(fs::exists(environment_.path("gap")));
+}
+
+// A frame of a clip whose data ends early ends the run naming it: every
+// frame before it is written, also those painted beside the frames written
+// before the damaged one was read, and none after it.
+TEST_F(OfxHostTool, ADamagedFrameKeepsEveryFrameBeforeItAndNoneAfter)
+{
+    const struct {
+        int frames;
+        int damaged;
+        const char* rendersAtOnce;
+    } cases[] = {
+        {20, 15, "8"}, {20, 15, "1"}, {3, 2, "3"}, {3, 1, "2"}, {3, 3, "4"},
+    };
+    const std::string frame = picture("frame.png");
+    const std::string whole = readFile(frame);
+    const std::string bundle = copyPluginBundle(environment_.path("plugin"), builtAppBundle());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frames) + " frames, frame " + std::to_string(c.damaged) + " damaged, "
+                     + c.rendersAtOnce + " at once");
+        fs::remove_all(environment_.path("clip"));
+        fs::remove_all(environment_.path("out"));
+        fs::create_directories(environment_.path("clip"));
+        std::vector<std::string> kept;
+        for (int number = 1; number <= c.frames; ++number) {
+            const std::string name = "f" + std::to_string(number) + ".png";
+            // Its header whole, its pixel data cut short.
+            writeFile(environment_.path("clip/" + name),
+                      number == c.damaged ? whole.substr(0, whole.size() / 2) : whole);
+            if (number < c.damaged)
+                kept.push_back(name);
+        }
+        std::sort(kept.begin(), kept.end());
+        const ToolRun result = run({"--renders-at-once", c.rendersAtOnce, bundle,
+                                    environment_.path("clip/f%d.png"), environment_.path("out/f%d.png")});
+        EXPECT_EQ(result.status, 1) << result.errors;
+        const std::string damaged = environment_.path("clip/f" + std::to_string(c.damaged) + ".png");
+        EXPECT_NE(result.errors.find("ofx-host: cannot read " + damaged + ": "), std::string::npos)
+            << result.errors;
+        EXPECT_EQ(filesIn("out"), kept);
+    }
 }
 
 // Several frames at once, as the host chooses by default, paint the same

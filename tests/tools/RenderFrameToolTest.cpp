@@ -52,6 +52,15 @@ TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
     const std::string in = environment.path("in.png");
     ASSERT_TRUE(QImage(12, 8, QImage::Format_RGB32).save(qPath(in)));
     writeFile(environment.path("not-a-picture.png"), "text");
+    // Its header whole, its pixel data cut short.
+    const std::string cut = environment.path("cut.png");
+    QImage gradient(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    ASSERT_TRUE(gradient.save(qPath(cut)));
+    const std::string whole = readFile(cut);
+    writeFile(cut, whole.substr(0, whole.size() / 2));
     const std::string out = environment.path("out/out.png");
     const std::string none = environment.path("none.png");
     const std::vector<CommandCase> cases = {
@@ -69,6 +78,11 @@ TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{environment.path("not-a-picture.png"), out},
          1,
          "render-frame: cannot read " + environment.path("not-a-picture.png")},
+        // The pictures before a damaged one are written, none after it.
+        {{in, out, cut, environment.path("out/cut.png"), in, environment.path("out/after.png")},
+         1,
+         "render-frame: cannot read " + cut + ": ",
+         {"out.png"}},
         {{"--list-presets"}, 0, "Custom"},
         {{"--list-presets", in, out}, 2, "render-frame: --list-presets takes no pictures"},
     };

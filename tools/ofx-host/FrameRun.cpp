@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <iomanip>
@@ -110,18 +111,32 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     std::deque<Frame> running;
     FrameRate rate;
     std::size_t next = 0;
+    // The failure of the first frame that could not be read. No frame starts
+    // after it; the frames under way, all before it, are finished and written
+    // first, then it ends the run.
+    std::exception_ptr unreadable;
     for (std::size_t done = 0; done < count; ++done) {
-        while (next < count && running.size() < std::size_t(rendersAtOnce) && !(stopped && stopped())) {
+        while (!unreadable && next < count && running.size() < std::size_t(rendersAtOnce)
+               && !(stopped && stopped())) {
             Frame& frame = running.emplace_back();
             frame.input = pictures[next].first;
             frame.output = pictures[next].second;
-            prepareFrame(frame, options, options.firstTime + double(next));
+            try {
+                prepareFrame(frame, options, options.firstTime + double(next));
+            } catch (...) {
+                unreadable = std::current_exception();
+                running.pop_back();
+                break;
+            }
             frame.status = std::async(std::launch::async,
                                       [&session, &frame] { return session.render(frame.job); });
             ++next;
         }
-        if (running.empty())
+        if (running.empty()) {
+            if (unreadable)
+                std::rethrow_exception(unreadable);
             return false;
+        }
         Frame& frame = running.front();
         const OfxStatus status = frame.status.get();
         if (status != kOfxStatOK) {

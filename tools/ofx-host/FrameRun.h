@@ -37,9 +37,11 @@ extern const std::uint8_t kOutputMarker[4];
 // ends the run: false, the outputs written before it stay. Once `stopped`
 // holds, no further frame starts, the plug-in is asked to abort the renders
 // under way (the session's abort condition) and a frame it gives up ends the
-// run without a report: false. Throws std::runtime_error for a picture that
-// cannot be read or written, and HostSupport::OutputInterrupted for one
-// whose write `stopped` ended.
+// run without a report: false. A picture that cannot be read starts no frame
+// and ends the run once the frames under way (all before it) are written:
+// std::runtime_error naming it, unless one of those frames fails first.
+// Throws std::runtime_error for an output that cannot be written, and
+// HostSupport::OutputInterrupted for one whose write `stopped` ended.
 bool paintFrames(HostSession& session, const HostOptions& options, int rendersAtOnce, const PicturePairs& pictures,
                  std::ostream& messages, const std::function<bool()>& stopped = {});
 
