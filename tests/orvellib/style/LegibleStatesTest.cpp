@@ -7,6 +7,7 @@
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
+#include "tests/orvellib/style/harness/LegibilityRules.h"
 
 #include "orvellib/gui/docks/DockPanel.h"
 #include "orvellib/gui/docks/DockPanelGroup.h"
@@ -101,7 +102,7 @@ TEST(LegibleStates, ItemIconsReadOnSelectedAndPlainRows)
                 for (QListWidgetItem* item : {rows.selected, rows.plain}) {
                     const QRect area = rows.area(item);
                     const QColor on = rows.fill(with, item);
-                    EXPECT_GE(strongestContrast(with, without, area, on), 3.0)
+                    EXPECT_GE(strongestContrast(with, without, area, on), LegibilityRules::icon)
                         << (item == rows.selected ? "selected" : "plain") << " row " << on.name().toStdString();
                 }
             }
@@ -125,10 +126,10 @@ TEST(LegibleStates, SelectionInDisabledViewStandsOut)
             const QColor selection = rows.fill(with, rows.selected);
             const QColor base = rows.fill(with, rows.plain);
             if (!keepsPublishedPalette(family)) {
-                EXPECT_GE(contrast(selection, base), 2.0)
+                EXPECT_GE(contrast(selection, base), LegibilityRules::disabled)
                     << selection.name().toStdString() << " on " << base.name().toStdString();
             }
-            EXPECT_GE(strongestContrast(with, without, rows.area(rows.selected), selection), 2.0);
+            EXPECT_GE(strongestContrast(with, without, rows.area(rows.selected), selection), LegibilityRules::disabled);
         }
     }
 }
@@ -166,8 +167,8 @@ TEST(LegibleStates, LitMenuBarItemTextReads)
                                                  option.rect.size(), font);
                 const QColor item = with.pixelColor(option.rect.right() - int(8 * scale),
                                                     option.rect.center().y());
-                EXPECT_GE(strongestContrast(with, without, option.rect, item), 4.5) << item.name().toStdString();
-                EXPECT_GE(contrast(item, black), 1.4) << item.name().toStdString();
+                EXPECT_GE(strongestContrast(with, without, option.rect, item), LegibilityRules::text) << item.name().toStdString();
+                EXPECT_GE(contrast(item, black), LegibilityRules::litFillFromBlack) << item.name().toStdString();
             }
         }
     }
@@ -198,7 +199,7 @@ TEST(LegibleStates, DockTitleBarButtonsReadOnTheBar)
                 button->setIcon(icon);
                 const QRect area = button->geometry();
                 const QColor bar = without.pixelColor(area.topLeft());
-                EXPECT_GE(strongestContrast(with, without, area, bar), 3.0) << "on " << bar.name().toStdString();
+                EXPECT_GE(strongestContrast(with, without, area, bar), LegibilityRules::icon) << "on " << bar.name().toStdString();
             }
         }
     }
