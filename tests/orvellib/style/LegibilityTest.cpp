@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 #include <QStyleOptionProgressBar>
-#include <QRegularExpression>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -72,9 +72,11 @@ TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
         }
         constexpr auto D = QPalette::Disabled;
         EXPECT_GE(contrast(p.color(D, QPalette::Text), p.color(D, QPalette::Base)), LegibilityRules::disabled);
-        EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)), LegibilityRules::disabled);
+        EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)),
+                  LegibilityRules::disabled);
         if (!row.publishedColours) {
-            EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)), LegibilityRules::disabled);
+            EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)),
+                      LegibilityRules::disabled);
         }
     }
 }
