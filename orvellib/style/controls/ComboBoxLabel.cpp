@@ -2,6 +2,7 @@
 
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
+#include "orvellib/style/support/ComboBoxTextPlace.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/StyleOptions.h"
@@ -79,7 +80,7 @@ bool modernComboBoxLabel(const DrawContext& c)
         if (enabled && (box->state & (QStyle::State_On | QStyle::State_Sunken | QStyle::State_MouseOver)))
             c.painter->setPen(c.ext(ExtendedColorId::TabSelectedTextColor, QColor()));
         const bool left = c.boolProperty(WidgetProperty::leftTextAlign);
-        const QRect textRect = edit.translated(4 * int(left) + 1, 0);
+        const QRect textRect = edit.translated(ComboBoxTextPlace::labelShift(left), 0);
         const QFontMetrics metrics = c.widget ? c.widget->fontMetrics() : box->fontMetrics;
         const QString text = metrics.elidedText(box->currentText, Qt::ElideRight, edit.width());
         c.style->drawItemText(

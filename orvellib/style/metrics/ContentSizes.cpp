@@ -244,7 +244,10 @@ std::optional<QSize> modernContentsSize(QStyle::ContentsType type, const DrawCon
         const int width = c.boolProperty(WidgetProperty::fixedWidthTwinCombo)
             ? Scaled::trunc(qtWidth + M::TwinComboExtra * c.scale)
             : qtWidth;
-        return QSize(width, Scaled::odd(Scaled::trunc(M::ComboBoxHeight, c.scale)));
+        // Wider only where Qt's width would cut the text: at scale 2 Qt's
+        // room beside the text is all taken by the arrow area.
+        return QSize(std::max(width, modernComboBoxWidthForText(c, contents)),
+                     Scaled::odd(Scaled::trunc(M::ComboBoxHeight, c.scale)));
     }
     case QStyle::CT_MenuItem:
         return menuItemSize(c, contents, true);

@@ -23,6 +23,10 @@ QSize commonContentsSize(QStyle::ContentsType type, const DrawContext& context, 
 
 // Menu items: the classic size, and the modern one with taller separators.
 std::optional<QSize> menuItemSize(const DrawContext& context, const QSize& contents, bool modernSeparators);
+// The width a modern combo box needs to show the text it is sized for whole:
+// the widest item's advance (or Qt's contents), the room its label or line
+// edit keeps beside the text at the scale, and the frame and arrow area.
+int modernComboBoxWidthForText(const DrawContext& context, const QSize& contents);
 // The classic spin box: wide enough for "1000" in the option's font.
 std::optional<QSize> classicSpinBoxSize(const DrawContext& context, const QSize& contents);
 

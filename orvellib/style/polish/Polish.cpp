@@ -5,6 +5,7 @@
 
 #include "orvellib/style/polish/PolishSteps.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
+#include "orvellib/style/support/ComboBoxTextPlace.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/support/ExtendedColor.h"
 #include "orvellib/style/support/FontSizeScaled.h"
@@ -121,6 +122,7 @@ void ModernStyle::polish(QWidget* widget)
         groupBox->setFlat(true);
         groupBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    PolishSteps::setComboBoxLineEditMargins(widget, ComboBoxTextPlace::extraLineEditMargin(scale()));
     PolishSteps::setBarBackgroundRole(widget, QPalette::Window, false);
     PolishSteps::watchProgressBar(widget, this);
     scaleWidgetToStyle(widget, false);
@@ -132,6 +134,7 @@ void ModernStyle::unpolish(QWidget* widget)
         widget->setAttribute(Qt::WA_Hover, false);
     if (losesModernBold(widget))
         PolishSteps::setFontWeight(widget, normalWeight);
+    PolishSteps::setComboBoxLineEditMargins(widget, 0);
     if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget))
         spinBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (auto* groupBox = qobject_cast<QGroupBox*>(widget)) {

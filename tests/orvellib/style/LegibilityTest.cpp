@@ -4,11 +4,16 @@
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
+#include "tests/orvellib/style/harness/LegibilityRules.h"
 #include "tests/orvellib/style/harness/StyleLevels.h"
+
+#include "tests/support/ScopedTestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 #include <QStyleOptionProgressBar>
 #include <QToolButton>
@@ -17,6 +22,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace Orvel::Style;
 
@@ -44,7 +50,7 @@ ContrastRow contrastRowOf(const char* style)
         if (std::strcmp(row.style, style) == 0)
             return row;
     }
-    return {style, 2.0, false};
+    return {style, LegibilityRules::selectionFromBase, false};
 }
 
 // The selected row is plain to see and its text reads on it; disabled text
@@ -58,19 +64,65 @@ TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
         const QPalette p = style->standardPalette();
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)),
-                      4.5);
+                      LegibilityRules::text);
             if (!row.publishedColours) {
                 EXPECT_GE(contrast(p.color(group, QPalette::Highlight), p.color(group, QPalette::Base)),
                           row.selection);
             }
         }
         constexpr auto D = QPalette::Disabled;
-        EXPECT_GE(contrast(p.color(D, QPalette::Text), p.color(D, QPalette::Base)), 2.0);
-        EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)), 2.0);
+        EXPECT_GE(contrast(p.color(D, QPalette::Text), p.color(D, QPalette::Base)), LegibilityRules::disabled);
+        EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)),
+                  LegibilityRules::disabled);
         if (!row.publishedColours) {
-            EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)), 2.0);
+            EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)),
+                      LegibilityRules::disabled);
         }
     }
+}
+
+// The colours of the example style in docs/adding-a-style.md, as its line for
+// the resource generator gives them: Window, Base, Text, accent, Highlight,
+// HighlightedText and the disabled grey.
+std::vector<QColor> styleGuideExampleColours()
+{
+    QFile guide(QString::fromStdString(Pentimor::Test::sourceDir() + "/docs/adding-a-style.md"));
+    if (!guide.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(guide.readAll());
+    const int start = text.indexOf(QLatin1String("Style(\""));
+    const QString line = text.mid(start, text.indexOf(QLatin1String("```"), start) - start);
+    std::vector<QColor> colours;
+    const QRegularExpression triple(QStringLiteral("\\((\\d+), (\\d+), (\\d+)\\)"));
+    for (auto match = triple.globalMatch(line); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        colours.emplace_back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    }
+    return colours;
+}
+
+// A style made by the guide's steps, with the guide's example colours, keeps
+// the rules the tests above and LegibleStates hold every style to. The example
+// is a modern style, whose lit menu-bar item is filled with Highlight and
+// written in HighlightedText.
+TEST(Legibility, StyleGuideExampleColoursKeepTheRules)
+{
+    const std::vector<QColor> colours = styleGuideExampleColours();
+    ASSERT_EQ(colours.size(), 7U) << "the guide's Style(...) line for the generator";
+    const QColor& window = colours[0];
+    const QColor& base = colours[1];
+    const QColor& highlight = colours[4];
+    const QColor& highlightedText = colours[5];
+    const QColor& disabledText = colours[6];
+    EXPECT_GE(contrast(highlightedText, highlight), LegibilityRules::text);
+    EXPECT_GE(contrast(highlight, base), LegibilityRules::selectionFromBase);
+    EXPECT_GE(contrast(highlight, QColor(0, 0, 0)), LegibilityRules::litFillFromBlack);
+    EXPECT_GE(contrast(disabledText, window), LegibilityRules::disabled);
+    EXPECT_GE(contrast(disabledText, base), LegibilityRules::disabled);
+    // The buttons of a grey style are mixes of Window and Base, so disabled
+    // text on the same side of both keeps its contrast to the buttons too.
+    EXPECT_EQ(relativeLuminance(disabledText) > relativeLuminance(window),
+              relativeLuminance(disabledText) > relativeLuminance(base));
 }
 
 QImage drawnHeader(const QStyle& style, QStyleOptionHeader option, const QString& text, const QFont& font)

@@ -7,10 +7,12 @@
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
+#include "tests/orvellib/style/harness/LegibilityRules.h"
 
 #include "orvellib/gui/docks/DockPanel.h"
 #include "orvellib/gui/docks/DockPanelGroup.h"
 #include "orvellib/style/resources/IconByPrefix.h"
+#include "orvellib/style/WidgetProperties.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,7 +103,7 @@ TEST(LegibleStates, ItemIconsReadOnSelectedAndPlainRows)
                 for (QListWidgetItem* item : {rows.selected, rows.plain}) {
                     const QRect area = rows.area(item);
                     const QColor on = rows.fill(with, item);
-                    EXPECT_GE(strongestContrast(with, without, area, on), 3.0)
+                    EXPECT_GE(strongestContrast(with, without, area, on), LegibilityRules::icon)
                         << (item == rows.selected ? "selected" : "plain") << " row " << on.name().toStdString();
                 }
             }
@@ -125,10 +127,11 @@ TEST(LegibleStates, SelectionInDisabledViewStandsOut)
             const QColor selection = rows.fill(with, rows.selected);
             const QColor base = rows.fill(with, rows.plain);
             if (!keepsPublishedPalette(family)) {
-                EXPECT_GE(contrast(selection, base), 2.0)
+                EXPECT_GE(contrast(selection, base), LegibilityRules::disabled)
                     << selection.name().toStdString() << " on " << base.name().toStdString();
             }
-            EXPECT_GE(strongestContrast(with, without, rows.area(rows.selected), selection), 2.0);
+            EXPECT_GE(strongestContrast(with, without, rows.area(rows.selected), selection),
+                      LegibilityRules::disabled);
         }
     }
 }
@@ -166,8 +169,9 @@ TEST(LegibleStates, LitMenuBarItemTextReads)
                                                  option.rect.size(), font);
                 const QColor item = with.pixelColor(option.rect.right() - int(8 * scale),
                                                     option.rect.center().y());
-                EXPECT_GE(strongestContrast(with, without, option.rect, item), 4.5) << item.name().toStdString();
-                EXPECT_GE(contrast(item, black), 1.4) << item.name().toStdString();
+                EXPECT_GE(strongestContrast(with, without, option.rect, item), LegibilityRules::text)
+                    << item.name().toStdString();
+                EXPECT_GE(contrast(item, black), LegibilityRules::litFillFromBlack) << item.name().toStdString();
             }
         }
     }
@@ -198,7 +202,8 @@ TEST(LegibleStates, DockTitleBarButtonsReadOnTheBar)
                 button->setIcon(icon);
                 const QRect area = button->geometry();
                 const QColor bar = without.pixelColor(area.topLeft());
-                EXPECT_GE(strongestContrast(with, without, area, bar), 3.0) << "on " << bar.name().toStdString();
+                EXPECT_GE(strongestContrast(with, without, area, bar), LegibilityRules::icon)
+                    << "on " << bar.name().toStdString();
             }
         }
     }
@@ -217,39 +222,85 @@ int frameInnerEdge(const QImage& empty, const QColor& inside)
     return x;
 }
 
-// A combo box at the size it asks for shows its text clear of its left frame
-// line and beside, never under, its arrow.
+struct ComboBoxKind {
+    const char* what;
+    bool editable;
+    bool leftTextAlign;
+    // Held on the modern and shadowed levels only, which size their boxes
+    // for the room their label and line edit keep beside the text; the
+    // classic level keeps Qt's width.
+    bool modernOnly;
+};
+
+// A combo box of the kind holding the text, drawn at the size it asks for made
+// wider by extra pixels, and drawn again without its text.
+struct DrawnComboBox {
+    QImage with;
+    QImage empty;
+
+    DrawnComboBox(const ComboBoxKind& kind, const QString& text, int extra)
+    {
+        QComboBox box;
+        box.addItem(text);
+        box.setEditable(kind.editable);
+        box.setProperty(WidgetProperty::leftTextAlign, kind.leftTextAlign);
+        box.ensurePolished();
+        box.resize(box.sizeHint() + QSize(extra, 0));
+        with = rendered(box);
+        box.setItemText(0, QString());
+        empty = rendered(box);
+    }
+
+    QRect textInk() const { return differenceOf(with, empty); }
+};
+
+// A combo box at the size it asks for shows its whole text clear of its left
+// frame line and beside, never under, its arrow: plain boxes, and on the
+// modern levels editable and "leftTextAlign" ones, whose text starts further
+// into the box.
 TEST(LegibleStates, ComboBoxTextClearOfFrameAndArrow)
 {
+    const ComboBoxKind kinds[] = {
+        {"plain", false, false, false},
+        {"editable", true, false, true},
+        {"leftTextAlign", false, true, true},
+    };
     for (const FamilyStyle& family : familyStyles) {
         for (const double scale : scales) {
             install(family, scale);
-            for (const char* text : {"Oil on canvas", "canvas", "Wash"}) {
-                SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " \"" << text << "\"");
-                QComboBox box;
-                box.addItem(QString::fromLatin1(text));
-                box.ensurePolished();
-                box.resize(box.sizeHint());
-                const QImage with = rendered(box);
-                box.setItemText(0, QString());
-                const QImage empty = rendered(box);
-                const QColor inside = empty.pixelColor(empty.width() / 2, empty.height() / 2);
-                const int inner = frameInnerEdge(empty, inside);
-                const QRect textInk = differenceOf(with, empty);
-                ASSERT_FALSE(textInk.isNull());
-                // At least two pixels of the box, at the scale, between frame and text.
-                EXPECT_GE(textInk.left() - inner, int(2 * scale)) << "frame ends at " << inner;
-                // What the empty box draws in the middle of its right half,
-                // clear of the frame and its round corners, is its arrow.
-                QRect arrowInk;
-                const QRect within(QPoint(empty.width() / 2, empty.height() / 4),
-                                   QPoint(empty.width() - 1 - inner, empty.height() * 3 / 4));
-                for (int y = within.top(); y <= within.bottom(); ++y)
-                    for (int x = within.left(); x <= within.right(); ++x)
-                        if (empty.pixelColor(x, y) != inside)
-                            arrowInk |= QRect(x, y, 1, 1);
-                if (!arrowInk.isNull()) {
-                    EXPECT_LT(textInk.right(), arrowInk.left()) << "arrow from " << arrowInk.left();
+            for (const ComboBoxKind& kind : kinds) {
+                if (kind.modernOnly && family.row->level == StyleLevel::Classic)
+                    continue;
+                for (const char* text : {"Oil on canvas", "canvas", "Wash", "Ellipse tool"}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << family.name << " @" << scale << " " << kind.what << " \"" << text << "\"");
+                    const DrawnComboBox box(kind, QString::fromLatin1(text), 0);
+                    const QImage& empty = box.empty;
+                    const QRect textInk = box.textInk();
+                    ASSERT_FALSE(textInk.isNull());
+                    const QColor inside = empty.pixelColor(empty.width() / 2, empty.height() / 2);
+                    const int inner = frameInnerEdge(empty, inside);
+                    // At least two pixels of the box, at the scale, between frame and text.
+                    EXPECT_GE(textInk.left() - inner, int(2 * scale)) << "frame ends at " << inner;
+                    // The text is whole: a wider box shows no more of it. A
+                    // centred text may land a pixel apart in the wider box.
+                    const QRect wideInk =
+                        DrawnComboBox(kind, QString::fromLatin1(text), int(100 * scale)).textInk();
+                    const int slack = kind.editable || kind.leftTextAlign ? 0 : 1;
+                    EXPECT_GE(textInk.width() + slack, wideInk.width())
+                        << "shows " << textInk.width() << " of " << wideInk.width() << " pixels";
+                    // What the empty box draws in the middle of its right half,
+                    // clear of the frame and its round corners, is its arrow.
+                    QRect arrowInk;
+                    const QRect within(QPoint(empty.width() / 2, empty.height() / 4),
+                                       QPoint(empty.width() - 1 - inner, empty.height() * 3 / 4));
+                    for (int y = within.top(); y <= within.bottom(); ++y)
+                        for (int x = within.left(); x <= within.right(); ++x)
+                            if (empty.pixelColor(x, y) != inside)
+                                arrowInk |= QRect(x, y, 1, 1);
+                    if (!arrowInk.isNull()) {
+                        EXPECT_LT(textInk.right(), arrowInk.left()) << "arrow from " << arrowInk.left();
+                    }
                 }
             }
         }

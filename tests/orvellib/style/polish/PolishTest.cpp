@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QSpinBox>
@@ -151,6 +152,36 @@ TEST(Polish, ModernSpinBoxesAreCentredAndGroupBoxesFlat)
     style->unpolish(&group);
     EXPECT_EQ(spin.alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_FALSE(group.isFlat());
+}
+
+// The line edit of an editable modern combo box keeps 2 pixels at the scale
+// beside its text, Qt's 2 and what the style adds; the margins go when the
+// style does. Line edits of their own keep what the application gave them.
+TEST(Polish, ModernComboBoxLineEditsKeepTheirMarginAtTheScale)
+{
+    struct Row {
+        Level level;
+        double scale;
+        int margin;
+    };
+    const Row rows[] = {
+        {Level::Modern, 1.0, 0},     {Level::Modern, 1.5, 1},  {Level::Modern, 2.0, 2},
+        {Level::DarkShadow, 2.0, 2}, {Level::Classic, 2.0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << levelName(row.level) << " @" << row.scale);
+        installLevel(row.level, row.scale);
+        QComboBox box;
+        box.setEditable(true);
+        QLineEdit own;
+        own.setTextMargins(7, 0, 7, 0);
+        box.ensurePolished();
+        own.ensurePolished();
+        EXPECT_EQ(box.lineEdit()->textMargins(), QMargins(row.margin, 0, row.margin, 0));
+        EXPECT_EQ(own.textMargins(), QMargins(7, 0, 7, 0));
+        installLevel(Level::Classic, 1.0);
+        EXPECT_EQ(box.lineEdit()->textMargins(), QMargins());
+    }
 }
 
 TEST(Polish, DarkShadowPreloadsItsTopBarArrowsAndSkipsMissingOnesSilently)
