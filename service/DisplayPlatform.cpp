@@ -1,5 +1,7 @@
 #include "service/DisplayPlatform.h"
 
+#include "orvellib/log/StandardErrorHold.h"
+#include "service/ApplicationObject.h"
 #include "VRPC/ThunkLog.h"
 
 #include <QGuiApplication>
@@ -32,6 +34,23 @@ bool isSet(const char* name)
     return value && *value;
 }
 
+// After the application object is made: when Qt fell back to the offscreen
+// platform because the named display could not be opened, says so once in
+// the plug-in log and counts as without display from then on; true then.
+bool noteOffscreenFallback()
+{
+    PlatformChoice& choice = platformChoice();
+    if (!choice.fallbackAsked.exchange(false) || QGuiApplication::platformName() != QLatin1String(kOffscreen))
+        return false;
+    choice.noDisplay = true;
+    const char* display = std::getenv("DISPLAY");
+    Orvel::VRPC::thunkLog(
+        "[VMain] no display (DISPLAY=%s cannot be opened): using the offscreen platform; dialogs "
+        "are not shown\n",
+        display ? display : "");
+    return true;
+}
+
 }  // namespace
 
 void chooseOffscreenWithoutDisplay()
@@ -49,17 +68,19 @@ void chooseOffscreenWithoutDisplay()
                           "platform; dialogs are not shown\n");
 }
 
-void noteOffscreenFallback()
+void createApplicationOnChosenPlatform()
 {
-    PlatformChoice& choice = platformChoice();
-    if (!choice.fallbackAsked.exchange(false) || QGuiApplication::platformName() != QLatin1String(kOffscreen))
+    if (!platformChoice().fallbackAsked) {
+        createApplication();
         return;
-    choice.noDisplay = true;
-    const char* display = std::getenv("DISPLAY");
-    Orvel::VRPC::thunkLog(
-        "[VMain] no display (DISPLAY=%s cannot be opened): using the offscreen platform; dialogs "
-        "are not shown\n",
-        display ? display : "");
+    }
+    // Qt warns on standard error when the display cannot be opened, and that
+    // first message brings the logger's header there too. The application
+    // then runs as on a machine without a display, which writes neither.
+    Orvel::StandardErrorHold hold;
+    createApplication();
+    if (noteOffscreenFallback())
+        hold.keepHeldLinesInLogFile();
 }
 
 bool withoutDisplay()

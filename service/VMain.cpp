@@ -103,8 +103,7 @@ int runConnection(const Arguments& arguments)
     writeStartLines();
 
     chooseOffscreenWithoutDisplay();
-    createApplication();
-    noteOffscreenFallback();
+    createApplicationOnChosenPlatform();
     createExitTimeObjects();
 
     const std::unique_ptr<SlaveConnection> connection = openConnection(arguments.sharedName);
@@ -121,10 +120,8 @@ int runConnection(const Arguments& arguments)
 int showAboutOnly()
 {
     chooseOffscreenWithoutDisplay();
-    if (!withoutDisplay()) {
-        createApplication();
-        noteOffscreenFallback();
-    }
+    if (!withoutDisplay())
+        createApplicationOnChosenPlatform();
     if (withoutDisplay()) {
         std::fprintf(stderr, "PentimorVideoMain: %s\n", noDisplayText());
         destroyApplication();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace Orvel {
 namespace {
@@ -31,6 +32,11 @@ struct LoggerState {
     bool filePathSet = false;
     std::unique_ptr<QFile> file;
     bool fileTried = false;  // opening is tried once per process
+    // What goes to standard error before the first line there: the failure to
+    // open the file, if any, and the header.
+    QByteArray standardErrorPrologue;
+    bool standardErrorHeld = false;
+    QByteArray heldStandardErrorLines;
     Qt::HANDLE mainThread = nullptr;
     QLoggingCategory::CategoryFilter previousFilter = nullptr;
     std::mutex mutex;
@@ -64,9 +70,28 @@ void initLogFile(LoggerState& logger)
     } else {
         const QByteArray failure = "*** initLogFile() FAILED: can't open " + logger.filePath.toUtf8();
         nsLog(failure.constData());
-        writeToStandardError(failure + '\n');
+        logger.standardErrorPrologue = failure + '\n';
     }
-    writeToStandardError(logger.header);
+    logger.standardErrorPrologue += logger.header;
+}
+
+// Writes a line to standard error after the prologue, or holds it while a
+// hold lasts; called with the mutex held.
+void lineToStandardError(LoggerState& logger, const QByteArray& line)
+{
+    if (logger.standardErrorHeld)
+        logger.heldStandardErrorLines += line;
+    else
+        writeToStandardError(std::exchange(logger.standardErrorPrologue, QByteArray()) + line);
+}
+
+// Ends a hold of standard error; called with the mutex held.
+void endHold(LoggerState& logger, HeldLines held)
+{
+    logger.standardErrorHeld = false;
+    const QByteArray lines = std::exchange(logger.heldStandardErrorLines, QByteArray());
+    if (held == HeldLines::Written && !lines.isEmpty())
+        lineToStandardError(logger, lines);
 }
 
 // Marks the current thread as inside the message handler for its lifetime.
@@ -170,11 +195,28 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
                                           context, message)
                                 .toUtf8();
     nsLog(line.constData());
-    writeToStandardError(line);
+    // Qt ends the process after a fatal message: what is held goes out first.
+    if (type == QtFatalMsg && logger.standardErrorHeld)
+        endHold(logger, HeldLines::Written);
+    lineToStandardError(logger, line);
     if (logger.file) {
         logger.file->write(line);
         logger.file->flush();
     }
+}
+
+void holdStandardError()
+{
+    LoggerState& logger = state();
+    std::lock_guard<std::mutex> lock(logger.mutex);
+    logger.standardErrorHeld = true;
+}
+
+void endStandardErrorHold(HeldLines held)
+{
+    LoggerState& logger = state();
+    std::lock_guard<std::mutex> lock(logger.mutex);
+    endHold(logger, held);
 }
 
 const std::vector<LogRule>& activeLogRules()

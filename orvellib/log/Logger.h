@@ -19,6 +19,19 @@ void initLogger();
 // to standard error and the system log only. Registered with atexit at load.
 void shutdownLogger();
 
+// Holds back the lines the logger writes to standard error (and the header
+// before the first of them) until endStandardErrorHold; the log file and the
+// system log are written as always. A fatal message ends the hold, since Qt
+// ends the process after it. For a step whose messages concern the terminal
+// only when it fails: see StandardErrorHold.
+void holdStandardError();
+
+enum class HeldLines {
+    Written,  // to standard error, after the header if none went there yet
+    Dropped,  // they stay in the log file; the header goes to standard error with the next line there
+};
+void endStandardErrorHold(HeldLines held);
+
 void logCategoryFilter(QLoggingCategory* category);
 void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 

@@ -5,8 +5,11 @@
 //   orvellib_app_driver <option>...             answers the informational options
 //   orvellib_app_driver <log file|->            logs a fixed set of messages and exits
 //   orvellib_app_driver <log file|-> repaint    shows a dialog, repaints it and exits
+//   orvellib_app_driver <log file|-> hold <end> logs while standard error is held, then
+//                                               ends the hold: written, dropped or fatal
 #include "orvellib/app/CommandLine.h"
 #include "orvellib/log/Logger.h"
+#include "orvellib/log/StandardErrorHold.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +17,8 @@
 #include <QMessageLogger>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <sys/prctl.h>
 
 #include <cstring>
 #include <thread>
@@ -69,6 +74,25 @@ void repaintDialog(int argc, char** argv)
     qCCritical(Orvel::kernelLogCategory) << "dialog repainted";
 }
 
+// Logs a line while the logger's standard error is held, then ends the hold
+// as `end` says: "written", "dropped" (kept in the log file), or "fatal" (a
+// fatal message, which ends the process; without a core dump), and logs a line after it.
+void logWhileHeld(const char* end)
+{
+    const QMessageLogger kernel(nullptr, 0, nullptr, "lib.kernel");
+    {
+        Orvel::StandardErrorHold hold;
+        kernel.critical("held line");
+        if (std::strcmp(end, "dropped") == 0)
+            hold.keepHeldLinesInLogFile();
+        if (std::strcmp(end, "fatal") == 0) {
+            ::prctl(PR_SET_DUMPABLE, 0);
+            QMessageLogger(nullptr, 0, nullptr).fatal("fatal message");
+        }
+    }
+    kernel.critical("after the hold");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +105,8 @@ int main(int argc, char** argv)
     Orvel::initLogger();
     if (argc > 2 && std::strcmp(argv[2], "repaint") == 0) {
         repaintDialog(argc, argv);
+    } else if (argc > 3 && std::strcmp(argv[2], "hold") == 0) {
+        logWhileHeld(argv[3]);
     } else {
         logMessages();
         logBurst();

@@ -8,9 +8,10 @@ DriverResult runDriver(const QStringList& arguments, const QString& program)
     process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     process.start(program, arguments);
     DriverResult result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(120000))
         return result;
-    result.exitCode = process.exitCode();
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
     result.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
     result.standardError = QString::fromUtf8(process.readAllStandardError());
     return result;

@@ -8,7 +8,7 @@
 // Runs the test driver program with the test's environment and collects what
 // it printed.
 struct DriverResult {
-    int exitCode = -1;
+    int exitCode = -1;  // -1 also when it did not exit normally
     QString standardOutput;
     QString standardError;
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -138,6 +139,40 @@ TEST_F(LoggerProcessTest, NestedMessageInsideTheHandlerGoesStraightToStandardErr
     EXPECT_FALSE(read(logPath()).contains(QStringLiteral("\nnested message")));
     EXPECT_TRUE(hasLine(read(logPath()), QStringLiteral("main"),
                         QStringLiteral("[crt] [default] [reenter] triggers a nested message")));
+}
+
+// Lines held back from standard error are written there when the hold ends,
+// or stay in the log file only, the header then coming with the next line; a
+// fatal message writes them before the process ends. The file has every line.
+TEST_F(LoggerProcessTest, HeldLinesReachStandardErrorAsTheHoldEnds)
+{
+    struct Case {
+        const char* end;
+        bool heldLineShown;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"written", true, "[crt] [lib.kernel] after the hold"},
+        {"dropped", false, "[crt] [lib.kernel] after the hold"},
+        {"fatal", true, "[fatal] [default] fatal message"},
+    };
+    const QString heldLine = QStringLiteral("[crt] [lib.kernel] held line");
+    const QString headerStart = QString(40, QLatin1Char('*')) + QStringLiteral("\nStarted  : ");
+    for (const Case& c : cases) {
+        const QString log = path(c.end) + QStringLiteral(".log");
+        const DriverResult result = runDriver({log, QStringLiteral("hold"), QString::fromLatin1(c.end)});
+        const QString lastLine = QString::fromLatin1(c.lastLine);
+        EXPECT_EQ(result.exitCode == 0, std::strcmp(c.end, "fatal") != 0) << c.end;
+        EXPECT_TRUE(hasLine(read(log), QStringLiteral("main"), heldLine)) << c.end;
+        EXPECT_TRUE(hasLine(read(log), QStringLiteral("main"), lastLine)) << c.end;
+
+        const QString& shown = result.standardError;
+        EXPECT_TRUE(shown.startsWith(headerStart)) << c.end << shown.toStdString();
+        EXPECT_EQ(shown.count(headerStart), 1) << c.end;
+        EXPECT_EQ(hasLine(shown, QStringLiteral("main"), heldLine), c.heldLineShown) << c.end;
+        EXPECT_TRUE(hasLine(shown, QStringLiteral("main"), lastLine)) << c.end << shown.toStdString();
+        EXPECT_LT(shown.indexOf(QStringLiteral("held line")), shown.indexOf(lastLine)) << c.end;
+    }
 }
 
 TEST_F(LoggerProcessTest, LinesOfConcurrentThreadsStayWhole)

@@ -3,7 +3,7 @@
 // painted, a frame queued behind others is not failed by its bound, a host
 // suspended at the terminal goes on when it is resumed, an oversized bound
 // is held to the clock, a display that cannot be opened is treated like
-// none, and after every run the channel folder is empty.
+// none (also on the terminal), and after every run the channel folder is empty.
 
 #include "tests/plugins/ofx/PluginBundleCopy.h"
 #include "tests/service/AppProcess.h"
@@ -12,6 +12,7 @@
 
 #include "tools/ae-host/AeHost.h"
 #include "tools/host-support/FrameImage.h"
+#include "VRPC/ThunkLog.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,19 @@ protected:
              entry.increment(error))
             ++count;
         return count;
+    }
+
+    // The text of the application logs ("Orvel_<n>.log") in the test's log folder.
+    static std::string applicationLogText()
+    {
+        std::string text;
+        std::error_code error;
+        for (fs::directory_iterator entry(Orvel::VRPC::logFolder(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().filename().string().rfind("Orvel_", 0) == 0)
+                text += readFile(entry->path().string());
+        }
+        return text;
     }
 
     int expectedFrames(int frames) const { return host_ == Host::AfterEffects ? 1 : frames; }
@@ -273,15 +287,25 @@ TEST_P(RenderBounds, ABoundBeyondTheClockIsHeldToItsLargest)
 
 // A display that cannot be opened (a stale DISPLAY of an ssh session) is
 // treated like none: the application paints on the offscreen platform and
-// says so once.
-TEST_P(RenderBounds, AStaleDisplayPaints)
+// says so once in the plug-in log. As without a display, the terminal shows
+// nothing of the application's log: its header and Qt's warning about the
+// display stay in the application log.
+TEST_P(RenderBounds, AStaleDisplayPaintsAndStaysInTheLog)
 {
+    // A socket path in the test's own folder: no X server can listen there.
+    const std::string display = environment_.path("no-x-server");
     environment_.set("QT_QPA_PLATFORM", std::nullopt);
     environment_.set("WAYLAND_DISPLAY", std::nullopt);
-    environment_.set("DISPLAY", ":77");
+    environment_.set("DISPLAY", display);
     EXPECT_EQ(run(manyAtOnce(bundle(), 1)), 0) << errors();
     EXPECT_EQ(writtenFrames(), 1);
-    EXPECT_EQ(countLines(pluginLogText(), "[VMain] no display (DISPLAY=:77 cannot be opened)"), 1);
+    EXPECT_EQ(countLines(pluginLogText(), "[VMain] no display (DISPLAY=" + display + " cannot be opened)"), 1);
+    const std::string applicationLog = applicationLogText();
+    for (const std::string& line :
+         {std::string(40, '*'), std::string("Active Log Rules:"), "could not connect to display " + display}) {
+        EXPECT_EQ(errors().find(line), std::string::npos) << line << " in\n" << errors();
+        EXPECT_NE(applicationLog.find(line), std::string::npos) << line << " not in\n" << applicationLog;
+    }
     EXPECT_EQ(leftInChannelFolder(), std::vector<std::string>());
 }
 
