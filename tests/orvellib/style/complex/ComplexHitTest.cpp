@@ -155,20 +155,70 @@ struct WideRange {
     int minimum, maximum;
 };
 
+// One bar of the range, page step, orientation and direction: drawn with its
+// slider inside it, paged by a click on the groove near its far end with the
+// slider in the middle (or, where the style sets the slider to the click,
+// moved; page step 0 has nowhere to go), and its slider dragged from the
+// minimum past the far end to the maximum.
+void clickAndDrag(const QStyle& style, const WideRange& range, int pageStep, Qt::Orientation orientation,
+                  bool inverted)
+{
+    ProbeScrollBar bar(orientation);
+    bar.setRange(range.minimum, range.maximum);
+    bar.setPageStep(pageStep);
+    bar.setInvertedAppearance(inverted);
+    const bool horizontal = orientation == Qt::Horizontal;
+    bar.resize(horizontal ? QSize(200, 16) : QSize(16, 200));
+    bar.setValue(bar.minimum());
+    bar.show();
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    bar.render(&image);
+    ASSERT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+    const auto at = [horizontal, &bar](int along) {
+        return horizontal ? QPoint(along, bar.height() / 2) : QPoint(bar.width() / 2, along);
+    };
+
+    const std::int64_t middle = range.minimum + (std::int64_t(range.maximum) - range.minimum) / 2;
+    bar.setValue(int(middle));
+    const QRect groove = bar.part(QStyle::SC_ScrollBarGroove);
+    const QPoint onGroove = horizontal ? at(groove.left() + groove.width() * 7 / 8)
+                                       : at(groove.top() + groove.height() * 7 / 8);
+    const QStyle::SubControl page = bar.hit(onGroove);
+    EXPECT_TRUE(page == QStyle::SC_ScrollBarAddPage || page == QStyle::SC_ScrollBarSubPage) << page;
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, onGroove);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, onGroove);
+    if (pageStep > 0 || style.styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition)) {
+        EXPECT_NE(bar.value(), middle);
+    }
+    bar.render(&image);
+    EXPECT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+
+    bar.setValue(bar.minimum());
+    const QPoint grab = bar.part(QStyle::SC_ScrollBarSlider).center();
+    const QPoint farEnd = at(inverted ? -20 : (horizontal ? bar.width() : bar.height()) + 20);
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, grab);
+    EXPECT_TRUE(bar.isSliderDown());
+    bar.moveMouse(farEnd);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    bar.render(&image);
+    EXPECT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+}
+
 class WholeRangeScrollBar : public ::testing::TestWithParam<FamilyStyle> {};
 
 // Ranges of 2^31 (where Qt's position helper divides by zero), 2^31 − 1 and
 // 2^32 − 1 (where Qt's length arithmetic wraps), with page steps 0, 1 and
 // INT_MAX, in both orientations and directions at scales 1 and 2: every
-// style draws the bar, keeps its slider inside it, pages it by a click on
-// the groove away from the slider and lets the slider be dragged to the end.
+// style draws, pages and drags real scroll bars over them.
 TEST_P(WholeRangeScrollBar, IsDrawnPlacedPagedAndDragged)
 {
+    const int most = std::numeric_limits<int>::max();
     const WideRange ranges[] = {
-        {"range 2^31 from -1", -1, std::numeric_limits<int>::max()},
+        {"range 2^31 from -1", -1, most},
         {"range 2^31 around 0", -(1 << 30), 1 << 30},
-        {"range 2^31 - 1", 0, std::numeric_limits<int>::max()},
-        {"whole int range", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+        {"range 2^31 - 1", 0, most},
+        {"whole int range", std::numeric_limits<int>::min(), most},
     };
     OrvelStyle* style = GetParam().create();
     QApplication::setStyle(style);
@@ -177,61 +227,11 @@ TEST_P(WholeRangeScrollBar, IsDrawnPlacedPagedAndDragged)
         for (const auto orientation : {Qt::Horizontal, Qt::Vertical}) {
             for (const bool inverted : {false, true}) {
                 for (const WideRange& range : ranges) {
-                    for (const int pageStep : {0, 1, std::numeric_limits<int>::max()}) {
-                        SCOPED_TRACE(testing::Message() << range.what << ", page step " << pageStep << ", scale "
-                                                        << scale << ", orientation " << orientation
-                                                        << (inverted ? ", inverted" : ""));
-                        ProbeScrollBar bar(orientation);
-                        bar.setRange(range.minimum, range.maximum);
-                        bar.setPageStep(pageStep);
-                        bar.setInvertedAppearance(inverted);
-                        bar.resize(orientation == Qt::Horizontal ? QSize(200, 16) : QSize(16, 200));
-                        bar.setValue(bar.minimum());
-                        bar.show();
-                        QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
-                        bar.render(&image);
-                        const QRect slider = bar.part(QStyle::SC_ScrollBarSlider);
-                        ASSERT_TRUE(bar.rect().contains(slider));
-
-                        // A click on the groove near its far end, with the
-                        // slider in the middle, pages (or, where the style
-                        // sets the slider to the click, moves) it; page
-                        // step 0 has nowhere to go.
-                        const std::int64_t middle = range.minimum + (std::int64_t(range.maximum) - range.minimum) / 2;
-                        bar.setValue(int(middle));
-                        const QRect groove = bar.part(QStyle::SC_ScrollBarGroove);
-                        const auto at = [orientation, &bar](int position) {
-                            return orientation == Qt::Horizontal ? QPoint(position, bar.height() / 2)
-                                                                 : QPoint(bar.width() / 2, position);
-                        };
-                        const QPoint onGroove = orientation == Qt::Horizontal
-                            ? at(groove.left() + groove.width() * 7 / 8)
-                            : at(groove.top() + groove.height() * 7 / 8);
-                        const QStyle::SubControl page = bar.hit(onGroove);
-                        EXPECT_TRUE(page == QStyle::SC_ScrollBarAddPage || page == QStyle::SC_ScrollBarSubPage)
-                            << page;
-                        const bool jumps = style->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition);
-                        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, onGroove);
-                        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, onGroove);
-                        if (pageStep > 0 || jumps) {
-                            EXPECT_NE(bar.value(), middle);
-                        }
-                        bar.render(&image);
-                        EXPECT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
-
-                        // The slider dragged from the minimum past the far
-                        // end of the bar comes to the maximum.
-                        bar.setValue(bar.minimum());
-                        const QPoint grab = bar.part(QStyle::SC_ScrollBarSlider).center();
-                        const int barLength = orientation == Qt::Horizontal ? bar.width() : bar.height();
-                        const QPoint farEnd = at(inverted ? -20 : barLength + 20);
-                        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, grab);
-                        EXPECT_TRUE(bar.isSliderDown());
-                        bar.moveMouse(farEnd);
-                        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
-                        EXPECT_EQ(bar.value(), bar.maximum());
-                        bar.render(&image);
-                        EXPECT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+                    for (const int pageStep : {0, 1, most}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << range.what << ", page step " << pageStep << ", scale " << scale
+                                     << ", orientation " << orientation << (inverted ? ", inverted" : ""));
+                        clickAndDrag(*style, range, pageStep, orientation, inverted);
                     }
                 }
             }

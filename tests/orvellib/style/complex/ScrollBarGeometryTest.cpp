@@ -212,9 +212,9 @@ TEST(ScrollBarRects, WideRangesKeepTheSliderOnTheTrack)
             for (const bool upsideDown : {false, true}) {
                 for (const auto orientation : {Qt::Horizontal, Qt::Vertical}) {
                     for (const LayoutFunction layout : {classicScrollBarRect, modernScrollBarRect}) {
-                        ScrollBarLayoutInput in =
-                            bar(orientation == Qt::Horizontal ? QRect(5, 5, 100, 16) : QRect(5, 5, 16, 100),
-                                orientation);
+                        ScrollBarLayoutInput in = bar(orientation == Qt::Horizontal ? QRect(5, 5, 100, 16)
+                                                                                    : QRect(5, 5, 16, 100),
+                                                      orientation);
                         in.minimum = range.minimum;
                         in.maximum = range.maximum;
                         in.pageStep = pageStep;

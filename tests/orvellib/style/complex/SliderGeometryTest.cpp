@@ -140,8 +140,8 @@ TEST(SliderRects, ClassicAndModernLevels)
          S::SC_SliderHandle, edges(0, 11, 25, 18)},
         {"modern range 2^31: handle in the middle", modern, with(modernPlain, rangeFromMinusOne),
          S::SC_SliderHandle, edges(94, 1, 106, 13)},
-        {"modern whole range upside down: handle at the start", modern,
-         with(modernVertical, wholeRangeUpsideDown), S::SC_SliderHandle, edges(1, 0, 13, 12)},
+        {"modern whole range upside down: handle at the start", modern, with(modernVertical, wholeRangeUpsideDown),
+         S::SC_SliderHandle, edges(1, 0, 13, 12)},
     };
     for (const RectRow& row : rows)
         EXPECT_EQ(row.layout(row.input, row.sub), row.expected) << row.what;

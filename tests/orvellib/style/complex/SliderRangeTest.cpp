@@ -28,7 +28,8 @@ TEST(SliderPixelOffset, SamePixelAsQtForOrdinaryRanges)
     for (const int minimum : minimums) {
         for (const int range : ranges) {
             for (const int span : spans) {
-                if (2 * std::uint64_t(range) * std::uint64_t(span) + std::uint64_t(range) >= (std::uint64_t(1) << 32))
+                if (2 * std::uint64_t(range) * std::uint64_t(span) + std::uint64_t(range)
+                    >= (std::uint64_t(1) << 32))
                     continue;
                 const int maximum = minimum + range;
                 const int stride = range > 1000 ? range / 997 : 1;
@@ -67,15 +68,13 @@ TEST(SliderPixelOffset, HoldsForEveryPairOfInts)
         {"range 2^31 from -1, upside down: the end", -1, INT_MAX, INT_MAX, 100, true, 0},
         {"range 2^31 around 0: the middle", -(1 << 30), 1 << 30, 0, 100, false, 50},
         {"range 2^31 around 0: rounded half up", -(1 << 30), 1 << 30, 1, 187, false, 94},
-        {"range 2^31 around 0: the end of the widest span", -(1 << 30), 1 << 30, 1 << 30, INT_MAX, false,
-         INT_MAX},
+        {"range 2^31 around 0: the end of the widest span", -(1 << 30), 1 << 30, 1 << 30, INT_MAX, false, INT_MAX},
         {"range 2^31 - 1: the middle", 0, INT_MAX, INT_MAX / 2, 174, false, 87},
         {"range 2^32 - 1: the middle", INT_MIN, INT_MAX, 0, 100, false, 50},
         {"range 2^32 - 1: the start", INT_MIN, INT_MAX, INT_MIN, 100, false, 0},
         {"range 2^32 - 1: the end of the widest span", INT_MIN, INT_MAX, INT_MAX, INT_MAX, false, INT_MAX},
         {"range 2^32 - 1, upside down: the start", INT_MIN, INT_MAX, INT_MIN, 100, true, 100},
-        {"range 2^32 - 1, upside down: middle of the widest span", INT_MIN, INT_MAX, 0, INT_MAX, true,
-         1073741823},
+        {"range 2^32 - 1, upside down: middle of the widest span", INT_MIN, INT_MAX, 0, INT_MAX, true, 1073741823},
         {"product beyond 32 bits", 0, 100000000, 50000000, 100, false, 50},
         {"value below the range: the near end", 0, 100, -5, 100, false, 0},
         {"value above the range: the near end", 0, 100, 500, 100, false, 100},
@@ -128,7 +127,8 @@ TEST(QtSafeSliderOption, KeepsQtsDivisorsAboveZero)
     };
     QCommonStyle qt;
     for (const SafeRow& row : rows) {
-        QStyleOptionSlider safe = qtSafeSliderOption(barOption(row.minimum, row.maximum, row.position, row.pageStep));
+        QStyleOptionSlider safe =
+            qtSafeSliderOption(barOption(row.minimum, row.maximum, row.position, row.pageStep));
         EXPECT_EQ(safe.minimum, row.safeMinimum) << row.what;
         EXPECT_EQ(safe.maximum, row.safeMaximum) << row.what;
         EXPECT_EQ(safe.sliderPosition, row.safePosition) << row.what;

@@ -138,11 +138,12 @@ std::vector<SweepTarget> wideRangeTargets()
                 o.tickInterval = 0;
                 o.subControls = QStyle::SC_All;
             };
-            const QString name = QStringLiteral(" range %1, page step %2").arg(QLatin1String(range.name)).arg(pageStep);
+            const QString name =
+                QStringLiteral(" range %1, page step %2").arg(QLatin1String(range.name)).arg(pageStep);
             targets.push_back(complex(QStringLiteral("CC_ScrollBar") + name, QStyle::CC_ScrollBar,
                                       makeOption<QStyleOptionSlider>(setUp)));
-            targets.push_back(
-                complex(QStringLiteral("CC_Slider") + name, QStyle::CC_Slider, makeOption<QStyleOptionSlider>(setUp)));
+            targets.push_back(complex(QStringLiteral("CC_Slider") + name, QStyle::CC_Slider,
+                                      makeOption<QStyleOptionSlider>(setUp)));
             turned = !turned;
         }
     }
