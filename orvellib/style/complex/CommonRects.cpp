@@ -1,5 +1,5 @@
 #include "orvellib/style/complex/ComplexControls.h"
-#include "orvellib/style/complex/ScrollBarGeometry.h"
+#include "orvellib/style/complex/SliderRange.h"
 #include "orvellib/style/OrvelStyle.h"
 
 #include <QStyleOptionSlider>
@@ -9,9 +9,9 @@ namespace Orvel::Style::Complex {
 QRect commonSubControlRect(const OrvelStyle* style, QStyle::ComplexControl control,
                            const QStyleOptionComplex* option, QStyle::SubControl sub, const QWidget* widget)
 {
-    if (control == QStyle::CC_ScrollBar) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            const QStyleOptionSlider safe = qtSafeScrollBarOption(*bar);
+    if (control == QStyle::CC_ScrollBar || control == QStyle::CC_Slider) {
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            const QStyleOptionSlider safe = qtSafeSliderOption(*slider);
             return style->QCommonStyle::subControlRect(control, &safe, sub, widget);
         }
     }

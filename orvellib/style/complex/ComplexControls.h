@@ -25,8 +25,8 @@ using SubControlRule = std::optional<QRect> (*)(const OrvelStyle* style, const Q
 namespace Complex {
 
 // Qt's common rectangle of a sub-control, where a level leaves it to Qt. A
-// scroll bar's is taken on qtSafeScrollBarOption, so no option makes Qt's
-// arithmetic divide by zero.
+// scroll bar's and a slider's are taken on qtSafeSliderOption, so no option
+// makes Qt's arithmetic divide by zero.
 QRect commonSubControlRect(const OrvelStyle* style, QStyle::ComplexControl control,
                            const QStyleOptionComplex* option, QStyle::SubControl sub, const QWidget* widget);
 

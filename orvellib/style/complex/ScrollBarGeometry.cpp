@@ -1,8 +1,9 @@
 #include "orvellib/style/complex/ScrollBarGeometry.h"
 
+#include "orvellib/style/complex/SliderRange.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace Orvel::Style {
 namespace {
@@ -34,27 +35,11 @@ struct SliderSpan {
 SliderSpan sliderSpan(const ScrollBarLayoutInput& in, int maxLen)
 {
     const int length = scrollBarSliderLength(in.minimum, in.maximum, in.pageStep, maxLen, in.sliderMin);
-    const int position = QStyle::sliderPositionFromValue(in.minimum, in.maximum, in.position,
-                                                         std::max(0, maxLen - length), in.upsideDown);
+    const int position = sliderPixelOffset(in.minimum, in.maximum, in.position, maxLen - length, in.upsideDown);
     return {length, position};
 }
 
 }  // namespace
-
-QStyleOptionSlider qtSafeScrollBarOption(const QStyleOptionSlider& option)
-{
-    QStyleOptionSlider safe = option;
-    safe.maximum = std::max(safe.maximum, safe.minimum);
-    safe.pageStep = std::max(safe.pageStep, 0);
-    if (std::int64_t(safe.maximum) - safe.minimum > std::numeric_limits<int>::max()) {
-        // Halving (towards zero) keeps the order of the values and brings any
-        // int range within INT_MAX.
-        for (int* value : {&safe.minimum, &safe.maximum, &safe.sliderPosition, &safe.sliderValue, &safe.singleStep,
-                           &safe.pageStep})
-            *value /= 2;
-    }
-    return safe;
-}
 
 int scrollBarSliderLength(int minimum, int maximum, int pageStep, int maxLen, int sliderMin)
 {

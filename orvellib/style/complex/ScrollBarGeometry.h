@@ -2,7 +2,6 @@
 
 #include <QRect>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <optional>
 
@@ -29,16 +28,6 @@ struct ScrollBarLayoutInput {
 // negative page step or track counts as 0, so no input can wrap or divide by
 // zero.
 int scrollBarSliderLength(int minimum, int maximum, int pageStep, int maxLen, int sliderMin);
-
-// The scroll-bar option as Qt's common style may be given it. Qt divides by
-// the range plus the page step in 32-bit unsigned arithmetic, which wraps to
-// 0 for the whole int range with page step 1 or for a maximum below the
-// minimum. The copy keeps max >= min (a maximum below the minimum becomes the
-// minimum, as QAbstractSlider's setRange does), a page step of at least 0,
-// and a range max - min that fits an int: a wider range is halved together
-// with the position, value and steps, so the slider keeps its place. Then
-// range + page step lies between 1 and 2^32 - 2.
-QStyleOptionSlider qtSafeScrollBarOption(const QStyleOptionSlider& option);
 
 // The classic level's rectangle of a sub-control: arrow buttons at both ends,
 // the pages meeting in the middle of the slider. Empty for sub-controls the

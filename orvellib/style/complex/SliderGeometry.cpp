@@ -1,5 +1,7 @@
 #include "orvellib/style/complex/SliderGeometry.h"
 
+#include "orvellib/style/complex/SliderRange.h"
+
 namespace Orvel::Style {
 namespace {
 
@@ -10,7 +12,7 @@ QRect edges(int left, int top, int right, int bottom)
 
 int handlePosition(const SliderLayoutInput& in)
 {
-    return QStyle::sliderPositionFromValue(in.minimum, in.maximum, in.position, in.available, in.upsideDown);
+    return sliderPixelOffset(in.minimum, in.maximum, in.position, in.available, in.upsideDown);
 }
 
 }  // namespace

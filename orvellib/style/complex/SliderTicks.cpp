@@ -1,6 +1,6 @@
 #include "orvellib/style/complex/SliderTicks.h"
 
-#include <QStyle>
+#include "orvellib/style/complex/SliderRange.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,8 +15,8 @@ std::int64_t tickStep(const SliderTickInput& in)
 {
     int interval = in.tickInterval;
     if (interval < 1) {
-        const int moved = QStyle::sliderPositionFromValue(in.minimum, in.maximum, in.singleStep, in.available)
-            - QStyle::sliderPositionFromValue(in.minimum, in.maximum, 0, in.available);
+        const int moved = sliderPixelOffset(in.minimum, in.maximum, in.singleStep, in.available)
+            - sliderPixelOffset(in.minimum, in.maximum, 0, in.available);
         interval = moved > 2 ? in.singleStep : in.pageStep;
     }
     const std::int64_t step = std::max(1, interval);
@@ -54,8 +54,7 @@ std::vector<SliderTick> sliderTicks(const SliderTickInput& in)
         if (v == maximum + 1 && step < 2)
             break;
         const int value = int(std::min(v, maximum));
-        const int pos = start
-            + QStyle::sliderPositionFromValue(in.minimum, in.maximum, value, in.available, false);
+        const int pos = start + sliderPixelOffset(in.minimum, in.maximum, value, in.available);
         const double lengthF = range > 0 ? double(maximum - value) * (in.tickOffset - 3 * in.scale) / double(range)
                                          : 0.0;
         const int length = int(lengthF);

@@ -1,17 +1,21 @@
 // Which sub-control lies under a point: overlapping pieces resolve to the
 // slider and the handle, and every point of an enabled modern scroll bar
-// pages or grabs the slider, also in a real QScrollBar, and a real scroll bar
-// over the whole int range is drawn and clicked in every style.
+// pages or grabs the slider, also in a real QScrollBar, and real scroll bars
+// over the widest int ranges are drawn, clicked and dragged in every style.
 #include "tests/orvellib/style/harness/FamilySweep.h"
 #include "tests/orvellib/style/harness/InstalledStyle.h"
 #include "tests/orvellib/style/harness/StyleLevels.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 using namespace Orvel::Style;
 
@@ -121,46 +125,116 @@ TEST(ComplexHitTest, ClicksAlongARealModernScrollBarPageOrGrab)
     installQtStyle();
 }
 
+class ProbeScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    QRect part(QStyle::SubControl sub) const
+    {
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &o, sub, this);
+    }
+
+    QStyle::SubControl hit(QPoint point) const
+    {
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &o, point, this);
+    }
+
+    void moveMouse(QPoint to)
+    {
+        QMouseEvent move(QEvent::MouseMove, to, mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(this, &move);
+    }
+};
+
+struct WideRange {
+    const char* what;
+    int minimum, maximum;
+};
+
+// One bar of the range, page step, orientation and direction: drawn with its
+// slider inside it, paged by a click on the groove near its far end with the
+// slider in the middle (or, where the style sets the slider to the click,
+// moved; page step 0 has nowhere to go), and its slider dragged from the
+// minimum past the far end to the maximum.
+void clickAndDrag(const QStyle& style, const WideRange& range, int pageStep, Qt::Orientation orientation,
+                  bool inverted)
+{
+    ProbeScrollBar bar(orientation);
+    bar.setRange(range.minimum, range.maximum);
+    bar.setPageStep(pageStep);
+    bar.setInvertedAppearance(inverted);
+    const bool horizontal = orientation == Qt::Horizontal;
+    bar.resize(horizontal ? QSize(200, 16) : QSize(16, 200));
+    bar.setValue(bar.minimum());
+    bar.show();
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    bar.render(&image);
+    ASSERT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+    const auto at = [horizontal, &bar](int along) {
+        return horizontal ? QPoint(along, bar.height() / 2) : QPoint(bar.width() / 2, along);
+    };
+
+    const std::int64_t middle = range.minimum + (std::int64_t(range.maximum) - range.minimum) / 2;
+    bar.setValue(int(middle));
+    const QRect groove = bar.part(QStyle::SC_ScrollBarGroove);
+    const QPoint onGroove = horizontal ? at(groove.left() + groove.width() * 7 / 8)
+                                       : at(groove.top() + groove.height() * 7 / 8);
+    const QStyle::SubControl page = bar.hit(onGroove);
+    EXPECT_TRUE(page == QStyle::SC_ScrollBarAddPage || page == QStyle::SC_ScrollBarSubPage) << page;
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, onGroove);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, onGroove);
+    if (pageStep > 0 || style.styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition)) {
+        EXPECT_NE(bar.value(), middle);
+    }
+    bar.render(&image);
+    EXPECT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+
+    bar.setValue(bar.minimum());
+    const QPoint grab = bar.part(QStyle::SC_ScrollBarSlider).center();
+    const QPoint farEnd = at(inverted ? -20 : (horizontal ? bar.width() : bar.height()) + 20);
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, grab);
+    EXPECT_TRUE(bar.isSliderDown());
+    bar.moveMouse(farEnd);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    bar.render(&image);
+    EXPECT_TRUE(bar.rect().contains(bar.part(QStyle::SC_ScrollBarSlider)));
+}
+
 class WholeRangeScrollBar : public ::testing::TestWithParam<FamilyStyle> {};
 
-// Qt's own arithmetic divides by zero for this bar (range + page step wraps
-// to 0); the styles draw it, place its slider inside the bar and page it by a
-// click at the far end.
-TEST_P(WholeRangeScrollBar, IsDrawnPlacedAndPaged)
+// Ranges of 2^31 (where Qt's position helper divides by zero), 2^31 − 1 and
+// 2^32 − 1 (where Qt's length arithmetic wraps), with page steps 0, 1 and
+// INT_MAX, in both orientations and directions at scales 1 and 2: every
+// style draws, pages and drags real scroll bars over them.
+TEST_P(WholeRangeScrollBar, IsDrawnPlacedPagedAndDragged)
 {
+    const int most = std::numeric_limits<int>::max();
+    const WideRange ranges[] = {
+        {"range 2^31 from -1", -1, most},
+        {"range 2^31 around 0", -(1 << 30), 1 << 30},
+        {"range 2^31 - 1", 0, most},
+        {"whole int range", std::numeric_limits<int>::min(), most},
+    };
     OrvelStyle* style = GetParam().create();
     QApplication::setStyle(style);
     for (const double scale : {1.0, 2.0}) {
         style->setScale(scale);
         for (const auto orientation : {Qt::Horizontal, Qt::Vertical}) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", orientation " << orientation);
-            QScrollBar bar(orientation);
-            bar.setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-            bar.setPageStep(1);
-            bar.resize(orientation == Qt::Horizontal ? QSize(200, 16) : QSize(16, 200));
-            bar.setValue(bar.minimum());
-            bar.show();
-            QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
-            bar.render(&image);
-
-            QStyleOptionSlider o;
-            o.initFrom(&bar);
-            o.orientation = orientation;
-            o.minimum = bar.minimum();
-            o.maximum = bar.maximum();
-            o.sliderPosition = o.sliderValue = bar.value();
-            o.pageStep = bar.pageStep();
-            o.singleStep = bar.singleStep();
-            o.subControls = QStyle::SC_All;
-            const QRect slider = style->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, &bar);
-            EXPECT_TRUE(bar.rect().contains(slider));
-
-            const QPoint farEnd = orientation == Qt::Horizontal ? QPoint(bar.width() - 2, bar.height() / 2)
-                                                                : QPoint(bar.width() / 2, bar.height() - 2);
-            EXPECT_NE(style->hitTestComplexControl(QStyle::CC_ScrollBar, &o, farEnd, &bar), QStyle::SC_None);
-            QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
-            QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, farEnd);
-            EXPECT_GT(bar.value(), bar.minimum());
+            for (const bool inverted : {false, true}) {
+                for (const WideRange& range : ranges) {
+                    for (const int pageStep : {0, 1, most}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << range.what << ", page step " << pageStep << ", scale " << scale
+                                     << ", orientation " << orientation << (inverted ? ", inverted" : ""));
+                        clickAndDrag(*style, range, pageStep, orientation, inverted);
+                    }
+                }
+            }
         }
     }
     installQtStyle();

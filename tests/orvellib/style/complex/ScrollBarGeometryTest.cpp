@@ -3,13 +3,13 @@
 // rectangles, mirroring and disabled bars.
 #include "orvellib/style/complex/ScrollBarGeometry.h"
 
-#include <QCommonStyle>
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 using namespace Orvel::Style;
 
@@ -94,6 +94,19 @@ TEST(ScrollBarRects, ClassicAndModernLevels)
     const ScrollBarLayoutInput atEnd = with(v200, [](ScrollBarLayoutInput& in) { in.position = 400; });
     const ScrollBarLayoutInput moved = with(bar(QRect(10, 20, 100, 16)),
                                             [](ScrollBarLayoutInput& in) { in.position = 300; });
+    // Ranges of exactly 2^31, where Qt's position helper divides by zero.
+    const auto rangeFromMinusOne = [](ScrollBarLayoutInput& in) {
+        in.minimum = -1;
+        in.maximum = INT_MAX;
+        in.position = (1 << 30) - 1;
+        in.pageStep = INT_MAX;
+    };
+    const auto rangeAroundZero = [](ScrollBarLayoutInput& in) {
+        in.minimum = -(1 << 30);
+        in.maximum = 1 << 30;
+        in.position = 0;
+        in.pageStep = 1;
+    };
 
     const RectRow rows[] = {
         {"add line", classic, h100, S::SC_ScrollBarAddLine, edges(84, 0, 99, 15)},
@@ -124,6 +137,29 @@ TEST(ScrollBarRects, ClassicAndModernLevels)
          edges(0, 180, 11, 199)},
         {"modern right-to-left slider", modern, with(h100, rtl), S::SC_ScrollBarSlider, edges(75, 1, 99, 14)},
         {"modern disabled slider", modern, with(v200, disabled), S::SC_ScrollBarSlider, QRect()},
+        {"range 2^31 from -1, in the middle", classic, with(h100, rangeFromMinusOne), S::SC_ScrollBarSlider,
+         edges(46, 0, 53, 15)},
+        {"range 2^31 from -1, upside down at the end", classic,
+         with(with(h100, rangeFromMinusOne),
+              [](ScrollBarLayoutInput& in) {
+                  in.position = INT_MAX;
+                  in.upsideDown = true;
+              }),
+         S::SC_ScrollBarSlider, edges(16, 0, 23, 15)},
+        {"modern range 2^31 around 0, in the middle", modern, with(v200, rangeAroundZero), S::SC_ScrollBarSlider,
+         edges(1, 96, 10, 103)},
+        {"modern range 2^31 around 0, add page from the middle", modern, with(v200, rangeAroundZero),
+         S::SC_ScrollBarAddPage, edges(0, 100, 11, 199)},
+        {"modern whole range, upside down at the end", modern,
+         with(v200,
+              [](ScrollBarLayoutInput& in) {
+                  in.minimum = INT_MIN;
+                  in.maximum = INT_MAX;
+                  in.position = INT_MAX;
+                  in.pageStep = 0;
+                  in.upsideDown = true;
+              }),
+         S::SC_ScrollBarSlider, edges(1, 0, 10, 7)},
     };
     for (const RectRow& row : rows)
         EXPECT_EQ(row.layout(row.input, row.sub), row.expected) << row.what;
@@ -160,66 +196,57 @@ TEST(ScrollBarRects, HostileValuesStayInsideTheBar)
     }
 }
 
-struct SafeRow {
-    const char* what;
-    int minimum, maximum, position, pageStep;
-    int safeMinimum, safeMaximum, safePosition, safePageStep;
+struct WideRange {
+    int minimum, maximum;
 };
 
-QStyleOptionSlider barOption(int minimum, int maximum, int position, int pageStep)
+// Every wide range (2^31, 2^31 − 1, 2^32 − 1, and a maximum below the
+// minimum), page step, direction and orientation puts the slider inside the
+// bar, at the start of the track at the first value and at its end at the
+// last (swapped upside down).
+TEST(ScrollBarRects, WideRangesKeepTheSliderOnTheTrack)
 {
-    QStyleOptionSlider o;
-    o.rect = QRect(0, 0, 200, 16);
-    o.minimum = minimum;
-    o.maximum = maximum;
-    o.sliderPosition = o.sliderValue = position;
-    o.pageStep = pageStep;
-    o.subControls = QStyle::SC_All;
-    return o;
-}
-
-// The option Qt's common style is given keeps max >= min, a page step of at
-// least 0 and a range that fits an int, halving a wider one with its
-// position, so Qt's divisor (range + page step, unsigned 32 bits) is never 0
-// and the slider keeps its place.
-TEST(QtSafeScrollBarOption, KeepsQtsDivisorAboveZero)
-{
-    const SafeRow rows[] = {
-        {"ordinary bar unchanged", 0, 300, 120, 100, 0, 300, 120, 100},
-        {"whole int range halved", INT_MIN, INT_MAX, 0, 1, INT_MIN / 2, INT_MAX / 2, 0, 0},
-        {"whole range at its top", INT_MIN, INT_MAX, INT_MAX, 10, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2, 5},
-        {"range of exactly INT_MAX kept", -1, INT_MAX - 1, 7, 1, -1, INT_MAX - 1, 7, 1},
-        {"maximum below minimum", 10, 0, 5, 10, 10, 10, 5, 10},
-        {"negative page step", 0, 100, 50, -100, 0, 100, 50, 0},
-    };
-    QCommonStyle qt;
-    for (const SafeRow& row : rows) {
-        const QStyleOptionSlider safe =
-            qtSafeScrollBarOption(barOption(row.minimum, row.maximum, row.position, row.pageStep));
-        EXPECT_EQ(safe.minimum, row.safeMinimum) << row.what;
-        EXPECT_EQ(safe.maximum, row.safeMaximum) << row.what;
-        EXPECT_EQ(safe.sliderPosition, row.safePosition) << row.what;
-        EXPECT_EQ(safe.sliderValue, row.safePosition) << row.what;
-        EXPECT_EQ(safe.pageStep, row.safePageStep) << row.what;
-        const std::uint32_t divisor = std::uint32_t(safe.maximum) - std::uint32_t(safe.minimum)
-            + std::uint32_t(safe.pageStep);
-        EXPECT_TRUE(safe.maximum == safe.minimum || divisor != 0) << row.what;
-        const QRect slider = qt.subControlRect(QStyle::CC_ScrollBar, &safe, QStyle::SC_ScrollBarSlider);
-        EXPECT_TRUE(safe.rect.contains(slider)) << row.what;
+    const WideRange ranges[] = {{-1, INT_MAX}, {-(1 << 30), 1 << 30}, {0, INT_MAX}, {INT_MIN, INT_MAX}, {10, 0}};
+    for (const WideRange& range : ranges) {
+        for (const int pageStep : {0, 1, INT_MAX}) {
+            for (const bool upsideDown : {false, true}) {
+                for (const auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+                    for (const LayoutFunction layout : {classicScrollBarRect, modernScrollBarRect}) {
+                        ScrollBarLayoutInput in = bar(orientation == Qt::Horizontal ? QRect(5, 5, 100, 16)
+                                                                                    : QRect(5, 5, 16, 100),
+                                                      orientation);
+                        in.minimum = range.minimum;
+                        in.maximum = range.maximum;
+                        in.pageStep = pageStep;
+                        in.upsideDown = upsideDown;
+                        const auto along = [orientation](const QRect& r) {
+                            return orientation == Qt::Horizontal ? std::pair(r.left(), r.right())
+                                                                 : std::pair(r.top(), r.bottom());
+                        };
+                        const bool classic = layout == classicScrollBarRect;
+                        const int trackStart = (orientation == Qt::Horizontal ? in.rect.left() : in.rect.top())
+                            + (classic ? in.extent : 0);
+                        const int trackEnd = (orientation == Qt::Horizontal ? in.rect.right() : in.rect.bottom())
+                            - (classic ? in.extent : 0);
+                        const std::string what = std::to_string(range.minimum) + " … "
+                            + std::to_string(range.maximum) + ", page step " + std::to_string(pageStep)
+                            + (upsideDown ? ", upside down" : "") + (classic ? ", classic" : ", modern");
+                        for (const int position : {range.minimum, range.maximum}) {
+                            in.position = position;
+                            const QRect slider = layout(in, QStyle::SC_ScrollBarSlider).value_or(QRect());
+                            ASSERT_TRUE(in.rect.contains(slider)) << what;
+                            const bool atStart = (position == range.minimum) != upsideDown
+                                || range.maximum <= range.minimum;
+                            if (atStart)
+                                EXPECT_EQ(along(slider).first, trackStart) << what << " at " << position;
+                            else
+                                EXPECT_EQ(along(slider).second, trackEnd) << what << " at " << position;
+                        }
+                    }
+                }
+            }
+        }
     }
-    // The halved whole range keeps the slider's place: in the middle at 0,
-    // at the end at the maximum.
-    const auto sliderOf = [&qt](int position) {
-        const QStyleOptionSlider safe = qtSafeScrollBarOption(barOption(INT_MIN, INT_MAX, position, 1));
-        return qt.subControlRect(QStyle::CC_ScrollBar, &safe, QStyle::SC_ScrollBarSlider);
-    };
-    const QRect groove = [&qt] {
-        const QStyleOptionSlider safe = qtSafeScrollBarOption(barOption(INT_MIN, INT_MAX, 0, 1));
-        return qt.subControlRect(QStyle::CC_ScrollBar, &safe, QStyle::SC_ScrollBarGroove);
-    }();
-    EXPECT_EQ(sliderOf(INT_MIN).left(), groove.left());
-    EXPECT_NEAR(sliderOf(0).center().x(), groove.center().x(), 1);
-    EXPECT_EQ(sliderOf(INT_MAX).right(), groove.right());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -91,6 +92,19 @@ TEST(SliderRects, ClassicAndModernLevels)
         in.orientation = Qt::Vertical;
         in.rect = QRect(0, 0, 30, 200);
     });
+    // A range of exactly 2^31, where Qt's position helper divides by zero,
+    // and the whole int range.
+    const auto rangeFromMinusOne = [](auto& in) {
+        in.minimum = -1;
+        in.maximum = INT_MAX;
+        in.position = (1 << 30) - 1;
+    };
+    const auto wholeRangeUpsideDown = [](auto& in) {
+        in.minimum = INT_MIN;
+        in.maximum = INT_MAX;
+        in.position = INT_MAX;
+        in.upsideDown = true;
+    };
     const RectRow rows[] = {
         {"no ticks: groove centred", classic, plain, S::SC_SliderGroove, edges(0, 12, 199, 17)},
         {"no ticks: handle around the groove", classic, plain, S::SC_SliderHandle, edges(52, 11, 77, 18)},
@@ -120,6 +134,14 @@ TEST(SliderRects, ClassicAndModernLevels)
         {"modern vertical groove", modern, modernVertical, S::SC_SliderGroove, edges(0, 0, 14, 199)},
         {"modern vertical handle", modern, modernVertical, S::SC_SliderHandle, edges(1, 56, 13, 68)},
         {"modern tick marks are Qt's", modern, modernPlain, S::SC_SliderTickmarks, std::nullopt},
+        {"range 2^31: handle in the middle", classic, with(plain, rangeFromMinusOne), S::SC_SliderHandle,
+         edges(87, 11, 112, 18)},
+        {"range 2^31 upside down: handle at the start", classic, with(plain, wholeRangeUpsideDown),
+         S::SC_SliderHandle, edges(0, 11, 25, 18)},
+        {"modern range 2^31: handle in the middle", modern, with(modernPlain, rangeFromMinusOne),
+         S::SC_SliderHandle, edges(94, 1, 106, 13)},
+        {"modern whole range upside down: handle at the start", modern, with(modernVertical, wholeRangeUpsideDown),
+         S::SC_SliderHandle, edges(1, 0, 13, 12)},
     };
     for (const RectRow& row : rows)
         EXPECT_EQ(row.layout(row.input, row.sub), row.expected) << row.what;

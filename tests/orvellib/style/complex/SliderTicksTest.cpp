@@ -124,8 +124,7 @@ struct BoundRow {
 
 // Ranges with more values than pixels keep their ticks a pixel apart, so
 // even the whole int range ends quickly; lengths and blends stay in range.
-// (Qt's own position of a value is 0 or 1 over ranges wider than an int, so
-// those ticks share a column.)
+// Ranges wider than an int place their ticks along the whole slider too.
 TEST(SliderTicks, DenseAndHugeRangesStayBounded)
 {
     const BoundRow rows[] = {
@@ -137,7 +136,7 @@ TEST(SliderTicks, DenseAndHugeRangesStayBounded)
                   in.minimum = INT_MIN;
                   in.maximum = INT_MAX;
               }),
-         false},
+         true},
         {"the whole int range, no interval, negative page step",
          with(zeroToTen(),
               [](auto& in) {
@@ -146,7 +145,25 @@ TEST(SliderTicks, DenseAndHugeRangesStayBounded)
                   in.tickInterval = 0;
                   in.pageStep = -7;
               }),
-         false},
+         true},
+        {"range 2^31 from -1, no interval, page step INT_MAX",
+         with(zeroToTen(),
+              [](auto& in) {
+                  in.minimum = -1;
+                  in.maximum = INT_MAX;
+                  in.tickInterval = 0;
+                  in.pageStep = INT_MAX;
+              }),
+         true},
+        {"range 2^31 around 0, no interval, page step 0",
+         with(zeroToTen(),
+              [](auto& in) {
+                  in.minimum = -(1 << 30);
+                  in.maximum = 1 << 30;
+                  in.tickInterval = 0;
+                  in.pageStep = 0;
+              }),
+         true},
         {"no room to travel",
          with(zeroToTen(),
               [](auto& in) {
@@ -168,6 +185,10 @@ TEST(SliderTicks, DenseAndHugeRangesStayBounded)
             if (row.apart && i > 0) {
                 EXPECT_GT(ticks[i].inner.x(), ticks[i - 1].inner.x()) << row.what << ", tick " << i;
             }
+        }
+        if (row.apart) {
+            EXPECT_EQ(ticks.front().inner.x(), 13) << row.what << ": the first tick at the minimum";
+            EXPECT_GE(ticks.back().inner.x(), 185) << row.what << ": the last tick within a step of the maximum";
         }
     }
 }

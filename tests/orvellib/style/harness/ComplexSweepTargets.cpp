@@ -10,6 +10,9 @@
 #include <QStyleOptionComplex>
 #include <QWidget>
 
+#include <cstdint>
+#include <limits>
+
 void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QStyleOption* option,
                  QPainter* painter, const QWidget* widget)
 {
@@ -35,9 +38,9 @@ void drawComplex(const QStyle& style, QStyle::ComplexControl control, const QSty
 
 namespace {
 
-SweepTarget complex(const char* name, QStyle::ComplexControl control, OptionFactory option)
+SweepTarget complex(const QString& name, QStyle::ComplexControl control, OptionFactory option)
 {
-    return {QString::fromLatin1(name), std::move(option),
+    return {name, std::move(option),
             [control](const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget) {
                 drawComplex(style, control, option, painter, widget);
             }};
@@ -99,6 +102,52 @@ OptionFactory sliderOption(Qt::Orientation orientation, QStyle::SubControl activ
         o.subControls = QStyle::SC_All;
         o.activeSubControls = active;
     });
+}
+
+// Scroll bars and sliders over the widest ranges: 2^31 (where Qt's
+// position helper divides by zero), 2^31 − 1 and 2^32 − 1 (where Qt's length
+// arithmetic wraps), each with page steps 0, 1 and INT_MAX; every other one
+// vertical, upside down and at the maximum, the rest in the middle. The
+// sliders have ticks without an interval, so the steps choose them.
+std::vector<SweepTarget> wideRangeTargets()
+{
+    struct Range {
+        const char* name;
+        int minimum, maximum;
+    };
+    const Range ranges[] = {
+        {"2^31 from -1", -1, std::numeric_limits<int>::max()},
+        {"2^31 around 0", -(1 << 30), 1 << 30},
+        {"2^31 - 1", 0, std::numeric_limits<int>::max()},
+        {"2^32 - 1", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    };
+    std::vector<SweepTarget> targets;
+    bool turned = false;
+    for (const Range& range : ranges) {
+        for (const int pageStep : {0, 1, std::numeric_limits<int>::max()}) {
+            const auto setUp = [range, pageStep, turned](QStyleOptionSlider& o) {
+                o.minimum = range.minimum;
+                o.maximum = range.maximum;
+                const std::int64_t middle = range.minimum + (std::int64_t(range.maximum) - range.minimum) / 2;
+                o.sliderPosition = o.sliderValue = turned ? range.maximum : int(middle);
+                o.pageStep = pageStep;
+                o.singleStep = 1;
+                o.upsideDown = turned;
+                o.orientation = turned ? Qt::Vertical : Qt::Horizontal;
+                o.tickPosition = QSlider::TicksBothSides;
+                o.tickInterval = 0;
+                o.subControls = QStyle::SC_All;
+            };
+            const QString name =
+                QStringLiteral(" range %1, page step %2").arg(QLatin1String(range.name)).arg(pageStep);
+            targets.push_back(complex(QStringLiteral("CC_ScrollBar") + name, QStyle::CC_ScrollBar,
+                                      makeOption<QStyleOptionSlider>(setUp)));
+            targets.push_back(complex(QStringLiteral("CC_Slider") + name, QStyle::CC_Slider,
+                                      makeOption<QStyleOptionSlider>(setUp)));
+            turned = !turned;
+        }
+    }
+    return targets;
 }
 
 // The separators' option with items of its own in all four lists, the last
@@ -292,6 +341,8 @@ std::vector<SweepTarget> complexTargets()
                     o.activeSubControls = S::SC_MdiCloseButton;
                 })),
     };
+    for (SweepTarget& wide : wideRangeTargets())
+        targets.push_back(std::move(wide));
     for (SweepTarget& own : ownComplexTargets())
         targets.push_back(std::move(own));
     for (SweepTarget& target : toolButtonTargets())
