@@ -19,8 +19,8 @@ namespace {
 
 constexpr unsigned int kScaleDenominator = 8;
 // The longest run of zero bytes before a marker after a scan's data that is
-// taken for a writer's padding (to a word) rather than for wiped data.
-constexpr long kMostPaddingBytes = 8;
+// taken for a writer's padding (to a 32-bit word) rather than for wiped data.
+constexpr long kMostPaddingBytes = 4;
 
 // The library's error manager with the words for the first fault, what is
 // known of the file's end, and the way back from an error.

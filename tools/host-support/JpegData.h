@@ -17,7 +17,7 @@ namespace Pentimor::HostSupport {
 // needs more or before every scan came, a code that decodes to nothing, a
 // marker where data should be, a lost restart marker, bytes left over after
 // a scan that are not a short run of zeros, or a stream the library cannot
-// read at all. Bytes between header segments, up to 8 zero bytes of padding
+// read at all. Bytes between header segments, up to 4 zero bytes of padding
 // before a marker, a missing end marker after the last scan of Huffman-coded
 // data, and faults of metadata alone (an unknown JFIF revision, a colour
 // transform code, an ICC marker) leave the pixels whole and do not count.
