@@ -1,12 +1,15 @@
 // Reading picture files into frames: the pixels of a small picture, a frame
-// written and read back, and the refusal of a picture whose header states more
-// pixels than one render message can carry, or no size at all, decided before
-// anything is decoded.
+// written and read back, JPEG files whose stray bytes or missing end marker
+// cost no pixel, and the refusal of a picture whose header states more pixels
+// than one render message can carry, or no size at all, decided before
+// anything is decoded, or whose data is damaged, decided at the first fault.
 
 #include "tools/host-support/FrameImage.h"
+#include "tools/host-support/ProcessStatus.h"
 
 #include "tests/support/ScopedTestEnvironment.h"
 #include "tests/tools/OrientedJpeg.h"
+#include "tests/tools/TestPictures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +18,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <functional>
@@ -224,10 +229,96 @@ TEST(PictureFile, OrientationTagIsApplied)
     EXPECT_GT(red(14, 22), 192);
 }
 
+// The JPEG file with `bytes` inserted before the first `marker`.
+QByteArray withBytesBefore(QByteArray jpeg, const char* marker, const QByteArray& bytes)
+{
+    return jpeg.insert(jpeg.indexOf(marker), bytes);
+}
+
+QByteArray withBytesBeforeTheEndMarker(QByteArray jpeg, const QByteArray& bytes)
+{
+    return jpeg.insert(jpeg.size() - 2, bytes);
+}
+
+QByteArray withoutTheEndMarker(QByteArray jpeg)
+{
+    jpeg.chop(2);
+    return jpeg;
+}
+
+// The file up to its last scan, which never comes.
+QByteArray cutBeforeTheLastScan(const QByteArray& jpeg)
+{
+    return jpeg.left(jpeg.lastIndexOf("\xFF\xDA"));
+}
+
+// The file with the last `count` bytes of its data zeroed, as a disk wipes
+// them; the end marker stays.
+QByteArray withAWipedEnd(QByteArray jpeg, int count)
+{
+    return jpeg.replace(jpeg.size() - 2 - count, count, QByteArray(count, '\0'));
+}
+
+QByteArray baselineJpeg()
+{
+    return jpegOf(patternedPicture());
+}
+
+QByteArray progressiveJpeg()
+{
+    return jpegOf(patternedPicture(), true);
+}
+
+// A JPEG file whose every pixel decodes from its own data, and the clean file
+// it was made from.
+struct WholeJpeg {
+    const char* name;
+    QByteArray clean;
+    QByteArray bytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const WholeJpeg& testCase)
+{
+    return out << testCase.name;
+}
+
+class WholeJpegFile : public ::testing::TestWithParam<WholeJpeg> {};
+
+// Stray bytes around the data and a missing end marker after the last scan
+// are no damage: the picture is read with the clean file's pixels.
+TEST_P(WholeJpegFile, IsReadAsTheCleanFile)
+{
+    ScopedTestEnvironment environment;
+    const QString clean = writeFile(environment, "clean.jpg", GetParam().clean);
+    const QString path = writeFile(environment, "picture.jpg", GetParam().bytes);
+    EXPECT_EQ(checkPictureSize(path), QSize(160, 120));
+    FrameImage read;
+    ASSERT_NO_THROW(read = loadFrameImage(path));
+    const FrameImage expected = loadFrameImage(clean);
+    EXPECT_EQ(read.width, expected.width);
+    EXPECT_EQ(read.height, expected.height);
+    EXPECT_TRUE(read.pixels == expected.pixels) << "the pixels differ from the clean file's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeJpegFile,
+    // Four zero bytes, of which libjpeg reads some ahead for the last codes
+    // and skips the rest.
+    ::testing::Values(WholeJpeg {"ZerosBeforeTheEndMarker", progressiveJpeg(),
+                                 withBytesBeforeTheEndMarker(progressiveJpeg(), QByteArray(4, '\0'))},
+                      WholeJpeg {"StrayBytesBetweenHeaderSegments", baselineJpeg(),
+                                 withBytesBefore(baselineJpeg(), "\xFF\xC0", QByteArray("\x12\x34"))},
+                      WholeJpeg {"NoEndMarker", baselineJpeg(), withoutTheEndMarker(baselineJpeg())},
+                      WholeJpeg {"ProgressiveNoEndMarker", progressiveJpeg(),
+                                 withoutTheEndMarker(progressiveJpeg())}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedPicture {
     const char* name;
     QByteArray bytes;
     std::vector<std::string> messageParts;
+    // Whether its header refuses it; else only its data does, when it is read.
+    bool refusedByItsHeader = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedPicture& testCase)
@@ -237,12 +328,23 @@ std::ostream& operator<<(std::ostream& out, const RefusedPicture& testCase)
 
 class PictureRefusal : public ::testing::TestWithParam<RefusedPicture> {};
 
+// The most the peak memory of the process may grow while a picture is
+// refused, far below what a picture of the sizes stated here takes.
+constexpr long long kMostMemoryKiB = 32 * 1024;
+
 TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
 {
     ScopedTestEnvironment environment;
+    // A picture read first loads Qt's format plug-ins.
+    loadFrameImage(writeFile(environment, "whole.jpg", baselineJpeg()));
+    const long long peakBefore = processStatusField(::getpid(), "VmHWM").value_or(0);
     const QString path = writeFile(environment, "picture.png", GetParam().bytes);
-    for (const auto& read : {std::function<void()>([&] { checkPictureSize(path); }),
-                             std::function<void()>([&] { loadFrameImage(path); })}) {
+    std::vector<std::function<void()>> reads = {[&] { loadFrameImage(path); }};
+    if (GetParam().refusedByItsHeader)
+        reads.emplace_back([&] { checkPictureSize(path); });
+    else
+        EXPECT_NO_THROW(checkPictureSize(path)) << "its header is whole";
+    for (const auto& read : reads) {
         try {
             read();
             FAIL() << "the picture was taken";
@@ -252,6 +354,9 @@ TEST_P(PictureRefusal, NamesTheFileAndWhatIsWrong)
                 EXPECT_THAT(error.what(), ::testing::HasSubstr(part));
         }
     }
+    // Refused before decoding, or at the first fault of its data: the size
+    // the picture states is never decoded.
+    EXPECT_LT(processStatusField(::getpid(), "VmHWM").value_or(0) - peakBefore, kMostMemoryKiB);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,7 +370,26 @@ INSTANTIATE_TEST_SUITE_P(
                       // The signature whole, the header that states the size cut short.
                       RefusedPicture {"HeaderCut",
                                       smallPng().left(20),
-                                      {"cannot read ", ": its header is damaged or incomplete"}}),
+                                      {"cannot read ", ": its header is damaged or incomplete"}},
+                      // The whole picture's coefficients would take over 100 MB.
+                      RefusedPicture {"ProgressiveClaimsALargeSize",
+                                      jpegClaiming(progressiveJpeg(), 6000, 6000),
+                                      {"cannot read ",
+                                       ": its data is damaged or ends early (Corrupt JPEG data: premature end of "
+                                       "data segment)"},
+                                      false},
+                      RefusedPicture {"ProgressiveCutBetweenScans",
+                                      cutBeforeTheLastScan(progressiveJpeg()),
+                                      {": its data is damaged or ends early (Premature end of JPEG file)"},
+                                      false},
+                      // The last 12 bytes of data zeroed: the library reads some
+                      // of them ahead for the last codes and skips the rest, a
+                      // run of zeros longer than a writer pads with.
+                      RefusedPicture {"WipedEnd",
+                                      withAWipedEnd(baselineJpeg(), 12),
+                                      {": its data is damaged or ends early (Corrupt JPEG data: ",
+                                       "extraneous bytes before marker 0xd9)"},
+                                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

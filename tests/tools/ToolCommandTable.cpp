@@ -2,6 +2,7 @@
 
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
+#include "tests/tools/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -39,31 +40,14 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
-// A picture of 160 x 120 pixels in a file format Qt writes, its data far
-// larger than its header.
+// The patterned picture in a file format Qt writes.
 QByteArray encodedPicture(const char* format)
 {
-    QImage image(160, 120, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x, y * 2, (x * y) % 256));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    patternedPicture().save(&buffer, format);
     return bytes;
-}
-
-// The JPEG file with the size in its frame header changed, its data left
-// as it is: far too little data for the size it claims.
-QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
-{
-    const int frame = jpeg.indexOf("\xFF\xC0");
-    jpeg[frame + 5] = char(height >> 8);
-    jpeg[frame + 6] = char(height & 0xFF);
-    jpeg[frame + 7] = char(width >> 8);
-    jpeg[frame + 8] = char(width & 0xFF);
-    return jpeg;
 }
 
 // A grey TIFF of 16 x 16 pixels in one strip, its directory before the
