@@ -1,6 +1,6 @@
 #include "AeHost.h"
 
-#include "ChildProcesses.h"
+#include "tools/host-support/ChildProcesses.h"
 #include "HostRecords.h"
 
 #include <algorithm>
