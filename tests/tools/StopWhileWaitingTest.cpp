@@ -109,25 +109,27 @@ std::vector<std::string> threeOfxFrames(ScopedTestEnvironment& environment)
             environment.path("out/f%d.png")};
 }
 
-// A render application that starts but never connects.
-std::string applicationThatNeverConnects(const ScopedTestEnvironment& environment)
+// A render application that runs these shell lines.
+std::string applicationScript(const ScopedTestEnvironment& environment, const std::string& lines)
 {
-    const std::string path = environment.path("never-connects.sh");
-    writeFile(path, "#!/bin/sh\nexec sleep 100000\n");
+    const std::string path = environment.path("application.sh");
+    writeFile(path, "#!/bin/sh\n" + lines + "\n");
     ::chmod(path.c_str(), 0755);
     return path;
 }
 
-// The built bundles whose render application never connects, with one picture.
-std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
+const std::string kNeverConnects = "exec sleep 100000";
+
+// The built application on its first start, one that never connects after.
+std::string connectsOnlyOnce(const ScopedTestEnvironment& environment)
 {
-    const std::string application = appBundleRunning(environment.path("app"),
-                                                     applicationThatNeverConnects(environment));
-    return {copyPluginBundle(environment.path("plugin"), application), picture(environment, "in/f0.png", 24, 16),
-            environment.path("out/f0.png")};
+    const std::string started = environment.path("started-once");
+    return "if [ -e '" + started + "' ]; then " + kNeverConnects + "; fi\n: > '" + started + "'\nexec '"
+        + AE_PLUGIN_BUNDLE + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"";
 }
 
-std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
+// A copy of the built After Effects bundle whose render application runs these lines.
+std::string aeBundleRunning(const ScopedTestEnvironment& environment, const std::string& lines)
 {
     const std::string bundle = environment.path("ae/PentimorVideoAE.plugin");
     fs::create_directories(bundle);
@@ -135,8 +137,33 @@ std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
     const std::string executable = bundle
         + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
     fs::remove(executable);
-    fs::create_symlink(applicationThatNeverConnects(environment), executable);
-    return {bundle, picture(environment, "in/f0.png", 24, 16), environment.path("out/f0.png")};
+    fs::create_symlink(applicationScript(environment, lines), executable);
+    return bundle;
+}
+
+std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
+{
+    const std::string application = appBundleRunning(environment.path("app"),
+                                                     applicationScript(environment, kNeverConnects));
+    return {copyPluginBundle(environment.path("plugin"), application), picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png")};
+}
+
+std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
+{
+    return {aeBundleRunning(environment, kNeverConnects), picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png")};
+}
+
+// Two frames; the application is ended between them, and its replacement never connects.
+std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& environment)
+{
+    return {"--end-application-between-frames",
+            aeBundleRunning(environment, connectsOnlyOnce(environment)),
+            picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png"),
+            picture(environment, "in/f1.png", 24, 16),
+            environment.path("out/f1.png")};
 }
 
 bool waitsForTheHandshake(const std::string& log, const ScopedTestEnvironment&, pid_t)
@@ -269,6 +296,18 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          waitsForTheHandshake,
          Application::Running,
          {},
+         {},
+         kBelowTheHandshakeBound},
+        // A render command sets the connection up anew and asks the host's abort.
+        {"ae-host, the handshake of a replacement that never connects",
+         AE_HOST_TOOL,
+         SIGINT,
+         aeReplacementNeverConnecting,
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+             return countLines(log, kHandshakeSent) >= 2;
+         },
+         Application::Running,
+         {"f0.png"},
          {},
          kBelowTheHandshakeBound},
         // Painting or waiting for the FIFO's reader: either way it ends alike.
