@@ -125,7 +125,8 @@ std::string connectsOnlyOnce(const ScopedTestEnvironment& environment)
 {
     const std::string started = environment.path("started-once");
     return "if [ -e '" + started + "' ]; then " + kNeverConnects + "; fi\n: > '" + started + "'\nexec '"
-        + AE_PLUGIN_BUNDLE + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"";
+        + AE_PLUGIN_BUNDLE
+        + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"";
 }
 
 // A copy of the built After Effects bundle whose render application runs these lines.
@@ -158,12 +159,13 @@ std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
 // Two frames; the application is ended between them, and its replacement never connects.
 std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& environment)
 {
-    return {"--end-application-between-frames",
-            aeBundleRunning(environment, connectsOnlyOnce(environment)),
-            picture(environment, "in/f0.png", 24, 16),
-            environment.path("out/f0.png"),
-            picture(environment, "in/f1.png", 24, 16),
-            environment.path("out/f1.png")};
+    std::vector<std::string> arguments {"--end-application-between-frames",
+                                        aeBundleRunning(environment, connectsOnlyOnce(environment))};
+    for (const char* name : {"f0.png", "f1.png"}) {
+        arguments.push_back(picture(environment, std::string("in/") + name, 24, 16));
+        arguments.push_back(environment.path(std::string("out/") + name));
+    }
+    return arguments;
 }
 
 bool waitsForTheHandshake(const std::string& log, const ScopedTestEnvironment&, pid_t)

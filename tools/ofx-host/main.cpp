@@ -16,8 +16,8 @@
 #include "PluginLog.h"
 #include "RendersAtOnce.h"
 
-#include "tools/host-support/StopDuringStartUp.h"
 #include "tools/host-support/ChoiceNames.h"
+#include "tools/host-support/StopDuringStartUp.h"
 #include "tools/stop-signals/StopSignals.h"
 
 #include "filter/CoreBudget.h"
