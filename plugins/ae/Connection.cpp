@@ -80,9 +80,28 @@ public:
     ExitTimeEnd& operator=(const ExitTimeEnd&) = delete;
 };
 
+// The host's abort callback (PF_ABORT) as the give-up condition of a wait:
+// it holds once the callback answers with an error, which goes to `error`.
+// None when the host passed no callback.
+VRPC::BrokerBase::GiveUp hostAbort(const CommandContext& context, PF_Err& error)
+{
+    const PF_InData* in = context.in_data;
+    if (!in || !in->inter.abort)
+        return {};
+    return [in, &error] {
+        error = in->inter.abort(in->effect_ref);
+        return error != PF_Err_NONE;
+    };
+}
+
 bool setUp(CommandContext& context)
 {
     static ExitTimeEnd exitTimeEnd;
+    PF_Err abortError = PF_Err_NONE;
+    const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
+    // A command the host has given up already starts nothing.
+    if (aborted && aborted())
+        throw HostError {abortError};
     ConnectionState& current = connection();
     current.state = State::Starting;
     current.failureAlerted = false;
@@ -103,7 +122,16 @@ bool setUp(CommandContext& context)
     } else {
         master().watchChild();
     }
-    const bool ok = master().handshake().has_value();
+    bool ok = false;
+    try {
+        ok = master().handshake(aborted).has_value();
+    } catch (const Pentimor::Plugins::RequestCancelled&) {
+        // The host gave the command up (a person stopped it): no failure to
+        // show, and the next command starts anew.
+        VRPC::thunkLog("initConnection(): the host gave the start of the render application up\n");
+        doneConnection(context);
+        throw HostError {abortError};
+    }
     std::string failure;
     if (!ok) {
         // Shown to the user with the command that fails (ConnectionFailed).
@@ -173,14 +201,10 @@ Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const v
 Orvel::VRPC::Message cancellableRequest(CommandContext& context, std::int32_t type, const void* data,
                                         std::size_t length)
 {
-    const PF_InData* in = context.in_data;
-    if (!in || !in->inter.abort)
-        return request(context, type, data, length);
     PF_Err abortError = PF_Err_NONE;
-    const auto aborted = [in, &abortError] {
-        abortError = in->inter.abort(in->effect_ref);
-        return abortError != PF_Err_NONE;
-    };
+    const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
+    if (!aborted)
+        return request(context, type, data, length);
     try {
         return requestUntil(context, type, data, length, aborted);
     } catch (const Pentimor::Plugins::RequestCancelled&) {

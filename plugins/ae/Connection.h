@@ -60,6 +60,10 @@ namespace AEPlugin {
 // caches the result; returns the cached result while it is set up. When the
 // render application of a good connection has died, the connection is ended
 // and a new one set up, which learns the host code before the command runs.
+// The handshake asks the host's abort callback (PF_ABORT) while it waits:
+// once that answers with an error, the application is killed, the connection
+// ended (the next command sets one up anew) and the error thrown as
+// HostError.
 bool initConnection(CommandContext& context);
 
 }  // namespace AEPlugin

@@ -63,17 +63,23 @@ void MasterConnection::watchChild()
     broker_.watchPeerExit(child_.duplicateExitDescriptor());
 }
 
-std::optional<std::int64_t> MasterConnection::handshake()
+std::optional<std::int64_t> MasterConnection::handshake(const VRPC::BrokerBase::GiveUp& cancelled)
 {
     const std::int32_t ownPid = static_cast<std::int32_t>(VRPC::currentPid());
     std::string failure;
     VRPC::Message reply;
     try {
-        reply = request(VRPC::M2S_Handshake, &ownPid, sizeof ownPid);
+        reply = request(VRPC::M2S_Handshake, &ownPid, sizeof ownPid, cancelled);
         if (reply.type != VRPC::S2M_Started)
             failure = "the render application answered the handshake with message " + std::to_string(reply.type);
     } catch (const RequestFailed& error) {
         failure = error.what();
+    } catch (const RequestCancelled&) {
+        // An application that has not connected has nothing to finish: the
+        // quit message would wait for a channel it never read.
+        child_.kill();
+        broker_.end();
+        throw;
     }
     if (!failure.empty()) {
         setFailure(failure);

@@ -85,8 +85,11 @@ public:
     // application ends before). On S2M_Started the application's reported
     // process id is adopted when the answer carries one that is not 0;
     // returns that id (0 when none was reported). None when the answer is
-    // not S2M_Started; failureText() then says why.
-    std::optional<std::int64_t> handshake();
+    // not S2M_Started; failureText() then says why. Once `cancelled` holds
+    // (asked at least every quarter of a second) the start is given up: the
+    // application is killed, the broker ends (its channel files and its
+    // name go) and RequestCancelled is thrown, with no failure recorded.
+    std::optional<std::int64_t> handshake(const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 
     // Why the last start or handshake failed.
     std::string failureText() const;

@@ -39,7 +39,7 @@ public:
 
     OfxStatus load();
     void close();
-    bool ready(const char* action);
+    bool ready(const char* action, const VRPC::BrokerBase::GiveUp& cancelled);
     VRPC::Message send(std::int32_t type, const void* data, std::size_t length,
                        const VRPC::BrokerBase::GiveUp& cancelled);
 
@@ -52,9 +52,9 @@ private:
         VRPC::rpcLogEnabled();
     }
 
-    bool setUp();
+    bool setUp(const VRPC::BrokerBase::GiveUp& cancelled = {});
     bool applicationRuns();
-    bool replace(const char* action);
+    bool replace(const char* action, const VRPC::BrokerBase::GiveUp& cancelled);
 
     std::recursive_mutex mutex_;
     Plugins::BundledApplication child_;
@@ -67,8 +67,9 @@ private:
 };
 
 // Broker, application and handshake; false after "Handshake failed" or an
-// application that did not start.
-bool PluginConnection::setUp()
+// application that did not start. Throws Plugins::RequestCancelled, with the
+// application killed and the broker ended, once `cancelled` holds.
+bool PluginConnection::setUp(const VRPC::BrokerBase::GiveUp& cancelled)
 {
     master_.openBroker(VRPC::sharedName());
     VRPC::thunkLogDebug("initConnection(): childIsRunning() == false\n");
@@ -79,7 +80,7 @@ bool PluginConnection::setUp()
     }
     VRPC::thunkLogDebug("initConnection(): initChild() - OK\n");
     VRPC::thunkLogDebug("child pid after launch = %d\n", static_cast<int>(child_.processIdentifier()));
-    const std::optional<std::int64_t> reported = master_.handshake();
+    const std::optional<std::int64_t> reported = master_.handshake(cancelled);
     if (!reported) {
         failure_ = "Handshake failed: " + master_.failureText();
         VRPC::thunkLogError("%s", failure_.c_str());
@@ -131,7 +132,7 @@ bool PluginConnection::applicationRuns()
     return child_.isRunning() && VRPC::processExists(child_.processIdentifier());
 }
 
-bool PluginConnection::replace(const char* action)
+bool PluginConnection::replace(const char* action, const VRPC::BrokerBase::GiveUp& cancelled)
 {
     VRPC::thunkLog("%s: the render application has ended; starting a new one\n", action);
     master_.broker().end();
@@ -140,13 +141,18 @@ bool PluginConnection::replace(const char* action)
     bool ok = false;
     failure_.clear();
     try {
-        ok = setUp();
+        ok = setUp(cancelled);
         childStopped_ = false;
         if (ok) {
             // The new application learns the host code; its description is
             // the one the host parameters were made from.
             ok = master_.paramsSetup(VRPC::HostCode_OpenFx).type == VRPC::S2M_ParamStr;
         }
+    } catch (const Plugins::RequestCancelled&) {
+        // The host gave the request up while the new application started
+        // (it is killed): the connection stays set up, and the next request
+        // starts one anew.
+        throw;
     } catch (const std::exception& error) {
         VRPC::thunkLog("Exception caught: %s\n", error.what());
         failure_ = error.what();
@@ -174,19 +180,19 @@ VRPC::Message PluginConnection::send(std::int32_t type, const void* data, std::s
             throw;
         VRPC::thunkLog("request %d: the render application ended before reading it; a new one gets it\n", type);
     }
-    if (!ready("resend"))
+    if (!ready("resend", cancelled))
         throw Plugins::RequestFailed("no connection to the render application", false);
     return master_.request(type, data, length, cancelled);
 }
 
-bool PluginConnection::ready(const char* action)
+bool PluginConnection::ready(const char* action, const VRPC::BrokerBase::GiveUp& cancelled)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!connectionDone_ || !connectionOk_) {
         VRPC::thunkLog("%s: no connection to the render application\n", action);
         return false;
     }
-    return applicationRuns() || replace(action);
+    return applicationRuns() || replace(action, cancelled);
 }
 
 }  // namespace
@@ -201,9 +207,9 @@ void closeConnection()
     PluginConnection::instance().close();
 }
 
-bool connectionReady(const char* action)
+bool connectionReady(const char* action, const VRPC::BrokerBase::GiveUp& cancelled)
 {
-    return PluginConnection::instance().ready(action);
+    return PluginConnection::instance().ready(action, cancelled);
 }
 
 VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length,

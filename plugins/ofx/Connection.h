@@ -28,15 +28,18 @@ void closeConnection();
 // An application that has ended is replaced by a new one (broker, application,
 // handshake, and the host code sent again). False, with a log line naming
 // `action`, when no connection is set up; throws Plugins::RequestFailed
-// saying why when the replacement failed.
-bool connectionReady(const char* action);
+// saying why when the replacement failed, and Plugins::RequestCancelled once
+// `cancelled` holds while the new application starts (it is killed; the
+// next request starts another).
+bool connectionReady(const char* action, const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 
 // A request through the connection's broker within the bound of its type;
 // the answer. A request the application never read because it had ended goes
 // once more, to a new application. Throws Plugins::RequestFailed saying why
 // no answer came (the application's end, or no answer in time: it is ended),
 // and for a payload too large for one message or no broker held. Throws
-// Plugins::RequestCancelled once `cancelled` holds while it waits.
+// Plugins::RequestCancelled once `cancelled` holds while it waits, also for
+// the start of a new application.
 Orvel::VRPC::Message sendRequest(std::int32_t type, const void* data, std::size_t length,
                                  const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 

@@ -120,12 +120,12 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
         requestHeader(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), time, scale), *text);
     if (!hostImageToArgb(images.source, window, request.rows().base))
         return kOfxStatFailed;
-    if (!connectionReady("renderFrame"))
-        return kOfxStatFailed;
+    const VRPC::BrokerBase::GiveUp aborted = [&suites, effect] { return suites.abortRequested(effect); };
     VRPC::Message reply;
     try {
-        reply = sendRequest(VRPC::M2S_Render, request.payload().data(), request.payload().size(),
-                            [&suites, effect] { return suites.abortRequested(effect); });
+        if (!connectionReady("renderFrame", aborted))
+            return kOfxStatFailed;
+        reply = sendRequest(VRPC::M2S_Render, request.payload().data(), request.payload().size(), aborted);
     } catch (const Plugins::RequestCancelled&) {
         // The host gave the frame up; that is no failure to report.
         return kOfxStatFailed;

@@ -2,7 +2,7 @@
 // to a tool's process group, as a terminal sends Ctrl-C to its job, ends
 // ofx-host, ae-host and render-frame with one line saying so and the shell's
 // status, keeps the frames written and leaves no render application, no
-// channel file and no partial output behind.
+// channel file, no name file and no partial output behind.
 
 #include "tests/plugins/ofx/PluginBundleCopy.h"
 #include "tests/service/AppProcess.h"
@@ -22,6 +22,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +38,11 @@ namespace fs = std::filesystem;
 const std::string kRenderSent = "[M]: BrokerBase::send_message_sync() : type = 5 [M2S_Render]";
 const std::string kRenderAnswered = "[M]: BrokerBase::receiver() : type = 260 [S2M_Rendered]";
 const std::string kDialogSent = "[M]: BrokerBase::send_message_sync() : type = 4 [M2S_DoDialog]";
+const std::string kHandshakeSent = "[M]: BrokerBase::send_message_sync() : type = 1 [M2S_Handshake]";
+
+// Far more than a stop takes, far less than the 30 s a plug-in waits for its
+// application's handshake: a stop the plug-in did not hear fails the row.
+constexpr std::chrono::seconds kBelowTheHandshakeBound {15};
 
 // The processes a process started that still run.
 std::vector<pid_t> childrenOf(pid_t pid)
@@ -64,14 +70,6 @@ bool blocksStopSignals(pid_t pid)
         return (blocked & stopSignals) == stopSignals;
     }
     return false;
-}
-
-bool isChannelFile(const std::string& name)
-{
-    const auto endsWith = [&name](const std::string& end) {
-        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
-    };
-    return endsWith("_m2s") || endsWith("_s2m");
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -111,6 +109,70 @@ std::vector<std::string> threeOfxFrames(ScopedTestEnvironment& environment)
             environment.path("out/f%d.png")};
 }
 
+// A render application that runs these shell lines.
+std::string applicationScript(const ScopedTestEnvironment& environment, const std::string& lines)
+{
+    const std::string path = environment.path("application.sh");
+    writeFile(path, "#!/bin/sh\n" + lines + "\n");
+    ::chmod(path.c_str(), 0755);
+    return path;
+}
+
+const std::string kNeverConnects = "exec sleep 100000";
+
+// The built application on its first start, one that never connects after.
+std::string connectsOnlyOnce(const ScopedTestEnvironment& environment)
+{
+    const std::string started = environment.path("started-once");
+    return "if [ -e '" + started + "' ]; then " + kNeverConnects + "; fi\n: > '" + started + "'\nexec '"
+        + AE_PLUGIN_BUNDLE
+        + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"";
+}
+
+// A copy of the built After Effects bundle whose render application runs these lines.
+std::string aeBundleRunning(const ScopedTestEnvironment& environment, const std::string& lines)
+{
+    const std::string bundle = environment.path("ae/PentimorVideoAE.plugin");
+    fs::create_directories(bundle);
+    fs::copy(AE_PLUGIN_BUNDLE, bundle, fs::copy_options::recursive);
+    const std::string executable = bundle
+        + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
+    fs::remove(executable);
+    fs::create_symlink(applicationScript(environment, lines), executable);
+    return bundle;
+}
+
+std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
+{
+    const std::string application = appBundleRunning(environment.path("app"),
+                                                     applicationScript(environment, kNeverConnects));
+    return {copyPluginBundle(environment.path("plugin"), application), picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png")};
+}
+
+std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
+{
+    return {aeBundleRunning(environment, kNeverConnects), picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png")};
+}
+
+// Two frames; the application is ended between them, and its replacement never connects.
+std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& environment)
+{
+    std::vector<std::string> arguments {"--end-application-between-frames",
+                                        aeBundleRunning(environment, connectsOnlyOnce(environment))};
+    for (const char* name : {"f0.png", "f1.png"}) {
+        arguments.push_back(picture(environment, std::string("in/") + name, 24, 16));
+        arguments.push_back(environment.path(std::string("out/") + name));
+    }
+    return arguments;
+}
+
+bool waitsForTheHandshake(const std::string& log, const ScopedTestEnvironment&, pid_t)
+{
+    return countLines(log, kHandshakeSent) >= 1;
+}
+
 std::string fifoOutput(const ScopedTestEnvironment& environment)
 {
     const std::string output = environment.path("out/f0.png");
@@ -135,6 +197,8 @@ struct StopCase {
     // hold besides (a frame that was painted before the application stopped).
     std::vector<std::string> holds;
     std::vector<std::string> mayHold = {};
+    // How long after the signal the tool has ended.
+    std::chrono::seconds endsWithin = kProcessDeadline;
 };
 
 std::string toolName(const std::string& path)
@@ -216,6 +280,38 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          Application::Stopped,
          {"f0.png"},
          {"f1.png"}},
+        // The plug-in's load action offers no abort: the host ends the application.
+        {"ofx-host, the handshake of an application that never connects",
+         OFX_HOST_TOOL,
+         SIGINT,
+         ofxNeverConnecting,
+         waitsForTheHandshake,
+         Application::Running,
+         {},
+         {},
+         kBelowTheHandshakeBound},
+        // The global set-up asks the host's abort while it waits.
+        {"ae-host, the handshake of an application that never connects",
+         AE_HOST_TOOL,
+         SIGTERM,
+         aeNeverConnecting,
+         waitsForTheHandshake,
+         Application::Running,
+         {},
+         {},
+         kBelowTheHandshakeBound},
+        // A render command sets the connection up anew and asks the host's abort.
+        {"ae-host, the handshake of a replacement that never connects",
+         AE_HOST_TOOL,
+         SIGINT,
+         aeReplacementNeverConnecting,
+         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+             return countLines(log, kHandshakeSent) >= 2;
+         },
+         Application::Running,
+         {"f0.png"},
+         {},
+         kBelowTheHandshakeBound},
         // Painting or waiting for the FIFO's reader: either way it ends alike.
         {"paint-image, a FIFO output without a reader",
          PAINT_IMAGE_TOOL,
@@ -245,7 +341,7 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
         }
 
         ASSERT_EQ(::kill(-tool, stopCase.signal), 0);
-        const std::optional<int> status = waitForExit(tool);
+        const std::optional<int> status = waitForExit(tool, stopCase.endsWithin);
         ASSERT_TRUE(status.has_value());
         EXPECT_EQ(*status, 128 + stopCase.signal);
 
@@ -260,8 +356,8 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
         }
         for (const pid_t application : applications)
             EXPECT_FALSE(Orvel::VRPC::processExists(application));
-        for (const std::string& name : namesIn(environment.path("rpc")))
-            EXPECT_FALSE(isChannelFile(name)) << name;
+        // Channel files and the name file that reserves their name.
+        EXPECT_EQ(namesIn(environment.path("rpc")), std::vector<std::string>());
         std::vector<std::string> outputs = namesIn(environment.path("out"));
         for (const std::string& optional : stopCase.mayHold)
             outputs.erase(std::remove(outputs.begin(), outputs.end(), optional), outputs.end());

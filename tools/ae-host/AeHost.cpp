@@ -1,7 +1,8 @@
 #include "AeHost.h"
 
-#include "ChildProcesses.h"
 #include "HostRecords.h"
+
+#include "tools/host-support/ChildProcesses.h"
 
 #include <algorithm>
 #include <stdexcept>

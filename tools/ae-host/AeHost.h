@@ -94,8 +94,9 @@ public:
 
     // Sets the plug-in up and prints the preset selector's items and/or the
     // parameters, as the options ask; the exit status (0, or 1 when a
-    // command failed).
-    int runListing();
+    // command failed). Once `stopped` holds, the plug-in is asked to abort
+    // what it waits for and commands that fail go unreported.
+    int runListing(const std::function<bool()>& stopped = {});
 
     // Ends the render application the plug-in started, as the system ends a
     // crashed application, and waits until it has ended. False when it did
@@ -119,6 +120,8 @@ public:
     static std::string commandName(std::int32_t cmd);
 
 private:
+    // What `stopped` changes: the answer of PF_ABORT and the reports of failed commands.
+    void hearStops(const std::function<bool()>& stopped);
     // The text with its line breaks as spaces, for one line of output.
     static std::string printable(const char* text);
     PF_Err renderOnce(EffectInstance& instance, const HostSupport::FrameImage& layerFrame,

@@ -40,8 +40,15 @@ PF_Err AeHost::choosePreset(EffectInstance& instance, const std::string& name)
     return error != PF_Err_NONE ? error : command(instance, PF_Cmd_UPDATE_PARAMS_UI);
 }
 
-int AeHost::runListing()
+void AeHost::hearStops(const std::function<bool()>& stopped)
 {
+    stopped_ = stopped;
+    suites_.setAbortCondition(stopped);
+}
+
+int AeHost::runListing(const std::function<bool()>& stopped)
+{
+    hearStops(stopped);
     int status = 0;
     if (command(PF_Cmd_GLOBAL_SETUP) == PF_Err_NONE && command(PF_Cmd_PARAMS_SETUP) == PF_Err_NONE) {
         if (options_.listPresets) {
@@ -62,8 +69,7 @@ int AeHost::runListing()
 int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
 {
     const auto going = [&stopped] { return !stopped || !stopped(); };
-    stopped_ = stopped;
-    suites_.setAbortCondition(stopped);
+    hearStops(stopped);
     int status = 0;
     const auto succeeded = [&status](PF_Err error) {
         if (error != PF_Err_NONE)

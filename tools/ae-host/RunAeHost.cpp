@@ -18,8 +18,8 @@ namespace {
 // frame as it renders it); every output of every instance checked (none an
 // input) and its folder created. Throws std::invalid_argument for an output
 // that is an input or of an unknown extension, std::runtime_error for a file
-// problem.
-std::vector<FrameImage> readPictures(const AeHostOptions& options)
+// problem. Once `stopped` holds, no further picture is read.
+std::vector<FrameImage> readPictures(const AeHostOptions& options, const std::function<bool()>& stopped)
 {
     std::vector<std::pair<std::string, std::string>> written;
     for (const auto& picture : options.pictures) {
@@ -28,8 +28,11 @@ std::vector<FrameImage> readPictures(const AeHostOptions& options)
     }
     refuseOutputsThatAreInputs(written);
     std::vector<FrameImage> pictures;
-    for (const auto& picture : options.pictures)
+    for (const auto& picture : options.pictures) {
+        if (stopped && stopped())
+            return pictures;
         pictures.push_back(loadFrameImage(QString::fromStdString(picture.first)));
+    }
     for (const auto& picture : written)
         prepareOutput(picture.second);
     return pictures;
@@ -49,7 +52,7 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
         return *done;
     std::vector<FrameImage> pictures;
     try {
-        pictures = readPictures(options);
+        pictures = readPictures(options, stopped);
     } catch (const std::invalid_argument& mistake) {
         err << "ae-host: " << mistake.what() << "\ntry 'ae-host --help'\n";
         return kExitUsage;
@@ -57,6 +60,8 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
         err << "ae-host: " << failure.what() << "\n";
         return kExitFailure;
     }
+    if (stopped && stopped())
+        return kExitFailure;
     AeHost host(options, out, err);
     try {
         host.load();
@@ -65,7 +70,7 @@ int runAeHost(const std::vector<std::string>& arguments, std::ostream& out, std:
         return kExitFailure;
     }
     if (options.listPresets || options.listParams)
-        return host.runListing();
+        return host.runListing(stopped);
     return host.runSession(pictures, std::move(stopped));
 }
 

@@ -3,8 +3,11 @@
 // SIGINT or SIGTERM ends the session in order: the renders under way are
 // aborted, no frame starts, the instance is destroyed and the plug-in
 // unloaded, which ends its connection and its render application; the frames
-// written stay. It ends with one line saying so and the exit status 128 + the
-// signal.
+// written stay. While the plug-in sets itself up (its load action has no
+// instance to ask for an abort), the stop ends the render application it
+// starts instead, so that its wait for the application ends at once. It ends
+// with one line saying so and the exit status 128 + the signal; what fails
+// because of the stop is not reported.
 #include "FramePatterns.h"
 #include "FrameRun.h"
 #include "HostOptions.h"
@@ -14,6 +17,7 @@
 #include "RendersAtOnce.h"
 
 #include "tools/host-support/ChoiceNames.h"
+#include "tools/host-support/StopDuringStartUp.h"
 #include "tools/stop-signals/StopSignals.h"
 
 #include "filter/CoreBudget.h"
@@ -29,9 +33,13 @@ using namespace Pentimor::OfxTestHost;
 
 namespace {
 
-// Reports a failed action; the session still ends the instance and unloads.
-int actionFailed(const std::string& action, OfxStatus status)
+// Reports a failed action, unless the host was stopped: an action that fails
+// then fails because of the stop. The session still ends the instance and
+// unloads.
+int actionFailed(const std::string& action, OfxStatus status, const std::function<bool()>& stopped)
 {
+    if (stopped())
+        return kExitFailure;
     std::cerr << "ofx-host: " + action + " failed with status " + std::to_string(status)
             + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
     return kExitFailure;
@@ -51,7 +59,7 @@ std::optional<int> applyChoices(HostSession& session, const HostOptions& options
             return kExitUsage;
         }
         if (status != kOfxStatOK)
-            return actionFailed("the preset's edit", status);
+            return actionFailed("the preset's edit", status, stopped);
     }
     for (const auto& [idOrName, value] : options.settings) {
         if (stopped())
@@ -68,20 +76,26 @@ std::optional<int> applyChoices(HostSession& session, const HostOptions& options
         }
         const OfxStatus status = session.edit(name, values);
         if (status != kOfxStatOK)
-            return actionFailed("the edit of " + name, status);
+            return actionFailed("the edit of " + name, status, stopped);
     }
     return std::nullopt;
 }
 
-int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtOnce, const StopSignals& stop)
+int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtOnce, StopSignals& stop)
 {
     const auto stopped = [&stop] { return stop.caught() != 0; };
+    if (stopped())
+        return kExitFailure;
     HostSession session(options.bundle, options.refusedSuites,
                         HostBehaviour {options.reportPluginEdits, false, stopped});
     std::string failedAction;
-    const OfxStatus started = session.start(&failedAction);
+    OfxStatus started = kOfxStatOK;
+    {
+        const StopDuringStartUp startUp(stop);
+        started = session.start(&failedAction);
+    }
     if (started != kOfxStatOK)
-        return actionFailed(failedAction, started);
+        return actionFailed(failedAction, started, stopped);
     if (options.listPresets) {
         for (const std::string& name : presetNames(*session.instance()))
             std::cout << name << "\n";

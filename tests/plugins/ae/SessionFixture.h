@@ -2,7 +2,7 @@
 
 #include "tests/support/ScopedTestEnvironment.h"
 #include "tools/ae-host/AeHost.h"
-#include "tools/ae-host/ChildProcesses.h"
+#include "tools/host-support/ChildProcesses.h"
 
 #include "service/ParamSettings.h"
 

@@ -3,6 +3,7 @@
 // messages that answer no request.
 
 #include "InProcessSlave.h"
+#include "tests/support/FileText.h"
 #include "tests/vrpc/VrpcTestFixture.h"
 
 #include "plugins/common/MasterConnection.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace Pentimor::Test {
 namespace {
@@ -25,7 +28,8 @@ namespace VRPC = Orvel::VRPC;
 
 using MasterConnectionTest = VrpcTestFixture;
 
-// A child that is never started; it records the ids it is asked to adopt.
+// A child that is never started; it records the ids it is asked to adopt
+// and how often it is killed.
 class RecordingChild final : public Pentimor::Plugins::ApplicationChild {
 public:
     bool start() override { return true; }
@@ -33,8 +37,10 @@ public:
     std::int64_t processIdentifier() override { return 0; }
     void adopt(std::int64_t reportedPid) override { adopted.push_back(reportedPid); }
     void stop() override {}
+    void kill() override { ++kills; }
 
     std::vector<std::int64_t> adopted;
+    int kills = 0;
 };
 
 std::vector<char> pidPayload(std::uint64_t pid, std::size_t size)
@@ -120,6 +126,24 @@ TEST_F(MasterConnectionTest, AnApplicationThatEndedAtOnceIsDescribedByHowItEnded
     EXPECT_EQ(connection.handshake(), std::nullopt);
     EXPECT_EQ(connection.failureText(), "render application exited with status 1");
     connection.quit();
+}
+
+// A host that gives up the start of an application that never answers: the
+// application is killed, the connection ends with its files, and nothing is
+// taken for a failure.
+TEST_F(MasterConnectionTest, AHandshakeGivenUpKillsTheApplicationAndEndsTheConnection)
+{
+    RecordingChild child;
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+    int asked = 0;
+
+    EXPECT_THROW(connection.handshake([&asked] { return ++asked > 1; }), Pentimor::Plugins::RequestCancelled);
+    EXPECT_EQ(child.kills, 1);
+    EXPECT_FALSE(connection.broker().holdsBroker());
+    EXPECT_EQ(namesIn(environment.path("rpc")), std::vector<std::string>());
+    EXPECT_EQ(connection.failureText(), "");
+    EXPECT_TRUE(alerts().empty());
 }
 
 TEST_F(MasterConnectionTest, AStartWithoutAProcessDidNotStart)

@@ -1,4 +1,4 @@
-#include "ChildProcesses.h"
+#include "tools/host-support/ChildProcesses.h"
 
 #include <signal.h>
 #include <sys/types.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-namespace Pentimor::AeTestHost {
+namespace Pentimor::HostSupport {
 
 namespace {
 
@@ -69,4 +69,4 @@ bool killChildren(std::chrono::milliseconds limit)
     return ended;
 }
 
-}  // namespace Pentimor::AeTestHost
+}  // namespace Pentimor::HostSupport

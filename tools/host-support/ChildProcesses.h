@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-namespace Pentimor::AeTestHost {
+namespace Pentimor::HostSupport {
 
 // The processes this process started (the render application a plug-in
 // starts is one), seen from the host: the host ends them as the system would
@@ -22,4 +22,4 @@ bool waitUntilEnded(pid_t pid, std::chrono::milliseconds limit);
 // nothing, when one still runs after `limit`.
 bool killChildren(std::chrono::milliseconds limit);
 
-}  // namespace Pentimor::AeTestHost
+}  // namespace Pentimor::HostSupport
