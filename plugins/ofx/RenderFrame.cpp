@@ -120,6 +120,9 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
         requestHeader(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), time, scale), *text);
     if (!hostImageToArgb(images.source, window, request.rows().base))
         return kOfxStatFailed;
+    // A frame the host gave up starts no new render application.
+    if (suites.abortRequested(effect))
+        return kOfxStatFailed;
     if (!connectionReady("renderFrame"))
         return kOfxStatFailed;
     VRPC::Message reply;

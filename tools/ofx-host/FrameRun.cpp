@@ -1,6 +1,7 @@
 #include "FrameRun.h"
 
 #include "FrameRate.h"
+#include "OtherSuites.h"
 #include "PluginLog.h"
 
 #include "tools/host-support/InputsAndOutputs.h"
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -37,8 +39,22 @@ struct Frame {
     std::string input;
     std::string output;
     RenderJob job;
+    // What the plug-in said while it painted the frame, as written lines.
+    std::string messages;
     std::future<OfxStatus> status;
 };
+
+// Renders the frame on the calling thread, keeping what the plug-in says
+// meanwhile for the frame's outcome; a failure is noted in `failed`.
+OfxStatus renderFrame(HostSession& session, Frame& frame, std::atomic<bool>& failed)
+{
+    const KeptMessages kept;
+    const OfxStatus status = session.render(frame.job);
+    frame.messages = kept.text();
+    if (status != kOfxStatOK)
+        failed = true;
+    return status;
+}
 
 void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
 {
@@ -107,17 +123,20 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     const std::size_t count = pictures.size();
     // std::deque keeps its elements in place as others come and go, so a
     // render may hold on to its frame.
+    // Declared before the frames, whose renders note their failures here.
+    std::atomic<bool> failed {false};
     std::deque<Frame> running;
     FrameRate rate;
     std::size_t next = 0;
     for (std::size_t done = 0; done < count; ++done) {
-        while (next < count && running.size() < std::size_t(rendersAtOnce) && !(stopped && stopped())) {
+        // No frame starts once one has failed: the run ends with it.
+        while (next < count && running.size() < std::size_t(rendersAtOnce) && !failed && !(stopped && stopped())) {
             Frame& frame = running.emplace_back();
             frame.input = pictures[next].first;
             frame.output = pictures[next].second;
             prepareFrame(frame, options, options.firstTime + double(next));
             frame.status = std::async(std::launch::async,
-                                      [&session, &frame] { return session.render(frame.job); });
+                                      [&session, &frame, &failed] { return renderFrame(session, frame, failed); });
             ++next;
         }
         if (running.empty())
@@ -125,12 +144,17 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
         Frame& frame = running.front();
         const OfxStatus status = frame.status.get();
         if (status != kOfxStatOK) {
+            // The frames after it are given up; whatever they failed with
+            // (the same end of the render application, say) is not shown again.
+            session.abortRenders();
             // A frame the host aborted because it was stopped is no failure.
             if (!(stopped && stopped()))
-                messages << "ofx-host: OfxImageEffectActionRender of " + frame.input + " failed with status "
-                        + std::to_string(status) + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
+                messages << frame.messages + "ofx-host: OfxImageEffectActionRender of " + frame.input
+                        + " failed with status " + std::to_string(status)
+                        + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
             return false;
         }
+        messages << frame.messages;
         writeFrameImage(frame.job.output->toFrame(), frame.output, stopped);
         rate.written(std::chrono::duration<double>(Clock::now() - start).count());
         reportProgress(messages, done + 1, count, rate, frame.output);
