@@ -152,8 +152,9 @@ private:
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
     std::function<bool()> stopped_;
-    // The render failure reported for the frame under way.
-    std::mutex frameFailureMutex_;
+    // Failure lines are written one at a time; the render failure reported
+    // for the frame under way.
+    std::mutex failureMutex_;
     std::string frameFailure_;
 };
 

@@ -93,7 +93,7 @@ PF_Err AeHost::render(EffectInstance& instance, const FrameImage& source, FrameI
     const FrameImage& layerFrame = resampled.pixels.empty() ? source : resampled;
 
     {
-        std::lock_guard<std::mutex> lock(frameFailureMutex_);
+        std::lock_guard<std::mutex> lock(failureMutex_);
         frameFailure_.clear();
     }
     PF_Err error = command(instance, PF_Cmd_FRAME_SETUP);

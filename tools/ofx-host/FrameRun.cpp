@@ -81,6 +81,36 @@ void reportProgress(std::ostream& messages, std::size_t done, std::size_t count,
     messages << line.str();
 }
 
+// The renders of a run that has failed are given up, until the run has
+// ended: the session may render again after it.
+class RunAbort {
+public:
+    explicit RunAbort(HostSession& session)
+        : session_(session)
+    {
+    }
+    ~RunAbort() { session_.setRendersAborted(false); }
+    RunAbort(const RunAbort&) = delete;
+    RunAbort& operator=(const RunAbort&) = delete;
+
+    void abort() { session_.setRendersAborted(true); }
+
+private:
+    HostSession& session_;
+};
+
+// What the plug-in said about the failed frame, then the action and its
+// status; the plug-in log's last line only when the plug-in said nothing
+// (with frames in flight beside it, that line may be another frame's).
+std::string failureReport(const Frame& frame, OfxStatus status)
+{
+    const std::string failed = "ofx-host: OfxImageEffectActionRender of " + frame.input + " failed with status "
+        + std::to_string(status) + "\n";
+    if (!frame.messages.empty())
+        return frame.messages + failed;
+    return failed + "ofx-host: plug-in log: " + lastPluginLogLine() + "\n";
+}
+
 }  // namespace
 
 std::int64_t checkPictures(const HostOptions& options, const PicturePairs& pictures)
@@ -123,8 +153,10 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     const std::size_t count = pictures.size();
     // std::deque keeps its elements in place as others come and go, so a
     // render may hold on to its frame.
-    // Declared before the frames, whose renders note their failures here.
+    // Declared before the frames, whose renders note their failures here
+    // and are aborted until the last of them has ended.
     std::atomic<bool> failed {false};
+    RunAbort runAbort(session);
     std::deque<Frame> running;
     FrameRate rate;
     std::size_t next = 0;
@@ -146,12 +178,10 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
         if (status != kOfxStatOK) {
             // The frames after it are given up; whatever they failed with
             // (the same end of the render application, say) is not shown again.
-            session.abortRenders();
+            runAbort.abort();
             // A frame the host aborted because it was stopped is no failure.
             if (!(stopped && stopped()))
-                messages << frame.messages + "ofx-host: OfxImageEffectActionRender of " + frame.input
-                        + " failed with status " + std::to_string(status)
-                        + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
+                messages << failureReport(frame, status);
             return false;
         }
         messages << frame.messages;

@@ -36,8 +36,8 @@ extern const std::uint8_t kOutputMarker[4];
 // what the plug-in says while it paints a frame goes there with the frame's
 // outcome. A failed frame ends the run: no frame starts after any failed, the
 // frames before it are written, those after it are aborted and not reported,
-// and it is reported once (what the plug-in said, action, status, the plug-in
-// log's last line): false, the outputs written before it stay. Once `stopped`
+// and it is reported once (what the plug-in said about it, else the plug-in
+// log's last line; action, status): false, the outputs written before it stay. Once `stopped`
 // holds, no further frame starts, the plug-in is asked to abort the renders
 // under way (the session's abort condition) and a frame it gives up ends the
 // run without a report: false. Throws std::runtime_error for a picture that

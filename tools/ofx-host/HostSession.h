@@ -115,10 +115,10 @@ public:
 
     // One render; safe to call from several threads with different times.
     OfxStatus render(const RenderJob& job);
-    // From now on the image effect suite's abort asks the plug-in to give up
-    // every render under way (as once the behaviour's `aborted` holds): the
-    // host has no use for them any more.
-    void abortRenders() { rendersAborted_ = true; }
+    // While set, the image effect suite's abort asks the plug-in to give up
+    // its renders (as once the behaviour's `aborted` holds): the host has no
+    // use for those under way any more.
+    void setRendersAborted(bool aborted) { rendersAborted_ = aborted; }
 
     HostEffect& descriptor() { return descriptor_; }
     HostEffect* contextDescriptor() { return context_.get(); }
