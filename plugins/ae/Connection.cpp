@@ -231,6 +231,9 @@ bool AEPlugin::initConnection(CommandContext& context)
     const bool replacesDeadChild = current.state == State::SetUp;
     if (replacesDeadChild) {
         VRPC::thunkLog("initConnection(): the render application has ended, starting a new one\n");
+        // Requests still failing with the old application's end describe it
+        // from that application, not from the new one.
+        master().describeEnd();
         doneConnection(context);
     }
     const bool ok = setUp(context);

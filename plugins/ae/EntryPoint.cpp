@@ -7,6 +7,8 @@
 #include "plugins/ae/ProductIdentity.h"
 #include "plugins/ae/Statemap.h"
 
+#include "plugins/common/MasterConnection.h"
+
 #include "VRPC/MacCommon.h"
 #include "VRPC/ThunkLog.h"
 
@@ -31,9 +33,12 @@ private:
     std::int32_t cmd_;
 };
 
+// The set-downs only let go of what the plug-in holds: an application that
+// has ended is not replaced for them.
 bool needsRunningChild(std::int32_t cmd)
 {
-    return cmd != PF_Cmd_GLOBAL_SETUP && cmd != PF_Cmd_GLOBAL_SETDOWN;
+    return cmd != PF_Cmd_GLOBAL_SETUP && cmd != PF_Cmd_GLOBAL_SETDOWN && cmd != PF_Cmd_FRAME_SETDOWN
+        && cmd != PF_Cmd_SEQUENCE_SETDOWN;
 }
 
 PF_Err runCommand(CommandContext& context, std::int32_t cmd)
@@ -53,6 +58,9 @@ PF_Err runCommand(CommandContext& context, std::int32_t cmd)
         return error.code;
     } catch (const ConnectionFailed& error) {
         return reportCommandFailure(context.out_data, error.what(), claimFailureAlert());
+    } catch (const Plugins::RequestFailed& error) {
+        // One end of the application is alerted once, however many commands it fails.
+        return reportCommandFailure(context.out_data, error.what(), !error.repeated());
     } catch (const std::exception& error) {
         return reportCommandFailure(context.out_data, error.what(), true);
     }

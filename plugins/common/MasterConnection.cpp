@@ -44,6 +44,7 @@ void MasterConnection::handleSlaveMessage(const VRPC::Message& message)
 bool MasterConnection::startChild()
 {
     logStart_ = logFileSize(child_.logPath());
+    ++start_;
     if (!child_.start()) {
         setFailure("the render application did not start");
         return false;
@@ -108,6 +109,7 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
                                         const VRPC::BrokerBase::GiveUp& cancelled)
 {
     const std::chrono::seconds bound = requestBound(type, data, length);
+    const std::uint64_t start = start_;
     VRPC::BrokerBase::RequestResult result = [&] {
         if (type != VRPC::M2S_Render)
             return broker_.request(type, data, length, bound, cancelled);
@@ -120,12 +122,18 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
         VRPC::thunkLog("request %d cancelled by the host\n", type);
         throw RequestCancelled();
     }
-    const std::string text = failureOf(result.end, bound);
+    const std::string text = failureOf(result.end, bound, start);
     VRPC::thunkLog("request %d failed: %s\n", type, text.c_str());
-    throw RequestFailed(text, result.end == VRPC::BrokerBase::RequestEnd::NotRead);
+    // Once broker_ has ended (in failureOf), every request of that broker
+    // has told whether the application had read it.
+    using End = VRPC::BrokerBase::RequestEnd;
+    const bool resendable = result.end == End::NotRead && !broker_.peerEndFailedARequest();
+    const bool applicationEnded = result.end == End::NotRead || result.end == End::PeerEnded;
+    throw RequestFailed(text, resendable, applicationEnded && !resendable && !claimEnd(start));
 }
 
-std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound)
+std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound,
+                                        std::uint64_t start)
 {
     using End = VRPC::BrokerBase::RequestEnd;
     if (end == End::TimedOut) {
@@ -134,12 +142,43 @@ std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::c
         broker_.end();
         return "render application did not answer within " + std::to_string(bound.count()) + " s";
     }
-    broker_.end();
-    if (end != End::NotRead && end != End::PeerEnded)
+    if (end != End::NotRead && end != End::PeerEnded) {
+        broker_.end();
         return "the connection to the render application has ended";
+    }
+    // Described before the broker ends: a replacement may start as soon as it has.
+    const std::string text = describeEnd(start);
+    broker_.end();
+    return text;
+}
+
+bool MasterConnection::claimEnd(std::uint64_t start)
+{
+    std::lock_guard<std::mutex> lock(endMutex_);
+    if (claimedStart_ == start)
+        return false;
+    claimedStart_ = start;
+    return true;
+}
+
+std::string MasterConnection::describeEnd()
+{
+    return describeEnd(start_);
+}
+
+std::string MasterConnection::describeEnd(std::uint64_t start)
+{
+    std::lock_guard<std::mutex> lock(endMutex_);
+    if (describedStart_ == start)
+        return end_;
+    // A later start has replaced the child of this one: its end is no longer known.
+    if (start != start_)
+        return "render application has ended";
     std::string text = "render application " + child_.endDescription();
     const std::string lines = lastErrorLines(child_.logPath(), logStart_);
-    return lines.empty() ? text : text + "\n" + lines;
+    describedStart_ = start;
+    end_ = lines.empty() ? text : text + "\n" + lines;
+    return end_;
 }
 
 void MasterConnection::quit()

@@ -22,17 +22,23 @@ namespace Pentimor::Plugins {
 // not answer within N s", or the end of the connection.
 class RequestFailed : public std::runtime_error {
 public:
-    RequestFailed(const std::string& text, bool notRead)
+    RequestFailed(const std::string& text, bool notRead, bool repeated = false)
         : std::runtime_error(text)
         , notRead_(notRead)
+        , repeated_(repeated)
     {
     }
-    // The application ended before it read the request: sending it again to
-    // a new application is safe.
+    // The application ended before it read the request, and its end failed
+    // no request it had read (it ended between commands): sending it again
+    // to a new application is safe and fails nothing the host was told of.
     bool notRead() const { return notRead_; }
+    // The application's end has failed another request already, whose
+    // failure tells it: the same text, not to be shown to the user again.
+    bool repeated() const { return repeated_; }
 
 private:
     bool notRead_;
+    bool repeated_;
 };
 
 // A request its sender gave up waiting for (a host that cancelled the
@@ -94,6 +100,14 @@ public:
     // Why the last start or handshake failed.
     std::string failureText() const;
 
+    // How the application of the current start ended, with the error lines
+    // its log got since that start: "render application was killed by signal
+    // 9" and the lines below it. Composed once per start, by the first to
+    // ask, so every request that failed with that end, and a replacement
+    // started after it, tell the same story from that application's own log.
+    // For an application seen to end, before it is stopped.
+    std::string describeEnd();
+
     // M2S_ParamsSetup with the host code; the answer. Throws RequestFailed.
     Orvel::VRPC::Message paramsSetup(std::int32_t hostCode);
 
@@ -101,7 +115,9 @@ public:
     // answer. A render's bound counts only while every render sent before it
     // on this connection has been answered (RenderTurns). When none comes, the application that timed out is killed, the broker ends (its
     // channel files are removed), a log line is written and RequestFailed
-    // is thrown. Throws what the broker throws for a payload too large.
+    // is thrown. When the application ends, every request waiting for it
+    // fails with the same text (describeEnd). Throws what the broker throws
+    // for a payload too large.
     // Once `cancelled` holds (asked at least every quarter of a second) the
     // wait ends with RequestCancelled.
     Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length,
@@ -119,12 +135,23 @@ public:
 private:
     void handleSlaveMessage(const Orvel::VRPC::Message& message);
     void setFailure(const std::string& text);
-    std::string failureOf(Orvel::VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound);
+    std::string failureOf(Orvel::VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound,
+                          std::uint64_t start);
+    std::string describeEnd(std::uint64_t start);
+    // True for the first failed request that tells the end of this start.
+    bool claimEnd(std::uint64_t start);
 
     ApplicationChild& child_;
     std::atomic<int> unexpected_ {0};
     // Where the application's log stood when the child started.
     std::atomic<std::uint64_t> logStart_ {0};
+    // The child's starts; a request knows the start it went to.
+    std::atomic<std::uint64_t> start_ {0};
+    // The end of which start has been described, and how.
+    std::mutex endMutex_;
+    std::optional<std::uint64_t> describedStart_;
+    std::string end_;
+    std::optional<std::uint64_t> claimedStart_;
     mutable std::mutex failureMutex_;
     std::string failure_;
     RenderTurns renderTurns_;

@@ -32,6 +32,7 @@ void SharedBroker::create(const std::string& basename, VRPC::MessageHandler hand
     });
     std::lock_guard<std::mutex> lock(mutex_);
     broker_ = std::move(broker);
+    peerEndFailedARequest_ = false;
 }
 
 void SharedBroker::brokerDestroyed()
@@ -90,7 +91,13 @@ VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const v
                                                       VRPC::RequestTurn* turn)
 {
     const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_sync");
-    return broker->request(type, data, payloadLength("send_message_sync", length), bound, abandoned, turn);
+    VRPC::BrokerBase::RequestResult result =
+        broker->request(type, data, payloadLength("send_message_sync", length), bound, abandoned, turn);
+    // Noted while this request still holds the broker, so that whoever ends
+    // it knows afterwards.
+    if (result.end == VRPC::BrokerBase::RequestEnd::PeerEnded)
+        peerEndFailedARequest_ = true;
+    return result;
 }
 
 void SharedBroker::watchPeerExit(int processDescriptor)

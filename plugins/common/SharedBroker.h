@@ -3,6 +3,7 @@
 #include "VRPC/BrokerBase.h"
 #include "VRPC/Message.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -40,7 +41,9 @@ public:
     // broker's own errors (a payload too large for one message).
     Orvel::VRPC::Message sendSync(std::int32_t type, const void* data, std::size_t length, int seconds);
 
-    // BrokerBase::request on the held broker, with the same errors.
+    // BrokerBase::request on the held broker, with the same errors. A request
+    // the peer had read when its process ended is noted before the request
+    // lets the broker go (see peerEndFailedARequest).
     Orvel::VRPC::BrokerBase::RequestResult request(std::int32_t type, const void* data, std::size_t length,
                                                    std::chrono::milliseconds bound,
                                                    const Orvel::VRPC::BrokerBase::GiveUp& abandoned = {},
@@ -59,6 +62,11 @@ public:
     // while the calling thread is inside a send.
     void end();
 
+    // Whether the peer's process ended while it held a request of the last
+    // broker created: some request ended with RequestEnd::PeerEnded. Once
+    // end() has returned, every request of that broker has been counted.
+    bool peerEndFailedARequest() const { return peerEndFailedARequest_.load(); }
+
 private:
     std::shared_ptr<Orvel::VRPC::BrokerBase> heldBroker(const char* operation) const;
     void brokerDestroyed();
@@ -67,6 +75,7 @@ private:
     std::condition_variable destroyed_;
     std::shared_ptr<Orvel::VRPC::BrokerBase> broker_;
     int liveBrokers_ = 0;
+    std::atomic<bool> peerEndFailedARequest_ {false};
 };
 
 }  // namespace Pentimor::Plugins

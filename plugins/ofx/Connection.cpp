@@ -135,6 +135,9 @@ bool PluginConnection::applicationRuns()
 bool PluginConnection::replace(const char* action, const VRPC::BrokerBase::GiveUp& cancelled)
 {
     VRPC::thunkLog("%s: the render application has ended; starting a new one\n", action);
+    // Requests still failing with the old application's end describe it from
+    // that application, not from the new one.
+    master_.describeEnd();
     master_.broker().end();
     child_.stop();
     childStopped_ = true;

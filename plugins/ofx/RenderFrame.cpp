@@ -121,6 +121,9 @@ OfxStatus paintWindow(OfxImageEffectHandle effect, const HostSuites& suites, dou
     if (!hostImageToArgb(images.source, window, request.rows().base))
         return kOfxStatFailed;
     const VRPC::BrokerBase::GiveUp aborted = [&suites, effect] { return suites.abortRequested(effect); };
+    // A frame the host gave up starts no new render application.
+    if (aborted())
+        return kOfxStatFailed;
     VRPC::Message reply;
     try {
         if (!connectionReady("renderFrame", aborted))

@@ -301,7 +301,10 @@ TEST_F(OfxHostTool, AFailedFrameEndsTheRunAndKeepsTheFramesWrittenBefore)
                                  + " failed with status 1"),
               std::string::npos)
         << result.errors;
-    EXPECT_NE(result.errors.find("plug-in log: [M]"), std::string::npos) << result.errors;
+    // The plug-in's own words about the frame, in place of the plug-in log's last line.
+    EXPECT_NE(result.errors.find("ofx-host: OfxMessageError: the render application"), std::string::npos)
+        << result.errors;
+    EXPECT_EQ(result.errors.find("plug-in log:"), std::string::npos) << result.errors;
 }
 
 }  // namespace

@@ -105,10 +105,23 @@ PF_Err AeHost::call(std::int32_t cmd, const CommandRecords& records)
     // A command the host aborted because it was stopped is no failure. One
     // write: commands of host threads rendering at once fail together.
     if (error != PF_Err_NONE && !(stopped_ && stopped_()))
-        errors_ << "ae-host: " + commandName(cmd) + " (cmd " + std::to_string(cmd) + ") failed with error "
-                + std::to_string(error) + ": "
-                + (records.out_data ? printable(records.out_data->return_msg) : std::string()) + "\n";
+        reportFailure(cmd,
+                      "ae-host: " + commandName(cmd) + " (cmd " + std::to_string(cmd) + ") failed with error "
+                          + std::to_string(error) + ": "
+                          + (records.out_data ? printable(records.out_data->return_msg) : std::string()) + "\n");
     return error;
+}
+
+void AeHost::reportFailure(std::int32_t cmd, const std::string& line)
+{
+    // Host threads rendering at once write their lines one at a time.
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    if (cmd == PF_Cmd_RENDER) {
+        if (line == frameFailure_)
+            return;
+        frameFailure_ = line;
+    }
+    errors_ << line;
 }
 
 PF_Err AeHost::commandRecords(EffectInstance& instance, std::int32_t cmd, void* extra,

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -68,7 +69,8 @@ public:
     // Frame set-up, render and frame set-down of one frame made from the
     // full-resolution source picture (downsampled as the options ask), on as
     // many host threads as the options ask, which must all paint the same
-    // bytes.
+    // bytes. Threads whose render fails alike (together, with one cause)
+    // report it once.
     PF_Err render(const HostSupport::FrameImage& source, HostSupport::FrameImage& painted);
     PF_Err render(EffectInstance& instance, const HostSupport::FrameImage& source,
                   HostSupport::FrameImage& painted);
@@ -88,7 +90,8 @@ public:
     // `stopped` holds, the frames, presets and dialog not begun are skipped,
     // the plug-in is asked to abort what it waits for (PF_ABORT), a write
     // under way is given up and commands that fail go unreported; the
-    // set-downs still run.
+    // set-downs still run. A frame that fails ends the session the same way
+    // (its failure reported), without the abort.
     int runSession(const std::vector<HostSupport::FrameImage>& pictures,
                    const std::function<bool()>& stopped = {});
 
@@ -130,6 +133,9 @@ private:
     PF_Err renderOnThreads(EffectInstance& instance, const HostSupport::FrameImage& layerFrame,
                            HostSupport::FrameImage& painted);
     PF_Err call(std::int32_t cmd, const CommandRecords& records);
+    // Writes a failed command's line; a render's only when no host thread
+    // reported the same for the frame under way.
+    void reportFailure(std::int32_t cmd, const std::string& line);
     PF_InData inData(EffectInstance& instance, std::int32_t numParams, const PF_Rect& extent);
     PF_Err commandRecords(EffectInstance& instance, std::int32_t cmd, void* extra,
                           const std::function<void(CommandRecords&)>& change);
@@ -149,6 +155,10 @@ private:
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
     std::function<bool()> stopped_;
+    // Failure lines are written one at a time; the render failure reported
+    // for the frame under way.
+    std::mutex failureMutex_;
+    std::string frameFailure_;
 };
 
 // Where an instance (numbered from 1) writes the picture the options name

@@ -92,6 +92,10 @@ PF_Err AeHost::render(EffectInstance& instance, const FrameImage& source, FrameI
         resampled = resampleFrame(source, width, height);
     const FrameImage& layerFrame = resampled.pixels.empty() ? source : resampled;
 
+    {
+        std::lock_guard<std::mutex> lock(failureMutex_);
+        frameFailure_.clear();
+    }
     PF_Err error = command(instance, PF_Cmd_FRAME_SETUP);
     if (error == PF_Err_NONE)
         error = options_.threads == 1 ? renderOnce(instance, layerFrame, painted)

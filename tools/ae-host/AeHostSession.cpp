@@ -68,7 +68,11 @@ int AeHost::runListing(const std::function<bool()>& stopped)
 
 int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
 {
-    const auto going = [&stopped] { return !stopped || !stopped(); };
+    // A failed frame ends the run as a stop does: what it failed with (the
+    // end of the render application, say) is not met again by further
+    // commands, nor does one of them wait for a new application.
+    bool frameFailed = false;
+    const auto going = [&stopped, &frameFailed] { return !frameFailed && (!stopped || !stopped()); };
     hearStops(stopped);
     int status = 0;
     const auto succeeded = [&status](PF_Err error) {
@@ -109,8 +113,10 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
         for (std::size_t number = 0; going() && number < instances_.size(); ++number) {
             EffectInstance& instance = *instances_[number];
             FrameImage painted;
-            if (!succeeded(render(instance, pictures[index], painted)))
+            if (!succeeded(render(instance, pictures[index], painted))) {
+                frameFailed = true;
                 continue;
+            }
             try {
                 writeFrameImage(painted, instanceOutput(options_.pictures[index].second, instance.number()),
                                 stopped);

@@ -1,6 +1,7 @@
 #include "FrameRun.h"
 
 #include "FrameRate.h"
+#include "OtherSuites.h"
 #include "PluginLog.h"
 
 #include "tools/host-support/InputsAndOutputs.h"
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <exception>
@@ -38,8 +40,22 @@ struct Frame {
     std::string input;
     std::string output;
     RenderJob job;
+    // What the plug-in said while it painted the frame, as written lines.
+    std::string messages;
     std::future<OfxStatus> status;
 };
+
+// Renders the frame on the calling thread, keeping what the plug-in says
+// meanwhile for the frame's outcome; a failure is noted in `failed`.
+OfxStatus renderFrame(HostSession& session, Frame& frame, std::atomic<bool>& failed)
+{
+    const KeptMessages kept;
+    const OfxStatus status = session.render(frame.job);
+    frame.messages = kept.text();
+    if (status != kOfxStatOK)
+        failed = true;
+    return status;
+}
 
 void prepareFrame(Frame& frame, const HostOptions& options, OfxTime time)
 {
@@ -64,6 +80,36 @@ void reportProgress(std::ostream& messages, std::size_t done, std::size_t count,
     line << ": " << output << "\n";
     // One write: the plug-in's messages come from render threads meanwhile.
     messages << line.str();
+}
+
+// The renders of a run that has failed are given up, until the run has
+// ended: the session may render again after it.
+class RunAbort {
+public:
+    explicit RunAbort(HostSession& session)
+        : session_(session)
+    {
+    }
+    ~RunAbort() { session_.setRendersAborted(false); }
+    RunAbort(const RunAbort&) = delete;
+    RunAbort& operator=(const RunAbort&) = delete;
+
+    void abort() { session_.setRendersAborted(true); }
+
+private:
+    HostSession& session_;
+};
+
+// What the plug-in said about the failed frame, then the action and its
+// status; the plug-in log's last line only when the plug-in said nothing
+// (with frames in flight beside it, that line may be another frame's).
+std::string failureReport(const Frame& frame, OfxStatus status)
+{
+    const std::string failed = "ofx-host: OfxImageEffectActionRender of " + frame.input + " failed with status "
+        + std::to_string(status) + "\n";
+    if (!frame.messages.empty())
+        return frame.messages + failed;
+    return failed + "ofx-host: plug-in log: " + lastPluginLogLine() + "\n";
 }
 
 }  // namespace
@@ -108,6 +154,10 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     const std::size_t count = pictures.size();
     // std::deque keeps its elements in place as others come and go, so a
     // render may hold on to its frame.
+    // Declared before the frames, whose renders note their failures here
+    // and are aborted until the last of them has ended.
+    std::atomic<bool> failed {false};
+    RunAbort runAbort(session);
     std::deque<Frame> running;
     FrameRate rate;
     std::size_t next = 0;
@@ -116,7 +166,8 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
     // first, then it ends the run.
     std::exception_ptr unreadable;
     for (std::size_t done = 0; done < count; ++done) {
-        while (!unreadable && next < count && running.size() < std::size_t(rendersAtOnce)
+        // No frame starts once one has failed or could not be read: the run ends with it.
+        while (!unreadable && !failed && next < count && running.size() < std::size_t(rendersAtOnce)
                && !(stopped && stopped())) {
             Frame& frame = running.emplace_back();
             frame.input = pictures[next].first;
@@ -129,7 +180,7 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
                 break;
             }
             frame.status = std::async(std::launch::async,
-                                      [&session, &frame] { return session.render(frame.job); });
+                                      [&session, &frame, &failed] { return renderFrame(session, frame, failed); });
             ++next;
         }
         if (running.empty()) {
@@ -140,12 +191,15 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
         Frame& frame = running.front();
         const OfxStatus status = frame.status.get();
         if (status != kOfxStatOK) {
+            // The frames after it are given up; whatever they failed with
+            // (the same end of the render application, say) is not shown again.
+            runAbort.abort();
             // A frame the host aborted because it was stopped is no failure.
             if (!(stopped && stopped()))
-                messages << "ofx-host: OfxImageEffectActionRender of " + frame.input + " failed with status "
-                        + std::to_string(status) + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
+                messages << failureReport(frame, status);
             return false;
         }
+        messages << frame.messages;
         writeFrameImage(frame.job.output->toFrame(), frame.output, stopped);
         rate.written(std::chrono::duration<double>(Clock::now() - start).count());
         reportProgress(messages, done + 1, count, rate, frame.output);

@@ -32,9 +32,12 @@ extern const std::uint8_t kOutputMarker[4];
 // session's instance, up to `rendersAtOnce` at a time: a new frame starts as
 // soon as one is written, and frames are written in their order, each once
 // its render succeeded, with a progress line (the rate and time left from
-// the pace of the frames written, FrameRate) and a summary on `messages`. A
-// failed frame is reported (action, status, the plug-in log's last line) and
-// ends the run: false, the outputs written before it stay. Once `stopped`
+// the pace of the frames written, FrameRate) and a summary on `messages`;
+// what the plug-in says while it paints a frame goes there with the frame's
+// outcome. A failed frame ends the run: no frame starts after any failed, the
+// frames before it are written, those after it are aborted and not reported,
+// and it is reported once (what the plug-in said about it, else the plug-in
+// log's last line; action, status): false, the outputs written before it stay. Once `stopped`
 // holds, no further frame starts, the plug-in is asked to abort the renders
 // under way (the session's abort condition) and a frame it gives up ends the
 // run without a report: false. A picture that cannot be read starts no frame

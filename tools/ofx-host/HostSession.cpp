@@ -113,7 +113,8 @@ OfxStatus HostSession::describeInContext()
 OfxStatus HostSession::createInstance()
 {
     instance_ = std::make_unique<HostEffect>(context_ ? *context_ : descriptor_);
-    instance_->setAbortCondition(behaviour_.aborted);
+    instance_->setAbortCondition(
+        [this] { return rendersAborted_ || (behaviour_.aborted && behaviour_.aborted()); });
     for (const char* clip : {kOfxImageEffectSimpleSourceClipName, kOfxImageEffectOutputClipName}) {
         if (HostClip* found = instance_->clip(clip))
             found->setImageSource([this, clip](OfxTime time) { return image(clip, time); });

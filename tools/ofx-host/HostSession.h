@@ -7,6 +7,7 @@
 
 #include "hostapi/ofx/OfxCore.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +115,10 @@ public:
 
     // One render; safe to call from several threads with different times.
     OfxStatus render(const RenderJob& job);
+    // While set, the image effect suite's abort asks the plug-in to give up
+    // its renders (as once the behaviour's `aborted` holds): the host has no
+    // use for those under way any more.
+    void setRendersAborted(bool aborted) { rendersAborted_ = aborted; }
 
     HostEffect& descriptor() { return descriptor_; }
     HostEffect* contextDescriptor() { return context_.get(); }
@@ -129,6 +134,7 @@ private:
 
     HostDescription host_;
     HostBehaviour behaviour_;
+    std::atomic<bool> rendersAborted_ {false};
     std::unique_ptr<HostSupport::LoadedBundle> bundle_;
     OfxPlugin* plugin_ = nullptr;
     HostEffect descriptor_;

@@ -12,6 +12,9 @@
 namespace Pentimor::OfxTestHost {
 namespace {
 
+// The messages of this thread are kept there instead of being written.
+thread_local KeptMessages* keptMessages = nullptr;
+
 OfxStatus message(void*, const char* type, const char*, const char* format, ...)
 {
     if (!format)
@@ -27,7 +30,10 @@ OfxStatus message(void*, const char* type, const char*, const char* format, ...)
     va_end(args);
     // One write: messages of frames painted at once never share a line.
     const std::string line = std::string("ofx-host: ") + (type ? type : "message") + ": " + text.data() + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (keptMessages)
+        keptMessages->add(line);
+    else
+        std::fwrite(line.data(), 1, line.size(), stderr);
     return kOfxStatOK;
 }
 
@@ -152,6 +158,17 @@ OfxStatus interactGetPropertySet(OfxInteractHandle, OfxPropertySetHandle*)
 const OfxInteractSuiteV1 kInteractSuite = {interactUnsupported, interactUnsupported, interactGetPropertySet};
 
 }  // namespace
+
+KeptMessages::KeptMessages()
+    : previous_(keptMessages)
+{
+    keptMessages = this;
+}
+
+KeptMessages::~KeptMessages()
+{
+    keptMessages = previous_;
+}
 
 const OfxMessageSuiteV1* messageSuite()
 {

@@ -5,10 +5,33 @@
 #include "hostapi/ofx/OfxMessageSuite.h"
 #include "hostapi/ofx/OfxMultiThreadSuite.h"
 
+#include <string>
+
 namespace Pentimor::OfxTestHost {
 
-// Messages go to standard error.
+// Messages go to standard error, one write each ("ofx-host: <type>: <text>"),
+// except those posted on a thread that keeps its messages.
 const OfxMessageSuiteV1* messageSuite();
+
+// While it lives, the messages the plug-in posts on the thread that made it
+// are kept here instead of being written: those of one frame's render, which
+// are shown with that frame's outcome. Those still kept at its end are dropped.
+class KeptMessages {
+public:
+    KeptMessages();
+    ~KeptMessages();
+    KeptMessages(const KeptMessages&) = delete;
+    KeptMessages& operator=(const KeptMessages&) = delete;
+
+    // A message as it would have been written.
+    void add(const std::string& line) { lines_ += line; }
+    // The messages kept, as they would have been written.
+    const std::string& text() const { return lines_; }
+
+private:
+    KeptMessages* previous_;
+    std::string lines_;
+};
 // Heap memory.
 const OfxMemorySuiteV1* memorySuite();
 // Threads of the host and recursive mutexes.

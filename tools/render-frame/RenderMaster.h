@@ -49,7 +49,7 @@ public:
 
     // M2S_Render of one frame with the current values; the painted frame.
     // Throws std::runtime_error when the frame is too large for one message or
-    // the render failed.
+    // the render failed (saying how the application ended when it did).
     HostSupport::FrameImage render(const HostSupport::FrameImage& frame, const std::string& valuesText);
 
     // Ends the connection from any thread: a request under way returns

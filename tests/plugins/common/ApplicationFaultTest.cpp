@@ -1,21 +1,26 @@
 // Both plug-ins, driven by the libraries of ae-host and ofx-host, against test
 // copies of their bundles whose render application misbehaves: it cannot
-// start, hangs, or dies at a given request. Each case fails its command with
-// a message saying why (as soon as the application has ended, not after a
-// time-out), the next command works with a new application where one can
-// start, and nothing is left behind: no process, no channel file, no picture.
+// start, hangs, or dies at a given request or while it holds several frames.
+// Each case fails its command with a message saying why (as soon as the
+// application has ended, not after a time-out), the next command works with
+// a new application where one can start, and nothing is left behind: no
+// process, no channel file, no picture.
 
 #include "tests/plugins/ofx/PluginBundleCopy.h"
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"
 #include "tools/ae-host/AeHost.h"
+#include "tools/ofx-host/FrameRun.h"
 #include "tools/ofx-host/HostSession.h"
 
 #include "hostapi/ofx/OfxNames.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,8 +28,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Pentimor::HostSupport;
@@ -37,8 +44,13 @@ using AeTestHost::AeHost;
 using AeTestHost::AeHostOptions;
 using Clock = std::chrono::steady_clock;
 
-// Where the fault strikes.
-enum class Step { Start, Render, Edit, None };
+// Where the fault strikes. FramesAtOnce: the host's own frames painted at
+// once (ofx-host's frame run, ae-host's host threads), the application
+// killed from outside, as the system's out-of-memory killer does, while it
+// holds one and the others wait for it.
+enum class Step { Start, Render, Edit, FramesAtOnce, None };
+
+constexpr int kFramesAtOnce = 4;
 
 struct FaultCase {
     const char* name;
@@ -71,6 +83,8 @@ const FaultCase kCases[] = {
     {"IsKilledDuringARender", "kill-on-render", false, true, Step::Render,
      "render application was killed by signal 9"},
     {"IsKilledDuringAnEdit", "kill-on-edit", false, true, Step::Edit, "render application was killed by signal 9"},
+    {"IsKilledWhileFramesAreInFlight", "hold-render", false, true, Step::FramesAtOnce,
+     "render application was killed by signal 9"},
     {"EndsJustBeforeTheNextCommand", "exit-after-render", false, true, Step::None, ""},
     {"RefusesARender", "refuse-first-render", false, true, Step::Render,
      "did not paint the frame: the render queue is full"},
@@ -85,7 +99,7 @@ std::string faultScript(const ScopedTestEnvironment& environment, const FaultCas
         ? kPeer + std::string(fault.fault)
         : std::string(fault.fault);
     std::ostringstream script;
-    script << "#!/bin/sh\n";
+    script << "#!/bin/sh\necho started >> '" << environment.path("starts") << "'\n";
     if (fault.everyStart)
         script << faultLines << "\n";
     else
@@ -95,6 +109,12 @@ std::string faultScript(const ScopedTestEnvironment& environment, const FaultCas
     writeFile(path, script.str());
     ::chmod(path.c_str(), fault.executable ? 0755 : 0644);
     return path;
+}
+
+// How often the application was started.
+int applicationStarts(const ScopedTestEnvironment& environment)
+{
+    return countLines(readFile(environment.path("starts")), "started");
 }
 
 // The children of this process that still run (the render applications).
@@ -130,6 +150,48 @@ FrameImage testPicture()
     return frame;
 }
 
+// Kills the render application with SIGKILL once the plug-in has sent
+// `renders` renders, all waiting for it; gives up (killing nothing) after
+// the deadline of waitUntil.
+class KillWhenInFlight {
+public:
+    explicit KillWhenInFlight(int renders)
+        : thread_([this, renders] { run(renders); })
+    {
+    }
+    ~KillWhenInFlight()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    KillWhenInFlight(const KillWhenInFlight&) = delete;
+    KillWhenInFlight& operator=(const KillWhenInFlight&) = delete;
+
+    // When the application was killed; none before (or when it was not).
+    std::optional<Clock::time_point> killedAt()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return killedAt_;
+    }
+
+private:
+    void run(int renders)
+    {
+        const auto sent = [renders] {
+            return countLines(pluginLogText(), "send_message_sync() : type = 5 [M2S_Render]") >= renders;
+        };
+        if (!waitUntil(sent))
+            return;
+        for (const pid_t child : runningChildren())
+            ::kill(child, SIGKILL);
+        killedAt_ = Clock::now();
+    }
+
+    std::optional<Clock::time_point> killedAt_;
+    std::thread thread_;
+};
+
 // One plug-in under one of its hosts: the steps of the table and what the
 // host shows of a failure.
 class PluginDriver {
@@ -138,6 +200,10 @@ public:
     virtual bool start() = 0;
     virtual bool render() = 0;
     virtual bool edit() = 0;
+    // kFramesAtOnce frames painted at once as the host's own tool does; what
+    // the tool shows of a failure goes to runReport().
+    virtual bool paintFramesAtOnce() = 0;
+    virtual std::string runReport() = 0;
     // Ends the effect and unloads the plug-in.
     virtual void end() = 0;
     // What the host shows of the last failure.
@@ -153,7 +219,7 @@ public:
             host_->unload();
     }
 
-    AfterEffectsDriver(const ScopedTestEnvironment& environment, const std::string& application)
+    AfterEffectsDriver(const ScopedTestEnvironment& environment, const std::string& application, int threads = 1)
     {
         const std::string bundle = environment.path("ae/PentimorVideoAE.plugin");
         fs::create_directories(bundle);
@@ -164,6 +230,7 @@ public:
         fs::create_symlink(application, executable);
         AeHostOptions options;
         options.bundle = bundle;
+        options.threads = threads;
         host_ = std::make_unique<AeHost>(options, out_, errors_);
         host_->load();
     }
@@ -185,6 +252,9 @@ public:
         PF_UserChangedParamExtra changed {1};
         return succeeded(host_->command(PF_Cmd_USER_CHANGED_PARAM, &changed));
     }
+    // One frame on the host threads the driver was made with.
+    bool paintFramesAtOnce() override { return render(); }
+    std::string runReport() override { return errors_.str(); }
     void end() override
     {
         host_->command(PF_Cmd_GLOBAL_SETDOWN);
@@ -217,6 +287,7 @@ private:
 class OpenFxDriver final : public PluginDriver {
 public:
     OpenFxDriver(const ScopedTestEnvironment& environment, const std::string& application)
+        : environment_(environment)
     {
         const std::string appBundle = appBundleRunning(environment.path("ofx-app"), application);
         session_ = std::make_unique<Pentimor::OfxTestHost::HostSession>(
@@ -242,14 +313,32 @@ public:
         return session_->beginInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK
             && session_->endInstanceChanged(kOfxChangeUserEdited) == kOfxStatOK;
     }
+    // A clip of kFramesAtOnce pictures through ofx-host's frame run.
+    bool paintFramesAtOnce() override
+    {
+        Pentimor::OfxTestHost::PicturePairs pictures;
+        fs::create_directories(environment_.path("clip"));
+        for (int frame = 0; frame < kFramesAtOnce; ++frame) {
+            const std::string input = environment_.path("clip/in" + std::to_string(frame) + ".png");
+            EXPECT_TRUE(saveFrameImage(testPicture(), QString::fromStdString(input)));
+            pictures.emplace_back(input, environment_.path("clip/out" + std::to_string(frame) + ".png"));
+        }
+        const bool painted = Pentimor::OfxTestHost::paintFrames(*session_, Pentimor::OfxTestHost::HostOptions {},
+                                                                kFramesAtOnce, pictures, report_);
+        frame_ += kFramesAtOnce;
+        return painted;
+    }
+    std::string runReport() override { return report_.str(); }
     void end() override { session_.reset(); }
     bool pressAbout() { return session_->press("about") == kOfxStatOK; }
     // The plug-in writes what it shows through the message suite to its log too.
     std::string shownFailure() override { return pluginLogText(); }
 
 private:
+    const ScopedTestEnvironment& environment_;
     std::unique_ptr<Pentimor::OfxTestHost::HostSession> session_;
     int frame_ = 0;
+    std::ostringstream report_;
 };
 
 enum class Plugin { AfterEffects, OpenFx };
@@ -262,12 +351,14 @@ protected:
         environment_.set("PEER", binaryDir() + "/tools/vrpc-peer/vrpc-peer");
         // A stopped application is taken for hung after 5 s.
         environment_.set("PENTIMOR_RENDER_TIMEOUT", "5");
+        // A held render is never released.
+        environment_.set("PEER_HOLD", environment_.path("never"));
     }
 
-    std::unique_ptr<PluginDriver> driver(const std::string& application)
+    std::unique_ptr<PluginDriver> driver(const std::string& application, int threads)
     {
         if (std::get<Plugin>(GetParam()) == Plugin::AfterEffects)
-            return std::make_unique<AfterEffectsDriver>(environment_, application);
+            return std::make_unique<AfterEffectsDriver>(environment_, application, threads);
         return std::make_unique<OpenFxDriver>(environment_, application);
     }
 
@@ -277,7 +368,8 @@ protected:
 TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
 {
     const FaultCase& fault = std::get<FaultCase>(GetParam());
-    std::unique_ptr<PluginDriver> plugin = driver(faultScript(environment_, fault));
+    std::unique_ptr<PluginDriver> plugin = driver(faultScript(environment_, fault),
+                                                  fault.step == Step::FramesAtOnce ? kFramesAtOnce : 1);
 
     const Clock::time_point begin = Clock::now();
     bool failed = false;
@@ -293,6 +385,21 @@ TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
         ASSERT_TRUE(plugin->start());
         failed = !plugin->edit();
         break;
+    case Step::FramesAtOnce: {
+        ASSERT_TRUE(plugin->start());
+        KillWhenInFlight killer(kFramesAtOnce);
+        failed = !plugin->paintFramesAtOnce();
+        const Clock::time_point end = Clock::now();
+        const std::optional<Clock::time_point> killed = killer.killedAt();
+        ASSERT_TRUE(killed) << "the frames were not all sent: " << pluginLogText();
+        // The run ends soon after the application's death, without a new
+        // application: it does not wait for one's start or handshake (30 s).
+        EXPECT_LT(end - *killed, std::chrono::seconds(15));
+        EXPECT_EQ(applicationStarts(environment_), 1);
+        // Every frame failed with that death; the tool says so once.
+        EXPECT_EQ(countLines(plugin->runReport(), fault.message), 1) << plugin->runReport();
+        break;
+    }
     case Step::None:
         ASSERT_TRUE(plugin->start());
         ASSERT_TRUE(plugin->render());
