@@ -49,7 +49,8 @@ void checkPayload(const char* operation, std::int32_t type, const void* data, st
 
 }  // namespace
 
-BrokerBase::BrokerBase(const std::string& basename, bool isMaster, MessageHandler handler)
+BrokerBase::BrokerBase(const std::string& basename, bool isMaster, MessageHandler handler,
+                       ReceiverStart receiverStart)
     : reservation_(basename, isMaster)
     , incoming_(basename + (isMaster ? "_s2m" : "_m2s"), isMaster)
     , outgoing_(basename + (isMaster ? "_m2s" : "_s2m"), isMaster)
@@ -58,12 +59,13 @@ BrokerBase::BrokerBase(const std::string& basename, bool isMaster, MessageHandle
     , isMaster_(isMaster)
 {
     setShutdown(false);
-    startThreads();
+    startThreads(receiverStart);
 }
 
-void BrokerBase::startThreads()
+void BrokerBase::startThreads(ReceiverStart receiverStart)
 {
-    receiver_ = std::thread(&BrokerBase::receiver, this);
+    if (receiverStart == ReceiverStart::WithBroker)
+        startReceiver();
     try {
         thunkLogDebug("BrokerBase ctor, [%s] basename = %s\n", isMaster_ ? "Master" : "Slave", basename_.c_str());
         if (!isMaster_)
@@ -90,6 +92,13 @@ void BrokerBase::shutdown()
     thunkLogDebug("BrokerBase dtor, basename = %s\n", basename_.c_str());
     endConnection();
     joinReceiver();
+}
+
+void BrokerBase::startReceiver()
+{
+    std::lock_guard<std::mutex> lock(joinMutex_);
+    if (!receiver_.joinable())
+        receiver_ = std::thread(&BrokerBase::receiver, this);
 }
 
 void BrokerBase::joinReceiver()
@@ -273,16 +282,17 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
     // A write that did not happen: the peer's end is noted before the
     // connection is shut (by whichever thread saw it first), so it is asked
     // first; without either, only the sender's giving up stops a write.
-    if (!writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn)) {
-        if (peerExited_)
-            return {Message(), RequestEnd::NotRead};
+    const bool written = writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn);
+    if (!written && !peerExited_)
         return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::Abandoned};
-    }
+    // A request the peer's end kept out of the channel waits as well until
+    // the receiver has handed on what the peer left: its sender may end the
+    // connection on this failure, which would drop a reply still unread.
     CountedWait wait(bound, [turn] { return !turn || turn->hasTurn(); });
     if (std::optional<Message> answer = awaitReply(registration.waiter(), wait, abandoned))
         return {std::move(*answer), RequestEnd::Answered};
     if (peerExited_)
-        return {Message(), unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
+        return {Message(), !written || unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
     if (abandoned && !shutdown_ && !wait.over()) {
         thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
         return {Message(), RequestEnd::Abandoned};
@@ -291,25 +301,26 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
 }
 
 // The reply; none when the connection ended (also because the peer's process
-// is gone), the bound passed or the sender gave up first. The peer is
-// checked once a slice, and a sender that may give up is asked every
-// kGiveUpSlice.
+// is gone) and nothing more arrives, the bound passed or the sender gave up
+// first. The peer is checked once a slice, and a sender that may give up is
+// asked every kGiveUpSlice.
 std::optional<Message> BrokerBase::awaitReply(Waiter& waiter, CountedWait& wait, const GiveUp& abandoned)
 {
     std::unique_lock<std::mutex> lock(waiter.mutex);
     for (;;) {
         const auto wakeUp = abandoned ? std::min(wait.sliceEnd(), Clock::now() + kGiveUpSlice) : wait.sliceEnd();
-        waiter.replied.wait_until(lock, wakeUp, [&] { return waiter.done || shutdown_; });
+        waiter.replied.wait_until(lock, wakeUp, [&] { return waiter.done || nothingMoreArrives(); });
         if (waiter.done)
             return std::move(waiter.reply);
-        if (shutdown_)
+        if (nothingMoreArrives())
             return std::nullopt;
-        if (peerGone()) {
+        if (!shutdown_ && peerGone()) {
             lock.unlock();
             thunkLog("BrokerBase::send_message_sync() : peer process %lld is gone\n",
                      static_cast<long long>(incoming_.writerPid()));
             peerProcessEnded();
-            return std::nullopt;
+            lock.lock();
+            continue;
         }
         if (wait.passed())
             return std::nullopt;
@@ -338,21 +349,49 @@ void BrokerBase::receiver() noexcept
     }
     thunkLogDebug("BrokerBase::receiver() : shutdown\n");
     incoming_.emptySemaphore().post();
+    receiverEnded_ = true;
+    waiters_.wakeAll();
+}
+
+// Once the connection has ended, its receiver hands on nothing more when it
+// has ended itself (after what an ended peer left), when the connection was
+// ended from this side (which ends at once), or when the waiting sender runs
+// on the receiver thread.
+bool BrokerBase::nothingMoreArrives() const
+{
+    return shutdown_ && (receiverEnded_ || shutPosted_ || receiverOfThisThread == this);
+}
+
+// Whether the connection ended by the peer's end leaves a message to read:
+// one the peer wrote whole (its count posted) before its process ended. The
+// count is taken here unless the wait took it already. Only while neither
+// side has shut the channel: a shutdown posts the count without a message,
+// so a shut channel holds none that could be told apart.
+bool BrokerBase::messageLeftByEndedPeer(bool taken)
+{
+    if (!peerExited_ || incoming_.isShut())
+        return false;
+    if (!taken && !incoming_.fullSemaphore().tryTake())
+        return false;
+    // A count taken after a shutdown was posted may be the shutdown's own.
+    return !incoming_.isShut();
 }
 
 void BrokerBase::receiveMessages()
 {
     const auto channelShut = [this] { return shutdown_ || incoming_.isShut(); };
-    while (!shutdown_) {
-        while (incoming_.fullSemaphore().wait(Clock::now() + kChannelWait, channelShut)
-               == ChannelSemaphore::WaitResult::TimedOut) {
-        }
+    for (;;) {
+        ChannelSemaphore::WaitResult result = ChannelSemaphore::WaitResult::TimedOut;
+        while (result == ChannelSemaphore::WaitResult::TimedOut)
+            result = incoming_.fullSemaphore().wait(Clock::now() + kChannelWait, channelShut);
         if (incoming_.isShut()) {
             thunkLogDebug("Pump::Reader(): shutdown encountered\n");
             markShutdown();
         }
-        if (shutdown_)
+        if (shutdown_ && !messageLeftByEndedPeer(result == ChannelSemaphore::WaitResult::Taken))
             return;
+        if (shutdown_)
+            thunkLog("BrokerBase::receiver() : reading the last message of the ended peer\n");
 
         const MessageHeader header = incoming_.messageHeader();
         if (header.size < 0 || header.size > kLargestPayload) {

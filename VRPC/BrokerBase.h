@@ -31,12 +31,21 @@ using MessageHandler = boost::function<void(Message&)>;
 // application). It owns the two channels of the connection and a receiver
 // thread that hands replies to their waiting senders and every other message
 // to the handler; a Slave also runs a watchdog that ends the connection when
-// the Master's process is gone.
+// the Master's process is gone. A message the peer's process wrote whole
+// before it ended is still handed on: the receiver reads it before it ends,
+// and a sender whose reply it is gets it. A connection ended from this side
+// ends at once.
 class BrokerBase {
 public:
+    // When the receiver thread starts: with the broker, or only on
+    // startReceiver(), so that a test can fill the incoming channel and end
+    // the peer before anything is read.
+    enum class ReceiverStart { WithBroker, Later };
+
     // A Master creates both channel files, a Slave opens them. Throws when a
     // channel cannot be created or opened ("Pump: size mismatch" and others).
-    BrokerBase(const std::string& basename, bool isMaster, MessageHandler handler);
+    BrokerBase(const std::string& basename, bool isMaster, MessageHandler handler,
+               ReceiverStart receiverStart = ReceiverStart::WithBroker);
     BrokerBase(const BrokerBase&) = delete;
     BrokerBase& operator=(const BrokerBase&) = delete;
     // Ends the connection, joins the threads and (Master) removes the files.
@@ -84,6 +93,9 @@ public:
                           std::chrono::milliseconds bound, const GiveUp& abandoned = {},
                           RequestTurn* turn = nullptr);
 
+    // Starts the receiver of a broker made with ReceiverStart::Later.
+    void startReceiver();
+
     // Ends the connection as soon as the peer's process has ended, which a
     // process descriptor (taken over here) tells by becoming readable: every
     // waiting send returns at once. A later call replaces the watch.
@@ -115,13 +127,15 @@ private:
                       RequestTurn* turn = nullptr);
     std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait, const GiveUp& abandoned = {});
     bool unreadAfterPeerExit(std::uint64_t token) const;
+    bool nothingMoreArrives() const;
+    bool messageLeftByEndedPeer(bool taken);
     void peerProcessEnded();
     void stopExitWatch();
     void receiver() noexcept;
     void receiveMessages();
     void dispatch(Message& message);
     void watchdog() noexcept;
-    void startThreads();
+    void startThreads(ReceiverStart receiverStart);
     bool peerGone() const;
     void markShutdown();
     void endConnection();
@@ -142,6 +156,8 @@ private:
     std::atomic<std::uint64_t> unreadToken_ {0};
     // The channels' semaphores have been posted by a shutdown since.
     std::atomic<bool> shutPosted_ {false};
+    // The receiver thread has handed on its last message.
+    std::atomic<bool> receiverEnded_ {false};
     std::mutex exitWatchMutex_;
     std::unique_ptr<ProcessExitWatch> exitWatch_;
     WaiterTable waiters_;

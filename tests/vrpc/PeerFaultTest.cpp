@@ -1,6 +1,7 @@
 // Faults across processes, with tools/vrpc-peer as the other side: peers that
-// die, hostile channel contents, stray replies, shutdown during a send and
-// the Slave's watchdog racing the broker's destruction.
+// die, hostile channel contents, stray replies, shutdown during a send, a
+// reply left by a peer that ended and the Slave's watchdog racing the
+// broker's destruction.
 #include "InProcessConnection.h"
 #include "PeerProcess.h"
 #include "VrpcTestFixture.h"
@@ -8,6 +9,11 @@
 #include "VRPC/Broker.h"
 #include "VRPC/BrokerProcessState.h"
 #include "VRPC/ChannelLayout.h"
+#include "VRPC/ChildProcess.h"
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <climits>
@@ -201,6 +207,89 @@ TEST_F(PeerFaultTest, ShutdownDuringASyncSendEndsItWithoutAnAlert)
         destroyBroker(&master);
     }
     EXPECT_TRUE(alerts().empty());
+}
+
+// What a peer that read a request left in the channel of its replies when its
+// process ended.
+enum class Left {
+    WholeReply,    // written and counted, by vrpc-peer's hostile writer
+    PartOfAReply,  // the channel taken and the header written, never counted
+    Nothing,
+};
+
+// A process that writes the reply to `token` whole into the channel and ends,
+// or one that ends at once; the descriptor that tells its end.
+int endedPeer(Left left, const std::string& replies, std::uint64_t token)
+{
+    if (left == Left::WholeReply) {
+        PeerProcess writer({"hostile", replies, std::to_string(token), "0", "5", std::to_string(S2M_Rendered), "5"});
+        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, writer.pid(), 0));
+        EXPECT_EQ(writer.readRest(), "written\n");
+        EXPECT_EQ(writer.wait(), 0);
+        return descriptor;
+    }
+    const std::unique_ptr<ChildProcess> peer = ChildProcess::spawn("/bin/true", {});
+    EXPECT_TRUE(peer && peer->exitDescriptor() >= 0);
+    const int descriptor = peer ? ::fcntl(peer->exitDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+    EXPECT_TRUE(eventually([&] { return !peer->isRunning(); }));
+    return descriptor;
+}
+
+// The order that lost replies: the peer writes its reply and ends, and the
+// Master notes the end before its receiver reads the reply. The receiver is
+// started only once the end is noted (or the connection is shut here). A
+// reply written whole still answers its request; a reply cut short or none
+// fails it with the peer's end as soon as the receiver has looked; a
+// shutdown of this side ends the request at once, reply or not.
+TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
+{
+    using End = BrokerBase::RequestEnd;
+    struct Case {
+        Left left;
+        bool shutHere;  // this side shuts the connection instead of noting the peer's end
+        End end;
+    };
+    const Case cases[] = {
+        {Left::WholeReply, false, End::Answered},
+        {Left::PartOfAReply, false, End::PeerEnded},
+        {Left::Nothing, false, End::PeerEnded},
+        {Left::WholeReply, true, End::ConnectionEnded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        BrokerBase broker(basename(), true, [](Message&) {}, BrokerBase::ReceiverStart::Later);
+        auto sender = std::async(std::launch::async, [&broker] {
+            return broker.request(M2S_Render, "frame", 5, std::chrono::seconds(0));
+        });
+        // The peer reads the request.
+        ASSERT_TRUE(eventually([&] { return broker.outgoingPump().fullSemaphore().tryTake(); }));
+        const std::uint64_t token = broker.outgoingPump().messageHeader().waiter;
+        if (c.left == Left::PartOfAReply) {
+            Pump& replies = broker.incomingPump();
+            ASSERT_TRUE(replies.emptySemaphore().tryTake());
+            replies.writeMessage(token, 0, S2M_Rendered, "frame", 5);
+        }
+        const int peer = endedPeer(c.left, broker.incomingPump().path(), token);
+        ASSERT_GE(peer, 0);
+
+        if (c.shutHere) {
+            ::close(peer);
+            broker.shutdown();
+            ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
+        } else {
+            broker.watchPeerExit(peer);
+            ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
+            EXPECT_TRUE(broker.connectionEnded());
+            // Nothing is read yet, so nothing is decided yet.
+            EXPECT_EQ(sender.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+        }
+        broker.startReceiver();
+        ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
+        const BrokerBase::RequestResult result = sender.get();
+        EXPECT_EQ(result.end, c.end);
+        EXPECT_EQ(text(result.reply), c.end == End::Answered ? "ZZZZZ" : "");
+        EXPECT_EQ(result.reply.type, c.end == End::Answered ? S2M_Rendered : Msg_None);
+    }
 }
 
 TEST_F(PeerFaultTest, DestructionRacesTheWatchdog)
