@@ -218,19 +218,21 @@ enum class Left {
 };
 
 // A process that writes the reply to `token` whole into the channel and ends,
-// or one that ends at once; the descriptor that tells its end.
+// or one that ends at once; the descriptor that tells its end (-1 when none).
 int endedPeer(Left left, const std::string& replies, std::uint64_t token)
 {
     if (left == Left::WholeReply) {
-        PeerProcess writer({"hostile", replies, std::to_string(token), "0", "5", std::to_string(S2M_Rendered), "5"});
+        PeerProcess writer(
+            {"hostile", replies, std::to_string(token), "0", "5", std::to_string(S2M_Rendered), "5"});
         const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, writer.pid(), 0));
         EXPECT_EQ(writer.readRest(), "written\n");
         EXPECT_EQ(writer.wait(), 0);
         return descriptor;
     }
     const std::unique_ptr<ChildProcess> peer = ChildProcess::spawn("/bin/true", {});
-    EXPECT_TRUE(peer && peer->exitDescriptor() >= 0);
-    const int descriptor = peer ? ::fcntl(peer->exitDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+    if (!peer || peer->exitDescriptor() < 0)
+        return -1;
+    const int descriptor = ::fcntl(peer->exitDescriptor(), F_DUPFD_CLOEXEC, 0);
     EXPECT_TRUE(eventually([&] { return !peer->isRunning(); }));
     return descriptor;
 }
@@ -257,7 +259,8 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
-        BrokerBase broker(basename(), true, [](Message&) {}, BrokerBase::ReceiverStart::Later);
+        BrokerBase broker(
+            basename(), true, [](Message&) {}, BrokerBase::ReceiverStart::Later);
         auto sender = std::async(std::launch::async, [&broker] {
             return broker.request(M2S_Render, "frame", 5, std::chrono::seconds(0));
         });
