@@ -128,11 +128,6 @@ void emitMessage(j_common_ptr info, int level)
     }
 }
 
-[[noreturn]] void errorExit(j_common_ptr info)
-{
-    refuse(info);
-}
-
 void outputNothing(j_common_ptr) {}
 
 // Whether every coefficient of every component came from a scan: each
@@ -191,7 +186,7 @@ public:
     Decompressor()
     {
         info.err = jpeg_std_error(&catcher.manager);
-        catcher.manager.error_exit = errorExit;
+        catcher.manager.error_exit = refuse;
         catcher.manager.emit_message = emitMessage;
         catcher.manager.output_message = outputNothing;
         jpeg_create_decompress(&info);

@@ -152,12 +152,12 @@ bool paintFrames(HostSession& session, const HostOptions& options, int rendersAt
 {
     const Clock::time_point start = Clock::now();
     const std::size_t count = pictures.size();
-    // std::deque keeps its elements in place as others come and go, so a
-    // render may hold on to its frame.
     // Declared before the frames, whose renders note their failures here
     // and are aborted until the last of them has ended.
     std::atomic<bool> failed {false};
     RunAbort runAbort(session);
+    // std::deque keeps its elements in place as others come and go, so a
+    // render may hold on to its frame.
     std::deque<Frame> running;
     FrameRate rate;
     std::size_t next = 0;

@@ -91,7 +91,7 @@ FrameImage RenderMaster::render(const FrameImage& frame, const std::string& valu
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(),
                                                               kUntilAnswered);
     // No answer because the application ended: how it ended, from its own log.
-    if (reply.type == 0 && !application_.isRunning())
+    if (reply.type == VRPC::Msg_None && !application_.isRunning())
         throw std::runtime_error(connection_.describeEnd());
     return paintedFrame(reply, frame.width, frame.height);
 }
