@@ -17,6 +17,12 @@ int sliderPixelOffset(int minimum, int maximum, int value, int span, bool upside
     const std::uint64_t range = std::uint64_t(std::int64_t(maximum) - minimum);
     const std::uint64_t part = std::uint64_t(upsideDown ? std::int64_t(maximum) - clamped
                                                         : std::int64_t(clamped) - minimum);
+    if (range > std::uint64_t(std::numeric_limits<int>::max() / 4096)) {
+        // Qt's quotient for wide ranges, truncated. Both differences are exact
+        // doubles and part ≤ range, so the quotient lies within span (plus a
+        // rounding far below one pixel) and its truncation within 0 … span.
+        return int(double(part) / (double(range) / span));
+    }
     return int((2 * part * std::uint64_t(span) + range) / (2 * range));
 }
 

@@ -6,12 +6,13 @@ namespace Orvel::Style {
 
 // The offset in pixels of value along a slider's travel of span pixels, for
 // the range minimum … maximum: (value − minimum) × span / (maximum − minimum)
-// rounded half up, counted from the far end when upsideDown. A value outside
-// the range counts as the nearer end of it; an empty range, a maximum below
-// the minimum or a span of 0 or less gives 0. The arithmetic is unsigned
-// 64-bit, so it holds for every pair of ints and every span; wherever the
-// 32-bit arithmetic of QStyle::sliderPositionFromValue neither wraps nor
-// divides by zero, the pixel is the same as that one's.
+// rounded half up, or truncated as QStyle::sliderPositionFromValue does for a
+// range above INT_MAX / 4096 (524,287), counted from the far end when
+// upsideDown. A value outside the range counts as the nearer end of it; an
+// empty range, a maximum below the minimum or a span of 0 or less gives 0.
+// The arithmetic is 64-bit, so it holds for every pair of ints and every
+// span; wherever the 32-bit arithmetic of QStyle::sliderPositionFromValue
+// neither wraps nor divides by zero, the pixel is the same as that one's.
 int sliderPixelOffset(int minimum, int maximum, int value, int span, bool upsideDown = false);
 
 // The slider option as Qt's common style may be given it (scroll bars and

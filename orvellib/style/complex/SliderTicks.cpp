@@ -8,15 +8,29 @@
 namespace Orvel::Style {
 namespace {
 
+// Where QStyle::sliderPositionFromValue puts a value, as the tick step's
+// choice asks it (the values 0 and the single step, not the minimum and the
+// minimum plus the step): a value in the range at its pixel, one below it at
+// 0 and one above it at the minimum's own number, which Qt returns there. In
+// 64 bits, so the difference of two answers never overflows.
+std::int64_t qtPosition(const SliderTickInput& in, int value)
+{
+    if (in.available <= 0 || in.maximum <= in.minimum || value < in.minimum)
+        return 0;
+    if (value > in.maximum)
+        return in.minimum;
+    return sliderPixelOffset(in.minimum, in.maximum, value, in.available);
+}
+
 // The value step between ticks: the tick interval, or without one the single
-// step when it moves the handle more than two pixels, else the page step;
-// then grown until neighbouring ticks lie at least a pixel apart.
+// step when Qt's positions of the single step and of 0 lie more than two
+// pixels apart, else the page step; then grown until neighbouring ticks lie
+// at least a pixel apart.
 std::int64_t tickStep(const SliderTickInput& in)
 {
     int interval = in.tickInterval;
     if (interval < 1) {
-        const int moved = sliderPixelOffset(in.minimum, in.maximum, in.singleStep, in.available)
-            - sliderPixelOffset(in.minimum, in.maximum, 0, in.available);
+        const std::int64_t moved = qtPosition(in, in.singleStep) - qtPosition(in, 0);
         interval = moved > 2 ? in.singleStep : in.pageStep;
     }
     const std::int64_t step = std::max(1, interval);

@@ -36,10 +36,12 @@ struct SliderTick {
 // The ticks from the minimum to the maximum, longest at the maximum end, on
 // each side the input names; positions ignore upsideDown. Without a tick
 // interval the single step is used when it moves the handle more than two
-// pixels, else the page step. The step grows to the smallest multiple of
-// itself with step × available ≥ maximum − minimum, so ticks lie at least a
-// pixel apart and their number stays within the slider's length, whatever
-// the range. An empty range gives ticks of no extra length.
+// pixels as Qt's common style measures it (with Qt's answers for a single
+// step outside the range), else the page step. The step grows to the
+// smallest multiple of itself with step × available ≥ maximum − minimum, so
+// ticks lie at least a pixel apart and their number stays within the
+// slider's length, whatever the range. An empty range gives ticks of no
+// extra length.
 std::vector<SliderTick> sliderTicks(const SliderTickInput& input);
 
 }  // namespace Orvel::Style

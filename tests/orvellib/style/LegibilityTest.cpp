@@ -1,5 +1,5 @@
-// What a user must be able to read and tell apart in every style: selected
-// rows and disabled text by their contrast, header labels, progress-bar labels
+// What a user must be able to read and tell apart in every style: text,
+// selected rows and disabled text by their contrast, header labels, progress-bar labels
 // and the menu indicators of tool buttons by their pixels.
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
@@ -22,6 +22,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace Orvel::Style;
@@ -99,6 +101,52 @@ std::vector<QColor> styleGuideExampleColours()
         colours.emplace_back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     }
     return colours;
+}
+
+// The palette roles the guide's example gives: Window, Base, and its text
+// colour as both Text and WindowText, as the resource generator writes them.
+QPalette styleGuideExamplePalette(const std::vector<QColor>& colours)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, colours[0]);
+    palette.setColor(QPalette::Base, colours[1]);
+    palette.setColor(QPalette::Text, colours[2]);
+    palette.setColor(QPalette::WindowText, colours[2]);
+    return palette;
+}
+
+struct TextRow {
+    const char* what;
+    QPalette::ColorRole text;
+    QPalette::ColorRole on;
+};
+
+// Text reads in views and on the window, active or inactive, in every style
+// and in the style the guide's example line makes.
+TEST(Legibility, TextReadsOnBaseAndWindow)
+{
+    const TextRow rows[] = {
+        {"Text on Base", QPalette::Text, QPalette::Base},
+        {"Text on Window", QPalette::Text, QPalette::Window},
+        {"WindowText on Window", QPalette::WindowText, QPalette::Window},
+    };
+    const std::vector<QColor> example = styleGuideExampleColours();
+    ASSERT_EQ(example.size(), 7U) << "the guide's Style(...) line for the generator";
+    std::vector<std::pair<std::string, QPalette>> palettes = {
+        {"the guide's example", styleGuideExamplePalette(example)}};
+    for (const FamilyStyle& family : familyStyles)
+        palettes.emplace_back(family.name, std::unique_ptr<OrvelStyle>(family.create())->standardPalette());
+    for (const auto& [name, palette] : palettes) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (const TextRow& row : rows) {
+                const QColor text = palette.color(group, row.text);
+                const QColor on = palette.color(group, row.on);
+                EXPECT_GE(contrast(text, on), LegibilityRules::text)
+                    << name << (group == QPalette::Active ? ", active: " : ", inactive: ") << row.what << ", "
+                    << text.name().toStdString() << " on " << on.name().toStdString();
+            }
+        }
+    }
 }
 
 // A style made by the guide's steps, with the guide's example colours, keeps

@@ -138,8 +138,8 @@ TEST(SliderRects, ClassicAndModernLevels)
          edges(87, 11, 112, 18)},
         {"range 2^31 upside down: handle at the start", classic, with(plain, wholeRangeUpsideDown),
          S::SC_SliderHandle, edges(0, 11, 25, 18)},
-        {"modern range 2^31: handle in the middle", modern, with(modernPlain, rangeFromMinusOne),
-         S::SC_SliderHandle, edges(94, 1, 106, 13)},
+        {"modern range 2^31: handle in the middle, 93.5 truncated", modern, with(modernPlain, rangeFromMinusOne),
+         S::SC_SliderHandle, edges(93, 1, 105, 13)},
         {"modern whole range upside down: handle at the start", modern, with(modernVertical, wholeRangeUpsideDown),
          S::SC_SliderHandle, edges(1, 0, 13, 12)},
     };

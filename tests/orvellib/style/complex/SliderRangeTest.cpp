@@ -10,33 +10,49 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 using namespace Orvel::Style;
 
 namespace {
 
-// Where QStyle::sliderPositionFromValue's unsigned 32-bit arithmetic neither
-// wraps nor divides by zero (2 × range × span + range below 2^32), every
-// value of every range in the table lands on the pixel Qt gives it, in both
-// directions: scroll bars and sliders keep their places.
+// Where QStyle::sliderPositionFromValue's 32-bit arithmetic neither wraps
+// nor divides by zero, every value of every range in the table lands on the
+// pixel Qt gives it, in both directions: scroll bars and sliders keep their
+// places. Up to a range of INT_MAX / 4096 Qt rounds (2 × range × span + range
+// must stay below 2^32), above it Qt truncates a quotient of doubles, for
+// every range up to INT_MAX.
 TEST(SliderPixelOffset, SamePixelAsQtForOrdinaryRanges)
 {
-    const int minimums[] = {-1000, -7, 0, 1, 250, INT_MAX - 70000};
-    const int ranges[] = {1, 2, 3, 7, 10, 99, 100, 173, 174, 175, 300, 400, 1000, 4095, 65535};
-    const int spans[] = {1, 2, 13, 50, 84, 100, 160, 174, 187, 1000, 4096};
+    const int minimums[] = {-1000, -7, 0, 1, 250, INT_MAX - 70000, INT_MIN};
+    const int ranges[] = {1,      2,      3,       7,         10,          99,          100,    173,
+                          174,    175,    300,     400,       1000,        4095,        65535,  524287,
+                          524288, 524289, 1000000, 123456789, INT_MAX / 2, INT_MAX - 1, INT_MAX};
+    const int spans[] = {1, 2, 13, 50, 84, 99, 100, 160, 174, 187, 211, 1000, 4096};
+    constexpr std::int64_t roundedUpTo = INT_MAX / 4096;
     int compared = 0;
     for (const int minimum : minimums) {
         for (const int range : ranges) {
             for (const int span : spans) {
-                if (2 * std::uint64_t(range) * std::uint64_t(span) + std::uint64_t(range)
-                    >= (std::uint64_t(1) << 32))
+                const std::int64_t maximum = std::int64_t(minimum) + range;
+                if (maximum > INT_MAX)
                     continue;
-                const int maximum = minimum + range;
-                const int stride = range > 1000 ? range / 997 : 1;
-                for (int value = minimum; value <= maximum && value >= minimum; value += stride) {
+                if (range <= roundedUpTo
+                    && 2 * std::uint64_t(range) * std::uint64_t(span) + std::uint64_t(range)
+                        >= (std::uint64_t(1) << 32))
+                    continue;
+                const std::int64_t stride = range > 1000 ? range / 997 : 1;
+                // Every value (or every stride-th one) and the last two.
+                std::vector<std::int64_t> values;
+                for (std::int64_t value = minimum; value <= maximum; value += stride)
+                    values.push_back(value);
+                values.push_back(maximum - 1);
+                values.push_back(maximum);
+                for (const std::int64_t value : values) {
                     for (const bool upsideDown : {false, true}) {
-                        ASSERT_EQ(sliderPixelOffset(minimum, maximum, value, span, upsideDown),
-                                  QStyle::sliderPositionFromValue(minimum, maximum, value, span, upsideDown))
+                        ASSERT_EQ(
+                            sliderPixelOffset(minimum, int(maximum), int(value), span, upsideDown),
+                            QStyle::sliderPositionFromValue(minimum, int(maximum), int(value), span, upsideDown))
                             << minimum << " … " << maximum << " at " << value << ", span " << span
                             << (upsideDown ? ", upside down" : "");
                         ++compared;
@@ -67,9 +83,12 @@ TEST(SliderPixelOffset, HoldsForEveryPairOfInts)
         {"range 2^31 from -1, upside down: the start", -1, INT_MAX, -1, 100, true, 100},
         {"range 2^31 from -1, upside down: the end", -1, INT_MAX, INT_MAX, 100, true, 0},
         {"range 2^31 around 0: the middle", -(1 << 30), 1 << 30, 0, 100, false, 50},
-        {"range 2^31 around 0: rounded half up", -(1 << 30), 1 << 30, 1, 187, false, 94},
+        {"range 2^31 around 0: 93.5 truncated", -(1 << 30), 1 << 30, 1, 187, false, 93},
         {"range 2^31 around 0: the end of the widest span", -(1 << 30), 1 << 30, 1 << 30, INT_MAX, false, INT_MAX},
-        {"range 2^31 - 1: the middle", 0, INT_MAX, INT_MAX / 2, 174, false, 87},
+        {"range 2^31 - 1: the middle, 86.99 truncated", 0, INT_MAX, INT_MAX / 2, 174, false, 86},
+        {"range 1,000,000: 99.9999 truncated", 0, 1000000, 999999, 100, false, 99},
+        {"range 524,288: the maximum a pixel short, as in Qt", 0, 524288, 524288, 99, false, 98},
+        {"range 524,287: 99.9998 rounded", 0, 524287, 524286, 100, false, 100},
         {"range 2^32 - 1: the middle", INT_MIN, INT_MAX, 0, 100, false, 50},
         {"range 2^32 - 1: the start", INT_MIN, INT_MAX, INT_MIN, 100, false, 0},
         {"range 2^32 - 1: the end of the widest span", INT_MIN, INT_MAX, INT_MAX, INT_MAX, false, INT_MAX},

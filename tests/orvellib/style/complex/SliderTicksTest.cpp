@@ -106,9 +106,24 @@ TEST(SliderTicks, ChoosesTheStep)
             in.available = 200;
         });
     };
+    // Qt's common style measures the single step by where its helper puts
+    // the values 0 and the single step; a step beyond the maximum lies at the
+    // minimum's own number there.
+    const auto stepBeyond = [](int minimum, int maximum) {
+        return with(zeroToTen(), [minimum, maximum](auto& in) {
+            in.minimum = minimum;
+            in.maximum = maximum;
+            in.tickInterval = 0;
+            in.singleStep = 20;
+            in.pageStep = 3;
+        });
+    };
     const CountRow rows[] = {
         {"single step moving 2 pixels: the page step", noInterval(1), 11},
         {"single step moving 6 pixels", noInterval(3), 34},
+        {"single step beyond 0 … 10: the page step, ticks at 0, 3, 6, 9", stepBeyond(0, 10), 4},
+        {"single step beyond 5 … 10, at 5 pixels: the single step, one tick", stepBeyond(5, 10), 1},
+        {"single step beyond a range from INT_MIN: measured without overflow", stepBeyond(INT_MIN, 10), 174},
         {"no ticks asked for", with(zeroToTen(), [](auto& in) { in.sides = QSlider::NoTicks; }), 0},
         {"maximum below the minimum", with(zeroToTen(), [](auto& in) { in.minimum = 12; }), 0},
     };
