@@ -64,6 +64,10 @@ inline constexpr char vSpacingScaled[] = "VSpacingScaled";
 inline constexpr char hSpacingScaled[] = "HSpacingScaled";
 inline constexpr char minRowScaled[] = "MinRowScaled";
 inline constexpr char minColumnScaled[] = "MinColumnScaled";
+// What a style added to the text margins of an editable combo box's line
+// edit, and the margins it left, so that it takes away only its own.
+inline constexpr char styleTextMargin[] = "StyleTextMargin";
+inline constexpr char styleTextMargins[] = "StyleTextMargins";
 }  // namespace WidgetProperty
 
 // Values of the shape property.

@@ -56,8 +56,9 @@ bool classicComboBoxLabel(const DrawContext& c)
     QRect edit = editField(c, *box);
     c.painter->setClipRect(edit, Qt::IntersectClip);
     drawCurrentIcon(c, *box, edit, false);
+    const int inset = ComboBoxTextPlace::classicLabelInset;
     if (!box->editable && !box->currentText.isEmpty())
-        c.style->drawItemText(c.painter, edit.adjusted(1, 0, -1, 0),
+        c.style->drawItemText(c.painter, edit.adjusted(inset, 0, -inset, 0),
                               QStyle::visualAlignment(box->direction, Qt::AlignLeft | Qt::AlignVCenter),
                               box->palette, box->state.testFlag(QStyle::State_Enabled), box->currentText,
                               QPalette::NoRole);

@@ -1,7 +1,6 @@
 #include "orvellib/style/metrics/ContentSizes.h"
 
 #include "orvellib/style/OrvelStyle.h"
-#include "orvellib/style/support/ComboBoxTextPlace.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/WidgetProperties.h"
 
@@ -15,40 +14,78 @@
 namespace Orvel::Style {
 namespace {
 
-// The widest item as the label and the line edit lay it out: the advance of
-// its text (Qt sizes the box by the text's ink, which can be narrower) and
-// its icon with the 4 pixels beside it. Only a box that adjusts to its items
-// and has no minimum contents length is sized by them.
-int widestItem(const QComboBox& box)
+namespace Place = ComboBoxTextPlace;
+
+// Where the box shows its text.
+enum class TextLayout { LineEdit, LeftLabel, CentredLabel };
+
+TextLayout textLayout(const DrawContext& c, const QStyleOptionComboBox& box, Place::Label label)
+{
+    if (box.editable)
+        return TextLayout::LineEdit;
+    if (label == Place::Label::Classic || c.boolProperty(WidgetProperty::leftTextAlign))
+        return TextLayout::LeftLabel;
+    return TextLayout::CentredLabel;
+}
+
+// The pixels a text takes in its layout. A left-aligned label reaches as far
+// as the text's advance or its ink, whichever ends later (Qt sizes the box by
+// the outlines' box alone, which can end earlier than either). A centred label needs its advance and
+// on both sides what the ink reaches past it. The line edit shows a text from
+// its start while the text and the cursor after it fit; otherwise it scrolls
+// the start away.
+int textWidth(const QFont& font, const QString& text, TextLayout layout)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(text);
+    // An antialiased glyph can colour the pixel beyond its outline's box.
+    const qreal spill = 1;
+    const QRectF ink = metrics.boundingRect(text).adjusted(-spill, 0, spill, 0);
+    switch (layout) {
+    case TextLayout::LineEdit: {
+        const int cursor = 1;
+        return int(std::ceil(advance)) + cursor;
+    }
+    case TextLayout::LeftLabel:
+        return int(std::ceil(std::max(advance, ink.right())));
+    case TextLayout::CentredLabel:
+        return int(std::ceil(advance + 2 * std::max({0.0, -ink.left(), ink.right() - advance})));
+    }
+    return 0;
+}
+
+// The widest item as the box lays it out: its text and its icon with the 4
+// pixels beside it. Only a box that adjusts to its items and has no minimum
+// contents length is sized by them.
+int widestItem(const QComboBox& box, TextLayout layout)
 {
     const bool byItems = box.sizeAdjustPolicy() == QComboBox::AdjustToContents
         || box.sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow;
     if (!byItems || box.minimumContentsLength() > 0)
         return 0;
-    const QFontMetricsF metrics(box.font());
     int widest = 0;
     for (int i = 0; i < box.count(); ++i) {
         const int icon = box.itemIcon(i).isNull() ? 0 : box.iconSize().width() + 4;
-        widest = std::max(widest, icon + int(std::ceil(metrics.horizontalAdvance(box.itemText(i)))));
+        widest = std::max(widest, icon + textWidth(box.font(), box.itemText(i), layout));
     }
     return widest;
 }
 
-// What the edit field needs beside the text. A left-aligned label moves its
-// text right by its shift. A centred one needs the advance only: moved right
-// by one pixel, it loses at most the last column of its advance, the last
-// letter's side bearing. A line edit keeps its margins on both sides and shows
-// the text from its start while the cursor after it still fits.
-int roomBesideText(const DrawContext& c, const QStyleOptionComboBox& box)
+// What the edit field keeps beside the text. The classic label keeps its
+// inset on both sides; a left-aligned modern label moves its text right by
+// its shift, a centred one by one pixel, which a centred text pays for on
+// both sides. A line edit keeps its margins on both sides.
+int roomBesideText(const DrawContext& c, TextLayout layout, Place::Label label)
 {
-    if (box.editable) {
-        const int margin = ComboBoxTextPlace::qtLineEditMargin + ComboBoxTextPlace::extraLineEditMargin(c.scale);
-        const int cursor = 1;
-        return 2 * margin + cursor;
+    switch (layout) {
+    case TextLayout::LineEdit:
+        return 2 * (Place::qtLineEditMargin + Place::extraLineEditMargin(c.scale));
+    case TextLayout::LeftLabel:
+        return label == Place::Label::Classic ? 2 * Place::classicLabelInset : Place::labelShift(true);
+    case TextLayout::CentredLabel:
+        return 2 * Place::labelShift(false);
     }
-    if (c.boolProperty(WidgetProperty::leftTextAlign))
-        return ComboBoxTextPlace::labelShift(true);
-    return ComboBoxTextPlace::labelShift(false) - 1;
+    return 0;
 }
 
 // What the box takes outside its edit field: frame and arrow area.
@@ -61,14 +98,15 @@ int outsideEditField(const DrawContext& c, QStyleOptionComboBox probe)
 
 }  // namespace
 
-int modernComboBoxWidthForText(const DrawContext& c, const QSize& contents)
+int comboBoxWidthForText(const DrawContext& c, const QSize& contents, ComboBoxTextPlace::Label label)
 {
     const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(c.option);
     if (!box)
         return 0;
+    const TextLayout layout = textLayout(c, *box, label);
     const auto* widget = qobject_cast<const QComboBox*>(c.widget);
-    const int text = std::max(contents.width(), widget ? widestItem(*widget) : 0);
-    return text + roomBesideText(c, *box) + outsideEditField(c, *box);
+    const int text = std::max(contents.width(), widget ? widestItem(*widget, layout) : 0);
+    return text + roomBesideText(c, layout, label) + outsideEditField(c, *box);
 }
 
 }  // namespace Orvel::Style

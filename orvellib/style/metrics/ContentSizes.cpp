@@ -195,7 +195,9 @@ std::optional<QSize> classicContentsSize(QStyle::ContentsType type, const DrawCo
     case QStyle::CT_ToolButton:
         return toolButtonSize(c, commonContentsSize(type, c, contents));
     case QStyle::CT_ComboBox:
-        return QSize(commonContentsSize(type, c, contents).width(),
+        // Wider only where Qt's width would cut the text.
+        return QSize(std::max(commonContentsSize(type, c, contents).width(),
+                              comboBoxWidthForText(c, contents, ComboBoxTextPlace::Label::Classic)),
                      Scaled::odd(Scaled::trunc(C::ComboBoxHeight, c.scale)));
     case QStyle::CT_Splitter: {
         const int side = std::max(c.style->pixelMetric(QStyle::PM_SplitterWidth, c.option, c.widget),
@@ -246,7 +248,7 @@ std::optional<QSize> modernContentsSize(QStyle::ContentsType type, const DrawCon
             : qtWidth;
         // Wider only where Qt's width would cut the text: at scale 2 Qt's
         // room beside the text is all taken by the arrow area.
-        return QSize(std::max(width, modernComboBoxWidthForText(c, contents)),
+        return QSize(std::max(width, comboBoxWidthForText(c, contents, ComboBoxTextPlace::Label::Modern)),
                      Scaled::odd(Scaled::trunc(M::ComboBoxHeight, c.scale)));
     }
     case QStyle::CT_MenuItem:

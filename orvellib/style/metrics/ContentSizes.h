@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvellib/style/support/ComboBoxTextPlace.h"
+
 #include <QSize>
 #include <QStyle>
 
@@ -23,10 +25,11 @@ QSize commonContentsSize(QStyle::ContentsType type, const DrawContext& context, 
 
 // Menu items: the classic size, and the modern one with taller separators.
 std::optional<QSize> menuItemSize(const DrawContext& context, const QSize& contents, bool modernSeparators);
-// The width a modern combo box needs to show the text it is sized for whole:
-// the widest item's advance (or Qt's contents), the room its label or line
-// edit keeps beside the text at the scale, and the frame and arrow area.
-int modernComboBoxWidthForText(const DrawContext& context, const QSize& contents);
+// The width a combo box needs to show the text it is sized for whole, with
+// the level's label or its line edit: the widest item as laid out (or Qt's
+// contents), the room kept beside the text at the scale, and the frame and
+// arrow area.
+int comboBoxWidthForText(const DrawContext& context, const QSize& contents, ComboBoxTextPlace::Label label);
 // The classic spin box: wide enough for "1000" in the option's font.
 std::optional<QSize> classicSpinBoxSize(const DrawContext& context, const QSize& contents);
 

@@ -3,6 +3,7 @@
 #include "orvellib/style/ModernStyle.h"
 #include "orvellib/style/OrvelStyle.h"
 
+#include "orvellib/style/polish/ComboEditMargins.h"
 #include "orvellib/style/polish/PolishSteps.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/ComboBoxTextPlace.h"
@@ -76,6 +77,7 @@ void OrvelStyle::polish(QWidget* widget)
     PolishSteps::applyButtonIcon(widget);
     if (PolishSteps::isClassicHoverWidget(widget))
         widget->setAttribute(Qt::WA_Hover);
+    ComboEditMargins::add(widget, ComboBoxTextPlace::extraLineEditMargin(scale()));
     PolishSteps::setBarBackgroundRole(widget, QPalette::Window, false);
     PolishSteps::watchProgressBar(widget, this);
 }
@@ -84,6 +86,7 @@ void OrvelStyle::unpolish(QWidget* widget)
 {
     if (PolishSteps::losesHoverOnUnpolish(widget))
         widget->setAttribute(Qt::WA_Hover, false);
+    ComboEditMargins::remove(widget);
     PolishSteps::setBarBackgroundRole(widget, QPalette::Button, true);
     PolishSteps::unwatchProgressBar(widget, this);
 }
@@ -122,7 +125,7 @@ void ModernStyle::polish(QWidget* widget)
         groupBox->setFlat(true);
         groupBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    PolishSteps::setComboBoxLineEditMargins(widget, ComboBoxTextPlace::extraLineEditMargin(scale()));
+    ComboEditMargins::add(widget, ComboBoxTextPlace::extraLineEditMargin(scale()));
     PolishSteps::setBarBackgroundRole(widget, QPalette::Window, false);
     PolishSteps::watchProgressBar(widget, this);
     scaleWidgetToStyle(widget, false);
@@ -134,7 +137,7 @@ void ModernStyle::unpolish(QWidget* widget)
         widget->setAttribute(Qt::WA_Hover, false);
     if (losesModernBold(widget))
         PolishSteps::setFontWeight(widget, normalWeight);
-    PolishSteps::setComboBoxLineEditMargins(widget, 0);
+    ComboEditMargins::remove(widget);
     if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget))
         spinBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (auto* groupBox = qobject_cast<QGroupBox*>(widget)) {

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -121,14 +120,6 @@ void setFontWeight(QWidget* widget, int weight)
     QFont font = widget->font();
     font.setWeight(weight);
     widget->setFont(font);
-}
-
-void setComboBoxLineEditMargins(QWidget* widget, int margin)
-{
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    const auto* box = edit ? qobject_cast<const QComboBox*>(edit->parentWidget()) : nullptr;
-    if (box && box->lineEdit() == edit)
-        edit->setTextMargins(margin, 0, margin, 0);
 }
 
 void useBaseAsWindow(QWidget* widget)

@@ -37,10 +37,6 @@ void unwatchProgressBar(QWidget* widget, QObject* filter);
 // Sets the weight of the widget's font.
 void setFontWeight(QWidget* widget, int weight);
 
-// The line edit of an editable combo box keeps margin pixels on either side
-// of its text, beyond Qt's own; other widgets are left alone.
-void setComboBoxLineEditMargins(QWidget* widget, int margin);
-
 // Window's brush of the Active, Inactive and Disabled groups becomes Base.
 void useBaseAsWindow(QWidget* widget);
 

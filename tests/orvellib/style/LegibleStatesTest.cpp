@@ -1,9 +1,9 @@
-// What stays readable when a widget changes state, in every style at both
-// scales: icons in selected and plain rows, the text of a lit menu-bar item, a
-// selection in a disabled view, the buttons on a dock's title bar and the text
-// of a combo box between its frame and its arrow. Each case draws the real
-// widget or element and measures the pixels it adds against what lies under
-// them.
+// What stays readable when a widget changes state, in every style at scales 1
+// and 2: icons in selected and plain rows, the text of a lit menu-bar item, a
+// selection in a disabled view, the buttons on a dock's title bar; and, at
+// every scale from 1 to 3, the text of a combo box between its frame and its
+// arrow. Each case draws the real widget or element and measures the pixels
+// it adds against what lies under them.
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
@@ -22,6 +22,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Orvel::Style;
 
@@ -226,11 +229,25 @@ struct ComboBoxKind {
     const char* what;
     bool editable;
     bool leftTextAlign;
-    // Held on the modern and shadowed levels only, which size their boxes
-    // for the room their label and line edit keep beside the text; the
-    // classic level keeps Qt's width.
-    bool modernOnly;
+    bool icon;
 };
+
+const ComboBoxKind comboBoxKinds[] = {
+    {"plain", false, false, false},
+    {"editable", true, false, false},
+    {"leftTextAlign", false, true, false},
+    {"icon", false, false, true},
+    {"editable leftTextAlign", true, true, false},
+};
+
+// Texts of every shape: short and long, wide and narrow letters, letters that
+// reach past their advance on either side.
+const char* const comboBoxTexts[] = {
+    "Oil on canvas", "Scumble", "Pastel", "MMMMMMMM",   "Impasto glazing", "Brush size and length", "canvas",
+    "Wash",          "Sfumato", "jiffy",  "Wet on wet", "Glaze 1:4",       "Ivory black",           "i",
+};
+
+constexpr double comboBoxScales[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
 // A combo box of the kind holding the text, drawn at the size it asks for made
 // wider by extra pixels, and drawn again without its text.
@@ -241,68 +258,91 @@ struct DrawnComboBox {
     DrawnComboBox(const ComboBoxKind& kind, const QString& text, int extra)
     {
         QComboBox box;
-        box.addItem(text);
+        if (kind.icon)
+            box.addItem(iconByPrefix(QStringLiteral("std/view_list"), QSize(16, 16)), text);
+        else
+            box.addItem(text);
         box.setEditable(kind.editable);
         box.setProperty(WidgetProperty::leftTextAlign, kind.leftTextAlign);
         box.ensurePolished();
         box.resize(box.sizeHint() + QSize(extra, 0));
+        firstLetterOverhang = std::max(0, -box.fontMetrics().leftBearing(text.front()));
         with = rendered(box);
         box.setItemText(0, QString());
         empty = rendered(box);
     }
 
     QRect textInk() const { return differenceOf(with, empty); }
+
+    // At least two pixels of the box at the scale between the frame and the
+    // start of the text, less what its first letter reaches left of it; no
+    // text under the arrow.
+    void expectClearOfFrameAndArrow(const QRect& textInk, double scale) const;
+
+private:
+    int firstLetterOverhang = 0;
 };
 
+// What the empty box draws in the middle of its right half, clear of the
+// frame and its round corners: its arrow.
+QRect arrowInk(const QImage& empty, const QColor& inside, int frameEdge)
+{
+    QRect ink;
+    const QRect within(QPoint(empty.width() / 2, empty.height() / 4),
+                       QPoint(empty.width() - 1 - frameEdge, empty.height() * 3 / 4));
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (empty.pixelColor(x, y) != inside)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+void DrawnComboBox::expectClearOfFrameAndArrow(const QRect& textInk, double scale) const
+{
+    const QColor inside = empty.pixelColor(textInk.left(), textInk.center().y());
+    const int inner = frameInnerEdge(empty, inside);
+    EXPECT_GE(textInk.left() + firstLetterOverhang - inner, int(2 * scale)) << "frame ends at " << inner;
+    const QRect arrow = arrowInk(empty, inside, inner);
+    if (!arrow.isNull()) {
+        EXPECT_LT(textInk.right(), arrow.left()) << "arrow from " << arrow.left();
+    }
+}
+
 // A combo box at the size it asks for shows its whole text clear of its left
-// frame line and beside, never under, its arrow: plain boxes, and on the
-// modern levels editable and "leftTextAlign" ones, whose text starts further
-// into the box.
+// frame line and beside, never under, its arrow, at every scale: plain,
+// editable and "leftTextAlign" boxes, boxes with an icon, and editable
+// "leftTextAlign" ones. The text is whole when a box 200 pixels wider shows
+// no more of it (an even number, so a centred text lands on the same
+// subpixels).
 TEST(LegibleStates, ComboBoxTextClearOfFrameAndArrow)
 {
-    const ComboBoxKind kinds[] = {
-        {"plain", false, false, false},
-        {"editable", true, false, true},
-        {"leftTextAlign", false, true, true},
-    };
+    constexpr int wider = 200;
     for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : scales) {
+        for (const double scale : comboBoxScales) {
             install(family, scale);
-            for (const ComboBoxKind& kind : kinds) {
-                if (kind.modernOnly && family.row->level == StyleLevel::Classic)
-                    continue;
-                for (const char* text : {"Oil on canvas", "canvas", "Wash", "Ellipse tool"}) {
-                    SCOPED_TRACE(testing::Message()
-                                 << family.name << " @" << scale << " " << kind.what << " \"" << text << "\"");
+            QStringList cut;
+            int largestCut = 0;
+            for (const ComboBoxKind& kind : comboBoxKinds) {
+                for (const char* text : comboBoxTexts) {
+                    const QString label = QLatin1String(kind.what) + QLatin1String(" \"") + QLatin1String(text)
+                        + QLatin1Char('"');
+                    SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << label.toStdString());
                     const DrawnComboBox box(kind, QString::fromLatin1(text), 0);
-                    const QImage& empty = box.empty;
                     const QRect textInk = box.textInk();
-                    ASSERT_FALSE(textInk.isNull());
-                    const QColor inside = empty.pixelColor(empty.width() / 2, empty.height() / 2);
-                    const int inner = frameInnerEdge(empty, inside);
-                    // At least two pixels of the box, at the scale, between frame and text.
-                    EXPECT_GE(textInk.left() - inner, int(2 * scale)) << "frame ends at " << inner;
-                    // The text is whole: a wider box shows no more of it. A
-                    // centred text may land a pixel apart in the wider box.
-                    const QRect wideInk =
-                        DrawnComboBox(kind, QString::fromLatin1(text), int(100 * scale)).textInk();
-                    const int slack = kind.editable || kind.leftTextAlign ? 0 : 1;
-                    EXPECT_GE(textInk.width() + slack, wideInk.width())
-                        << "shows " << textInk.width() << " of " << wideInk.width() << " pixels";
-                    // What the empty box draws in the middle of its right half,
-                    // clear of the frame and its round corners, is its arrow.
-                    QRect arrowInk;
-                    const QRect within(QPoint(empty.width() / 2, empty.height() / 4),
-                                       QPoint(empty.width() - 1 - inner, empty.height() * 3 / 4));
-                    for (int y = within.top(); y <= within.bottom(); ++y)
-                        for (int x = within.left(); x <= within.right(); ++x)
-                            if (empty.pixelColor(x, y) != inside)
-                                arrowInk |= QRect(x, y, 1, 1);
-                    if (!arrowInk.isNull()) {
-                        EXPECT_LT(textInk.right(), arrowInk.left()) << "arrow from " << arrowInk.left();
+                    if (!textInk.isNull())
+                        box.expectClearOfFrameAndArrow(textInk, scale);
+                    const int lost = DrawnComboBox(kind, QString::fromLatin1(text), wider).textInk().width()
+                        - textInk.width();
+                    if (lost > 0) {
+                        cut << label + QStringLiteral(" by %1").arg(lost);
+                        largestCut = std::max(largestCut, lost);
                     }
                 }
             }
+            EXPECT_TRUE(cut.isEmpty()) << family.name << " @" << scale << ": " << cut.size() << " of "
+                                       << std::size(comboBoxKinds) * std::size(comboBoxTexts)
+                                       << " boxes cut, the largest by " << largestCut
+                                       << " px: " << cut.join(QStringLiteral(", ")).toStdString();
         }
     }
 }

@@ -154,10 +154,10 @@ TEST(Polish, ModernSpinBoxesAreCentredAndGroupBoxesFlat)
     EXPECT_FALSE(group.isFlat());
 }
 
-// The line edit of an editable modern combo box keeps 2 pixels at the scale
-// beside its text, Qt's 2 and what the style adds; the margins go when the
-// style does. Line edits of their own keep what the application gave them.
-TEST(Polish, ModernComboBoxLineEditsKeepTheirMarginAtTheScale)
+// The line edit of an editable combo box keeps 2 pixels at the scale beside
+// its text, Qt's 2 and what the style adds; the margins go when the style
+// does. Line edits of their own keep what the application gave them.
+TEST(Polish, ComboBoxLineEditsKeepTheirMarginAtTheScale)
 {
     struct Row {
         Level level;
@@ -166,7 +166,7 @@ TEST(Polish, ModernComboBoxLineEditsKeepTheirMarginAtTheScale)
     };
     const Row rows[] = {
         {Level::Modern, 1.0, 0},     {Level::Modern, 1.5, 1},  {Level::Modern, 2.0, 2},
-        {Level::DarkShadow, 2.0, 2}, {Level::Classic, 2.0, 0},
+        {Level::DarkShadow, 2.0, 2}, {Level::Classic, 2.0, 2}, {Level::Classic, 3.0, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << levelName(row.level) << " @" << row.scale);
@@ -181,6 +181,39 @@ TEST(Polish, ModernComboBoxLineEditsKeepTheirMarginAtTheScale)
         EXPECT_EQ(own.textMargins(), QMargins(7, 0, 7, 0));
         installLevel(Level::Classic, 1.0);
         EXPECT_EQ(box.lineEdit()->textMargins(), QMargins());
+    }
+}
+
+// Text margins an application gives a combo box's line edit stay through
+// changes of style and scale: each style adds its own margin to them and
+// takes only that away again. Margins the application sets anew while a
+// style is in place are its own from then on.
+TEST(Polish, ComboBoxLineEditKeepsTheApplicationsMargins)
+{
+    struct Step {
+        Level level;
+        double scale;
+        int applicationMargin;  // set while the style is in place; 0 keeps them
+        QMargins margins;
+    };
+    const Step steps[] = {
+        {Level::Modern, 2.0, 0, QMargins(12, 3, 12, 4)},  {Level::Modern, 1.0, 0, QMargins(10, 3, 10, 4)},
+        {Level::Classic, 1.0, 0, QMargins(10, 3, 10, 4)}, {Level::DarkShadow, 3.0, 0, QMargins(14, 3, 14, 4)},
+        {Level::Classic, 2.0, 0, QMargins(12, 3, 12, 4)}, {Level::Classic, 2.0, 5, QMargins(5, 3, 5, 4)},
+        {Level::Modern, 2.0, 0, QMargins(7, 3, 7, 4)},    {Level::Classic, 1.0, 0, QMargins(5, 3, 5, 4)},
+    };
+    installLevel(Level::Classic, 1.0);
+    QComboBox box;
+    box.setEditable(true);
+    box.lineEdit()->setTextMargins(10, 3, 10, 4);
+    box.ensurePolished();
+    EXPECT_EQ(box.lineEdit()->textMargins(), QMargins(10, 3, 10, 4));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << levelName(step.level) << " @" << step.scale);
+        installLevel(step.level, step.scale);
+        if (step.applicationMargin > 0)
+            box.lineEdit()->setTextMargins(step.applicationMargin, 3, step.applicationMargin, 4);
+        EXPECT_EQ(box.lineEdit()->textMargins(), step.margins);
     }
 }
 
