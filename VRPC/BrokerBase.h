@@ -129,6 +129,7 @@ private:
     bool unreadAfterPeerExit(std::uint64_t token) const;
     bool nothingMoreArrives() const;
     bool messageLeftByEndedPeer(bool taken);
+    bool countStandsForMessage();
     void peerProcessEnded();
     void stopExitWatch();
     void receiver() noexcept;
