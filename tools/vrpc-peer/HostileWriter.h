@@ -18,6 +18,6 @@ struct HostileMessage {
 };
 
 // Opens the channel file, waits until it is free, writes the message and
-// publishes it (with the count it leaves). Prints "written", or "busy" (exit status 3) when the channel
-// is not freed within 10 seconds.
+// publishes it (with the count it leaves). Prints "written", or "busy" (exit
+// status 3) when the channel is not freed within 10 seconds.
 int writeHostileMessage(const std::string& channelPath, const HostileMessage& message);
