@@ -377,6 +377,24 @@ bool BrokerBase::messageLeftByEndedPeer(bool taken)
     return !incoming_.isShut();
 }
 
+// Whether the count just taken stands for a message. A writer takes the
+// channel's slot before it posts the count, and the receiver gives the slot
+// back only after reading: a count while the slot is free was posted without
+// a message (a broken or hostile peer may leave any count). Such a count is
+// dropped whole, so that the receiver neither reads a message twice nor spins
+// on the count. A slot freed by a shutdown is left to the shutdown.
+bool BrokerBase::countStandsForMessage()
+{
+    if (incoming_.slotTaken())
+        return true;
+    if (!incoming_.isShut()) {
+        const std::uint32_t rest = incoming_.fullSemaphore().takeAll();
+        thunkLog("BrokerBase::receiver() : a count of %llu without a message, dropped\n",
+                 static_cast<unsigned long long>(rest) + 1);
+    }
+    return false;
+}
+
 void BrokerBase::receiveMessages()
 {
     const auto channelShut = [this] { return shutdown_ || incoming_.isShut(); };
@@ -388,9 +406,17 @@ void BrokerBase::receiveMessages()
             thunkLogDebug("Pump::Reader(): shutdown encountered\n");
             markShutdown();
         }
-        if (shutdown_ && !messageLeftByEndedPeer(result == ChannelSemaphore::WaitResult::Taken))
+        // The channel holds one message: after the peer's end there is at
+        // most one to read, whatever count the peer left.
+        const bool lastMessage = shutdown_.load();
+        if (lastMessage && !messageLeftByEndedPeer(result == ChannelSemaphore::WaitResult::Taken))
             return;
-        if (shutdown_)
+        if (!countStandsForMessage()) {
+            if (lastMessage)
+                return;
+            continue;
+        }
+        if (lastMessage)
             thunkLog("BrokerBase::receiver() : reading the last message of the ended peer\n");
 
         const MessageHeader header = incoming_.messageHeader();
@@ -418,6 +444,8 @@ void BrokerBase::receiveMessages()
             dispatch(message);
         }
         incoming_.emptySemaphore().post();
+        if (lastMessage)
+            return;
     }
 }
 

@@ -34,7 +34,8 @@ using MessageHandler = boost::function<void(Message&)>;
 // the Master's process is gone. A message the peer's process wrote whole
 // before it ended is still handed on: the receiver reads it before it ends,
 // and a sender whose reply it is gets it. A connection ended from this side
-// ends at once.
+// ends at once. A count of waiting messages that no written message backs
+// is dropped unread.
 class BrokerBase {
 public:
     // When the receiver thread starts: with the broker, or only on
@@ -129,6 +130,7 @@ private:
     bool unreadAfterPeerExit(std::uint64_t token) const;
     bool nothingMoreArrives() const;
     bool messageLeftByEndedPeer(bool taken);
+    bool countStandsForMessage();
     void peerProcessEnded();
     void stopExitWatch();
     void receiver() noexcept;

@@ -97,6 +97,11 @@ std::uint32_t ChannelSemaphore::count() const
     return __atomic_load_n(counter_, __ATOMIC_ACQUIRE);
 }
 
+std::uint32_t ChannelSemaphore::takeAll()
+{
+    return __atomic_exchange_n(counter_, 0, __ATOMIC_ACQUIRE);
+}
+
 void ChannelSemaphore::post()
 {
     __atomic_fetch_add(counter_, 1, __ATOMIC_RELEASE);

@@ -43,6 +43,9 @@ public:
     // The counter as it stands (for a look at a channel whose peer has ended).
     std::uint32_t count() const;
 
+    // Takes the whole count at once; returns what it was.
+    std::uint32_t takeAll();
+
     // Gives the semaphore back and wakes one waiter.
     void post();
 

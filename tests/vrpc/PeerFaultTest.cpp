@@ -1,7 +1,7 @@
 // Faults across processes, with tools/vrpc-peer as the other side: peers that
 // die, hostile channel contents, stray replies, shutdown during a send, a
-// reply left by a peer that ended and the Slave's watchdog racing the
-// broker's destruction.
+// reply or a count of messages left by a peer that ended and the Slave's
+// watchdog racing the broker's destruction.
 #include "InProcessConnection.h"
 #include "PeerProcess.h"
 #include "VrpcTestFixture.h"
@@ -17,7 +17,9 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <future>
+#include <optional>
 #include <thread>
 
 using namespace Orvel::VRPC;
@@ -217,18 +219,29 @@ enum class Left {
     Nothing,
 };
 
+// Runs vrpc-peer's hostile writer, which writes one message of five payload
+// bytes into `channel`, leaves `fullCount` as the count of waiting messages
+// when one is given, and ends; the descriptor that tells its end.
+int endedWriter(const std::string& channel, std::uint64_t replyTo, std::int32_t type,
+                std::optional<std::uint32_t> fullCount = std::nullopt)
+{
+    std::vector<std::string> arguments {
+        "hostile", channel, std::to_string(replyTo), "0", "5", std::to_string(type), "5"};
+    if (fullCount)
+        arguments.push_back(std::to_string(*fullCount));
+    PeerProcess writer(arguments);
+    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, writer.pid(), 0));
+    EXPECT_EQ(writer.readRest(), "written\n");
+    EXPECT_EQ(writer.wait(), 0);
+    return descriptor;
+}
+
 // A process that writes the reply to `token` whole into the channel and ends,
 // or one that ends at once; the descriptor that tells its end (-1 when none).
 int endedPeer(Left left, const std::string& replies, std::uint64_t token)
 {
-    if (left == Left::WholeReply) {
-        PeerProcess writer(
-            {"hostile", replies, std::to_string(token), "0", "5", std::to_string(S2M_Rendered), "5"});
-        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, writer.pid(), 0));
-        EXPECT_EQ(writer.readRest(), "written\n");
-        EXPECT_EQ(writer.wait(), 0);
-        return descriptor;
-    }
+    if (left == Left::WholeReply)
+        return endedWriter(replies, token, S2M_Rendered);
     const std::unique_ptr<ChildProcess> peer = ChildProcess::spawn("/bin/true", {});
     if (!peer || peer->exitDescriptor() < 0)
         return -1;
@@ -292,6 +305,72 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
         EXPECT_EQ(result.end, c.end);
         EXPECT_EQ(text(result.reply), c.end == End::Answered ? "ZZZZZ" : "");
         EXPECT_EQ(result.reply.type, c.end == End::Answered ? S2M_Rendered : Msg_None);
+    }
+}
+
+// A peer that writes one message, leaves the count of waiting messages at
+// its largest and ends. The channel holds one message, so it is handed on
+// once, whatever the count says, and the connection ends as at any end of
+// the peer: the receiver ends, so that a request sent after the end fails at
+// once as unread. The receiver reads either once the end is noted or all
+// along, while the peer still runs.
+TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
+{
+    using End = BrokerBase::RequestEnd;
+    using Start = BrokerBase::ReceiverStart;
+    constexpr std::uint64_t kNoWaiter = 987654321;
+    struct Case {
+        bool reply;           // else a message for the handler
+        bool requestWaiting;  // a request the peer has read waits for its reply
+        Start start;
+    };
+    const Case cases[] = {
+        {true, true, Start::Later},       {true, false, Start::Later},       {false, true, Start::Later},
+        {false, false, Start::Later},     {true, true, Start::WithBroker},   {true, false, Start::WithBroker},
+        {false, true, Start::WithBroker}, {false, false, Start::WithBroker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        std::atomic<int> handed {0};
+        BrokerBase broker(
+            basename(), true, [&handed](Message&) { ++handed; }, c.start);
+        const auto request = [&broker] {
+            return std::async(std::launch::async, [&broker] {
+                return broker.request(M2S_Render, "frame", 5, std::chrono::seconds(0));
+            });
+        };
+        // A request that does not end fails the case instead of hanging it.
+        const auto ends = [&broker](std::future<BrokerBase::RequestResult>& sender) {
+            if (sender.wait_for(kHangGuard) == std::future_status::ready)
+                return true;
+            broker.shutdown();
+            return false;
+        };
+        std::future<BrokerBase::RequestResult> sender;
+        std::uint64_t token = kNoWaiter;
+        if (c.requestWaiting) {
+            sender = request();
+            // The peer reads the request.
+            ASSERT_TRUE(eventually([&] { return broker.outgoingPump().fullSemaphore().tryTake(); }));
+            token = broker.outgoingPump().messageHeader().waiter;
+        }
+        const int peer = endedWriter(broker.incomingPump().path(), c.reply ? token : 0,
+                                     c.reply ? S2M_Rendered : 999, UINT32_MAX);
+        ASSERT_GE(peer, 0);
+        broker.watchPeerExit(peer);
+        ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
+        broker.startReceiver();
+
+        if (c.requestWaiting) {
+            ASSERT_TRUE(ends(sender));
+            const BrokerBase::RequestResult result = sender.get();
+            EXPECT_EQ(result.end, c.reply ? End::Answered : End::PeerEnded);
+            EXPECT_EQ(text(result.reply), c.reply ? "ZZZZZ" : "");
+        }
+        std::future<BrokerBase::RequestResult> afterTheEnd = request();
+        ASSERT_TRUE(ends(afterTheEnd));
+        EXPECT_EQ(afterTheEnd.get().end, End::NotRead);
+        EXPECT_EQ(handed, c.reply ? 0 : 1);
     }
 }
 

@@ -37,7 +37,13 @@ int writeHostileMessage(const std::string& channelPath, const HostileMessage& me
     header->type = message.type;
     const auto payloadBytes = std::clamp<std::int64_t>(message.payloadBytes, 0, kLargestPayload);
     std::memset(file.data() + kPayloadOffset, kPayloadFill, static_cast<std::size_t>(payloadBytes));
-    ChannelSemaphore(&channel->s_full).post();
+    ChannelSemaphore full(&channel->s_full);
+    if (message.fullCount) {
+        full.reset(*message.fullCount);
+        full.wakeAll();
+    } else {
+        full.post();
+    }
     say("written");
     return 0;
 }

@@ -4,7 +4,7 @@
 //   vrpc-peer [--log <file>] name
 //   vrpc-peer [--log <file>] slave <basename> echo|silent|duplicate|quit
 //   vrpc-peer [--log <file>] master <basename> wait|partial|script|sync <type> <bytes> <seconds>
-//   vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<payload bytes>]
+//   vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<payload bytes> [<full count>]]
 #include "HostileWriter.h"
 #include "PeerMaster.h"
 #include "PeerOutput.h"
@@ -33,13 +33,16 @@ int printName()
 int hostile(const std::vector<std::string>& args)
 {
     if (args.size() < 6)
-        throw std::invalid_argument("usage: hostile <channel file> <replyTo> <waiter> <size> <type> [<bytes>]");
+        throw std::invalid_argument(
+            "usage: hostile <channel file> <replyTo> <waiter> <size> <type> [<bytes> [<full count>]]");
     HostileMessage message;
     message.replyTo = std::stoull(args[2]);
     message.waiter = std::stoull(args[3]);
     message.size = std::stoi(args[4]);
     message.type = std::stoi(args[5]);
     message.payloadBytes = args.size() > 6 ? std::stoll(args[6]) : 0;
+    if (args.size() > 7)
+        message.fullCount = static_cast<std::uint32_t>(std::stoul(args[7]));
     return writeHostileMessage(args[1], message);
 }
 
