@@ -17,6 +17,8 @@ namespace {
 // How long the quit message waits for the channel to the application.
 constexpr std::chrono::seconds kQuitChannelWait {1};
 
+constexpr const char* kConnectionEnded = "the connection to the render application has ended";
+
 }  // namespace
 
 MasterConnection::MasterConnection(ApplicationChild& child)
@@ -110,12 +112,20 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
 {
     const std::chrono::seconds bound = requestBound(type, data, length);
     const std::uint64_t start = start_;
-    VRPC::BrokerBase::RequestResult result = [&] {
-        if (type != VRPC::M2S_Render)
-            return broker_.request(type, data, length, bound, cancelled);
-        RenderTurns::Frame frame(renderTurns_);
-        return broker_.request(type, data, length, bound, cancelled, &frame);
-    }();
+    VRPC::BrokerBase::RequestResult result {};
+    try {
+        if (type != VRPC::M2S_Render) {
+            result = broker_.request(type, data, length, bound, cancelled);
+        } else {
+            RenderTurns::Frame frame(renderTurns_);
+            result = broker_.request(type, data, length, bound, cancelled, &frame);
+        }
+    } catch (const NoBrokerHeld&) {
+        // Another request has ended the connection since this one was
+        // begun; that request tells why. The broker's own words stay in the log.
+        VRPC::thunkLog("request %d failed: %s\n", type, kConnectionEnded);
+        throw RequestFailed(kConnectionEnded, false);
+    }
     if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
         return std::move(result.reply);
     if (result.end == VRPC::BrokerBase::RequestEnd::Abandoned) {
@@ -144,7 +154,7 @@ std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::c
     }
     if (end != End::NotRead && end != End::PeerEnded) {
         broker_.end();
-        return "the connection to the render application has ended";
+        return kConnectionEnded;
     }
     // Described before the broker ends: a replacement may start as soon as it has.
     const std::string text = describeEnd(start);

@@ -116,8 +116,9 @@ public:
     // on this connection has been answered (RenderTurns). When none comes, the application that timed out is killed, the broker ends (its
     // channel files are removed), a log line is written and RequestFailed
     // is thrown. When the application ends, every request waiting for it
-    // fails with the same text (describeEnd). Throws what the broker throws
-    // for a payload too large.
+    // fails with the same text (describeEnd); a request begun after another
+    // ended the connection, with "the connection to the render application
+    // has ended". Throws what the broker throws for a payload too large.
     // Once `cancelled` holds (asked at least every quarter of a second) the
     // wait ends with RequestCancelled.
     Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length,

@@ -50,16 +50,18 @@ bool SharedBroker::holdsBroker() const
     return broker_ != nullptr;
 }
 
+std::shared_ptr<VRPC::BrokerBase> SharedBroker::currentBroker() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return broker_;
+}
+
 std::shared_ptr<VRPC::BrokerBase> SharedBroker::heldBroker(const char* operation) const
 {
-    std::shared_ptr<VRPC::BrokerBase> broker;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        broker = broker_;
-    }
+    std::shared_ptr<VRPC::BrokerBase> broker = currentBroker();
     if (!broker) {
         VRPC::thunkLog("%s() - p is NULL\n", operation);
-        throw std::runtime_error(std::string(operation) + "() - p is NULL");
+        throw NoBrokerHeld(std::string(operation) + "() - p is NULL");
     }
     return broker;
 }
@@ -103,11 +105,7 @@ VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const v
 void SharedBroker::watchPeerExit(int processDescriptor)
 {
     VRPC::FileDescriptor owned(processDescriptor);
-    std::shared_ptr<VRPC::BrokerBase> broker;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        broker = broker_;
-    }
+    const std::shared_ptr<VRPC::BrokerBase> broker = currentBroker();
     if (broker && processDescriptor >= 0)
         broker->watchPeerExit(owned.release());
 }

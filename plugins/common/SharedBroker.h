@@ -10,9 +10,17 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 namespace Pentimor::Plugins {
+
+// A send while no broker is held: the connection has ended, or was never
+// made. Its text is "<operation>() - p is NULL".
+class NoBrokerHeld : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The Master broker of a plug-in process, shared by the host threads that send
 // through it while another thread may end the connection. Every send keeps the
@@ -36,7 +44,7 @@ public:
     bool holdsBroker() const;
 
     // BrokerBase::send_message_sync on the held broker; the empty reply when
-    // the connection ended meanwhile. Throws std::runtime_error
+    // the connection ended meanwhile. Throws NoBrokerHeld
     // "send_message_sync() - p is NULL" when no broker is held, and the
     // broker's own errors (a payload too large for one message).
     Orvel::VRPC::Message sendSync(std::int32_t type, const void* data, std::size_t length, int seconds);
@@ -68,6 +76,9 @@ public:
     bool peerEndFailedARequest() const { return peerEndFailedARequest_.load(); }
 
 private:
+    // The held broker; null when none is.
+    std::shared_ptr<Orvel::VRPC::BrokerBase> currentBroker() const;
+    // The same for a send: throws NoBrokerHeld when none is held.
     std::shared_ptr<Orvel::VRPC::BrokerBase> heldBroker(const char* operation) const;
     void brokerDestroyed();
 

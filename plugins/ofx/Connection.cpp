@@ -67,7 +67,9 @@ private:
 };
 
 // Broker, application and handshake; false after "Handshake failed" or an
-// application that did not start. Throws Plugins::RequestCancelled, with the
+// application that did not start, with failure_ saying why. The caller shows
+// it (and logs it): the load through the message suite, a replacement in the
+// failure of its request. Throws Plugins::RequestCancelled, with the
 // application killed and the broker ended, once `cancelled` holds.
 bool PluginConnection::setUp(const VRPC::BrokerBase::GiveUp& cancelled)
 {
@@ -83,7 +85,6 @@ bool PluginConnection::setUp(const VRPC::BrokerBase::GiveUp& cancelled)
     const std::optional<std::int64_t> reported = master_.handshake(cancelled);
     if (!reported) {
         failure_ = "Handshake failed: " + master_.failureText();
-        VRPC::thunkLogError("%s", failure_.c_str());
         return false;
     }
     VRPC::thunkLogDebug("child pid after handshake = %d (%d)\n", static_cast<int>(child_.processIdentifier()),
@@ -144,13 +145,13 @@ bool PluginConnection::replace(const char* action, const VRPC::BrokerBase::GiveU
     bool ok = false;
     failure_.clear();
     try {
-        ok = setUp(cancelled);
+        const bool started = setUp(cancelled);
         childStopped_ = false;
-        if (ok) {
-            // The new application learns the host code; its description is
-            // the one the host parameters were made from.
-            ok = master_.paramsSetup(VRPC::HostCode_OpenFx).type == VRPC::S2M_ParamStr;
-        }
+        // The new application learns the host code; its description is the
+        // one the host parameters were made from. Set once both have
+        // succeeded: an application that ends before it answers fails the
+        // replacement.
+        ok = started && master_.paramsSetup(VRPC::HostCode_OpenFx).type == VRPC::S2M_ParamStr;
     } catch (const Plugins::RequestCancelled&) {
         // The host gave the request up while the new application started
         // (it is killed): the connection stays set up, and the next request

@@ -8,6 +8,7 @@
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedTestEnvironment.h"
+#include "tests/tools/StandInApplication.h"
 
 #include "tools/host-support/FrameImage.h"
 
@@ -109,15 +110,6 @@ std::vector<std::string> threeOfxFrames(ScopedTestEnvironment& environment)
             environment.path("out/f%d.png")};
 }
 
-// A render application that runs these shell lines.
-std::string applicationScript(const ScopedTestEnvironment& environment, const std::string& lines)
-{
-    const std::string path = environment.path("application.sh");
-    writeFile(path, "#!/bin/sh\n" + lines + "\n");
-    ::chmod(path.c_str(), 0755);
-    return path;
-}
-
 const std::string kNeverConnects = "exec sleep 100000";
 
 // The built application on its first start, one that never connects after.
@@ -130,16 +122,9 @@ std::string connectsOnlyOnce(const ScopedTestEnvironment& environment)
 }
 
 // A copy of the built After Effects bundle whose render application runs these lines.
-std::string aeBundleRunning(const ScopedTestEnvironment& environment, const std::string& lines)
+std::string aeBundleRunningLines(const ScopedTestEnvironment& environment, const std::string& lines)
 {
-    const std::string bundle = environment.path("ae/PentimorVideoAE.plugin");
-    fs::create_directories(bundle);
-    fs::copy(AE_PLUGIN_BUNDLE, bundle, fs::copy_options::recursive);
-    const std::string executable = bundle
-        + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain";
-    fs::remove(executable);
-    fs::create_symlink(applicationScript(environment, lines), executable);
-    return bundle;
+    return aeBundleRunning(environment, AE_PLUGIN_BUNDLE, applicationScript(environment, lines));
 }
 
 std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
@@ -152,7 +137,7 @@ std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
 
 std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
 {
-    return {aeBundleRunning(environment, kNeverConnects), picture(environment, "in/f0.png", 24, 16),
+    return {aeBundleRunningLines(environment, kNeverConnects), picture(environment, "in/f0.png", 24, 16),
             environment.path("out/f0.png")};
 }
 
@@ -160,7 +145,7 @@ std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
 std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& environment)
 {
     std::vector<std::string> arguments {"--end-application-between-frames",
-                                        aeBundleRunning(environment, connectsOnlyOnce(environment))};
+                                        aeBundleRunningLines(environment, connectsOnlyOnce(environment))};
     for (const char* name : {"f0.png", "f1.png"}) {
         arguments.push_back(picture(environment, std::string("in/") + name, 24, 16));
         arguments.push_back(environment.path(std::string("out/") + name));

@@ -91,14 +91,16 @@ public:
     // the plug-in is asked to abort what it waits for (PF_ABORT), a write
     // under way is given up and commands that fail go unreported; the
     // set-downs still run. A frame that fails ends the session the same way
-    // (its failure reported), without the abort.
+    // (its failure reported), without the abort. A global set-up that fails
+    // ends it at once: the plug-in gets no further command.
     int runSession(const std::vector<HostSupport::FrameImage>& pictures,
                    const std::function<bool()>& stopped = {});
 
     // Sets the plug-in up and prints the preset selector's items and/or the
     // parameters, as the options ask; the exit status (0, or 1 when a
     // command failed). Once `stopped` holds, the plug-in is asked to abort
-    // what it waits for and commands that fail go unreported.
+    // what it waits for and commands that fail go unreported. A global
+    // set-up that fails is the last command.
     int runListing(const std::function<bool()>& stopped = {});
 
     // Ends the render application the plug-in started, as the system ends a
@@ -125,6 +127,9 @@ public:
 private:
     // What `stopped` changes: the answer of PF_ABORT and the reports of failed commands.
     void hearStops(const std::function<bool()>& stopped);
+    // PF_Cmd_GLOBAL_SETUP; when it fails, the plug-in is unloaded without
+    // another command and false returned.
+    bool globalSetup();
     // The text with its line breaks as spaces, for one line of output.
     static std::string printable(const char* text);
     PF_Err renderOnce(EffectInstance& instance, const HostSupport::FrameImage& layerFrame,

@@ -46,11 +46,23 @@ void AeHost::hearStops(const std::function<bool()>& stopped)
     suites_.setAbortCondition(stopped);
 }
 
+bool AeHost::globalSetup()
+{
+    if (command(PF_Cmd_GLOBAL_SETUP) == PF_Err_NONE)
+        return true;
+    // As After Effects does: an effect whose global set-up failed gets no
+    // further command, not even the set-down.
+    unload();
+    return false;
+}
+
 int AeHost::runListing(const std::function<bool()>& stopped)
 {
     hearStops(stopped);
+    if (!globalSetup())
+        return 1;
     int status = 0;
-    if (command(PF_Cmd_GLOBAL_SETUP) == PF_Err_NONE && command(PF_Cmd_PARAMS_SETUP) == PF_Err_NONE) {
+    if (command(PF_Cmd_PARAMS_SETUP) == PF_Err_NONE) {
         if (options_.listPresets) {
             for (const std::string& name : instance().parameters().presetItems())
                 out_ << name << "\n";
@@ -87,7 +99,9 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
             instance->sourceHeight = pictures.front().height;
         }
 
-    bool ready = succeeded(command(PF_Cmd_GLOBAL_SETUP));
+    if (!globalSetup())
+        return 1;
+    bool ready = true;
     for (const std::unique_ptr<EffectInstance>& instance : instances_) {
         ready = ready && succeeded(command(*instance, PF_Cmd_PARAMS_SETUP));
         if (ready) {

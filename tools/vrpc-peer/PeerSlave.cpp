@@ -254,11 +254,12 @@ void signalOn(Message& request, std::int32_t type, int signal)
     std::raise(signal);
 }
 
-// Answers a render, then ends the process at once.
-void exitAfterRender(Message& request)
+// Answers as echo does; the request of `type` is answered and then the
+// process ends at once (exit status 0).
+void exitAfter(Message& request, std::int32_t type)
 {
     echo(request);
-    if (request.type == M2S_Render)
+    if (request.type == type)
         std::_Exit(0);
 }
 
@@ -302,7 +303,9 @@ MessageHandler handlerFor(const std::string& behaviour)
     else if (behaviour == "kill-on-edit")
         act = [](Message& request) { signalOn(request, M2S_ParamChanged, SIGKILL); };
     else if (behaviour == "exit-after-render")
-        act = exitAfterRender;
+        act = [](Message& request) { exitAfter(request, M2S_Render); };
+    else if (behaviour == "exit-after-handshake")
+        act = [](Message& request) { exitAfter(request, M2S_Handshake); };
     else if (behaviour == "quit")
         act = [](Message&) { endConnection(); };
     else

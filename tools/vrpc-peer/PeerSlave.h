@@ -30,11 +30,12 @@ class StopSignals;
 //             as echo, but a render is answered only once the file that
 //             the environment variable PEER_HOLD names exists; on its
 //             arrival the file <PEER_HOLD>.held is made
-//   stop-on-render, kill-on-render, kill-on-edit, exit-after-render
+//   stop-on-render, kill-on-render, kill-on-edit, exit-after-render,
+//   exit-after-handshake
 //             answer as echo does, except: a render request stops the
 //             process (SIGSTOP) or kills it (SIGKILL), an edit
-//             (M2S_ParamChanged) kills it; a render is answered and then
-//             the process ends (exit status 0)
+//             (M2S_ParamChanged) kills it; a render, or the handshake, is
+//             answered and then the process ends (exit status 0)
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop);

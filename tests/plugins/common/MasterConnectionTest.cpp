@@ -1,6 +1,6 @@
 // The connection's steps against an in-process Slave: the handshake and the
-// adoption of the reported process id, and what the master handler does with
-// messages that answer no request.
+// adoption of the reported process id, what the master handler does with
+// messages that answer no request, and a request once the connection has ended.
 
 #include "InProcessSlave.h"
 #include "tests/support/FileText.h"
@@ -155,6 +155,26 @@ TEST_F(MasterConnectionTest, AStartWithoutAProcessDidNotStart)
     EXPECT_FALSE(connection.startChild());
     EXPECT_EQ(connection.failureText(), "the render application did not start");
     connection.quit();
+}
+
+// A request begun after another has ended the connection (the broker is
+// gone) fails with a reason for the user; the broker's words stay in the log.
+TEST_F(MasterConnectionTest, ARequestAfterTheConnectionEndedFailsWithItsReason)
+{
+    RecordingChild child;
+    MasterConnection connection(child);
+    connection.openBroker(basename());
+    connection.quit();
+
+    try {
+        connection.request(VRPC::M2S_ParamsSetup, nullptr, 0);
+        FAIL() << "the request was sent";
+    } catch (const Pentimor::Plugins::RequestFailed& failure) {
+        EXPECT_STREQ(failure.what(), "the connection to the render application has ended");
+        EXPECT_FALSE(failure.notRead());
+    }
+    EXPECT_THAT(logText(), ::testing::HasSubstr("send_message_sync() - p is NULL"));
+    EXPECT_TRUE(alerts().empty());
 }
 
 TEST_F(MasterConnectionTest, MasterHandlerTakesTheQuitAnswerAndReportsAnythingElse)

@@ -1,0 +1,156 @@
+// The tools as a person runs them when their render application fails as it
+// starts: a stand-in application that exits at once, or that answers the
+// handshake and exits, as does the replacement the plug-in starts for it.
+// Each tool tells how the application ended, in the user's words, as often
+// as the case's row says: a host shows the plug-in's alert and one line of
+// its own, render-frame one line. No internal text reaches the user.
+
+#include "tests/plugins/ofx/PluginBundleCopy.h"
+#include "tests/service/AppProcess.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ScopedTestEnvironment.h"
+#include "tests/tools/StandInApplication.h"
+#include "tests/tools/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Pentimor::Test {
+namespace {
+
+enum class Tool { AeHost, OfxHost, RenderFrame };
+
+struct StartFailureCase {
+    std::string name;
+    Tool tool;
+    // The shell lines the render application runs.
+    std::string application;
+    // Texts of standard error, each with the number of lines that hold it.
+    std::vector<std::pair<std::string, int>> lines;
+    // What the last line of standard error that names the tool holds.
+    std::string lastLine;
+};
+
+const std::string kExitsAtOnce = "exit 1";
+// Every start: the handshake is answered, then the process exits with status 0.
+const std::string kExitsAfterTheHandshake = std::string("exec '") + VRPC_PEER
+    + "' --log \"$2\" slave \"$1\" exit-after-handshake";
+
+const std::string kExitedWith1 = "render application exited with status 1";
+const std::string kExitedWith0 = "render application exited with status 0";
+// The plug-ins' alert, written to standard error where no dialog can be shown.
+const std::string kAlert = "VRPC Error";
+
+// The last line of `text` that names the tool ("<tool>: ..."): the plug-in
+// writes its log's whereabouts after it at every command.
+std::string lastToolLine(const std::string& text, const std::string& tool)
+{
+    std::istringstream lines(text);
+    std::string last;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(tool + ": ", 0) == 0)
+            last = line;
+    return last;
+}
+
+// The tool's arguments: its bundle (or application) whose render
+// application runs `application`, one picture in, one out.
+std::vector<std::string> toolArguments(Tool tool, const ScopedTestEnvironment& environment,
+                                       const std::string& application)
+{
+    const std::string in = environment.path("in.png");
+    EXPECT_TRUE(patternedPicture().save(QString::fromStdString(in)));
+    const std::string out = environment.path("out/out.png");
+    switch (tool) {
+    case Tool::AeHost:
+        return {aeBundleRunning(environment, AE_PLUGIN_BUNDLE, application), in, out};
+    case Tool::OfxHost:
+        return {copyPluginBundle(environment.path("ofx"), appBundleRunning(environment.path("app"), application)),
+                in, out};
+    case Tool::RenderFrame:
+        return {"--app", appBundleRunning(environment.path("app"), application), in, out};
+    }
+    return {};
+}
+
+std::string toolPath(Tool tool)
+{
+    switch (tool) {
+    case Tool::AeHost:
+        return AE_HOST_TOOL;
+    case Tool::OfxHost:
+        return OFX_HOST_TOOL;
+    case Tool::RenderFrame:
+        return RENDER_FRAME_TOOL;
+    }
+    return "";
+}
+
+TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
+{
+    const std::vector<StartFailureCase> cases = {
+        // The failed global set-up is the last command: no ABOUT, no set-down.
+        {"ae-host, an application that exits at once",
+         Tool::AeHost,
+         kExitsAtOnce,
+         {{kExitedWith1, 2}, {kAlert, 1}, {"ae-host: ", 1}, {"ABOUT", 0}},
+         "ae-host: GLOBAL_SETUP (cmd 1) failed with error 517: Exception caught: Re-init connection failed: "
+         "Handshake failed: "
+             + kExitedWith1},
+        // The message suite's error is the plug-in's alert; the plug-in log's
+        // last line the tool's own.
+        {"ofx-host, an application that exits at once",
+         Tool::OfxHost,
+         kExitsAtOnce,
+         {{kExitedWith1, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: Handshake failed: " + kExitedWith1, 1}},
+         "ofx-host: plug-in log: [M]: Handshake failed: " + kExitedWith1},
+        {"render-frame, an application that exits at once",
+         Tool::RenderFrame,
+         kExitsAtOnce,
+         {{kExitedWith1, 1}},
+         "render-frame: Handshake failed: " + kExitedWith1},
+        // The first application ends before the description; its replacement
+        // before it answers the host code.
+        {"ofx-host, an application and its replacement that end after the handshake",
+         Tool::OfxHost,
+         kExitsAfterTheHandshake,
+         {{kExitedWith0, 2}, {"p is NULL", 0}, {kAlert, 0}},
+         "ofx-host: plug-in log: [M]: no new render application could be connected: " + kExitedWith0},
+        {"ae-host, an application and its replacement that end after the handshake",
+         Tool::AeHost,
+         kExitsAfterTheHandshake,
+         {{"p is NULL", 0}},
+         kExitedWith0},
+        {"render-frame, an application that ends after the handshake",
+         Tool::RenderFrame,
+         kExitsAfterTheHandshake,
+         {{kExitedWith0, 1}, {"p is NULL", 0}},
+         "render-frame: " + kExitedWith0},
+    };
+    for (const StartFailureCase& startCase : cases) {
+        SCOPED_TRACE(startCase.name);
+        ScopedTestEnvironment environment;
+        environment.set("ORVEL_RPC_LOG", "1");
+        const std::vector<std::string> arguments =
+            toolArguments(startCase.tool, environment, applicationScript(environment, startCase.application));
+        const int status = runToEnd(toolPath(startCase.tool), arguments, environment.path("stdout.txt"),
+                                    environment.path("stderr.txt"));
+        const std::string errors = readFile(environment.path("stderr.txt"));
+        EXPECT_EQ(status, 1) << errors;
+        for (const auto& [text, count] : startCase.lines)
+            EXPECT_EQ(countLines(errors, text), count) << text << " in\n" << errors;
+        const std::string tool = std::filesystem::path(toolPath(startCase.tool)).filename().string();
+        EXPECT_NE(lastToolLine(errors, tool).find(startCase.lastLine), std::string::npos) << errors;
+        EXPECT_FALSE(fileExists(environment.path("out/out.png")));
+    }
+}
+
+}  // namespace
+}  // namespace Pentimor::Test
