@@ -123,10 +123,12 @@ TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
          kExitsAfterTheHandshake,
          {{kExitedWith0, 2}, {"p is NULL", 0}, {kAlert, 0}},
          "ofx-host: plug-in log: [M]: no new render application could be connected: " + kExitedWith0},
+        // The failed parameter set-up ends the session: no ABOUT starts a
+        // third application.
         {"ae-host, an application and its replacement that end after the handshake",
          Tool::AeHost,
          kExitsAfterTheHandshake,
-         {{"p is NULL", 0}},
+         {{kExitedWith0, 2}, {kAlert, 1}, {"ae-host: ", 1}, {"ABOUT", 0}, {"p is NULL", 0}},
          kExitedWith0},
         {"render-frame, an application that ends after the handshake",
          Tool::RenderFrame,

@@ -90,8 +90,9 @@ public:
     // `stopped` holds, the frames, presets and dialog not begun are skipped,
     // the plug-in is asked to abort what it waits for (PF_ABORT), a write
     // under way is given up and commands that fail go unreported; the
-    // set-downs still run. A frame that fails ends the session the same way
-    // (its failure reported), without the abort. A global set-up that fails
+    // set-downs still run. A parameter set-up or a frame that fails ends the
+    // session the same way (its failure reported), without the abort; only
+    // sequences that were set up are set down. A global set-up that fails
     // ends it at once: the plug-in gets no further command.
     int runSession(const std::vector<HostSupport::FrameImage>& pictures,
                    const std::function<bool()>& stopped = {});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 using namespace Pentimor::HostSupport;
 
@@ -80,11 +81,11 @@ int AeHost::runListing(const std::function<bool()>& stopped)
 
 int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::function<bool()>& stopped)
 {
-    // A failed frame ends the run as a stop does: what it failed with (the
-    // end of the render application, say) is not met again by further
-    // commands, nor does one of them wait for a new application.
-    bool frameFailed = false;
-    const auto going = [&stopped, &frameFailed] { return !frameFailed && (!stopped || !stopped()); };
+    // A failed parameter set-up or frame ends the run as a stop does: what it
+    // failed with (the end of the render application, say) is not met again
+    // by further commands, nor does one of them wait for a new application.
+    bool commandFailed = false;
+    const auto going = [&stopped, &commandFailed] { return !commandFailed && (!stopped || !stopped()); };
     hearStops(stopped);
     int status = 0;
     const auto succeeded = [&status](PF_Err error) {
@@ -101,14 +102,18 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
 
     if (!globalSetup())
         return 1;
-    bool ready = true;
+    // The instances whose sequence was set up, the only ones set down.
+    std::vector<EffectInstance*> sequences;
     for (const std::unique_ptr<EffectInstance>& instance : instances_) {
-        ready = ready && succeeded(command(*instance, PF_Cmd_PARAMS_SETUP));
-        if (ready) {
-            succeeded(command(*instance, PF_Cmd_SEQUENCE_SETUP));
-            succeeded(command(*instance, PF_Cmd_UPDATE_PARAMS_UI));
+        if (!succeeded(command(*instance, PF_Cmd_PARAMS_SETUP))) {
+            commandFailed = true;
+            break;
         }
+        if (succeeded(command(*instance, PF_Cmd_SEQUENCE_SETUP)))
+            sequences.push_back(instance.get());
+        succeeded(command(*instance, PF_Cmd_UPDATE_PARAMS_UI));
     }
+    bool ready = !commandFailed;
     for (std::size_t index = 0; ready && going() && index < instances_.size(); ++index) {
         const std::vector<std::string>& presets = options_.presets;
         if (presets.empty())
@@ -128,7 +133,7 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
             EffectInstance& instance = *instances_[number];
             FrameImage painted;
             if (!succeeded(render(instance, pictures[index], painted))) {
-                frameFailed = true;
+                commandFailed = true;
                 continue;
             }
             try {
@@ -146,7 +151,7 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
         out_ << "About: " << printable(lastOut_.return_msg) << "\n";
     if (going() && options_.dialog)
         succeeded(command(PF_Cmd_DO_DIALOG));
-    for (const std::unique_ptr<EffectInstance>& instance : instances_)
+    for (EffectInstance* instance : sequences)
         succeeded(command(*instance, PF_Cmd_SEQUENCE_SETDOWN));
     // A host that quits without set-down unloads the plug-in as it is.
     if (options_.globalSetdown)
