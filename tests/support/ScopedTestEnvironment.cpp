@@ -44,26 +44,13 @@ ScopedTestEnvironment::ScopedTestEnvironment()
 
 ScopedTestEnvironment::~ScopedTestEnvironment()
 {
-    for (const auto& [name, value] : saved_) {
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
 }
 
 void ScopedTestEnvironment::set(const std::string& name, const std::optional<std::string>& value)
 {
-    if (saved_.find(name) == saved_.end()) {
-        const char* previous = std::getenv(name.c_str());
-        saved_[name] = previous ? std::optional<std::string>(previous) : std::nullopt;
-    }
-    if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-    else
-        ::unsetenv(name.c_str());
+    variables_.set(name, value);
 }
 
 std::string sourceDir()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "tests/support/ScopedVariables.h"
+
 #include <optional>
 #include <string>
 
@@ -25,7 +26,7 @@ public:
 
 private:
     std::string root_;
-    std::map<std::string, std::optional<std::string>> saved_;
+    ScopedVariables variables_;
 };
 
 // The project's source folder (for the sample photographs and fixtures).

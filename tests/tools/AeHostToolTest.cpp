@@ -259,7 +259,7 @@ TEST(AeHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
     Pentimor::Test::writeFile(environment.path("file"), "");
     const std::string out = environment.path("out/out.png");
     const std::string none = environment.path("none.png");
-    const std::vector<Pentimor::Test::CommandCase> cases = {
+    std::vector<Pentimor::Test::CommandCase> cases = {
         {{"--help"}, 0, "usage: ae-host [options] <bundle.plugin>"},
         {{"--list-presets", bundle}, 0, "Custom"},
         {{bundle, "--list-params"}, 0, "index  id"},
@@ -277,6 +277,9 @@ TEST(AeHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{environment.path("nowhere"), in, out}, 1, "ae-host: no bundle at " + environment.path("nowhere")},
     };
     const Pentimor::Test::PictureRun run = {{bundle, in}, [](const std::string&) { return "About:"; }};
+    const std::vector<Pentimor::Test::CommandCase> missingFolder = Pentimor::Test::missingChannelFolderCases(
+        environment, run, "ae-host: GLOBAL_SETUP (cmd 1) failed with error 517: Exception caught: ");
+    cases.insert(cases.end(), missingFolder.begin(), missingFolder.end());
     Pentimor::Test::runCommandTable(AE_HOST_TOOL, environment, run, cases);
 }
 

@@ -87,7 +87,7 @@ TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
     for (const char* name : {"in%/p%_1.png", "in%/p%_2.png", "long/f_999999999.png", "long/f_1000000000.png"})
         picture(name);
 
-    const std::vector<CommandCase> cases = {
+    std::vector<CommandCase> cases = {
         {{"--help"}, 0, "usage: ofx-host [options] <bundle.ofx.bundle>"},
         {{bundle, in, out, "--depth=float", "--preset", "oil art"}, 0, "", {"out.png"}},
         {{bundle, in, environment_.path("out/made/here.jpg")}, 0, "", {"made"}},
@@ -141,7 +141,11 @@ TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
              + "/Contents/Linux-x86-64/Exportless.ofx does not export OfxGetNumberOfPlugins"},
         {{foreign, in, out}, 1, "ofx-host: " + foreign + " holds a plug-in of another API or version"},
     };
-    runCommandTable(OFX_HOST_TOOL, environment_, {{bundle, in}, [](const std::string&) { return ""; }}, cases);
+    const PictureRun run = {{bundle, in}, [](const std::string&) { return ""; }};
+    const std::vector<CommandCase> missingFolder = missingChannelFolderCases(environment_, run,
+                                                                             "ofx-host: OfxMessageError: ");
+    cases.insert(cases.end(), missingFolder.begin(), missingFolder.end());
+    runCommandTable(OFX_HOST_TOOL, environment_, run, cases);
 }
 
 TEST_F(OfxHostTool, ListsThePresetSelectorsChoices)

@@ -63,7 +63,7 @@ TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
     writeFile(cut, whole.substr(0, whole.size() / 2));
     const std::string out = environment.path("out/out.png");
     const std::string none = environment.path("none.png");
-    const std::vector<CommandCase> cases = {
+    std::vector<CommandCase> cases = {
         {{"--help"}, 0, "usage: render-frame [options] <input> <output>"},
         {{in, environment.path("out/new/out.jpg"), "--preset=fine strokes"},
          0,
@@ -86,8 +86,10 @@ TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{"--list-presets"}, 0, "Custom"},
         {{"--list-presets", in, out}, 2, "render-frame: --list-presets takes no pictures"},
     };
-    runCommandTable(RENDER_FRAME_TOOL, environment, {{in}, [](const std::string& output) { return output; }},
-                    cases);
+    const PictureRun run = {{in}, [](const std::string& output) { return output; }};
+    const std::vector<CommandCase> missingFolder = missingChannelFolderCases(environment, run, "render-frame: ");
+    cases.insert(cases.end(), missingFolder.begin(), missingFolder.end());
+    runCommandTable(RENDER_FRAME_TOOL, environment, run, cases);
 }
 
 // A render application that takes the connection and never answers: the

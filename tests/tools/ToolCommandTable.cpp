@@ -2,6 +2,7 @@
 
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedVariables.h"
 #include "tests/tools/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,31 @@ std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvi
 
 }  // namespace
 
+std::vector<CommandCase> missingChannelFolderCases(const ScopedTestEnvironment& environment, const PictureRun& run,
+                                                   const std::string& before)
+{
+    const std::string missing = environment.path("missing/channels");
+    const std::vector<std::string> arguments = joined(run.inputs, {environment.path("out/out.png")});
+    const std::string parent = environment.path("missing");
+    const auto notMade = [parent] { EXPECT_FALSE(fs::exists(parent)); };
+    return {
+        {arguments,
+         1,
+         before + "ORVEL_RPC_DIR names " + missing + ", which does not exist",
+         {},
+         {},
+         notMade,
+         {{"ORVEL_RPC_DIR", missing}}},
+        {arguments,
+         1,
+         before + "TMPDIR names " + missing + ", which does not exist",
+         {},
+         {},
+         notMade,
+         {{"ORVEL_RPC_DIR", std::nullopt}, {"TMPDIR", missing}}},
+    };
+}
+
 void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment, const PictureRun& run,
                      const std::vector<CommandCase>& cases)
 {
@@ -216,6 +242,9 @@ void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment
         fs::create_directories(out);
         if (c.prepare)
             c.prepare();
+        ScopedVariables variables;
+        for (const auto& [name, value] : c.variables)
+            variables.set(name, value);
         const int status = runToEnd(tool, c.arguments, environment.path("stdout.txt"),
                                     environment.path("stderr.txt"));
         const std::string output = readFile(environment.path("stdout.txt"));

@@ -3,6 +3,8 @@
 #include "tests/support/ScopedTestEnvironment.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct CommandCase {
     std::function<void()> prepare = {};
     // Runs last, to check what the case wrote.
     std::function<void()> verify = {};
+    // Environment variables set (or with nullopt unset) for this case's run
+    // alone.
+    std::map<std::string, std::optional<std::string>> variables = {};
 };
 
 // How a tool is asked to write one picture: the arguments before the output,
@@ -44,6 +49,14 @@ struct PictureRun {
 // damaged, in place of the input; an output name of 255 bytes and one too
 // long; a folder no file can be made in; and a replaced output that keeps
 // its mode and owner, a new one the mode the umask gives.
+// The cases of a tool that starts the render application: ORVEL_RPC_DIR
+// naming a folder that does not exist, and TMPDIR doing so while
+// ORVEL_RPC_DIR is unset. The run is refused with the first line `before`
+// followed by "<variable> names <folder>, which does not exist" (exit 1),
+// and the folder is not made.
+std::vector<CommandCase> missingChannelFolderCases(const ScopedTestEnvironment& environment, const PictureRun& run,
+                                                   const std::string& before);
+
 void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment, const PictureRun& run,
                      const std::vector<CommandCase>& cases);
 

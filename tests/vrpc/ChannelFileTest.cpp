@@ -94,14 +94,32 @@ TEST_F(ChannelFileTest, SharedNameTakesItsFolderFromTheEnvironment)
     EXPECT_EQ(filesIn(dir).size(), 5u);
 }
 
-TEST_F(ChannelFileTest, SharedNameFailsWhenNoUniqueFileCanBeMade)
+TEST_F(ChannelFileTest, SharedNameFailsNamingTheVariableWhenNoUniqueFileCanBeMade)
 {
-    PeerProcess peer({"name"}, {{"ORVEL_RPC_DIR", environment.path("missing-folder")}});
-    const std::string output = peer.readRest();
-    EXPECT_EQ(peer.wait(), 2);
-    EXPECT_NE(output.find("sharedName() : mkstemp failed for " + environment.path("missing-folder/orvel-XXXXXX")),
-              std::string::npos)
-        << output;
+    const std::string missing = environment.path("missing-folder");
+    const std::string file = environment.path("a-file");
+    makeFile(file, 0);
+    struct Case {
+        PeerProcess::EnvironmentChanges variables;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{{"ORVEL_RPC_DIR", missing}}, "ORVEL_RPC_DIR names " + missing + ", which does not exist"},
+        {{{"ORVEL_RPC_DIR", missing + "/"}}, "ORVEL_RPC_DIR names " + missing + "/, which does not exist"},
+        {{{"ORVEL_RPC_DIR", std::nullopt}, {"TMPDIR", missing + "/deeper"}},
+         "TMPDIR names " + missing + "/deeper, which does not exist"},
+        {{{"ORVEL_RPC_DIR", file}},
+         "sharedName() : mkstemp failed for " + file
+             + "/orvel-XXXXXX, in the folder ORVEL_RPC_DIR names: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        PeerProcess peer({"name"}, c.variables);
+        const std::string output = peer.readRest();
+        EXPECT_EQ(peer.wait(), 2);
+        EXPECT_NE(output.find(c.error), std::string::npos) << output;
+    }
+    // The missing folder was not made.
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(ChannelFileTest, CreatorMakesAPrivateFileWithTheInitialHeader)
