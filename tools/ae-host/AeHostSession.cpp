@@ -113,20 +113,21 @@ int AeHost::runSession(const std::vector<FrameImage>& pictures, const std::funct
             sequences.push_back(instance.get());
         succeeded(command(*instance, PF_Cmd_UPDATE_PARAMS_UI));
     }
-    bool ready = !commandFailed;
-    for (std::size_t index = 0; ready && going() && index < instances_.size(); ++index) {
+    bool presetsChosen = true;
+    for (std::size_t index = 0; presetsChosen && going() && index < instances_.size(); ++index) {
         const std::vector<std::string>& presets = options_.presets;
         if (presets.empty())
             break;
         try {
-            ready = succeeded(choosePreset(*instances_[index], presets[std::min(index, presets.size() - 1)]));
+            presetsChosen =
+                succeeded(choosePreset(*instances_[index], presets[std::min(index, presets.size() - 1)]));
         } catch (const std::invalid_argument& error) {
             errors_ << "ae-host: " << error.what() << "\n";
             status = 2;
-            ready = false;
+            presetsChosen = false;
         }
     }
-    for (std::size_t index = 0; ready && going() && index < pictures.size(); ++index) {
+    for (std::size_t index = 0; presetsChosen && going() && index < pictures.size(); ++index) {
         if (index > 0 && options_.endApplicationBetweenFrames && !endRenderApplication())
             status = 1;
         for (std::size_t number = 0; going() && number < instances_.size(); ++number) {

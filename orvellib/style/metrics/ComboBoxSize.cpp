@@ -30,10 +30,10 @@ TextLayout textLayout(const DrawContext& c, const QStyleOptionComboBox& box, Pla
 
 // The pixels a text takes in its layout. A left-aligned label reaches as far
 // as the text's advance or its ink, whichever ends later (Qt sizes the box by
-// the outlines' box alone, which can end earlier than either). A centred label needs its advance and
-// on both sides what the ink reaches past it. The line edit shows a text from
-// its start while the text and the cursor after it fit; otherwise it scrolls
-// the start away.
+// the outlines' box alone, which can end earlier than either). A centred
+// label needs its advance and on both sides what the ink reaches past it. The
+// line edit shows a text from its start while the text and the cursor after
+// it fit; otherwise it scrolls the start away.
 int textWidth(const QFont& font, const QString& text, TextLayout layout)
 {
     const QFontMetricsF metrics(font);
