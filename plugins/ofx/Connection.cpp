@@ -1,5 +1,6 @@
 #include "plugins/ofx/Connection.h"
 
+#include "plugins/ofx/EntryPoint.h"
 #include "plugins/ofx/FailureMessage.h"
 
 #include "plugins/common/BundledApplication.h"
@@ -53,6 +54,10 @@ private:
     }
 
     bool setUp(const VRPC::BrokerBase::GiveUp& cancelled = {});
+    // Ends what a failed set-up started (the application is told to quit and
+    // stopped, the broker ends) and keeps the failed result, which later
+    // loads answer with.
+    void endFailedSetUp();
     bool applicationRuns();
     bool replace(const char* action, const VRPC::BrokerBase::GiveUp& cancelled);
 
@@ -64,6 +69,9 @@ private:
     bool childStopped_ = false;
     bool guard_ = false;
     std::string failure_;  // why the last set-up failed
+    // What a load answers once the connection could not be set up: 1, or the
+    // status of the exception that ended the set-up.
+    OfxStatus failedStatus_ = kOfxStatFailed;
 };
 
 // Broker, application and handshake; false after "Handshake failed" or an
@@ -95,21 +103,41 @@ bool PluginConnection::setUp(const VRPC::BrokerBase::GiveUp& cancelled)
 OfxStatus PluginConnection::load()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (connectionDone_)
-        return connectionOk_ ? kOfxStatOK : kOfxStatFailed;
+    if (connectionDone_) {
+        // A failure is shown once: a host that loads the plug-in again (for
+        // its scan and for an instance) gets the same status and a log line.
+        if (!connectionOk_)
+            VRPC::thunkLog("an earlier set-up failed: %s\n", failure_.c_str());
+        return connectionOk_ ? kOfxStatOK : failedStatus_;
+    }
     failure_.clear();
-    const bool ok = setUp();
+    try {
+        if (setUp()) {
+            connectionDone_ = true;
+            connectionOk_ = true;
+            childStopped_ = false;
+            guard_ = true;
+            return kOfxStatOK;
+        }
+        endFailedSetUp();
+        reportFailure(nullptr, failure_);
+    } catch (const std::exception& error) {
+        // An application that cannot be started, for one: the load fails as
+        // at a failed handshake, with the exception's status.
+        failure_ = error.what();
+        endFailedSetUp();
+        failedStatus_ = statusFromException();
+        showFailure(nullptr, failure_);
+    }
+    return failedStatus_;
+}
+
+void PluginConnection::endFailedSetUp()
+{
     connectionDone_ = true;
     childStopped_ = false;
-    if (!ok) {
-        close();
-        connectionDone_ = true;
-        reportFailure(nullptr, failure_);
-        return kOfxStatFailed;
-    }
-    connectionOk_ = true;
-    guard_ = true;
-    return kOfxStatOK;
+    close();
+    connectionDone_ = true;
 }
 
 void PluginConnection::close()

@@ -15,8 +15,11 @@ namespace Pentimor::OFX {
 // broker safely.
 
 // OfxActionLoad: sets up the connection once per process (the broker, the
-// application, the handshake); later calls answer from that result. 0 or 1.
-// An exception during the set-up leaves the connection not set up.
+// application, the handshake); later calls answer from that result. 0, or 1
+// when the set-up failed (an exception that ended it gives its own status,
+// see statusFromException). Why it failed is shown once, through the
+// message suite without an effect; a later load fails alike with a log line
+// only, whatever the kind of failure.
 OfxStatus initConnection();
 
 // Ends a set-up connection: M2S_Quit, the broker ends (removing its channel

@@ -29,17 +29,13 @@ struct Action {
     const char* name;
     Handler handler;
     bool needsSuites;  // runs through the host's suites
+    // Its handle is an effect instance (not a descriptor, not null).
+    bool onInstance;
 };
 
 OfxStatus load(OfxImageEffectHandle, OfxPropertySetHandle)
 {
-    try {
-        return initConnection();
-    } catch (const std::exception& error) {
-        // Logged with the status it gives (statusFromException).
-        showFailure(nullptr, error.what());
-        throw;
-    }
+    return initConnection();
 }
 
 OfxStatus nothing(OfxImageEffectHandle, OfxPropertySetHandle)
@@ -48,16 +44,16 @@ OfxStatus nothing(OfxImageEffectHandle, OfxPropertySetHandle)
 }
 
 const Action kActions[] = {
-    {kOfxActionLoad, load, false},
-    {kOfxActionUnload, nothing, false},
-    {kOfxActionDescribe, describe, false},
-    {kOfxImageEffectActionDescribeInContext, describeInContext, true},
-    {kOfxActionCreateInstance, createInstance, true},
-    {kOfxActionDestroyInstance, nothing, false},
-    {kOfxActionBeginInstanceChanged, beginInstanceChanged, true},
-    {kOfxActionInstanceChanged, onInstanceChanged, true},
-    {kOfxActionEndInstanceChanged, endInstanceChanged, true},
-    {kOfxImageEffectActionRender, renderFrame, true},
+    {kOfxActionLoad, load, false, false},
+    {kOfxActionUnload, nothing, false, false},
+    {kOfxActionDescribe, describe, false, false},
+    {kOfxImageEffectActionDescribeInContext, describeInContext, true, false},
+    {kOfxActionCreateInstance, createInstance, true, true},
+    {kOfxActionDestroyInstance, nothing, false, true},
+    {kOfxActionBeginInstanceChanged, beginInstanceChanged, true, true},
+    {kOfxActionInstanceChanged, onInstanceChanged, true, true},
+    {kOfxActionEndInstanceChanged, endInstanceChanged, true, true},
+    {kOfxImageEffectActionRender, renderFrame, true, true},
 };
 
 const Action* findAction(const char* name)
@@ -92,6 +88,10 @@ OfxStatus statusFromException()
 
 OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandle inArgs, OfxPropertySetHandle)
 {
+    // The instance the action's messages are posted on; none outside
+    // instance actions. Hosts take any handle a message comes with for an
+    // instance of theirs, so a descriptor's would be read as one.
+    OfxImageEffectHandle instance = nullptr;
     try {
         // A host may load the plug-in from its cache of plug-ins and enter here first.
         ensurePluginLog();
@@ -109,9 +109,11 @@ OfxStatus entryPoint(const char* action, const void* handle, OfxPropertySetHandl
             return kOfxStatErrMissingHostFeature;
         }
         auto* effect = static_cast<OfxImageEffectHandle>(const_cast<void*>(handle));
+        if (found->onInstance)
+            instance = effect;
         return found->handler(effect, inArgs);
     } catch (const Plugins::RequestFailed& failure) {
-        reportFailure(const_cast<void*>(handle), failure.what());
+        reportFailure(instance, failure.what());
         return kOfxStatFailed;
     } catch (...) {
         return statusFromException();

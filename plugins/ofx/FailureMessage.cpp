@@ -6,15 +6,15 @@
 
 namespace Pentimor::OFX {
 
-void reportFailure(void* handle, const std::string& text)
+void reportFailure(OfxImageEffectHandle instance, const std::string& text)
 {
     Orvel::VRPC::thunkLog("%s\n", text.c_str());
-    showFailure(handle, text);
+    showFailure(instance, text);
 }
 
-void showFailure(void* handle, const std::string& text)
+void showFailure(OfxImageEffectHandle instance, const std::string& text)
 {
-    hostSuites().showError(handle, text);
+    hostSuites().showError(instance, text);
 }
 
 }  // namespace Pentimor::OFX

@@ -1,7 +1,10 @@
 // ofx-host's own parts in process: property sets as a plug-in sees them, the
-// numbered patterns, the options and the images' maps.
+// kinds of effect handles, the numbered patterns, the options and the images'
+// maps.
+#include "tools/ofx-host/EffectHandles.h"
 #include "tools/ofx-host/FramePatterns.h"
 #include "tools/ofx-host/FrameRate.h"
+#include "tools/ofx-host/HostEffect.h"
 #include "tools/ofx-host/HostOptions.h"
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
@@ -15,6 +18,8 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -59,6 +64,24 @@ TEST(HostProperties, AnswerUnknownNamesWrongTypesAndBadIndicesWithTheStandardSta
     EXPECT_EQ(suite.propReset(h, "Fixed"), kOfxStatOK);
     EXPECT_EQ(set.ints("Fixed"), (std::vector<int> {1, 2}));
     EXPECT_EQ(set.recordedSets().size(), 4u);
+}
+
+// A handle is told apart by the effects that exist, never read through: one
+// whose effect has gone is unknown.
+TEST(EffectHandles, AreNullDescriptorsInstancesOrUnknown)
+{
+    HostEffect descriptor;
+    // The instance lives in storage that outlives it, so that its address
+    // can still be asked for once it has gone.
+    alignas(HostEffect) unsigned char storage[sizeof(HostEffect)];
+    HostEffect* instance = new (storage) HostEffect(descriptor);
+    const int stranger = 0;
+    EXPECT_EQ(effectHandleKind(nullptr), HandleKind::Null);
+    EXPECT_EQ(effectHandleKind(descriptor.handle()), HandleKind::Descriptor);
+    EXPECT_EQ(effectHandleKind(instance->handle()), HandleKind::Instance);
+    EXPECT_EQ(effectHandleKind(&stranger), HandleKind::Unknown);
+    instance->~HostEffect();
+    EXPECT_EQ(effectHandleKind(storage), HandleKind::Unknown);
 }
 
 // "%d" and "%0Nd" hold the number; "%%" is one '%' in a pattern; any other
@@ -231,7 +254,8 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
                                                   "out.png",
                                                   "--no-plugin-edit-reports",
                                                   "--frames=100-120",
-                                                  "--skip-existing"});
+                                                  "--skip-existing",
+                                                  "--scan-first"});
     EXPECT_EQ(options.layout.bytesPerChannel, 2);
     EXPECT_EQ(options.layout.components, 3);
     EXPECT_EQ(options.layout.originX, 100);
@@ -250,6 +274,8 @@ TEST(HostOptionsParsing, ReadsEveryOptionAndNamesWhatItCannotRead)
     EXPECT_TRUE(options.skipExisting);
     EXPECT_FALSE(options.reportPluginEdits);
     EXPECT_TRUE(parseHostOptions({"B.ofx.bundle", "in.png", "out.png"}).reportPluginEdits);
+    EXPECT_TRUE(options.scanFirst);
+    EXPECT_FALSE(parseHostOptions({"B.ofx.bundle", "in.png", "out.png"}).scanFirst);
     EXPECT_EQ(options.bundle, "B.ofx.bundle");
     EXPECT_EQ(options.pictures, (std::vector<std::pair<std::string, std::string>> {{"in.png", "out.png"}}));
     EXPECT_EQ(parseHostOptions({"B", "--list-presets"}).bundle, "B");

@@ -18,6 +18,14 @@ std::string applicationScript(const ScopedTestEnvironment& environment, const st
     return path;
 }
 
+std::string unstartableApplication(const ScopedTestEnvironment& environment)
+{
+    const std::string path = environment.path("not-executable.sh");
+    writeFile(path, "#!/bin/sh\n");
+    ::chmod(path.c_str(), 0644);
+    return path;
+}
+
 std::string aeBundleRunning(const ScopedTestEnvironment& environment, const std::string& builtBundle,
                             const std::string& executable)
 {

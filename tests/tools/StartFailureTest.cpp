@@ -1,6 +1,7 @@
 // The tools as a person runs them when their render application fails as it
-// starts: a stand-in application that exits at once, or that answers the
-// handshake and exits, as does the replacement the plug-in starts for it.
+// starts: a stand-in application that cannot be started, that exits at once,
+// or that answers the handshake and exits, as does the replacement the
+// plug-in starts for it.
 // Each tool tells how the application ended, in the user's words, as often
 // as the case's row says: a host shows the plug-in's alert and one line of
 // its own, render-frame one line. No internal text reaches the user.
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,12 +32,15 @@ enum class Tool { AeHost, OfxHost, RenderFrame };
 struct StartFailureCase {
     std::string name;
     Tool tool;
-    // The shell lines the render application runs.
-    std::string application;
+    // The shell lines the render application runs; none: it cannot be
+    // started (no permission to execute it).
+    std::optional<std::string> application;
     // Texts of standard error, each with the number of lines that hold it.
     std::vector<std::pair<std::string, int>> lines;
     // What the last line of standard error that names the tool holds.
     std::string lastLine;
+    // Options of the tool before its arguments.
+    std::vector<std::string> options = {};
 };
 
 const std::string kExitsAtOnce = "exit 1";
@@ -43,6 +48,7 @@ const std::string kExitsAtOnce = "exit 1";
 const std::string kExitsAfterTheHandshake = std::string("exec '") + VRPC_PEER
     + "' --log \"$2\" slave \"$1\" exit-after-handshake";
 
+const std::string kCannotBeStarted = "' cannot be started: Permission denied";
 const std::string kExitedWith1 = "render application exited with status 1";
 const std::string kExitedWith0 = "render application exited with status 0";
 // The plug-ins' alert, written to standard error where no dialog can be shown.
@@ -135,13 +141,47 @@ TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
          kExitsAfterTheHandshake,
          {{kExitedWith0, 1}, {"p is NULL", 0}},
          "render-frame: " + kExitedWith0},
+        {"ae-host, an application that cannot be started",
+         Tool::AeHost,
+         std::nullopt,
+         {{kCannotBeStarted, 2}, {kAlert, 1}, {"ae-host: ", 1}, {"ABOUT", 0}},
+         kCannotBeStarted},
+        {"ofx-host, an application that cannot be started",
+         Tool::OfxHost,
+         std::nullopt,
+         {{kCannotBeStarted, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: Main module '", 1}},
+         "ofx-host: plug-in log: [M]: Exception caught: Main module '"},
+        {"render-frame, an application that cannot be started",
+         Tool::RenderFrame,
+         std::nullopt,
+         {{kCannotBeStarted, 1}},
+         "render-frame: Main module '"},
+        // Hosts built on the OpenFX host library load the plug-in for their
+        // scan and again for the instance: the second load fails alike,
+        // whatever the kind of failure, and shows nothing more.
+        {"ofx-host scanning first, an application that cannot be started",
+         Tool::OfxHost,
+         std::nullopt,
+         {{kCannotBeStarted, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: Main module '", 1}},
+         "ofx-host: plug-in log: [M]: an earlier set-up failed: Main module '",
+         {"--scan-first"}},
+        {"ofx-host scanning first, an application that exits at once",
+         Tool::OfxHost,
+         kExitsAtOnce,
+         {{kExitedWith1, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: Handshake failed: " + kExitedWith1, 1}},
+         "ofx-host: plug-in log: [M]: an earlier set-up failed: Handshake failed: " + kExitedWith1,
+         {"--scan-first"}},
     };
     for (const StartFailureCase& startCase : cases) {
         SCOPED_TRACE(startCase.name);
         ScopedTestEnvironment environment;
         environment.set("ORVEL_RPC_LOG", "1");
-        const std::vector<std::string> arguments =
-            toolArguments(startCase.tool, environment, applicationScript(environment, startCase.application));
+        const std::string application = startCase.application
+            ? applicationScript(environment, *startCase.application)
+            : unstartableApplication(environment);
+        std::vector<std::string> arguments = startCase.options;
+        for (std::string& argument : toolArguments(startCase.tool, environment, application))
+            arguments.push_back(std::move(argument));
         const int status = runToEnd(toolPath(startCase.tool), arguments, environment.path("stdout.txt"),
                                     environment.path("stderr.txt"));
         const std::string errors = readFile(environment.path("stderr.txt"));

@@ -64,6 +64,7 @@ OfxStatus HostClip::releaseImage(OfxPropertySetHandle image)
 }
 
 HostEffect::HostEffect()
+    : registration_(handle(), HandleKind::Descriptor)
 {
     properties_.declareString(kOfxImageEffectPropSupportedPixelDepths, {}, false);
     properties_.declareString(kOfxPropLabel);
@@ -77,7 +78,8 @@ HostEffect::HostEffect()
 }
 
 HostEffect::HostEffect(const HostEffect& descriptor)
-    : properties_(descriptor.properties_)
+    : registration_(handle(), HandleKind::Instance)
+    , properties_(descriptor.properties_)
     , params_(descriptor.params_)
 {
     for (const auto& [name, clip] : descriptor.clips_)

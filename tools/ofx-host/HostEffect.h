@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EffectHandles.h"
 #include "HostParams.h"
 #include "HostPropertySet.h"
 #include "ImageBuffer.h"
@@ -56,9 +57,10 @@ private:
 };
 
 // An effect descriptor, context descriptor or instance: properties, parameters
-// and clips.
+// and clips. The message suite tells its handle's kind while it exists.
 class HostEffect {
 public:
+    // A descriptor.
     HostEffect();
     // An instance of a context descriptor: its clips and parameters.
     HostEffect(const HostEffect& descriptor);
@@ -80,6 +82,7 @@ public:
     bool renderAborted() const { return aborted_ && aborted_(); }
 
 private:
+    EffectHandle registration_;
     std::function<bool()> aborted_;
     HostPropertySet properties_;
     HostParamSet params_;

@@ -108,6 +108,8 @@ CommandLine hostCommandLine(HostOptions& options)
               [&] { layout.negativeRowBytes = true; });
     line.flag("--no-plugin-edit-reports", "do not report the plug-in's own parameter edits back to it",
               [&] { options.reportPluginEdits = false; });
+    line.flag("--scan-first", "load, describe and unload the plug-in before the session, as HostSupport hosts do",
+              [&] { options.scanFirst = true; });
     line.option("--window", "X1,Y1,X2,Y2", "render window in image coordinates", "the whole image",
                 [&](const std::string& value) {
                     const std::vector<long long> w = wholeNumbersOption("--window", value, 4, -kLargestCoordinate,

@@ -38,6 +38,7 @@ struct HostOptions {
     bool listPresets = false;
     bool listParams = false;
     bool reportPluginEdits = true;  // as real hosts do
+    bool scanFirst = false;         // see HostBehaviour::scanFirst
 };
 
 // The command-line table of ofx-host, filling `options`.

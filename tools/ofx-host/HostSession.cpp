@@ -16,6 +16,16 @@
 using namespace Pentimor::HostSupport;
 
 namespace Pentimor::OfxTestHost {
+namespace {
+
+// The statuses of an action that did what it was asked, as the standard's
+// host library takes them.
+bool succeeded(OfxStatus status)
+{
+    return status == kOfxStatOK || status == kOfxStatReplyDefault;
+}
+
+}  // namespace
 
 HostDescription::HostDescription(std::set<std::string> refusedSuites)
     : refusedSuites_(std::move(refusedSuites))
@@ -93,7 +103,7 @@ OfxStatus HostSession::call(const std::string& action, HostEffect* effect, HostP
 OfxStatus HostSession::load()
 {
     const OfxStatus status = call(kOfxActionLoad, nullptr, nullptr);
-    loaded_ = loaded_ || status == kOfxStatOK || status == kOfxStatReplyDefault;
+    loaded_ = loaded_ || succeeded(status);
     return status;
 }
 
@@ -152,8 +162,16 @@ void HostSession::close()
     bundle_.reset();
 }
 
+void HostSession::scan()
+{
+    if (succeeded(load()) && succeeded(describe()) && succeeded(describeInContext()))
+        unload();
+}
+
 OfxStatus HostSession::start(std::string* failedAction)
 {
+    if (behaviour_.scanFirst)
+        scan();
     struct Step {
         const char* action;
         OfxStatus (HostSession::*run)();

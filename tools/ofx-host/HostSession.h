@@ -57,6 +57,11 @@ struct HostBehaviour {
     // Once this holds, the image effect suite's abort asks the plug-in to
     // give up the renders under way (a person stopped the host).
     std::function<bool()> aborted = {};
+    // The session's start is preceded by a scan, as hosts built on the
+    // standard's host library scan a plug-in: load, describe and describe in
+    // the filter context, then unload when all of them succeeded. The start
+    // then loads the plug-in again for its instance, whatever the scan gave.
+    bool scanFirst = false;
 };
 
 // An action the plug-in answered, in order.
@@ -90,8 +95,9 @@ public:
     // Closes the binary (dlclose).
     void close();
 
-    // Load, describe, describe in the filter context and create the instance;
-    // the first status that is not 0 (with its action), or 0.
+    // Load, describe, describe in the filter context and create the instance
+    // (after the scan, when the behaviour asks for one); the first status
+    // that is not 0 (with its action), or 0.
     OfxStatus start(std::string* failedAction = nullptr);
 
     // Any action with an empty argument set on the instance (or no handle).
@@ -128,6 +134,8 @@ public:
 
 private:
     OfxStatus call(const std::string& action, HostEffect* effect, HostPropertySet* inArgs);
+    // See HostBehaviour::scanFirst.
+    void scan();
     // The batch that tells the plug-in of its own edit of a parameter.
     void reportPluginEdit(const std::string& name);
     std::shared_ptr<ImageBuffer> image(const char* clip, OfxTime time);

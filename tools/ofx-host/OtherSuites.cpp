@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Pentimor::OfxTestHost {
@@ -15,7 +16,28 @@ namespace {
 // The messages of this thread are kept there instead of being written.
 thread_local KeptMessages* keptMessages = nullptr;
 
-OfxStatus message(void*, const char* type, const char*, const char* format, ...)
+// Where every message is noted too, when a record lives; the message suite, a
+// plain function, has no session to ask.
+struct RecordSlot {
+    std::mutex mutex;
+    MessageRecord* record = nullptr;
+};
+
+RecordSlot& recordSlot()
+{
+    static RecordSlot slot;
+    return slot;
+}
+
+void noteMessage(const void* handle, const char* type, const std::string& text)
+{
+    RecordSlot& slot = recordSlot();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    if (slot.record)
+        slot.record->add({type ? type : "", text, effectHandleKind(handle)});
+}
+
+OfxStatus message(void* handle, const char* type, const char*, const char* format, ...)
 {
     if (!format)
         return kOfxStatFailed;
@@ -28,6 +50,7 @@ OfxStatus message(void*, const char* type, const char*, const char* format, ...)
     std::vector<char> text(std::size_t(std::max(length, 0)) + 1, '\0');
     std::vsnprintf(text.data(), text.size(), format, args);
     va_end(args);
+    noteMessage(handle, type, text.data());
     // One write: messages of frames painted at once never share a line.
     const std::string line = std::string("ofx-host: ") + (type ? type : "message") + ": " + text.data() + "\n";
     if (keptMessages)
@@ -168,6 +191,32 @@ KeptMessages::KeptMessages()
 KeptMessages::~KeptMessages()
 {
     keptMessages = previous_;
+}
+
+MessageRecord::MessageRecord()
+{
+    RecordSlot& slot = recordSlot();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    slot.record = this;
+}
+
+MessageRecord::~MessageRecord()
+{
+    RecordSlot& slot = recordSlot();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    slot.record = nullptr;
+}
+
+void MessageRecord::add(PostedMessage message)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    messages_.push_back(std::move(message));
+}
+
+std::vector<PostedMessage> MessageRecord::messages() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return messages_;
 }
 
 const OfxMessageSuiteV1* messageSuite()

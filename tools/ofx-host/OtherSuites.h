@@ -1,11 +1,15 @@
 #pragma once
 
+#include "EffectHandles.h"
+
 #include "hostapi/ofx/OfxInteractSuite.h"
 #include "hostapi/ofx/OfxMemorySuite.h"
 #include "hostapi/ofx/OfxMessageSuite.h"
 #include "hostapi/ofx/OfxMultiThreadSuite.h"
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace Pentimor::OfxTestHost {
 
@@ -32,6 +36,31 @@ private:
     KeptMessages* previous_;
     std::string lines_;
 };
+// One message the plug-in posted: its type, its text and the kind of handle
+// it came with.
+struct PostedMessage {
+    std::string type;
+    std::string text;
+    HandleKind handle;
+};
+
+// While it lives, every message the plug-in posts, on any thread, is noted
+// here as well as written or kept. One lives at a time.
+class MessageRecord {
+public:
+    MessageRecord();
+    ~MessageRecord();
+    MessageRecord(const MessageRecord&) = delete;
+    MessageRecord& operator=(const MessageRecord&) = delete;
+
+    void add(PostedMessage message);
+    std::vector<PostedMessage> messages() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<PostedMessage> messages_;
+};
+
 // Heap memory.
 const OfxMemorySuiteV1* memorySuite();
 // Threads of the host and recursive mutexes.

@@ -87,7 +87,7 @@ int run(const HostOptions& options, const PicturePairs& pictures, int rendersAtO
     if (stopped())
         return kExitFailure;
     HostSession session(options.bundle, options.refusedSuites,
-                        HostBehaviour {options.reportPluginEdits, false, stopped});
+                        HostBehaviour {options.reportPluginEdits, false, stopped, options.scanFirst});
     std::string failedAction;
     OfxStatus started = kOfxStatOK;
     {

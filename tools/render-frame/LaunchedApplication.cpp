@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -37,9 +38,15 @@ LaunchedApplication::LaunchedApplication(const std::string& appBundle, std::stri
 
 bool LaunchedApplication::start()
 {
-    if (!process_)
-        process_ = VRPC::startProcess(executable_, {sharedName_, VRPC::thunkLogPath(), VRPC::appLogPath()});
-    return process_ != nullptr;
+    if (!process_) {
+        int startError = 0;
+        process_ = VRPC::startProcess(executable_, {sharedName_, VRPC::thunkLogPath(), VRPC::appLogPath()},
+                                      &startError);
+        if (!process_)
+            throw std::runtime_error("Main module '" + executable_
+                                     + "' cannot be started: " + std::strerror(startError));
+    }
+    return true;
 }
 
 bool LaunchedApplication::isRunning()

@@ -20,6 +20,8 @@ public:
     // bundle holds no executable.
     LaunchedApplication(const std::string& appBundle, std::string sharedName);
 
+    // Throws std::runtime_error "Main module '<path>' cannot be started:
+    // <the system's reason>" when no process could be started.
     bool start() override;
     bool isRunning() override;
     std::int64_t processIdentifier() override;

@@ -5,6 +5,7 @@
 
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
+#include "tools/ofx-host/OtherSuites.h"
 
 #include "VRPC/ChildProcess.h"
 
@@ -113,18 +114,50 @@ TEST_F(PluginSessionTest, AKilledApplicationIsReplacedBeforeTheNextRender)
     EXPECT_EQ(session->liveImages(), 0);
 }
 
-TEST_F(PluginSessionTest, ABundleWithoutItsApplicationFailsToLoadUntilItIsThere)
+// A render application that is missing or cannot be started fails the load
+// with the exception's status, shown once through the message suite on no
+// effect. A host loads the plug-in again (for its scan and for an instance):
+// that load fails alike without a new attempt or message, also once the
+// application is there.
+TEST_F(PluginSessionTest, AnApplicationThatCannotStartFailsEveryLoadShownOnce)
 {
-    const std::string bundle = copyPluginBundle(environment_.path("bare"), "");
-    Pentimor::OfxTestHost::HostSession session(bundle);
-    EXPECT_EQ(session.load(), kOfxStatErrUnknown);
-    const std::string log = pluginLogText();
-    EXPECT_EQ(countLines(log, "Exception caught: Main module '"), 1) << log;
-    EXPECT_EQ(countLines(log, "' not found!"), 1);
+    const std::string notExecutable = environment_.path("not-executable");
+    writeFile(notExecutable, "#!/bin/sh\n");
+    struct Case {
+        const char* name;
+        // The application bundle linked into the plug-in's bundle ("" for none).
+        std::string application;
+        std::string failure;
+    };
+    const std::vector<Case> cases = {
+        {"missing", "", "' not found!"},
+        {"not executable", appBundleRunning(environment_.path("not-executable-app"), notExecutable),
+         "' cannot be started: Permission denied"},
+    };
+    int folder = 0;
+    for (const Case& loadCase : cases) {
+        SCOPED_TRACE(loadCase.name);
+        const std::string bundle = copyPluginBundle(environment_.path("bare-" + std::to_string(++folder)),
+                                                    loadCase.application);
+        const Pentimor::OfxTestHost::MessageRecord record;
+        Pentimor::OfxTestHost::HostSession session(bundle);
+        EXPECT_EQ(session.load(), kOfxStatErrUnknown);
+        EXPECT_EQ(session.load(), kOfxStatErrUnknown);
+        const std::string log = pluginLogText();
+        EXPECT_EQ(countLines(log, "Exception caught: Main module '"), 1) << log;
+        EXPECT_EQ(countLines(log, "an earlier set-up failed: Main module '"), 1) << log;
+        const std::vector<Pentimor::OfxTestHost::PostedMessage> messages = record.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].text.find(loadCase.failure), std::string::npos) << messages[0].text;
+        EXPECT_EQ(messages[0].handle, Pentimor::OfxTestHost::HandleKind::Null);
 
-    fs::create_directory_symlink(builtAppBundle(), bundle + "/Contents/Resources/PentimorVideoMain.app");
-    EXPECT_EQ(session.load(), kOfxStatOK);
-    EXPECT_EQ(countLines(pluginLogText(), "child pid after handshake"), 1);
+        if (loadCase.application.empty()) {
+            fs::create_directory_symlink(builtAppBundle(), bundle + "/Contents/Resources/PentimorVideoMain.app");
+            EXPECT_EQ(session.load(), kOfxStatErrUnknown);
+            EXPECT_EQ(countLines(pluginLogText(), "child pid after launch"), 0);
+            EXPECT_EQ(record.messages().size(), 1u);
+        }
+    }
 }
 
 TEST_F(PluginSessionTest, UnloadAndCloseEndTheApplicationAndItsChannels)

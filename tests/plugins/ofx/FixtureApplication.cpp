@@ -9,7 +9,9 @@
 //                (with OFX_FIXTURE_NO_DESCRIPTION set, the description request
 //                is answered with S2M_Ok instead);
 //   handshake:   S2M_Started with its own process id (with
-//                OFX_FIXTURE_BAD_HANDSHAKE set, S2M_Ok instead);
+//                OFX_FIXTURE_BAD_HANDSHAKE set, S2M_Ok instead; with
+//                OFX_FIXTURE_EXIT_AFTER_HANDSHAKE set, the process then ends
+//                at once with status 0);
 //   render:      the frame at time 0 comes back as sent (status 0); every other
 //                frame gets an 8-byte answer with status 0 and no rows (with
 //                OFX_FIXTURE_HOLD_LATER_FRAMES set, no answer at all: a render
@@ -87,6 +89,8 @@ void handle(Message& request)
             answer(request, S2M_Ok, nullptr, 0);
         else
             answer(request, S2M_Started, &self, sizeof self);
+        if (std::getenv("OFX_FIXTURE_EXIT_AFTER_HANDSHAKE"))
+            std::_Exit(0);
         break;
     }
     case M2S_ParamsSetup:

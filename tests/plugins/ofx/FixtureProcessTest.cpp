@@ -3,10 +3,13 @@
 #include "PluginSessionFixture.h"
 
 #include "tools/ofx-host/FrameRun.h"
+#include "tools/ofx-host/OtherSuites.h"
 
 #include "hostapi/ofx/OfxNames.h"
 
 #include "VRPC/ProcessQueries.h"
+
+#include <functional>
 
 using namespace Pentimor::HostSupport;
 
@@ -139,7 +142,7 @@ TEST_F(FixtureTest, AMissingDescriptionFailsDescribeAndIsAskedForAgain)
 
 // An application that answers the handshake with anything but S2M_Started is
 // told to quit and stopped; the load fails, and so does every later one,
-// without a new handshake.
+// without a new handshake: a log line names the earlier failure.
 TEST_F(FixtureTest, AFailedHandshakeEndsTheApplicationAndFailsEveryLoad)
 {
     environment_.set("OFX_FIXTURE_BAD_HANDSHAKE", "1");
@@ -155,9 +158,74 @@ TEST_F(FixtureTest, AFailedHandshakeEndsTheApplicationAndFailsEveryLoad)
 
     EXPECT_EQ(session.load(), kOfxStatFailed);
     const std::string log = pluginLogText();
-    EXPECT_EQ(countLines(log, "Handshake failed"), countLines(afterFirst, "Handshake failed"));
+    const std::string added = log.substr(afterFirst.size());
+    EXPECT_EQ(countLines(added, "Handshake failed"), 1) << added;
+    EXPECT_EQ(countLines(added, "an earlier set-up failed: Handshake failed: "), 1) << added;
     EXPECT_EQ(countLines(log, "send_message_sync() : type = 1 [M2S_Handshake]"), 1);
     EXPECT_EQ(launchedChildren(log).size(), 1u);
+}
+
+// Every message of the plug-in comes with the instance in the instance's
+// actions and with no handle in the others: hosts take any handle a message
+// comes with for an instance of theirs, so a descriptor's would be read as one.
+TEST_F(FixtureTest, MessagesComeWithTheInstanceOrWithNoHandle)
+{
+    using Pentimor::OfxTestHost::HandleKind;
+    using Pentimor::OfxTestHost::HostSession;
+    struct Case {
+        const char* name;
+        // The fixture's variable that makes the action fail ("" for none).
+        std::string variable;
+        // The actions up to the one that fails; the status of the last.
+        std::function<OfxStatus(HostSession&)> actions;
+        HandleKind handle;
+    };
+    const std::vector<Case> cases = {
+        {"load, a failed handshake", "OFX_FIXTURE_BAD_HANDSHAKE",
+         [](HostSession& session) { return session.load(); }, HandleKind::Null},
+        // The application and its replacement end after the handshake, before
+        // the description.
+        {"describe in context, no application answers", "OFX_FIXTURE_EXIT_AFTER_HANDSHAKE",
+         [](HostSession& session) {
+             EXPECT_EQ(session.load(), kOfxStatOK);
+             EXPECT_EQ(session.describe(), kOfxStatOK);
+             return session.describeInContext();
+         },
+         HandleKind::Null},
+        // A frame other than frame 0 is answered without rows.
+        {"render, an answer without rows", "",
+         [](HostSession& session) {
+             EXPECT_EQ(session.start(), kOfxStatOK);
+             Pentimor::OfxTestHost::RenderJob job;
+             job.time = 1;
+             job.source =
+                 std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(4, 2, Pentimor::OfxTestHost::ImageLayout {});
+             job.output =
+                 std::make_shared<Pentimor::OfxTestHost::ImageBuffer>(4, 2, Pentimor::OfxTestHost::ImageLayout {});
+             job.window = job.source->bounds();
+             return session.render(job);
+         },
+         HandleKind::Instance},
+    };
+    const std::string app = appBundleRunning(environment_.path("fixture-handles"), OFX_FIXTURE_APPLICATION);
+    int folder = 0;
+    for (const Case& handleCase : cases) {
+        SCOPED_TRACE(handleCase.name);
+        if (!handleCase.variable.empty())
+            environment_.set(handleCase.variable, "1");
+        const Pentimor::OfxTestHost::MessageRecord record;
+        {
+            // A bundle of its own: a fresh connection.
+            HostSession session(copyPluginBundle(environment_.path("handles-" + std::to_string(++folder)), app));
+            EXPECT_EQ(handleCase.actions(session), kOfxStatFailed);
+        }
+        const std::vector<Pentimor::OfxTestHost::PostedMessage> messages = record.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].type, kOfxMessageError);
+        EXPECT_EQ(messages[0].handle, handleCase.handle) << messages[0].text;
+        if (!handleCase.variable.empty())
+            environment_.set(handleCase.variable, std::nullopt);
+    }
 }
 
 }  // namespace
