@@ -40,10 +40,13 @@ const std::string kRenderSent = "[M]: BrokerBase::send_message_sync() : type = 5
 const std::string kRenderAnswered = "[M]: BrokerBase::receiver() : type = 260 [S2M_Rendered]";
 const std::string kDialogSent = "[M]: BrokerBase::send_message_sync() : type = 4 [M2S_DoDialog]";
 const std::string kHandshakeSent = "[M]: BrokerBase::send_message_sync() : type = 1 [M2S_Handshake]";
+const std::string kParamsSetupSent = "[M]: BrokerBase::send_message_sync() : type = 3 [M2S_ParamsSetup]";
+const std::string kUpdateUiSent = "[M]: BrokerBase::send_message_sync() : type = 7 [M2S_UpdateUI]";
 
 // Far more than a stop takes, far less than the 30 s a plug-in waits for its
-// application's handshake: a stop the plug-in did not hear fails the row.
-constexpr std::chrono::seconds kBelowTheHandshakeBound {15};
+// application's handshake and the 20 s it waits for a parameter answer: a
+// stop the plug-in did not hear fails the row.
+constexpr std::chrono::seconds kBelowTheRequestBounds {15};
 
 // The processes a process started that still run.
 std::vector<pid_t> childrenOf(pid_t pid)
@@ -153,9 +156,20 @@ std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& env
     return arguments;
 }
 
-bool waitsForTheHandshake(const std::string& log, const ScopedTestEnvironment&, pid_t)
+// An After Effects bundle whose application answers as the test peer with
+// this behaviour does (see tools/vrpc-peer/PeerSlave.h), and one frame.
+std::vector<std::string> aeWithPeer(ScopedTestEnvironment& environment, const std::string& behaviour)
 {
-    return countLines(log, kHandshakeSent) >= 1;
+    const std::string peer = std::string("exec '") + VRPC_PEER + "' --log \"$2\" slave \"$1\" " + behaviour;
+    return {aeBundleRunningLines(environment, peer), picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png")};
+}
+
+// True once the plug-in log holds this line.
+std::function<bool(const std::string&, const ScopedTestEnvironment&, pid_t)> logHolds(const std::string& line)
+{
+    return
+        [line](const std::string& log, const ScopedTestEnvironment&, pid_t) { return countLines(log, line) >= 1; };
 }
 
 std::string fifoOutput(const ScopedTestEnvironment& environment)
@@ -270,21 +284,21 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          OFX_HOST_TOOL,
          SIGINT,
          ofxNeverConnecting,
-         waitsForTheHandshake,
+         logHolds(kHandshakeSent),
          Application::Running,
          {},
          {},
-         kBelowTheHandshakeBound},
+         kBelowTheRequestBounds},
         // The global set-up asks the host's abort while it waits.
         {"ae-host, the handshake of an application that never connects",
          AE_HOST_TOOL,
          SIGTERM,
          aeNeverConnecting,
-         waitsForTheHandshake,
+         logHolds(kHandshakeSent),
          Application::Running,
          {},
          {},
-         kBelowTheHandshakeBound},
+         kBelowTheRequestBounds},
         // A render command sets the connection up anew and asks the host's abort.
         {"ae-host, the handshake of a replacement that never connects",
          AE_HOST_TOOL,
@@ -296,7 +310,27 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          Application::Running,
          {"f0.png"},
          {},
-         kBelowTheHandshakeBound},
+         kBelowTheRequestBounds},
+        // The parameter commands ask the host's abort while they wait, as a
+        // render does; the application is one that hangs once it is set up.
+        {"ae-host, the parameter set-up of an application that answers only the handshake",
+         AE_HOST_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) { return aeWithPeer(environment, "silent-after-handshake"); },
+         logHolds(kParamsSetupSent),
+         Application::Running,
+         {},
+         {},
+         kBelowTheRequestBounds},
+        {"ae-host, the user-interface update of an application that answers only its set-up",
+         AE_HOST_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) { return aeWithPeer(environment, "silent-after-params-setup"); },
+         logHolds(kUpdateUiSent),
+         Application::Running,
+         {},
+         {},
+         kBelowTheRequestBounds},
         // Painting or waiting for the FIFO's reader: either way it ends alike.
         {"paint-image, a FIFO output without a reader",
          PAINT_IMAGE_TOOL,
