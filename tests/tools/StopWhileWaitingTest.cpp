@@ -115,13 +115,20 @@ std::vector<std::string> threeOfxFrames(ScopedTestEnvironment& environment)
 
 const std::string kNeverConnects = "exec sleep 100000";
 
-// The built application on its first start, one that never connects after.
-std::string connectsOnlyOnce(const ScopedTestEnvironment& environment)
+// The built application on its first start; every later start runs
+// `later`, which ends with an exec.
+std::string builtOnceThen(const ScopedTestEnvironment& environment, const std::string& later)
 {
     const std::string started = environment.path("started-once");
-    return "if [ -e '" + started + "' ]; then " + kNeverConnects + "; fi\n: > '" + started + "'\nexec '"
-        + AE_PLUGIN_BUNDLE
+    return "if [ -e '" + started + "' ]; then " + later + "; fi\n: > '" + started + "'\nexec '" + AE_PLUGIN_BUNDLE
         + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"";
+}
+
+// The test peer with this behaviour (see tools/vrpc-peer/PeerSlave.h) in
+// place of the application.
+std::string peerBehaving(const std::string& behaviour)
+{
+    return std::string("exec '") + VRPC_PEER + "' --log \"$2\" slave \"$1\" " + behaviour;
 }
 
 // A copy of the built After Effects bundle whose render application runs these lines.
@@ -144,11 +151,13 @@ std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
             environment.path("out/f0.png")};
 }
 
-// Two frames; the application is ended between them, and its replacement never connects.
-std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& environment)
+// Two frames; the application is ended between them, and its replacement
+// runs `replacement`.
+std::vector<std::string> aeReplacedBy(ScopedTestEnvironment& environment, const std::string& replacement)
 {
-    std::vector<std::string> arguments {"--end-application-between-frames",
-                                        aeBundleRunningLines(environment, connectsOnlyOnce(environment))};
+    std::vector<std::string> arguments {
+        "--end-application-between-frames",
+        aeBundleRunningLines(environment, builtOnceThen(environment, replacement))};
     for (const char* name : {"f0.png", "f1.png"}) {
         arguments.push_back(picture(environment, std::string("in/") + name, 24, 16));
         arguments.push_back(environment.path(std::string("out/") + name));
@@ -156,20 +165,21 @@ std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& env
     return arguments;
 }
 
-// An After Effects bundle whose application answers as the test peer with
-// this behaviour does (see tools/vrpc-peer/PeerSlave.h), and one frame.
+// An After Effects bundle whose application is the test peer with this
+// behaviour, and one frame.
 std::vector<std::string> aeWithPeer(ScopedTestEnvironment& environment, const std::string& behaviour)
 {
-    const std::string peer = std::string("exec '") + VRPC_PEER + "' --log \"$2\" slave \"$1\" " + behaviour;
-    return {aeBundleRunningLines(environment, peer), picture(environment, "in/f0.png", 24, 16),
+    return {aeBundleRunningLines(environment, peerBehaving(behaviour)), picture(environment, "in/f0.png", 24, 16),
             environment.path("out/f0.png")};
 }
 
-// True once the plug-in log holds this line.
-std::function<bool(const std::string&, const ScopedTestEnvironment&, pid_t)> logHolds(const std::string& line)
+// True once the plug-in log holds this line `count` times.
+std::function<bool(const std::string&, const ScopedTestEnvironment&, pid_t)> logHolds(const std::string& line,
+                                                                                      int count = 1)
 {
-    return
-        [line](const std::string& log, const ScopedTestEnvironment&, pid_t) { return countLines(log, line) >= 1; };
+    return [line, count](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+        return countLines(log, line) >= count;
+    };
 }
 
 std::string fifoOutput(const ScopedTestEnvironment& environment)
@@ -303,10 +313,20 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
         {"ae-host, the handshake of a replacement that never connects",
          AE_HOST_TOOL,
          SIGINT,
-         aeReplacementNeverConnecting,
-         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
-             return countLines(log, kHandshakeSent) >= 2;
+         [](ScopedTestEnvironment& environment) { return aeReplacedBy(environment, kNeverConnects); },
+         logHolds(kHandshakeSent, 2),
+         Application::Running,
+         {"f0.png"},
+         {},
+         kBelowTheRequestBounds},
+        // The replacement learns the host code, and that request asks the host's abort too.
+        {"ae-host, the host code of a replacement that answers only the handshake",
+         AE_HOST_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) {
+             return aeReplacedBy(environment, peerBehaving("silent-after-handshake"));
          },
+         logHolds(kParamsSetupSent, 2),
          Application::Running,
          {"f0.png"},
          {},
