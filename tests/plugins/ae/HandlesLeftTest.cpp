@@ -26,9 +26,10 @@ using HandlesLeftTest = SessionFixture;
 
 const std::string kHandlesLeft = "ae-host: the plug-in left";
 
-// Each way a global set-up fails, from before its handle is allocated to
-// after its application has started: the command fails, and the plug-in
-// holds no handle, no channel file and no application afterwards.
+// Each way a global set-up fails once its handle is allocated, from the
+// registration with AEGP to the handshake of its application: the command
+// fails, and the plug-in holds no handle, no channel file and no
+// application afterwards.
 TEST_F(HandlesLeftTest, AFailedGlobalSetUpLeavesNothingAllocated)
 {
     const struct {
