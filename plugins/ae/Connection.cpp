@@ -97,11 +97,10 @@ VRPC::BrokerBase::GiveUp hostAbort(const CommandContext& context, PF_Err& error)
 bool setUp(CommandContext& context)
 {
     static ExitTimeEnd exitTimeEnd;
+    // A command the host has given up already starts nothing.
+    throwIfAborted(context);
     PF_Err abortError = PF_Err_NONE;
     const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
-    // A command the host has given up already starts nothing.
-    if (aborted && aborted())
-        throw HostError {abortError};
     ConnectionState& current = connection();
     current.state = State::Starting;
     current.failureAlerted = false;
@@ -143,10 +142,19 @@ bool setUp(CommandContext& context)
     return ok;
 }
 
-// The new render application knows nothing of the host yet.
-void tellHostCode(const CommandContext& context)
+// The new render application knows nothing of the host yet. A host that
+// gives the command up meanwhile leaves the connection ended, so that the
+// next command starts an application that learns it.
+void tellHostCode(CommandContext& context)
 {
-    master().paramsSetup(hostCode(context.in_data ? context.in_data->appl_id : 0));
+    const std::int32_t code = hostCode(context.in_data ? context.in_data->appl_id : 0);
+    PF_Err abortError = PF_Err_NONE;
+    try {
+        master().request(VRPC::M2S_ParamsSetup, &code, sizeof code, hostAbort(context, abortError));
+    } catch (const Pentimor::Plugins::RequestCancelled&) {
+        doneConnection(context);
+        throw HostError {abortError};
+    }
 }
 
 }  // namespace
@@ -193,18 +201,20 @@ Orvel::VRPC::Message requestUntil(CommandContext& context, std::int32_t type, co
 
 }  // namespace
 
-Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length)
-{
-    return requestUntil(context, type, data, length, {});
-}
-
-Orvel::VRPC::Message cancellableRequest(CommandContext& context, std::int32_t type, const void* data,
-                                        std::size_t length)
+void throwIfAborted(const CommandContext& context)
 {
     PF_Err abortError = PF_Err_NONE;
     const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
-    if (!aborted)
-        return request(context, type, data, length);
+    if (aborted && aborted())
+        throw HostError {abortError};
+}
+
+Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length)
+{
+    // A request the host has given up already is not sent.
+    throwIfAborted(context);
+    PF_Err abortError = PF_Err_NONE;
+    const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
     try {
         return requestUntil(context, type, data, length, aborted);
     } catch (const Pentimor::Plugins::RequestCancelled&) {
@@ -240,6 +250,13 @@ bool AEPlugin::initConnection(CommandContext& context)
     if (ok && replacesDeadChild)
         tellHostCode(context);
     return ok;
+}
+
+void releaseUnusedBroker()
+{
+    std::lock_guard<std::recursive_mutex> lock(connectionMutex());
+    if (!master().child().isRunning())
+        masterBroker().end();
 }
 
 void doneConnection(CommandContext& context)

@@ -40,19 +40,21 @@ std::string connectionFailure();
 // each failure is shown to the user once, however many commands it fails.
 bool claimFailureAlert();
 
-// A request to the render application within the bound of its type; the answer. A
-// request the application never read because it had ended goes once more,
-// to a new application. Throws Pentimor::Plugins::RequestFailed saying why no
-// answer came (the application's end, or no answer in time: it is ended),
-// and ConnectionFailed when no new application could be set up.
+// A request to the render application within the bound of its type; the
+// answer. The host's abort callback (PF_ABORT) is asked first and then while
+// the answer is awaited: a request the host has given up already is not
+// sent, and once the callback answers with an error the wait ends; that
+// error is thrown as HostError (no log line, no alert) and the
+// application's late answer is dropped. A request the application never
+// read because it had ended goes once more, to a new application. Throws
+// Pentimor::Plugins::RequestFailed saying why no answer came (the
+// application's end, or no answer in time: it is ended), and
+// ConnectionFailed when no new application could be set up.
 Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length);
 
-// The same for a request the host may give up: its abort callback (PF_ABORT)
-// is asked while the answer is awaited, and once it answers with an error the
-// wait ends and that error is thrown as HostError (no log line, no alert);
-// the application goes on and its late answer is dropped.
-Orvel::VRPC::Message cancellableRequest(CommandContext& context, std::int32_t type, const void* data,
-                                        std::size_t length);
+// Throws the host's abort error as HostError when the host has given the
+// command up already (its abort callback answers with an error).
+void throwIfAborted(const CommandContext& context);
 
 namespace AEPlugin {
 
@@ -60,13 +62,18 @@ namespace AEPlugin {
 // caches the result; returns the cached result while it is set up. When the
 // render application of a good connection has died, the connection is ended
 // and a new one set up, which learns the host code before the command runs.
-// The handshake asks the host's abort callback (PF_ABORT) while it waits:
-// once that answers with an error, the application is killed, the connection
-// ended (the next command sets one up anew) and the error thrown as
-// HostError.
+// The handshake and the host code ask the host's abort callback (PF_ABORT)
+// while they wait: once that answers with an error, the connection is ended
+// (an application that has not answered the handshake is killed; the next
+// command sets one up anew) and the error thrown as HostError.
 bool initConnection(CommandContext& context);
 
 }  // namespace AEPlugin
+
+// Ends the broker when no render application runs for it (a start that
+// failed leaves one), removing its channel files; what the set-up cached
+// stays.
+void releaseUnusedBroker();
 
 // Ends the current connection: quits and destroys the broker (removing the
 // channel files) and stops the render application. Once per connection.

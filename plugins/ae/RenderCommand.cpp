@@ -47,6 +47,8 @@ VRPC::RenderRequestHeader requestHeader(const PF_InData& in, const PF_LayerDef& 
 
 PF_Err CmdRender(CommandContext& context)
 {
+    // A frame the host has given up already is neither packed nor sent.
+    throwIfAborted(context);
     const PF_InData& in = *context.in_data;
     PF_LayerDef* input = context.params && context.params[0] ? &context.params[0]->u.ld : nullptr;
     // The render application paints 8-bit rows only; nothing is sent for a deep layer.
@@ -72,13 +74,13 @@ PF_Err CmdRender(CommandContext& context)
     const std::string text = writeParamValues(context);
     VRPC::Message reply;
     {
-        const Pentimor::Plugins::RenderRequestWriter request = renderRequest(
+        const Pentimor::Plugins::RenderRequestWriter frame = renderRequest(
             requestHeader(in, *input), text,
             Pentimor::Plugins::ConstRows {layers.inputBase, input->width, input->height, input->rowbytes});
         VRPC::thunkLogDebug("data.size = %d + %d + %d * %d * %d = %lld\n", 40, static_cast<int>(text.size()),
                             input->width, input->height, static_cast<int>(kBytesPerPixel),
-                            static_cast<long long>(request.payload().size()));
-        reply = cancellableRequest(context, VRPC::M2S_Render, request.payload().data(), request.payload().size());
+                            static_cast<long long>(frame.payload().size()));
+        reply = request(context, VRPC::M2S_Render, frame.payload().data(), frame.payload().size());
     }
     return copyRenderedRows(
         reply, Pentimor::Plugins::Rows {layers.outputBase, input->width, input->height, context.output->rowbytes});

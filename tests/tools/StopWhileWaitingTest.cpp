@@ -40,10 +40,13 @@ const std::string kRenderSent = "[M]: BrokerBase::send_message_sync() : type = 5
 const std::string kRenderAnswered = "[M]: BrokerBase::receiver() : type = 260 [S2M_Rendered]";
 const std::string kDialogSent = "[M]: BrokerBase::send_message_sync() : type = 4 [M2S_DoDialog]";
 const std::string kHandshakeSent = "[M]: BrokerBase::send_message_sync() : type = 1 [M2S_Handshake]";
+const std::string kParamsSetupSent = "[M]: BrokerBase::send_message_sync() : type = 3 [M2S_ParamsSetup]";
+const std::string kUpdateUiSent = "[M]: BrokerBase::send_message_sync() : type = 7 [M2S_UpdateUI]";
 
 // Far more than a stop takes, far less than the 30 s a plug-in waits for its
-// application's handshake: a stop the plug-in did not hear fails the row.
-constexpr std::chrono::seconds kBelowTheHandshakeBound {15};
+// application's handshake and the 20 s it waits for a parameter answer: a
+// stop the plug-in did not hear fails the row.
+constexpr std::chrono::seconds kBelowTheRequestBounds {15};
 
 // The processes a process started that still run.
 std::vector<pid_t> childrenOf(pid_t pid)
@@ -112,13 +115,20 @@ std::vector<std::string> threeOfxFrames(ScopedTestEnvironment& environment)
 
 const std::string kNeverConnects = "exec sleep 100000";
 
-// The built application on its first start, one that never connects after.
-std::string connectsOnlyOnce(const ScopedTestEnvironment& environment)
+// The built application on its first start; every later start runs
+// `later`, which ends with an exec.
+std::string builtOnceThen(const ScopedTestEnvironment& environment, const std::string& later)
 {
     const std::string started = environment.path("started-once");
-    return "if [ -e '" + started + "' ]; then " + kNeverConnects + "; fi\n: > '" + started + "'\nexec '"
-        + AE_PLUGIN_BUNDLE
+    return "if [ -e '" + started + "' ]; then " + later + "; fi\n: > '" + started + "'\nexec '" + AE_PLUGIN_BUNDLE
         + "/Contents/Resources/PentimorVideoMain.app/Contents/Linux-x86-64/PentimorVideoMain' \"$@\"";
+}
+
+// The test peer with this behaviour (see tools/vrpc-peer/PeerSlave.h) in
+// place of the application.
+std::string peerBehaving(const std::string& behaviour)
+{
+    return std::string("exec '") + VRPC_PEER + "' --log \"$2\" slave \"$1\" " + behaviour;
 }
 
 // A copy of the built After Effects bundle whose render application runs these lines.
@@ -141,11 +151,13 @@ std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
             environment.path("out/f0.png")};
 }
 
-// Two frames; the application is ended between them, and its replacement never connects.
-std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& environment)
+// Two frames; the application is ended between them, and its replacement
+// runs `replacement`.
+std::vector<std::string> aeReplacedBy(ScopedTestEnvironment& environment, const std::string& replacement)
 {
-    std::vector<std::string> arguments {"--end-application-between-frames",
-                                        aeBundleRunningLines(environment, connectsOnlyOnce(environment))};
+    std::vector<std::string> arguments {
+        "--end-application-between-frames",
+        aeBundleRunningLines(environment, builtOnceThen(environment, replacement))};
     for (const char* name : {"f0.png", "f1.png"}) {
         arguments.push_back(picture(environment, std::string("in/") + name, 24, 16));
         arguments.push_back(environment.path(std::string("out/") + name));
@@ -153,9 +165,21 @@ std::vector<std::string> aeReplacementNeverConnecting(ScopedTestEnvironment& env
     return arguments;
 }
 
-bool waitsForTheHandshake(const std::string& log, const ScopedTestEnvironment&, pid_t)
+// An After Effects bundle whose application is the test peer with this
+// behaviour, and one frame.
+std::vector<std::string> aeWithPeer(ScopedTestEnvironment& environment, const std::string& behaviour)
 {
-    return countLines(log, kHandshakeSent) >= 1;
+    return {aeBundleRunningLines(environment, peerBehaving(behaviour)), picture(environment, "in/f0.png", 24, 16),
+            environment.path("out/f0.png")};
+}
+
+// True once the plug-in log holds this line `count` times.
+std::function<bool(const std::string&, const ScopedTestEnvironment&, pid_t)> logHolds(const std::string& line,
+                                                                                      int count = 1)
+{
+    return [line, count](const std::string& log, const ScopedTestEnvironment&, pid_t) {
+        return countLines(log, line) >= count;
+    };
 }
 
 std::string fifoOutput(const ScopedTestEnvironment& environment)
@@ -270,33 +294,63 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          OFX_HOST_TOOL,
          SIGINT,
          ofxNeverConnecting,
-         waitsForTheHandshake,
+         logHolds(kHandshakeSent),
          Application::Running,
          {},
          {},
-         kBelowTheHandshakeBound},
+         kBelowTheRequestBounds},
         // The global set-up asks the host's abort while it waits.
         {"ae-host, the handshake of an application that never connects",
          AE_HOST_TOOL,
          SIGTERM,
          aeNeverConnecting,
-         waitsForTheHandshake,
+         logHolds(kHandshakeSent),
          Application::Running,
          {},
          {},
-         kBelowTheHandshakeBound},
+         kBelowTheRequestBounds},
         // A render command sets the connection up anew and asks the host's abort.
         {"ae-host, the handshake of a replacement that never connects",
          AE_HOST_TOOL,
          SIGINT,
-         aeReplacementNeverConnecting,
-         [](const std::string& log, const ScopedTestEnvironment&, pid_t) {
-             return countLines(log, kHandshakeSent) >= 2;
-         },
+         [](ScopedTestEnvironment& environment) { return aeReplacedBy(environment, kNeverConnects); },
+         logHolds(kHandshakeSent, 2),
          Application::Running,
          {"f0.png"},
          {},
-         kBelowTheHandshakeBound},
+         kBelowTheRequestBounds},
+        // The replacement learns the host code, and that request asks the host's abort too.
+        {"ae-host, the host code of a replacement that answers only the handshake",
+         AE_HOST_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) {
+             return aeReplacedBy(environment, peerBehaving("silent-after-handshake"));
+         },
+         logHolds(kParamsSetupSent, 2),
+         Application::Running,
+         {"f0.png"},
+         {},
+         kBelowTheRequestBounds},
+        // The parameter commands ask the host's abort while they wait, as a
+        // render does; the application is one that hangs once it is set up.
+        {"ae-host, the parameter set-up of an application that answers only the handshake",
+         AE_HOST_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) { return aeWithPeer(environment, "silent-after-handshake"); },
+         logHolds(kParamsSetupSent),
+         Application::Running,
+         {},
+         {},
+         kBelowTheRequestBounds},
+        {"ae-host, the user-interface update of an application that answers only its set-up",
+         AE_HOST_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) { return aeWithPeer(environment, "silent-after-params-setup"); },
+         logHolds(kUpdateUiSent),
+         Application::Running,
+         {},
+         {},
+         kBelowTheRequestBounds},
         // Painting or waiting for the FIFO's reader: either way it ends alike.
         {"paint-image, a FIFO output without a reader",
          PAINT_IMAGE_TOOL,

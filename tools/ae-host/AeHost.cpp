@@ -52,6 +52,10 @@ void AeHost::load()
 
 void AeHost::unload()
 {
+    const int handles = suites_.liveHandles();
+    if (module_ && pluginEnded_ && handles > 0)
+        errors_ << "ae-host: the plug-in left " << handles << (handles == 1 ? " handle" : " handles")
+                << " allocated at its end\n";
     entry_ = nullptr;
     module_.reset();
 }
@@ -98,6 +102,8 @@ PF_Err AeHost::call(std::int32_t cmd, const CommandRecords& records)
         const FakeSuites::CallScope scope(suites_);
         error = entry_(cmd, records.in_data, records.out_data, records.params, records.output, records.extra);
     }
+    if (cmd == PF_Cmd_GLOBAL_SETUP || cmd == PF_Cmd_GLOBAL_SETDOWN)
+        pluginEnded_ = cmd == PF_Cmd_GLOBAL_SETDOWN || error != PF_Err_NONE;
     if (cmd == PF_Cmd_GLOBAL_SETDOWN)
         globalData_ = nullptr;  // the plug-in disposed of it
     else if (!globalData_ && records.out_data && records.out_data->global_data)

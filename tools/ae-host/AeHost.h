@@ -49,6 +49,10 @@ public:
     // Loads the bundle of the options and finds its EntryPointFunc. Throws
     // LoadedBundle::Error naming the problem.
     void load();
+    // Unloads the plug-in. When it has ended (global set-down, or a global
+    // set-up that failed, after which it gets no command), the handles it
+    // still holds are reported: "ae-host: the plug-in left N handles
+    // allocated at its end".
     void unload();
 
     // The effect instances, as many as the options ask (at least one).
@@ -160,6 +164,8 @@ private:
     PF_OutData lastOut_ {};
     std::optional<std::int32_t> nestedCommand_;
     int unbalancedCommands_ = 0;
+    // The last global command was the set-down or a failed set-up.
+    bool pluginEnded_ = false;
     std::function<bool()> stopped_;
     // Failure lines are written one at a time; the render failure reported
     // for the frame under way.

@@ -60,7 +60,8 @@ public:
     PF_InteractCallbacks interactCallbacks() const;
 
     // abort (PF_ABORT) answers PF_Interrupt_CANCEL once `aborted` holds: the
-    // host wants what the plug-in waits for given up. Set before any command.
+    // host wants what the plug-in waits for given up. Set between commands,
+    // never while one runs.
     void setAbortCondition(std::function<bool()> aborted) { aborted_ = std::move(aborted); }
 
     // The plug-in gets a refusal whenever it asks for a suite of this name.

@@ -263,6 +263,17 @@ void exitAfter(Message& request, std::int32_t type)
         std::_Exit(0);
 }
 
+// Answers the handshake as echo does (and, when `describes`, the parameter
+// set-up with a description of no parameters) and nothing else: an
+// application that hangs once it is set up.
+void silentAfterSetUp(const Message& request, bool describes)
+{
+    if (request.type == M2S_Handshake)
+        answerHandshake(request);
+    else if (describes && request.type == M2S_ParamsSetup)
+        answer(request, S2M_ParamStr, nullptr, 0);
+}
+
 void duplicate(const Message& request)
 {
     const std::int32_t type = answerTypeOf(request.type);
@@ -306,6 +317,10 @@ MessageHandler handlerFor(const std::string& behaviour)
         act = [](Message& request) { exitAfter(request, M2S_Render); };
     else if (behaviour == "exit-after-handshake")
         act = [](Message& request) { exitAfter(request, M2S_Handshake); };
+    else if (behaviour == "silent-after-handshake")
+        act = [](Message& request) { silentAfterSetUp(request, false); };
+    else if (behaviour == "silent-after-params-setup")
+        act = [](Message& request) { silentAfterSetUp(request, true); };
     else if (behaviour == "quit")
         act = [](Message&) { endConnection(); };
     else

@@ -36,6 +36,11 @@ class StopSignals;
 //             process (SIGSTOP) or kills it (SIGKILL), an edit
 //             (M2S_ParamChanged) kills it; a render, or the handshake, is
 //             answered and then the process ends (exit status 0)
+//   silent-after-handshake, silent-after-params-setup
+//             answer the handshake as echo does (and the parameter set-up
+//             with a description of no parameters) and never answer
+//             anything else, not even M2S_Quit: an application that hangs
+//             once it is set up
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop);
