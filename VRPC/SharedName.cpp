@@ -20,6 +20,9 @@ namespace {
 // The name, its terminating zero included, fits into 1,024 bytes.
 constexpr std::size_t kSharedNameCapacity = 1024;
 constexpr char kNameTemplate[] = "orvel-XXXXXX";
+// The longest folder name that leaves room for a separator, the template and
+// the terminating zero: 1,010 bytes (a final separator not counted).
+constexpr std::size_t kLongestFolderName = kSharedNameCapacity - 1 - (sizeof kNameTemplate - 1) - 1;
 
 // The folder of the channel files and the variable that named it.
 struct ChannelFolder {
@@ -39,22 +42,54 @@ ChannelFolder channelFolder()
     return {"/tmp", nullptr};
 }
 
-// A folder the user chose is not made when it is missing: a misspelt name or
-// a disk not mounted would otherwise put the channel files where nobody
-// meant them to be. The refusal names the variable to mend.
-std::string missingFolderText(const ChannelFolder& folder)
+// What keeps the channel files out of their folder.
+enum class FolderFault { Missing, NotAFolder, NoFileCanBeMade, NameTooLong };
+
+// The refusal names the variable to mend and the folder it gives. A folder
+// the user chose is not made when it is missing: a misspelt name or a disk
+// not mounted would otherwise put the channel files where nobody meant them
+// to be. `reason` is the system's word for NoFileCanBeMade.
+std::string refusalText(const ChannelFolder& folder, FolderFault fault, const std::string& reason = {})
 {
-    if (folder.variable)
-        return std::string(folder.variable) + " names " + folder.path + ", which does not exist";
-    return "the folder " + folder.path + " does not exist";
+    const std::string& path = folder.path;
+    const std::string limit = std::to_string(kLongestFolderName) + " bytes a channel-file folder may have";
+    if (folder.variable) {
+        const std::string variable = folder.variable;
+        switch (fault) {
+        case FolderFault::Missing:
+            return variable + " names " + path + ", which does not exist";
+        case FolderFault::NotAFolder:
+            return variable + " names " + path + ", which is not a folder";
+        case FolderFault::NoFileCanBeMade:
+            return variable + " names " + path + ", a folder in which no files can be made: " + reason;
+        case FolderFault::NameTooLong:
+            // The reason before the long name, which a host may cut short.
+            return variable + " names a folder whose name is longer than the " + limit + ": " + path;
+        }
+    }
+    switch (fault) {
+    case FolderFault::Missing:
+        return "the folder " + path + " does not exist";
+    case FolderFault::NotAFolder:
+        return path + " is not a folder";
+    case FolderFault::NoFileCanBeMade:
+        return "no files can be made in the folder " + path + ": " + reason;
+    case FolderFault::NameTooLong:
+        break;
+    }
+    return "the folder name is longer than the " + limit + ": " + path;
 }
 
-std::string mkstempFailureText(const ChannelFolder& folder, const std::string& pattern)
+// Why mkstemp could make no file in the folder, `error` being its errno.
+std::string mkstempRefusal(const ChannelFolder& folder, int error)
 {
-    std::string text = "sharedName() : mkstemp failed for " + pattern;
-    if (folder.variable)
-        text += ", in the folder " + std::string(folder.variable) + " names";
-    return text;
+    struct stat status {};
+    const bool found = ::stat(folder.path.c_str(), &status) == 0;
+    if (!found && (errno == ENOENT || errno == ENOTDIR))
+        return refusalText(folder, FolderFault::Missing);
+    if (found && !S_ISDIR(status.st_mode))
+        return refusalText(folder, FolderFault::NotAFolder);
+    return refusalText(folder, FolderFault::NoFileCanBeMade, std::generic_category().message(error));
 }
 
 std::string makeSharedName()
@@ -64,15 +99,19 @@ std::string makeSharedName()
     if (pattern.back() != '/' && pattern.back() != '\\')
         pattern += '/';
     pattern += kNameTemplate;
-    if (pattern.size() >= kSharedNameCapacity)
-        throw std::runtime_error("sharedName() : folder name too long: " + pattern);
+    if (pattern.size() >= kSharedNameCapacity) {
+        thunkLog("sharedName() : folder name too long: %s\n", pattern.c_str());
+        throw std::runtime_error(refusalText(folder, FolderFault::NameTooLong));
+    }
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
-        throw std::runtime_error(missingFolderText(folder));
-    if (fd < 0)
-        throw std::system_error(errno, std::generic_category(), mkstempFailureText(folder, pattern));
+    if (fd < 0) {
+        const int error = errno;
+        thunkLog("sharedName() : mkstemp failed for %s: %s\n", pattern.c_str(),
+                 std::generic_category().message(error).c_str());
+        throw std::runtime_error(mkstempRefusal(folder, error));
+    }
     ::close(fd);
     return buffer.data();
 }

@@ -9,6 +9,7 @@
 
 #include "tools/host-support/FrameImage.h"
 
+#include "filter/CoreBudget.h"
 #include "filter/FilterCore.h"
 #include "filter/StrokeContext.h"
 #include "service/FilterSettingsMapping.h"
@@ -305,8 +306,11 @@ int main(int argc, char* argv[])
     }
     const FrameImage frame = resampleFrame(photo, options.width, options.height);
     const FilterSettings settings = Pentimor::mapFilterSettings(Pentimor::kDefaultParamSettings);
-    std::printf("%s resampled to %d x %d, \"Default\" sliders, %u cores\n", qPrintable(options.photo), frame.width,
-                frame.height, std::thread::hardware_concurrency());
+    // The cores this process may run on, as the filter counts them: under
+    // taskset fewer than the machine has.
+    const int cores = Pentimor::Filter::usableCores();
+    std::printf("%s resampled to %d x %d, \"Default\" sliders, %d %s\n", qPrintable(options.photo), frame.width,
+                frame.height, cores, cores == 1 ? "core" : "cores");
     measureOneFrame(frame, settings, options);
     for (int atOnce : options.atOnce)
         if (atOnce > 0)

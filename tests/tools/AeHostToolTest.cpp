@@ -277,9 +277,9 @@ TEST(AeHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{environment.path("nowhere"), in, out}, 1, "ae-host: no bundle at " + environment.path("nowhere")},
     };
     const Pentimor::Test::PictureRun run = {{bundle, in}, [](const std::string&) { return "About:"; }};
-    const std::vector<Pentimor::Test::CommandCase> missingFolder = Pentimor::Test::missingChannelFolderCases(
+    const std::vector<Pentimor::Test::CommandCase> folderRefusals = Pentimor::Test::channelFolderRefusalCases(
         environment, run, "ae-host: GLOBAL_SETUP (cmd 1) failed with error 517: Exception caught: ");
-    cases.insert(cases.end(), missingFolder.begin(), missingFolder.end());
+    cases.insert(cases.end(), folderRefusals.begin(), folderRefusals.end());
     Pentimor::Test::runCommandTable(AE_HOST_TOOL, environment, run, cases);
 }
 

@@ -142,9 +142,9 @@ TEST_F(OfxHostTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{foreign, in, out}, 1, "ofx-host: " + foreign + " holds a plug-in of another API or version"},
     };
     const PictureRun run = {{bundle, in}, [](const std::string&) { return ""; }};
-    const std::vector<CommandCase> missingFolder = missingChannelFolderCases(environment_, run,
-                                                                             "ofx-host: OfxMessageError: ");
-    cases.insert(cases.end(), missingFolder.begin(), missingFolder.end());
+    const std::vector<CommandCase> folderRefusals = channelFolderRefusalCases(environment_, run,
+                                                                              "ofx-host: OfxMessageError: ");
+    cases.insert(cases.end(), folderRefusals.begin(), folderRefusals.end());
     runCommandTable(OFX_HOST_TOOL, environment_, run, cases);
 }
 

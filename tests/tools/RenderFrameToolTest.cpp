@@ -87,8 +87,8 @@ TEST(RenderFrameTool, CommandLinesGiveTheirStatusFirstLineAndNoStrayFile)
         {{"--list-presets", in, out}, 2, "render-frame: --list-presets takes no pictures"},
     };
     const PictureRun run = {{in}, [](const std::string& output) { return output; }};
-    const std::vector<CommandCase> missingFolder = missingChannelFolderCases(environment, run, "render-frame: ");
-    cases.insert(cases.end(), missingFolder.begin(), missingFolder.end());
+    const std::vector<CommandCase> folderRefusals = channelFolderRefusalCases(environment, run, "render-frame: ");
+    cases.insert(cases.end(), folderRefusals.begin(), folderRefusals.end());
     runCommandTable(RENDER_FRAME_TOOL, environment, run, cases);
 }
 

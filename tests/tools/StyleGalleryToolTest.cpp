@@ -61,6 +61,8 @@ TEST(StyleGalleryTool, WritesOneSheetPerStyleAndScaleTheSameOnEveryRun)
                                    QStringLiteral("--scale"), QStringLiteral("1")};
     const GalleryRun run = runGallery(QStringList {QStringLiteral("--out"), first} + arguments);
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // The offscreen platform's notices about window hints are not shown.
+    EXPECT_FALSE(run.errors.contains(QLatin1String("This plugin does not support"))) << run.errors.toStdString();
     const QStringList names = {QStringLiteral("OrvelStyle@2x.png"), QStringLiteral("OrvelStyle@1x.png"),
                                QStringLiteral("ModernStyle@2x.png"), QStringLiteral("ModernStyle@1x.png")};
     ASSERT_EQ(run.written.size(), names.size()) << run.written.join(QLatin1Char(' ')).toStdString();

@@ -201,13 +201,20 @@ std::vector<CommandCase> sharedCases(const std::string& toolName, ScopedTestEnvi
 
 }  // namespace
 
-std::vector<CommandCase> missingChannelFolderCases(const ScopedTestEnvironment& environment, const PictureRun& run,
+std::vector<CommandCase> channelFolderRefusalCases(const ScopedTestEnvironment& environment, const PictureRun& run,
                                                    const std::string& before)
 {
     const std::string missing = environment.path("missing/channels");
+    const std::string file = environment.path("a-file");
+    // Over 1,010 bytes, whatever the test folder.
+    std::string tooLong = environment.path("long");
+    for (int level = 0; level < 5; ++level)
+        tooLong += "/" + std::string(203, 'd');
     const std::vector<std::string> arguments = joined(run.inputs, {environment.path("out/out.png")});
     const std::string parent = environment.path("missing");
     const auto notMade = [parent] { EXPECT_FALSE(fs::exists(parent)); };
+    const auto makeFile = [file] { writeFile(file, ""); };
+    const auto onlyTheFile = [file] { EXPECT_EQ(readFile(file), ""); };
     return {
         {arguments,
          1,
@@ -223,6 +230,29 @@ std::vector<CommandCase> missingChannelFolderCases(const ScopedTestEnvironment& 
          {},
          notMade,
          {{"ORVEL_RPC_DIR", std::nullopt}, {"TMPDIR", missing}}},
+        {arguments,
+         1,
+         before + "ORVEL_RPC_DIR names " + file + ", which is not a folder",
+         {},
+         makeFile,
+         onlyTheFile,
+         {{"ORVEL_RPC_DIR", file}}},
+        {arguments,
+         1,
+         before + "ORVEL_RPC_DIR names /proc, a folder in which no files can be made: No such file or directory",
+         {},
+         {},
+         {},
+         {{"ORVEL_RPC_DIR", "/proc"}}},
+        {arguments,
+         1,
+         before
+             + "ORVEL_RPC_DIR names a folder whose name is longer than the 1010 bytes a channel-file folder "
+               "may have: ",
+         {},
+         {},
+         {},
+         {{"ORVEL_RPC_DIR", tooLong}}},
     };
 }
 

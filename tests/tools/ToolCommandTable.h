@@ -49,12 +49,13 @@ struct PictureRun {
 // damaged, in place of the input; an output name of 255 bytes and one too
 // long; a folder no file can be made in; and a replaced output that keeps
 // its mode and owner, a new one the mode the umask gives.
-// The cases of a tool that starts the render application: ORVEL_RPC_DIR
-// naming a folder that does not exist, and TMPDIR doing so while
-// ORVEL_RPC_DIR is unset. The run is refused with the first line `before`
-// followed by "<variable> names <folder>, which does not exist" (exit 1),
-// and the folder is not made.
-std::vector<CommandCase> missingChannelFolderCases(const ScopedTestEnvironment& environment, const PictureRun& run,
+// The cases of a tool that starts the render application with a channel
+// folder it must refuse: ORVEL_RPC_DIR naming a folder that does not exist,
+// TMPDIR doing so while ORVEL_RPC_DIR is unset, ORVEL_RPC_DIR naming a file,
+// /proc (no files can be made in it) and a folder name too long. The run is
+// refused with the first line `before` followed by the variable, the folder
+// and what is wrong with it (exit 1), and nothing is made.
+std::vector<CommandCase> channelFolderRefusalCases(const ScopedTestEnvironment& environment, const PictureRun& run,
                                                    const std::string& before);
 
 void runCommandTable(const std::string& tool, ScopedTestEnvironment& environment, const PictureRun& run,

@@ -2,6 +2,7 @@
 #include "PeerProcess.h"
 #include "VrpcTestFixture.h"
 
+#include "tests/support/FileText.h"
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/Pump.h"
 
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 
 using namespace Orvel::VRPC;
 using Pentimor::Test::PeerProcess;
+using Pentimor::Test::readFile;
 
 namespace {
 
@@ -51,6 +54,25 @@ T readAt(const std::string& path, off_t offset)
     return value;
 }
 
+// The longest folder name the channel files may have, a final separator not
+// counted: their names (folder, separator, "orvel-" and six characters, and
+// a suffix added later) must fit into 1,023 bytes.
+constexpr std::size_t kLongestChannelFolder = 1010;
+
+// `base` followed by folders of 200 bytes and less, `length` bytes in all.
+std::string pathOfLength(const std::string& base, std::size_t length)
+{
+    std::string path = base;
+    while (path.size() < length) {
+        const std::size_t left = length - path.size() - 1;
+        std::size_t segment = std::min<std::size_t>(left, 200);
+        if (left - segment == 1)
+            --segment;  // room for a last folder of one byte
+        path += '/' + std::string(segment, 'd');
+    }
+    return path;
+}
+
 std::vector<std::string> filesIn(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -63,8 +85,10 @@ TEST_F(ChannelFileTest, SharedNameTakesItsFolderFromTheEnvironment)
 {
     const std::string dir = environment.path("chosen");
     const std::string other = environment.path("other");
+    const std::string longest = pathOfLength(environment.path("long"), kLongestChannelFolder);
     std::filesystem::create_directories(dir);
     std::filesystem::create_directories(other);
+    std::filesystem::create_directories(longest);
     struct Case {
         PeerProcess::EnvironmentChanges variables;
         std::string folder;
@@ -78,6 +102,9 @@ TEST_F(ChannelFileTest, SharedNameTakesItsFolderFromTheEnvironment)
          dir + "/"},
         {{{"ORVEL_RPC_DIR", std::nullopt}, {"TMPDIR", std::nullopt}, {"TMP", std::nullopt}, {"TEMP", std::nullopt}},
          "/tmp/"},
+        // The longest folder name that fits, with and without a final separator.
+        {{{"ORVEL_RPC_DIR", longest}}, longest + "/"},
+        {{{"ORVEL_RPC_DIR", longest + "/"}}, longest + "/"},
     };
     for (const Case& c : cases) {
         PeerProcess peer({"name"}, c.variables);
@@ -94,32 +121,59 @@ TEST_F(ChannelFileTest, SharedNameTakesItsFolderFromTheEnvironment)
     EXPECT_EQ(filesIn(dir).size(), 5u);
 }
 
-TEST_F(ChannelFileTest, SharedNameFailsNamingTheVariableWhenNoUniqueFileCanBeMade)
+TEST_F(ChannelFileTest, SharedNameFailsNamingTheVariableAndWhatIsWrongWithItsFolder)
 {
     const std::string missing = environment.path("missing-folder");
     const std::string file = environment.path("a-file");
+    const std::string tooLong = pathOfLength(environment.path("long"), kLongestChannelFolder + 1);
+    const std::string readOnly = environment.path("read-only");
     makeFile(file, 0);
+    std::filesystem::create_directories(readOnly);
+    ::chmod(readOnly.c_str(), 0500);
+    const std::string longerThanTheLimit =
+        "ORVEL_RPC_DIR names a folder whose name is longer than the 1010 bytes a channel-file folder may have: ";
     struct Case {
         PeerProcess::EnvironmentChanges variables;
         std::string error;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {{{"ORVEL_RPC_DIR", missing}}, "ORVEL_RPC_DIR names " + missing + ", which does not exist"},
         {{{"ORVEL_RPC_DIR", missing + "/"}}, "ORVEL_RPC_DIR names " + missing + "/, which does not exist"},
         {{{"ORVEL_RPC_DIR", std::nullopt}, {"TMPDIR", missing + "/deeper"}},
          "TMPDIR names " + missing + "/deeper, which does not exist"},
-        {{{"ORVEL_RPC_DIR", file}},
-         "sharedName() : mkstemp failed for " + file
-             + "/orvel-XXXXXX, in the folder ORVEL_RPC_DIR names: Not a directory"},
+        {{{"ORVEL_RPC_DIR", file + "/deeper"}}, "ORVEL_RPC_DIR names " + file + "/deeper, which does not exist"},
+        {{{"ORVEL_RPC_DIR", file}}, "ORVEL_RPC_DIR names " + file + ", which is not a folder"},
+        {{{"ORVEL_RPC_DIR", std::nullopt}, {"TMPDIR", std::nullopt}, {"TMP", file}},
+         "TMP names " + file + ", which is not a folder"},
+        // A folder of the kernel's that takes no new files, not even from the super-user.
+        {{{"ORVEL_RPC_DIR", "/proc"}},
+         "ORVEL_RPC_DIR names /proc, a folder in which no files can be made: No such file or directory"},
+        {{{"ORVEL_RPC_DIR", tooLong}}, longerThanTheLimit + tooLong},
+        {{{"ORVEL_RPC_DIR", tooLong + "/"}}, longerThanTheLimit + tooLong + "/"},
     };
+    // The super-user may make files in a folder without write permission.
+    if (::geteuid() != 0)
+        cases.push_back(
+            {{{"ORVEL_RPC_DIR", readOnly}},
+             "ORVEL_RPC_DIR names " + readOnly + ", a folder in which no files can be made: Permission denied"});
+    // The log the fixture gives every peer.
+    const std::string log = environment.path("peer.log");
     for (const Case& c : cases) {
+        std::filesystem::remove(log);
         PeerProcess peer({"name"}, c.variables);
         const std::string output = peer.readRest();
         EXPECT_EQ(peer.wait(), 2);
         EXPECT_NE(output.find(c.error), std::string::npos) << output;
+        // The developer's words stay in the plug-in log.
+        EXPECT_EQ(output.find("sharedName"), std::string::npos) << output;
+        EXPECT_EQ(output.find("mkstemp"), std::string::npos) << output;
+        EXPECT_NE(readFile(log).find("]: sharedName() : "), std::string::npos) << readFile(log);
     }
-    // The missing folder was not made.
+    // Nothing was made where the variables pointed.
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(std::filesystem::exists(environment.path("long")));
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+    ::chmod(readOnly.c_str(), 0700);
 }
 
 TEST_F(ChannelFileTest, CreatorMakesAPrivateFileWithTheInitialHeader)

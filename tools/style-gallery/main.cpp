@@ -2,6 +2,7 @@
 // family, one PNG sheet per style and scale. Runs without a display.
 #include "GalleryOptions.h"
 #include "GallerySheet.h"
+#include "PlatformNoticeFilter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     // The text is in the application font, as the render application shows it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the tool prints is the sheets it wrote and real warnings.
+    const PlatformNoticeFilter noticeFilter;
     // Read before QApplication, which takes "--style NAME" for itself.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
