@@ -36,6 +36,18 @@ class StopSignals;
 //             process (SIGSTOP) or kills it (SIGKILL), an edit
 //             (M2S_ParamChanged) kills it; a render, or the handshake, is
 //             answered and then the process ends (exit status 0)
+//   parallel-echo
+//             as echo, but every request is answered by one of four
+//             threads, which write into the channel at once
+//   count-on-render, count-held-on-render
+//             answer as echo does, except: a render makes the process
+//             post the count of waiting answers again and again without
+//             writing one (after one stray answer written whole, for
+//             count-held-on-render) until the connection ends; prints
+//             "posting"
+//   raise-slot-on-render
+//             as echo, but before it answers a render the process sets
+//             its reply channel's slot as if the channel held 1000 answers
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop);
