@@ -508,7 +508,9 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
 // once, whatever the count says, and the connection ends as at any end of
 // the peer: the receiver ends, so that a request sent after the end fails at
 // once as unread. The receiver reads either once the end is noted or all
-// along, while the peer still runs.
+// along, before the end is noted: then the count that stands after the
+// message is a live peer's breach of the protocol, which ends the
+// connection, and the requests fail with it.
 TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
 {
     using End = BrokerBase::RequestEnd;
@@ -552,6 +554,10 @@ TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
         const int peer = endedWriter(broker.incomingPump().path(), c.reply ? token : 0,
                                      c.reply ? S2M_Rendered : 999, UINT32_MAX);
         ASSERT_GE(peer, 0);
+        const bool breach = c.start == Start::WithBroker;
+        if (breach) {
+            ASSERT_TRUE(eventually([&] { return broker.breach().has_value(); }));
+        }
         broker.watchPeerExit(peer);
         ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
         broker.startReceiver();
@@ -559,12 +565,12 @@ TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
         if (c.requestWaiting) {
             ASSERT_TRUE(ends(sender));
             const BrokerBase::RequestResult result = sender.get();
-            EXPECT_EQ(result.end, c.reply ? End::Answered : End::PeerEnded);
+            EXPECT_EQ(result.end, c.reply ? End::Answered : breach ? End::Breach : End::PeerEnded);
             EXPECT_EQ(text(result.reply), c.reply ? "ZZZZZ" : "");
         }
         std::future<BrokerBase::RequestResult> afterTheEnd = request();
         ASSERT_TRUE(ends(afterTheEnd));
-        EXPECT_EQ(afterTheEnd.get().end, End::NotRead);
+        EXPECT_EQ(afterTheEnd.get().end, breach ? End::Breach : End::NotRead);
         EXPECT_EQ(handed, c.reply ? 0 : 1);
     }
 }
