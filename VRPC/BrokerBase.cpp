@@ -284,7 +284,7 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
     // first; without either, only the sender's giving up stops a write.
     const bool written = writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn);
     if (!written && !peerExited_)
-        return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::Abandoned};
+        return ended(shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::Abandoned);
     // A request the peer's end kept out of the channel waits as well until
     // the receiver has handed on what the peer left: its sender may end the
     // connection on this failure, which would drop a reply still unread.
@@ -292,12 +292,42 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
     if (std::optional<Message> answer = awaitReply(registration.waiter(), wait, abandoned))
         return {std::move(*answer), RequestEnd::Answered};
     if (peerExited_)
-        return {Message(), !written || unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded};
+        return ended(!written || unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded);
     if (abandoned && !shutdown_ && !wait.over()) {
         thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
-        return {Message(), RequestEnd::Abandoned};
+        return ended(RequestEnd::Abandoned);
     }
-    return {Message(), shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut};
+    return ended(shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut);
+}
+
+// A request that ended without its reply, for the reason `end` gives, unless
+// the peer's breach of the protocol ended the connection: that comes first,
+// also before the peer's end (a peer that broke it is ended by its master).
+BrokerBase::RequestResult BrokerBase::ended(RequestEnd end) const
+{
+    RequestResult result {Message(), end};
+    if (const std::optional<ChannelBreach> broken = breach()) {
+        result.end = RequestEnd::Breach;
+        result.breach = *broken;
+    }
+    return result;
+}
+
+std::optional<ChannelBreach> BrokerBase::breach() const
+{
+    std::lock_guard<std::mutex> lock(breachMutex_);
+    return breach_;
+}
+
+// Noted before the connection ends, so that every request the end wakes
+// finds it.
+void BrokerBase::endOnBreach(const ChannelBreach& breach)
+{
+    {
+        std::lock_guard<std::mutex> lock(breachMutex_);
+        breach_ = breach;
+    }
+    endConnection();
 }
 
 // The reply; none when the connection ended (also because the peer's process
@@ -377,20 +407,36 @@ bool BrokerBase::messageLeftByEndedPeer(bool taken)
     return !incoming_.isShut();
 }
 
-// Whether the count just taken stands for a message. A writer takes the
-// channel's slot before it posts the count, and the receiver gives the slot
-// back only after reading: a count while the slot is free was posted without
-// a message (a broken or hostile peer may leave any count). Such a count is
-// dropped whole, so that the receiver neither reads a message twice nor spins
-// on the count. A slot freed by a shutdown is left to the shutdown.
-bool BrokerBase::countStandsForMessage()
+// Whether the count just taken stands for a message. Every writer of this
+// system takes the channel's one slot before it writes and posts the count
+// after, and the reader gives the slot back only after it has read, so the
+// slot stands at 0 from a count's post until that message is read; only a
+// shutdown also posts the slot, after it has marked the channel shut. A
+// count met with the slot free was posted without a message, and a slot
+// above one was raised by the peer: a live peer thus broke the protocol and
+// the connection ends at once, with one line, whatever it keeps posting. A
+// peer that has ended may have left any count: it is dropped, as the
+// receiver ends anyway.
+bool BrokerBase::countStandsForMessage(bool lastMessage)
 {
-    if (incoming_.slotTaken())
+    const std::uint32_t slot = incoming_.emptySemaphore().count();
+    if (slot == 0)
         return true;
-    if (!incoming_.isShut()) {
+    // Read after the slot: a shutdown marks the channel before it posts.
+    if (incoming_.isShut())
+        return false;
+    if (lastMessage) {
         const std::uint32_t rest = incoming_.fullSemaphore().takeAll();
         thunkLog("BrokerBase::receiver() : a count of %llu without a message, dropped\n",
                  static_cast<unsigned long long>(rest) + 1);
+        return false;
+    }
+    if (slot == 1) {
+        thunkLog("BrokerBase::receiver() : a count without a message, connection shut\n");
+        endOnBreach({ChannelBreach::Kind::CountWithoutMessage});
+    } else {
+        thunkLog("BrokerBase::receiver() : the slot raised to %u, connection shut\n", slot);
+        endOnBreach({ChannelBreach::Kind::SlotAboveOne});
     }
     return false;
 }
@@ -411,7 +457,7 @@ void BrokerBase::receiveMessages()
         const bool lastMessage = shutdown_.load();
         if (lastMessage && !messageLeftByEndedPeer(result == ChannelSemaphore::WaitResult::Taken))
             return;
-        if (!countStandsForMessage()) {
+        if (!countStandsForMessage(lastMessage)) {
             if (lastMessage)
                 return;
             continue;
@@ -423,7 +469,11 @@ void BrokerBase::receiveMessages()
         if (header.size < 0 || header.size > kLargestPayload) {
             thunkLog("BrokerBase::receiver() : invalid size %d of message type %d, connection shut\n", header.size,
                      header.type);
-            endConnection();
+            // An ended peer's last message: its end tells the requests why.
+            if (lastMessage)
+                endConnection();
+            else
+                endOnBreach({ChannelBreach::Kind::InvalidSize, header.size});
             return;
         }
         Message message;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VRPC/ChannelBreach.h"
 #include "VRPC/CountedWait.h"
 #include "VRPC/Message.h"
 #include "VRPC/NameReservation.h"
@@ -34,8 +35,9 @@ using MessageHandler = boost::function<void(Message&)>;
 // the Master's process is gone. A message the peer's process wrote whole
 // before it ended is still handed on: the receiver reads it before it ends,
 // and a sender whose reply it is gets it. A connection ended from this side
-// ends at once. A count of waiting messages that no written message backs
-// is dropped unread.
+// ends at once. A peer that breaks the channel protocol (a count of waiting
+// messages that no written message backs, a slot raised above one, a size
+// no message can have) ends the connection at once.
 class BrokerBase {
 public:
     // When the receiver thread starts: with the broker, or only on
@@ -76,10 +78,12 @@ public:
         TimedOut,         // no reply within the bound; the connection is still up
         ConnectionEnded,  // the connection ended otherwise
         Abandoned,        // the sender gave up waiting; the connection is still up
+        Breach,           // the peer broke the channel protocol, which ended the connection
     };
     struct RequestResult {
         Message reply;  // the empty record unless Answered
         RequestEnd end;
+        ChannelBreach breach {};  // what the peer did, for Breach
     };
 
     // A synchronous send that reports why it ended instead of acting on it:
@@ -116,6 +120,10 @@ public:
     // True once this broker's connection has ended.
     bool connectionEnded() const { return shutdown_.load(); }
 
+    // How the peer broke the channel protocol, which ended the connection;
+    // none while it kept to it.
+    std::optional<ChannelBreach> breach() const;
+
     bool isMaster() const { return isMaster_; }
     const std::string& basename() const { return basename_; }
     Pump& incomingPump() { return incoming_; }
@@ -130,7 +138,9 @@ private:
     bool unreadAfterPeerExit(std::uint64_t token) const;
     bool nothingMoreArrives() const;
     bool messageLeftByEndedPeer(bool taken);
-    bool countStandsForMessage();
+    bool countStandsForMessage(bool lastMessage);
+    void endOnBreach(const ChannelBreach& breach);
+    RequestResult ended(RequestEnd end) const;
     void peerProcessEnded();
     void stopExitWatch();
     void receiver() noexcept;
@@ -160,6 +170,8 @@ private:
     std::atomic<bool> shutPosted_ {false};
     // The receiver thread has handed on its last message.
     std::atomic<bool> receiverEnded_ {false};
+    mutable std::mutex breachMutex_;
+    std::optional<ChannelBreach> breach_;
     std::mutex exitWatchMutex_;
     std::unique_ptr<ProcessExitWatch> exitWatch_;
     WaiterTable waiters_;

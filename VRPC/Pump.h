@@ -26,9 +26,6 @@ public:
     ChannelSemaphore emptySemaphore() const { return ChannelSemaphore(&header_->s_empty); }
     // Reader's semaphore: a message waits.
     ChannelSemaphore fullSemaphore() const { return ChannelSemaphore(&header_->s_full); }
-    // True while a writer holds the channel's one slot: it has taken the
-    // writer's semaphore, and the reader has not given it back since.
-    bool slotTaken() const { return emptySemaphore().count() == 0; }
 
     bool isShut() const;
     // Marks the channel shut and wakes every reader and writer waiting on it.

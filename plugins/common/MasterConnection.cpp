@@ -1,6 +1,7 @@
 #include "plugins/common/MasterConnection.h"
 
 #include "plugins/common/ApplicationLog.h"
+#include "plugins/common/ProtocolBreachText.h"
 #include "plugins/common/RequestBounds.h"
 
 #include "VRPC/ProcessQueries.h"
@@ -132,20 +133,30 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
         VRPC::thunkLog("request %d cancelled by the host\n", type);
         throw RequestCancelled();
     }
-    const std::string text = failureOf(result.end, bound, start);
+    const std::string text = failureOf(result, bound, start);
     VRPC::thunkLog("request %d failed: %s\n", type, text.c_str());
     // Once broker_ has ended (in failureOf), every request of that broker
     // has told whether the application had read it.
     using End = VRPC::BrokerBase::RequestEnd;
     const bool resendable = result.end == End::NotRead && !broker_.peerEndFailedARequest();
-    const bool applicationEnded = result.end == End::NotRead || result.end == End::PeerEnded;
-    throw RequestFailed(text, resendable, applicationEnded && !resendable && !claimEnd(start));
+    // Every request that the application's end or breach failed tells the
+    // same story; the first one tells it.
+    const bool sharedEnd = result.end == End::NotRead || result.end == End::PeerEnded || result.end == End::Breach;
+    throw RequestFailed(text, resendable, sharedEnd && !resendable && !claimEnd(start));
 }
 
-std::string MasterConnection::failureOf(VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound,
+std::string MasterConnection::failureOf(const VRPC::BrokerBase::RequestResult& result, std::chrono::seconds bound,
                                         std::uint64_t start)
 {
     using End = VRPC::BrokerBase::RequestEnd;
+    const End end = result.end;
+    if (end == End::Breach) {
+        // The connection has ended; an application that broke its protocol
+        // is not left running (it may go on posting).
+        child_.kill();
+        broker_.end();
+        return protocolBreachText(result.breach);
+    }
     if (end == End::TimedOut) {
         // Alive but not answering: it is ended, and its channel files go.
         child_.kill();

@@ -19,7 +19,8 @@ namespace Pentimor::Plugins {
 // A request the render application did not answer, with the reason as its
 // text: "render application exited with status 1" (or "was killed by signal
 // N", followed by the last error lines of its log), "render application did
-// not answer within N s", or the end of the connection.
+// not answer within N s", "render application broke the connection
+// protocol: ..." with what it did, or the end of the connection.
 class RequestFailed : public std::runtime_error {
 public:
     RequestFailed(const std::string& text, bool notRead, bool repeated = false)
@@ -116,11 +117,13 @@ public:
     // on this connection has been answered (RenderTurns). When none comes, the application that timed out is killed, the broker ends (its
     // channel files are removed), a log line is written and RequestFailed
     // is thrown. When the application ends, every request waiting for it
-    // fails with the same text (describeEnd); a request begun after another
-    // ended the connection, with "the connection to the render application
-    // has ended". Throws what the broker throws for a payload too large.
-    // Once `cancelled` holds (asked at least every quarter of a second) the
-    // wait ends with RequestCancelled.
+    // fails with the same text (describeEnd); when it breaks the connection
+    // protocol, every request waiting fails at once with what it did (see
+    // protocolBreachText) and the application is killed; a request begun
+    // after another ended the connection, with "the connection to the
+    // render application has ended". Throws what the broker throws for a
+    // payload too large. Once `cancelled` holds (asked at least every
+    // quarter of a second) the wait ends with RequestCancelled.
     Orvel::VRPC::Message request(std::int32_t type, const void* data, std::size_t length,
                                  const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 
@@ -136,7 +139,7 @@ public:
 private:
     void handleSlaveMessage(const Orvel::VRPC::Message& message);
     void setFailure(const std::string& text);
-    std::string failureOf(Orvel::VRPC::BrokerBase::RequestEnd end, std::chrono::seconds bound,
+    std::string failureOf(const Orvel::VRPC::BrokerBase::RequestResult& result, std::chrono::seconds bound,
                           std::uint64_t start);
     std::string describeEnd(std::uint64_t start);
     // True for the first failed request that tells the end of this start.

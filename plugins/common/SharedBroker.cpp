@@ -50,6 +50,12 @@ bool SharedBroker::holdsBroker() const
     return broker_ != nullptr;
 }
 
+std::optional<VRPC::ChannelBreach> SharedBroker::breach() const
+{
+    const std::shared_ptr<VRPC::BrokerBase> broker = currentBroker();
+    return broker ? broker->breach() : std::nullopt;
+}
+
 std::shared_ptr<VRPC::BrokerBase> SharedBroker::currentBroker() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

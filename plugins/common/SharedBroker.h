@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VRPC/BrokerBase.h"
+#include "VRPC/ChannelBreach.h"
 #include "VRPC/Message.h"
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +44,10 @@ public:
     void create(const std::string& basename, Orvel::VRPC::MessageHandler handler);
 
     bool holdsBroker() const;
+
+    // How the application broke the held broker's connection protocol; none
+    // while it kept to it or when no broker is held.
+    std::optional<Orvel::VRPC::ChannelBreach> breach() const;
 
     // BrokerBase::send_message_sync on the held broker; the empty reply when
     // the connection ended meanwhile. Throws NoBrokerHeld

@@ -1,7 +1,8 @@
 // The tools as a person runs them when their render application fails as it
 // starts: a stand-in application that cannot be started, that exits at once,
 // or that answers the handshake and exits, as does the replacement the
-// plug-in starts for it.
+// plug-in starts for it; and when it breaks the connection protocol at the
+// first frame.
 // Each tool tells how the application ended, in the user's words, as often
 // as the case's row says: a host shows the plug-in's alert and one line of
 // its own, render-frame one line. No internal text reaches the user.
@@ -99,6 +100,28 @@ std::string toolPath(Tool tool)
     return "";
 }
 
+// Runs the case's tool to its end and checks what standard error holds.
+void expectToolReport(const StartFailureCase& startCase)
+{
+    SCOPED_TRACE(startCase.name);
+    ScopedTestEnvironment environment;
+    environment.set("ORVEL_RPC_LOG", "1");
+    const std::string application = startCase.application ? applicationScript(environment, *startCase.application)
+                                                          : unstartableApplication(environment);
+    std::vector<std::string> arguments = startCase.options;
+    for (std::string& argument : toolArguments(startCase.tool, environment, application))
+        arguments.push_back(std::move(argument));
+    const int status = runToEnd(toolPath(startCase.tool), arguments, environment.path("stdout.txt"),
+                                environment.path("stderr.txt"));
+    const std::string errors = readFile(environment.path("stderr.txt"));
+    EXPECT_EQ(status, 1) << errors;
+    for (const auto& [text, count] : startCase.lines)
+        EXPECT_EQ(countLines(errors, text), count) << text << " in\n" << errors;
+    const std::string tool = std::filesystem::path(toolPath(startCase.tool)).filename().string();
+    EXPECT_NE(lastToolLine(errors, tool).find(startCase.lastLine), std::string::npos) << errors;
+    EXPECT_FALSE(fileExists(environment.path("out/out.png")));
+}
+
 TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
 {
     const std::vector<StartFailureCase> cases = {
@@ -172,26 +195,50 @@ TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
          "ofx-host: plug-in log: [M]: an earlier set-up failed: Handshake failed: " + kExitedWith1,
          {"--scan-first"}},
     };
-    for (const StartFailureCase& startCase : cases) {
-        SCOPED_TRACE(startCase.name);
-        ScopedTestEnvironment environment;
-        environment.set("ORVEL_RPC_LOG", "1");
-        const std::string application = startCase.application
-            ? applicationScript(environment, *startCase.application)
-            : unstartableApplication(environment);
-        std::vector<std::string> arguments = startCase.options;
-        for (std::string& argument : toolArguments(startCase.tool, environment, application))
-            arguments.push_back(std::move(argument));
-        const int status = runToEnd(toolPath(startCase.tool), arguments, environment.path("stdout.txt"),
-                                    environment.path("stderr.txt"));
-        const std::string errors = readFile(environment.path("stderr.txt"));
-        EXPECT_EQ(status, 1) << errors;
-        for (const auto& [text, count] : startCase.lines)
-            EXPECT_EQ(countLines(errors, text), count) << text << " in\n" << errors;
-        const std::string tool = std::filesystem::path(toolPath(startCase.tool)).filename().string();
-        EXPECT_NE(lastToolLine(errors, tool).find(startCase.lastLine), std::string::npos) << errors;
-        EXPECT_FALSE(fileExists(environment.path("out/out.png")));
-    }
+    for (const StartFailureCase& startCase : cases)
+        expectToolReport(startCase);
+}
+
+// Every start: the handshake and the host code are answered; a render makes
+// the application break the connection protocol.
+std::string breakingOnRender(const std::string& behaviour)
+{
+    return std::string("exec '") + VRPC_PEER + "' --log \"$2\" slave \"$1\" " + behaviour;
+}
+
+const std::string kBreach = "render application broke the connection protocol: ";
+const std::string kCountWithoutAnswer = kBreach + "it announced an answer it had not written";
+const std::string kSlotAboveOne = kBreach + "it made room for more than one answer in a channel that holds one";
+
+// The render fails at once with what the application did, once, and the
+// tool ends; nothing waits on the ended connection, render-frame's frame
+// included.
+TEST(ProtocolBreach, EachToolTellsWhatTheApplicationDidOnceInTheUsersWords)
+{
+    const std::vector<StartFailureCase> cases = {
+        {"ofx-host, an application that announces answers it has not written",
+         Tool::OfxHost,
+         breakingOnRender("count-on-render"),
+         {{kCountWithoutAnswer, 1}, {"did not answer", 0}, {"has ended", 0}, {kAlert, 0}},
+         "failed with status 1"},
+        {"ofx-host, an application that raises its reply channel's slot",
+         Tool::OfxHost,
+         breakingOnRender("raise-slot-on-render"),
+         {{kSlotAboveOne, 1}, {"did not answer", 0}, {"has ended", 0}, {kAlert, 0}},
+         "failed with status 1"},
+        {"render-frame, an application that announces answers after a stray one",
+         Tool::RenderFrame,
+         breakingOnRender("count-held-on-render"),
+         {{kCountWithoutAnswer, 1}, {"has ended", 0}},
+         "render-frame: " + kCountWithoutAnswer},
+        {"render-frame, an application that raises its reply channel's slot",
+         Tool::RenderFrame,
+         breakingOnRender("raise-slot-on-render"),
+         {{kSlotAboveOne, 1}, {"has ended", 0}},
+         "render-frame: " + kSlotAboveOne},
+    };
+    for (const StartFailureCase& breachCase : cases)
+        expectToolReport(breachCase);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Faults across processes, with tools/vrpc-peer as the other side: peers that
-// die, hostile channel contents, stray replies, shutdown during a send, a
+// die, hostile channel contents and breaches of the channel protocol, honest
+// traffic at load, stray replies, shutdown during a send, a
 // reply or a count of messages left by a peer that ended and the Slave's
 // watchdog racing the broker's destruction.
 #include "InProcessConnection.h"
@@ -8,6 +9,7 @@
 
 #include "VRPC/Broker.h"
 #include "VRPC/BrokerProcessState.h"
+#include "VRPC/ChannelBreach.h"
 #include "VRPC/ChannelLayout.h"
 #include "VRPC/ChildProcess.h"
 
@@ -15,6 +17,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdint>
@@ -78,6 +81,14 @@ protected:
 std::string text(const Message& message)
 {
     return std::string(message.payload.begin(), message.payload.end());
+}
+
+int countOccurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 TEST_F(PeerFaultTest, SlaveEndsWhenItsMasterDiesMidMessage)
@@ -147,6 +158,190 @@ TEST_F(PeerFaultTest, HostileSizesEndTheConnectionWithoutReadingThem)
     }
     EXPECT_TRUE(receivedTypes().empty());
     EXPECT_NE(logText().find("invalid size -1 of message type 260, connection shut"), std::string::npos);
+}
+
+// A live peer that breaks the protocol of the channel it writes into: it
+// posts the count of waiting messages without a message (with the slot free,
+// or after one message written in it), again and again until the channel is
+// shut; it raises the slot above one and answers; it writes an impossible
+// size. The connection ends at the first breach with one line in the log,
+// whatever the peer keeps posting; a request waiting fails at once with the
+// breach, and so does a request sent after it.
+TEST_F(PeerFaultTest, ABreachOfTheChannelProtocolEndsTheConnectionAtOnce)
+{
+    using End = BrokerBase::RequestEnd;
+    using Kind = ChannelBreach::Kind;
+    constexpr std::int32_t kToHandler = 999;
+    // The log may grow by the debug lines of the messages, never by the posts.
+    constexpr std::size_t kMostLogBytes = 16 * 1024;
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        bool requestWaiting;
+        std::int32_t size;
+        Kind kind;
+        const char* logLine;
+        int handed;  // messages handed to the handler before the breach
+    };
+    const Case cases[] = {
+        {"counts, slot free, request waiting",
+         {"--no-slot", "--keep-posting"},
+         true,
+         5,
+         Kind::CountWithoutMessage,
+         "a count without a message, connection shut",
+         0},
+        {"counts, slot free",
+         {"--no-slot", "--keep-posting"},
+         false,
+         5,
+         Kind::CountWithoutMessage,
+         "a count without a message, connection shut",
+         0},
+        {"counts, slot held, request waiting",
+         {"--keep-posting"},
+         true,
+         5,
+         Kind::CountWithoutMessage,
+         "a count without a message, connection shut",
+         1},
+        {"counts, slot held",
+         {"--keep-posting"},
+         false,
+         5,
+         Kind::CountWithoutMessage,
+         "a count without a message, connection shut",
+         1},
+        {"slot raised, answering the request",
+         {"--slot", "1000"},
+         true,
+         5,
+         Kind::SlotAboveOne,
+         "the slot raised to 999, connection shut",
+         0},
+        {"size below 0, request waiting",
+         {},
+         true,
+         -1,
+         Kind::InvalidSize,
+         "invalid size -1 of message type 260, connection shut",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t logBefore = logText().size();
+        {
+            std::lock_guard<std::mutex> lock(receivedMutex);
+            received.clear();
+        }
+        createMaster();
+        const auto request = [this] {
+            return std::async(std::launch::async,
+                              [this] { return master->request(M2S_Render, "frame", 5, std::chrono::seconds(0)); });
+        };
+        std::future<BrokerBase::RequestResult> waiting;
+        std::uint64_t token = 0;
+        if (c.requestWaiting) {
+            waiting = request();
+            // The peer reads the request.
+            ASSERT_TRUE(eventually([&] { return master->outgoingPump().fullSemaphore().tryTake(); }));
+            token = master->outgoingPump().messageHeader().waiter;
+        }
+        const bool answers = c.kind != Kind::CountWithoutMessage;
+        std::vector<std::string> arguments {
+            "hostile", basename() + "_s2m",    std::to_string(answers ? token : 0),
+            "0",       std::to_string(c.size), std::to_string(answers ? S2M_Rendered : kToHandler),
+            "5"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        PeerProcess hostile(arguments);
+        const bool keepsPosting = std::find(c.options.begin(), c.options.end(), "--keep-posting")
+            != c.options.end();
+        EXPECT_EQ(hostile.readRest(), keepsPosting ? "written\nshut\n" : "written\n");
+        EXPECT_EQ(hostile.wait(), 0);
+
+        ASSERT_TRUE(eventually([&] { return master->connectionEnded(); }));
+        ASSERT_TRUE(master->breach().has_value());
+        EXPECT_EQ(master->breach()->kind, c.kind);
+        if (c.kind == Kind::InvalidSize) {
+            EXPECT_EQ(master->breach()->size, c.size);
+        }
+        std::vector<std::future<BrokerBase::RequestResult>> failing;
+        if (c.requestWaiting)
+            failing.push_back(std::move(waiting));
+        failing.push_back(request());
+        for (std::future<BrokerBase::RequestResult>& sender : failing) {
+            ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
+            const BrokerBase::RequestResult result = sender.get();
+            EXPECT_EQ(result.end, End::Breach);
+            EXPECT_EQ(result.breach.kind, c.kind);
+            EXPECT_EQ(result.reply.type, Msg_None);
+        }
+        EXPECT_EQ(static_cast<int>(receivedTypes().size()), c.handed);
+        destroyBroker(&master);
+
+        const std::string log = logText().substr(logBefore);
+        EXPECT_EQ(countOccurrences(log, "connection shut"), 1) << log;
+        EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
+        EXPECT_LT(log.size(), kMostLogBytes);
+    }
+    EXPECT_TRUE(alerts().empty());
+}
+
+// Honest traffic never looks like a breach: four threads of this side send
+// requests and messages as fast as they can while four threads of the peer
+// answer each as soon as it comes, on a loaded machine. Every request is
+// answered, every message handed on, and the connection stays up.
+TEST_F(PeerFaultTest, HonestMessagesFromManyThreadsOnEachSideAtLoadNeverEndTheConnection)
+{
+    constexpr int kSenders = 4;
+    constexpr int kMessagesPerSender = 400;
+    createMaster();
+    PeerProcess slave({"slave", basename(), "parallel-echo"});
+    ASSERT_TRUE(slave.waitForLine("ready"));
+
+    std::atomic<bool> loaded {true};
+    std::vector<std::thread> load;
+    for (unsigned core = 0; core < std::max(2u, std::thread::hardware_concurrency()); ++core)
+        load.emplace_back([&loaded] {
+            while (loaded.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+        });
+    std::atomic<int> answered {0};
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < kSenders; ++sender)
+        senders.emplace_back([&, sender] {
+            for (int index = 0; index < kMessagesPerSender; ++index) {
+                const std::string payload = std::to_string(sender) + "/" + std::to_string(index);
+                // Every other message waits for its answer; the others come
+                // back to the handler.
+                if (index % 2 == 0) {
+                    const BrokerBase::RequestResult result =
+                        master->request(M2S_ParamChanged, payload.data(),
+                                        static_cast<std::int32_t>(payload.size()), std::chrono::seconds(0));
+                    if (result.end == BrokerBase::RequestEnd::Answered && text(result.reply) == payload)
+                        ++answered;
+                } else {
+                    master->send_message_async(M2S_ParamChanged, 0, payload.data(),
+                                               static_cast<std::int32_t>(payload.size()));
+                }
+            }
+        });
+    for (std::thread& sender : senders)
+        sender.join();
+    constexpr int kEach = kSenders * kMessagesPerSender / 2;
+    EXPECT_TRUE(eventually([&] { return static_cast<int>(receivedTypes().size()) == kEach; }));
+    loaded = false;
+    for (std::thread& thread : load)
+        thread.join();
+
+    EXPECT_EQ(answered, kEach);
+    EXPECT_EQ(receivedTypes(), std::vector<std::int32_t>(kEach, S2M_ParamChanges));
+    EXPECT_FALSE(master->connectionEnded());
+    EXPECT_FALSE(master->breach().has_value());
+    EXPECT_EQ(logText().find("connection shut"), std::string::npos);
+    send_message_async(&master, M2S_Quit, 0, nullptr, 0);
+    EXPECT_TRUE(slave.waitForLine("ended"));
+    EXPECT_EQ(slave.wait(), 0);
 }
 
 TEST_F(PeerFaultTest, MasterPassesUnknownTypesOnAndDropsStrayReplies)
@@ -313,7 +508,9 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
 // once, whatever the count says, and the connection ends as at any end of
 // the peer: the receiver ends, so that a request sent after the end fails at
 // once as unread. The receiver reads either once the end is noted or all
-// along, while the peer still runs.
+// along, before the end is noted: then the count that stands after the
+// message is a live peer's breach of the protocol, which ends the
+// connection, and the requests fail with it.
 TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
 {
     using End = BrokerBase::RequestEnd;
@@ -357,6 +554,10 @@ TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
         const int peer = endedWriter(broker.incomingPump().path(), c.reply ? token : 0,
                                      c.reply ? S2M_Rendered : 999, UINT32_MAX);
         ASSERT_GE(peer, 0);
+        const bool breach = c.start == Start::WithBroker;
+        if (breach) {
+            ASSERT_TRUE(eventually([&] { return broker.breach().has_value(); }));
+        }
         broker.watchPeerExit(peer);
         ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
         broker.startReceiver();
@@ -364,12 +565,12 @@ TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
         if (c.requestWaiting) {
             ASSERT_TRUE(ends(sender));
             const BrokerBase::RequestResult result = sender.get();
-            EXPECT_EQ(result.end, c.reply ? End::Answered : End::PeerEnded);
+            EXPECT_EQ(result.end, c.reply ? End::Answered : breach ? End::Breach : End::PeerEnded);
             EXPECT_EQ(text(result.reply), c.reply ? "ZZZZZ" : "");
         }
         std::future<BrokerBase::RequestResult> afterTheEnd = request();
         ASSERT_TRUE(ends(afterTheEnd));
-        EXPECT_EQ(afterTheEnd.get().end, End::NotRead);
+        EXPECT_EQ(afterTheEnd.get().end, breach ? End::Breach : End::NotRead);
         EXPECT_EQ(handed, c.reply ? 0 : 1);
     }
 }

@@ -3,10 +3,12 @@
 #include "tools/render-frame/FrameRequest.h"
 
 #include "plugins/common/ParamChangedRequest.h"
+#include "plugins/common/ProtocolBreachText.h"
 
 #include "VRPC/SharedName.h"
 #include "VRPC/ThunkLog.h"
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Pentimor::HostSupport;
@@ -79,6 +81,7 @@ std::vector<Pentimor::Plugins::ParamEntry> RenderMaster::paramChanged(std::int32
     const std::vector<char> payload = Pentimor::Plugins::paramChangedPayload({changedId, 0, 0}, valuesText);
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_ParamChanged, payload.data(),
                                                               payload.size(), kUntilAnswered);
+    failOnBreach();
     if (reply.type != VRPC::S2M_ParamChanges)
         return {};
     return Pentimor::Plugins::readParamEntries(payloadText(reply));
@@ -90,10 +93,17 @@ FrameImage RenderMaster::render(const FrameImage& frame, const std::string& valu
     const std::vector<char>& payload = request.payload();
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(),
                                                               kUntilAnswered);
+    failOnBreach();
     // No answer because the application ended: how it ended, from its own log.
     if (reply.type == VRPC::Msg_None && !application_.isRunning())
         throw std::runtime_error(connection_.describeEnd());
     return paintedFrame(reply, frame.width, frame.height);
+}
+
+void RenderMaster::failOnBreach()
+{
+    if (const std::optional<VRPC::ChannelBreach> breach = connection_.broker().breach())
+        throw std::runtime_error(Pentimor::Plugins::protocolBreachText(*breach));
 }
 
 void RenderMaster::post(std::int32_t type, const std::vector<char>& payload)

@@ -44,12 +44,14 @@ public:
     std::vector<Pentimor::Plugins::ParamEntry> paramsSetup(std::int32_t hostCode);
 
     // M2S_ParamChanged for one parameter with the current values text; the
-    // change answer (empty when none came).
+    // change answer (empty when none came). Throws when the application
+    // broke the connection protocol.
     std::vector<Pentimor::Plugins::ParamEntry> paramChanged(std::int32_t changedId, const std::string& valuesText);
 
     // M2S_Render of one frame with the current values; the painted frame.
     // Throws std::runtime_error when the frame is too large for one message or
-    // the render failed (saying how the application ended when it did).
+    // the render failed (saying how the application ended when it did, or
+    // what it did when it broke the connection protocol).
     HostSupport::FrameImage render(const HostSupport::FrameImage& frame, const std::string& valuesText);
 
     // Ends the connection from any thread: a request under way returns
@@ -73,6 +75,10 @@ public:
     int unexpectedMessages() const { return connection_.unexpectedMessages(); }
 
 private:
+    // Throws what the application did when it broke the connection protocol,
+    // which ended the connection and every request waiting on it.
+    void failOnBreach();
+
     std::string sharedName_;
     LaunchedApplication application_;
     Pentimor::Plugins::MasterConnection connection_;

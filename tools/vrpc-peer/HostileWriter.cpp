@@ -9,13 +9,39 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 using namespace Orvel::VRPC;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::chrono::seconds kPatience {10};
+constexpr std::chrono::seconds kPostingPatience {30};
 constexpr char kPayloadFill = 0x5A;
+
+bool isShut(const PumpHeader* channel)
+{
+    return __atomic_load_n(&channel->shutdown, __ATOMIC_ACQUIRE) != 0;
+}
+
+// Posts the count as fast as the reader takes it, until the channel is shut.
+int keepPosting(PumpHeader* channel)
+{
+    ChannelSemaphore full(&channel->s_full);
+    const auto deadline = Clock::now() + kPostingPatience;
+    while (!isShut(channel)) {
+        if (Clock::now() >= deadline) {
+            say("never shut");
+            return 3;
+        }
+        full.post();
+        std::this_thread::yield();
+    }
+    say("shut");
+    return 0;
+}
 
 }  // namespace
 
@@ -23,10 +49,11 @@ int writeHostileMessage(const std::string& channelPath, const HostileMessage& me
 {
     const MappedChannelFile file = MappedChannelFile::open(channelPath);
     auto* channel = reinterpret_cast<PumpHeader*>(file.data());
-    const auto result = ChannelSemaphore(&channel->s_empty).wait(std::chrono::steady_clock::now() + kPatience, [] {
-        return false;
-    });
-    if (result != ChannelSemaphore::WaitResult::Taken) {
+    ChannelSemaphore slot(&channel->s_empty);
+    if (message.slot)
+        slot.reset(*message.slot);
+    if (message.takeSlot
+        && slot.wait(Clock::now() + kPatience, [] { return false; }) != ChannelSemaphore::WaitResult::Taken) {
         say("busy");
         return 3;
     }
@@ -45,5 +72,5 @@ int writeHostileMessage(const std::string& channelPath, const HostileMessage& me
         full.post();
     }
     say("written");
-    return 0;
+    return message.keepPosting ? keepPosting(channel) : 0;
 }

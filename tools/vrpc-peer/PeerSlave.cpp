@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace Orvel::VRPC;
 
@@ -30,14 +31,24 @@ constexpr std::uint64_t kUnknownTokenOffset = 1000;
 constexpr std::int32_t kFailedStatus = 512;
 constexpr const char* kRefusalReason = "the render queue is full (the test peer refuses the frame)";
 constexpr std::chrono::milliseconds kRenderPace {300};
+constexpr int kParallelAnswerers = 4;
+constexpr std::uint32_t kRaisedSlot = 1000;
 
 BrokerHolder broker;  // guarded by brokerMutex()
 
-void answer(const Message& request, std::int32_t type, const void* data, std::int32_t length)
+// The broker answers outside the lock, so that the threads that answer at
+// once meet only at the channel. The broker is destroyed only after its
+// receiver (which runs the handler) and every answering thread have ended.
+BrokerBase* currentBroker()
 {
     std::lock_guard<std::recursive_mutex> lock(brokerMutex());
-    if (broker)
-        broker->send_message_async(type, request.waiter, data, length);
+    return broker.get();
+}
+
+void answer(const Message& request, std::int32_t type, const void* data, std::int32_t length)
+{
+    if (BrokerBase* current = currentBroker())
+        current->send_message_async(type, request.waiter, data, length);
 }
 
 void endConnection()
@@ -162,31 +173,39 @@ void refuseFirstRender(Message& request)
     refuseRender(request);
 }
 
-// Renders answered in the order they came by one thread, each kRenderPace
-// after the one before: frames that wait behind others, as in the render
-// application's queue.
-class PacedRenders {
+// Requests answered in the order they came by `threads` threads, each
+// answer `pace` after the one before it on its thread, or none on a stop.
+class AnswerQueue {
 public:
-    ~PacedRenders() { stop(); }
+    AnswerQueue(int threads, std::chrono::milliseconds pace, void (*answerer)(Message&))
+        : threads_(threads)
+        , pace_(pace)
+        , answerer_(answerer)
+    {
+    }
+    ~AnswerQueue() { stop(); }
 
     void push(Message request)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         waiting_.push_back(std::move(request));
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { run(); });
-        changed_.notify_all();
+        while (!stopping_ && static_cast<int>(workers_.size()) < threads_)
+            workers_.emplace_back([this] { run(); });
+        changed_.notify_one();
     }
 
+    // The receiver may still push while the queue stops.
     void stop()
     {
+        std::vector<std::thread> workers;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stopping_ = true;
             changed_.notify_all();
+            workers.swap(workers_);
         }
-        if (thread_.joinable())
-            thread_.join();
+        for (std::thread& worker : workers)
+            worker.join();
     }
 
 private:
@@ -195,25 +214,35 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            // Each answer comes a pace after the previous one, or not at all on a stop.
-            if (stopping_ || changed_.wait_for(lock, kRenderPace, [this] { return stopping_; }))
+            if (stopping_ || changed_.wait_for(lock, pace_, [this] { return stopping_; }))
                 return;
+            if (waiting_.empty())
+                continue;
             Message next = std::move(waiting_.front());
             waiting_.pop_front();
             lock.unlock();
-            answerRender(next);
+            answerer_(next);
             lock.lock();
         }
     }
 
+    const int threads_;
+    const std::chrono::milliseconds pace_;
+    void (*const answerer_)(Message&);
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Message> waiting_;
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> workers_;
 };
 
-PacedRenders pacedRenders;
+// Renders answered in the order they came by one thread, each kRenderPace
+// after the one before: frames that wait behind others, as in the render
+// application's queue.
+AnswerQueue pacedRenders(1, kRenderPace, [](Message& request) { answerRender(request); });
+
+// Every request answered as echo does, by kParallelAnswerers threads at once.
+AnswerQueue parallelAnswers(kParallelAnswerers, std::chrono::milliseconds(0), echo);
 
 void slowRenders(Message& request)
 {
@@ -233,6 +262,49 @@ void holdRender(Message& request)
     while (!isShutdown() && !std::ifstream(hold))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     answerRender(request);
+}
+
+// The channel of this side's answers; the broker outlives its handler's calls.
+Pump& replyChannel()
+{
+    return currentBroker()->outgoingPump();
+}
+
+// Posts the count of waiting answers again and again without writing one,
+// as fast as the Master takes it, until the connection ends.
+void postCountsUntilShut(Pump& replies)
+{
+    while (!replies.isShut() && !isShutdown()) {
+        replies.fullSemaphore().post();
+        std::this_thread::yield();
+    }
+}
+
+// A render makes the peer post counts without answers: with the slot free,
+// or after one stray answer written in the slot.
+void countOnRender(Message& request, bool holdingAMessage)
+{
+    if (request.type != M2S_Render)
+        return echo(request);
+    Pump& replies = replyChannel();
+    if (holdingAMessage) {
+        if (!replies.emptySemaphore().tryTake())
+            return;
+        const RenderReplyHeader stray {};
+        replies.writeMessage(request.waiter + kUnknownTokenOffset, 0, S2M_Rendered, &stray, sizeof stray);
+        replies.fullSemaphore().post();
+    }
+    say("posting");
+    postCountsUntilShut(replies);
+}
+
+// A render makes the peer raise its reply channel's slot, as if the channel
+// held kRaisedSlot answers, and then answer as echo does.
+void raiseSlotOnRender(Message& request)
+{
+    if (request.type == M2S_Render)
+        replyChannel().emptySemaphore().reset(kRaisedSlot);
+    echo(request);
 }
 
 void dieOnRender(Message& request)
@@ -321,6 +393,14 @@ MessageHandler handlerFor(const std::string& behaviour)
         act = [](Message& request) { silentAfterSetUp(request, false); };
     else if (behaviour == "silent-after-params-setup")
         act = [](Message& request) { silentAfterSetUp(request, true); };
+    else if (behaviour == "count-on-render")
+        act = [](Message& request) { countOnRender(request, false); };
+    else if (behaviour == "count-held-on-render")
+        act = [](Message& request) { countOnRender(request, true); };
+    else if (behaviour == "raise-slot-on-render")
+        act = raiseSlotOnRender;
+    else if (behaviour == "parallel-echo")
+        act = [](Message& request) { parallelAnswers.push(std::move(request)); };
     else if (behaviour == "quit")
         act = [](Message&) { endConnection(); };
     else
@@ -353,6 +433,7 @@ int runPeerSlave(const std::string& basename, const std::string& behaviour, Pent
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     pacedRenders.stop();
+    parallelAnswers.stop();
     BrokerHolder ending;
     {
         std::lock_guard<std::recursive_mutex> lock(brokerMutex());

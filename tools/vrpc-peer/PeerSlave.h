@@ -41,6 +41,18 @@ class StopSignals;
 //             with a description of no parameters) and never answer
 //             anything else, not even M2S_Quit: an application that hangs
 //             once it is set up
+//   parallel-echo
+//             as echo, but every request is answered by one of four
+//             threads, which write into the channel at once
+//   count-on-render, count-held-on-render
+//             answer as echo does, except: a render makes the process
+//             post the count of waiting answers again and again without
+//             writing one (after one stray answer written whole, for
+//             count-held-on-render) until the connection ends; prints
+//             "posting"
+//   raise-slot-on-render
+//             as echo, but before it answers a render the process sets
+//             its reply channel's slot as if the channel held 1000 answers
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop);

@@ -5,6 +5,7 @@
 //   vrpc-peer [--log <file>] slave <basename> echo|silent|duplicate|quit
 //   vrpc-peer [--log <file>] master <basename> wait|partial|script|sync <type> <bytes> <seconds>
 //   vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<payload bytes> [<full count>]]
+//             [--slot <count>] [--no-slot] [--keep-posting]
 #include "HostileWriter.h"
 #include "PeerMaster.h"
 #include "PeerOutput.h"
@@ -15,6 +16,7 @@
 #include "VRPC/SharedName.h"
 #include "VRPC/ThunkLog.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -30,12 +32,34 @@ int printName()
     return 0;
 }
 
-int hostile(const std::vector<std::string>& args)
+constexpr const char* kHostileUsage =
+    "usage: hostile <channel file> <replyTo> <waiter> <size> <type> [<bytes> [<full count>]] [--slot <count>] "
+    "[--no-slot] [--keep-posting]";
+
+// Takes the options that follow the positional arguments out of `args`.
+void readHostileOptions(std::vector<std::string>& args, HostileMessage& message)
 {
-    if (args.size() < 6)
-        throw std::invalid_argument(
-            "usage: hostile <channel file> <replyTo> <waiter> <size> <type> [<bytes> [<full count>]]");
+    const auto firstOption = std::find_if(args.begin(), args.end(),
+                                          [](const std::string& arg) { return arg.rfind("--", 0) == 0; });
+    for (auto option = firstOption; option != args.end(); ++option) {
+        if (*option == "--no-slot")
+            message.takeSlot = false;
+        else if (*option == "--keep-posting")
+            message.keepPosting = true;
+        else if (*option == "--slot" && option + 1 != args.end())
+            message.slot = static_cast<std::uint32_t>(std::stoul(*++option));
+        else
+            throw std::invalid_argument(kHostileUsage);
+    }
+    args.erase(firstOption, args.end());
+}
+
+int hostile(std::vector<std::string> args)
+{
     HostileMessage message;
+    readHostileOptions(args, message);
+    if (args.size() < 6 || args.size() > 8)
+        throw std::invalid_argument(kHostileUsage);
     message.replyTo = std::stoull(args[2]);
     message.waiter = std::stoull(args[3]);
     message.size = std::stoi(args[4]);

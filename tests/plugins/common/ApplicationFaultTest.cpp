@@ -1,6 +1,7 @@
 // Both plug-ins, driven by the libraries of ae-host and ofx-host, against test
 // copies of their bundles whose render application misbehaves: it cannot
-// start, hangs, or dies at a given request or while it holds several frames.
+// start, hangs, dies at a given request or while it holds several frames, or
+// breaks the connection protocol.
 // Each case fails its command with a message saying why (as soon as the
 // application has ended, not after a time-out), the next command works with
 // a new application where one can start, and nothing is left behind: no
@@ -88,6 +89,13 @@ const FaultCase kCases[] = {
     {"EndsJustBeforeTheNextCommand", "exit-after-render", false, true, Step::None, ""},
     {"RefusesARender", "refuse-first-render", false, true, Step::Render,
      "did not paint the frame: the render queue is full"},
+    {"PostsCountsWithoutAnAnswer", "count-on-render", false, true, Step::Render,
+     "render application broke the connection protocol: it announced an answer it had not written"},
+    {"PostsCountsAfterAStrayAnswer", "count-held-on-render", false, true, Step::Render,
+     "render application broke the connection protocol: it announced an answer it had not written"},
+    {"RaisesItsReplySlot", "raise-slot-on-render", false, true, Step::Render,
+     "render application broke the connection protocol: it made room for more than one answer in a channel that "
+     "holds one"},
 };
 
 // The application's executable: a script that runs the fault, then (where
