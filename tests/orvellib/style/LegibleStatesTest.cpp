@@ -242,10 +242,12 @@ const ComboBoxKind comboBoxKinds[] = {
 };
 
 // Texts of every shape: short and long, wide and narrow letters, letters that
-// reach past their advance on either side.
+// reach past their advance on either side, texts whose ink is wider than
+// their advance.
 const char* const comboBoxTexts[] = {
-    "Oil on canvas", "Scumble", "Pastel", "MMMMMMMM",   "Impasto glazing", "Brush size and length", "canvas",
-    "Wash",          "Sfumato", "jiffy",  "Wet on wet", "Glaze 1:4",       "Ivory black",           "i",
+    "Oil on canvas", "Scumble", "Pastel",  "MMMMMMMM", "Impasto glazing", "Brush size and length",
+    "canvas",        "Wash",    "Sfumato", "jiffy",    "Wet on wet",      "Glaze 1:4",
+    "Ivory black",   "i",       "ff",      "Jy",
 };
 
 constexpr double comboBoxScales[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
