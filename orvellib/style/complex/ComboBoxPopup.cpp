@@ -84,13 +84,27 @@ int besideRows(const OrvelStyle* style, const QComboBox& box, const QAbstractIte
     return width;
 }
 
+// The list of the box's popup: the item view inside the popup window that
+// is the box's own child. None before the box has made its popup.
+const QAbstractItemView* popupList(const QComboBox& box)
+{
+    for (const QObject* child : box.children()) {
+        const auto* popup = qobject_cast<const QFrame*>(child);
+        if (!popup || !popup->isWindow())
+            continue;
+        if (const auto* list = popup->findChild<const QAbstractItemView*>(QString(), Qt::FindDirectChildrenOnly))
+            return list;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QRect comboBoxPopupRect(const OrvelStyle* style, const QStyleOptionComboBox& option, const QWidget* widget)
 {
     QRect rect = option.rect;
     const auto* box = qobject_cast<const QComboBox*>(widget);
-    const auto* list = box ? box->findChild<const QAbstractItemView*>() : nullptr;
+    const QAbstractItemView* list = box ? popupList(*box) : nullptr;
     if (!list)
         return rect;
     const bool menuRows = style->styleHint(QStyle::SH_ComboBox_Popup, &option, widget);
