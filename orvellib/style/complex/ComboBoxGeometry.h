@@ -18,12 +18,13 @@ struct ComboBoxLayoutInput {
 
 // The classic level's arrow area (odd width, full height, at the right end)
 // and edit field beside it, mirrored for a right-to-left box. Empty for the
-// sub-controls the level leaves to Qt (frame, popup and any other).
+// frame, which the level leaves to Qt, the popup (comboBoxPopupRect) and any
+// other.
 std::optional<QRect> classicComboBoxRect(const ComboBoxLayoutInput& input, QStyle::SubControl sub);
 
 // The modern level's arrow area (inset by the scale top and bottom and one
 // pixel on the right), edit field and frame (the whole box). Empty for the
-// popup and any other sub-control.
+// popup (comboBoxPopupRect) and any other sub-control.
 std::optional<QRect> modernComboBoxRect(const ComboBoxLayoutInput& input, QStyle::SubControl sub);
 
 }  // namespace Orvel::Style

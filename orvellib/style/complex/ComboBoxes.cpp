@@ -1,5 +1,6 @@
 #include "orvellib/style/complex/BoxDrawing.h"
 #include "orvellib/style/complex/ComboBoxGeometry.h"
+#include "orvellib/style/complex/ComboBoxPopup.h"
 #include "orvellib/style/complex/ComplexControls.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
@@ -142,20 +143,24 @@ bool darkShadowComboBox(const DrawContext& c)
 }
 
 std::optional<QRect> classicComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
-                                         QStyle::SubControl sub, const QWidget*)
+                                         QStyle::SubControl sub, const QWidget* widget)
 {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (!combo)
         return std::nullopt;
+    if (sub == QStyle::SC_ComboBoxListBoxPopup)
+        return comboBoxPopupRect(style, *combo, widget);
     return Style::classicComboBoxRect(layoutInput(style, *combo), sub);
 }
 
 std::optional<QRect> modernComboBoxRect(const OrvelStyle* style, const QStyleOptionComplex* option,
-                                        QStyle::SubControl sub, const QWidget*)
+                                        QStyle::SubControl sub, const QWidget* widget)
 {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (!combo)
         return std::nullopt;
+    if (sub == QStyle::SC_ComboBoxListBoxPopup)
+        return comboBoxPopupRect(style, *combo, widget);
     return Style::modernComboBoxRect(layoutInput(style, *combo), sub);
 }
 

@@ -1,5 +1,6 @@
 #include "orvellib/style/metrics/ContentSizes.h"
 
+#include "orvellib/style/metrics/TextReach.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/WidgetProperties.h"
@@ -29,11 +30,10 @@ TextLayout textLayout(const DrawContext& c, const QStyleOptionComboBox& box, Pla
 }
 
 // The pixels a text takes in its layout. A left-aligned label reaches as far
-// as the text's advance or its ink, whichever ends later (Qt sizes the box by
-// the outlines' box alone, which can end earlier than either). A centred
-// label needs its advance and on both sides what the ink reaches past it. The
-// line edit shows a text from its start while the text and the cursor after
-// it fit; otherwise it scrolls the start away.
+// as leftAlignedTextReach. A centred label needs its advance and on both
+// sides what the ink reaches past it. The line edit shows a text from its
+// start while the text and the cursor after it fit; otherwise it scrolls the
+// start away.
 int textWidth(const QFont& font, const QString& text, TextLayout layout)
 {
     const QFontMetricsF metrics(font);
@@ -47,7 +47,7 @@ int textWidth(const QFont& font, const QString& text, TextLayout layout)
         return int(std::ceil(advance)) + cursor;
     }
     case TextLayout::LeftLabel:
-        return int(std::ceil(std::max(advance, ink.right())));
+        return leftAlignedTextReach(font, text);
     case TextLayout::CentredLabel:
         return int(std::ceil(advance + 2 * std::max({0.0, -ink.left(), ink.right() - advance})));
     }

@@ -22,13 +22,14 @@
 
 #include <cstring>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 using namespace Orvel::Style;
 
 namespace {
+
+// The cases that check one style each, named after it.
+class LegibleStyle : public testing::TestWithParam<FamilyStyle> {};
 
 struct ContrastRow {
     const char* style;
@@ -57,29 +58,26 @@ ContrastRow contrastRowOf(const char* style)
 
 // The selected row is plain to see and its text reads on it; disabled text
 // reads on the window, the view and the buttons it is drawn on.
-TEST(Legibility, SelectionAndDisabledTextContrastInEveryStyle)
+TEST_P(LegibleStyle, SelectionAndDisabledTextContrast)
 {
-    for (const FamilyStyle& family : familyStyles) {
-        const ContrastRow row = contrastRowOf(family.name);
-        SCOPED_TRACE(row.style);
-        const std::unique_ptr<OrvelStyle> style(family.create());
-        const QPalette p = style->standardPalette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)),
-                      LegibilityRules::text);
-            if (!row.publishedColours) {
-                EXPECT_GE(contrast(p.color(group, QPalette::Highlight), p.color(group, QPalette::Base)),
-                          row.selection);
-            }
-        }
-        constexpr auto D = QPalette::Disabled;
-        EXPECT_GE(contrast(p.color(D, QPalette::Text), p.color(D, QPalette::Base)), LegibilityRules::disabled);
-        EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)),
-                  LegibilityRules::disabled);
+    const FamilyStyle& family = GetParam();
+    const ContrastRow row = contrastRowOf(family.name);
+    const std::unique_ptr<OrvelStyle> style(family.create());
+    const QPalette p = style->standardPalette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)),
+                  LegibilityRules::text);
         if (!row.publishedColours) {
-            EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)),
-                      LegibilityRules::disabled);
+            EXPECT_GE(contrast(p.color(group, QPalette::Highlight), p.color(group, QPalette::Base)),
+                      row.selection);
         }
+    }
+    constexpr auto D = QPalette::Disabled;
+    EXPECT_GE(contrast(p.color(D, QPalette::Text), p.color(D, QPalette::Base)), LegibilityRules::disabled);
+    EXPECT_GE(contrast(p.color(D, QPalette::ButtonText), p.color(D, QPalette::Button)), LegibilityRules::disabled);
+    if (!row.publishedColours) {
+        EXPECT_GE(contrast(p.color(D, QPalette::WindowText), p.color(D, QPalette::Window)),
+                  LegibilityRules::disabled);
     }
 }
 
@@ -121,38 +119,34 @@ struct TextRow {
     QPalette::ColorRole on;
 };
 
-// Text reads in views and on the window, active or inactive, in every style
-// and in the style the guide's example line makes.
-TEST(Legibility, TextReadsOnBaseAndWindow)
+// Text reads in views and on the window, active or inactive, in the palette.
+void expectTextReadsOnBaseAndWindow(const QPalette& palette)
 {
     const TextRow rows[] = {
         {"Text on Base", QPalette::Text, QPalette::Base},
         {"Text on Window", QPalette::Text, QPalette::Window},
         {"WindowText on Window", QPalette::WindowText, QPalette::Window},
     };
-    const std::vector<QColor> example = styleGuideExampleColours();
-    ASSERT_EQ(example.size(), 7U) << "the guide's Style(...) line for the generator";
-    std::vector<std::pair<std::string, QPalette>> palettes = {
-        {"the guide's example", styleGuideExamplePalette(example)}};
-    for (const FamilyStyle& family : familyStyles)
-        palettes.emplace_back(family.name, std::unique_ptr<OrvelStyle>(family.create())->standardPalette());
-    for (const auto& [name, palette] : palettes) {
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            for (const TextRow& row : rows) {
-                const QColor text = palette.color(group, row.text);
-                const QColor on = palette.color(group, row.on);
-                EXPECT_GE(contrast(text, on), LegibilityRules::text)
-                    << name << (group == QPalette::Active ? ", active: " : ", inactive: ") << row.what << ", "
-                    << text.name().toStdString() << " on " << on.name().toStdString();
-            }
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const TextRow& row : rows) {
+            const QColor text = palette.color(group, row.text);
+            const QColor on = palette.color(group, row.on);
+            EXPECT_GE(contrast(text, on), LegibilityRules::text)
+                << (group == QPalette::Active ? "active: " : "inactive: ") << row.what << ", "
+                << text.name().toStdString() << " on " << on.name().toStdString();
         }
     }
 }
 
+TEST_P(LegibleStyle, TextReadsOnBaseAndWindow)
+{
+    expectTextReadsOnBaseAndWindow(std::unique_ptr<OrvelStyle>(GetParam().create())->standardPalette());
+}
+
 // A style made by the guide's steps, with the guide's example colours, keeps
-// the rules the tests above and LegibleStates hold every style to. The example
-// is a modern style, whose lit menu-bar item is filled with Highlight and
-// written in HighlightedText.
+// the rules LegibleStyle and LegibleStates hold every style to, its text on
+// Base and Window among them. The example is a modern style, whose lit
+// menu-bar item is filled with Highlight and written in HighlightedText.
 TEST(Legibility, StyleGuideExampleColoursKeepTheRules)
 {
     const std::vector<QColor> colours = styleGuideExampleColours();
@@ -171,6 +165,7 @@ TEST(Legibility, StyleGuideExampleColoursKeepTheRules)
     // text on the same side of both keeps its contrast to the buttons too.
     EXPECT_EQ(relativeLuminance(disabledText) > relativeLuminance(window),
               relativeLuminance(disabledText) > relativeLuminance(base));
+    expectTextReadsOnBaseAndWindow(styleGuideExamplePalette(colours));
 }
 
 QImage drawnHeader(const QStyle& style, QStyleOptionHeader option, const QString& text, const QFont& font)
@@ -186,62 +181,58 @@ QImage drawnHeader(const QStyle& style, QStyleOptionHeader option, const QString
 // A header section as tall as the style makes it for its text shows the
 // whole text, from the top of a capital to the bottom of a descender, above
 // the section's lower border.
-TEST(Legibility, HeaderSectionShowsItsWholeTextAtScaleOne)
+TEST_P(LegibleStyle, HeaderSectionShowsItsWholeTextAtScaleOne)
 {
-    for (const FamilyStyle& family : familyStyles) {
-        SCOPED_TRACE(family.name);
-        auto* style = family.create();
-        style->setScale(1.0);
-        QApplication::setStyle(style);
-        const QFont font = QApplication::font();
-        const QString text = QStringLiteral("Angle");
-        QStyleOptionHeader option;
-        option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
-        option.orientation = Qt::Horizontal;
-        option.position = QStyleOptionHeader::Middle;
-        option.fontMetrics = QFontMetrics(font);
-        option.text = text;
-        const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
-        option.rect = QRect(0, 0, std::max(size.width(), 80), size.height());
-        const QRect ink = differenceOf(drawnHeader(*style, option, text, font),
-                                       drawnHeader(*style, option, {}, font));
+    const FamilyStyle& family = GetParam();
+    auto* style = family.create();
+    style->setScale(1.0);
+    QApplication::setStyle(style);
+    const QFont font = QApplication::font();
+    const QString text = QStringLiteral("Angle");
+    QStyleOptionHeader option;
+    option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.position = QStyleOptionHeader::Middle;
+    option.fontMetrics = QFontMetrics(font);
+    option.text = text;
+    const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
+    option.rect = QRect(0, 0, std::max(size.width(), 80), size.height());
+    const QRect ink = differenceOf(drawnHeader(*style, option, text, font), drawnHeader(*style, option, {}, font));
 
-        QImage free = canvas(QSize(200, 100));
-        QPainter painter(&free);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(10, 60), text);
-        painter.end();
-        EXPECT_EQ(ink.height(), inkOf(free).height());
-        EXPECT_GT(ink.top(), 1);
-        EXPECT_LT(ink.bottom(), option.rect.bottom() - 2);
-    }
+    QImage free = canvas(QSize(200, 100));
+    QPainter painter(&free);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(10, 60), text);
+    painter.end();
+    EXPECT_EQ(ink.height(), inkOf(free).height());
+    EXPECT_GT(ink.top(), 1);
+    EXPECT_LT(ink.bottom(), option.rect.bottom() - 2);
 }
 
 // A row header sized to its number leaves the number's label room for the
 // whole number, also in the bold font of the current row.
-TEST(Legibility, RowNumberLabelHoldsItsNumber)
+TEST_P(LegibleStyle, RowNumberLabelHoldsItsNumber)
 {
-    for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : {1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << family.name << " @" << scale);
-            auto* style = family.create();
-            style->setScale(scale);
-            QApplication::setStyle(style);
-            QFont bold = QApplication::font();
-            bold.setBold(true);
-            QStyleOptionHeader option;
-            option.state = QStyle::State_Enabled | QStyle::State_On;
-            option.orientation = Qt::Vertical;
-            option.position = QStyleOptionHeader::Middle;
-            option.fontMetrics = QFontMetrics(bold);
-            option.text = QStringLiteral("3");
-            option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-            const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
-            option.rect = QRect(QPoint(0, 0), size);
-            const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, nullptr);
-            EXPECT_GE(label.width(), option.fontMetrics.horizontalAdvance(option.text));
-        }
+    const FamilyStyle& family = GetParam();
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << family.name << " @" << scale);
+        auto* style = family.create();
+        style->setScale(scale);
+        QApplication::setStyle(style);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QStyleOptionHeader option;
+        option.state = QStyle::State_Enabled | QStyle::State_On;
+        option.orientation = Qt::Vertical;
+        option.position = QStyleOptionHeader::Middle;
+        option.fontMetrics = QFontMetrics(bold);
+        option.text = QStringLiteral("3");
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr);
+        option.rect = QRect(QPoint(0, 0), size);
+        const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, nullptr);
+        EXPECT_GE(label.width(), option.fontMetrics.horizontalAdvance(option.text));
     }
 }
 
@@ -373,5 +364,7 @@ TEST(Legibility, ToolButtonMenuIndicatorKeepsOffTheLabel)
         }
     QApplication::setFont(initialFont);
 }
+
+INSTANTIATE_TEST_SUITE_P(Family, LegibleStyle, ::testing::ValuesIn(familyStyles), familyStyleName);
 
 }  // namespace

@@ -2,8 +2,9 @@
 // and 2: icons in selected and plain rows, the text of a lit menu-bar item, a
 // selection in a disabled view, the buttons on a dock's title bar; and, at
 // every scale from 1 to 3, the text of a combo box between its frame and its
-// arrow. Each case draws the real widget or element and measures the pixels
-// it adds against what lies under them.
+// arrow and the rows of its popup list. Each case draws the real widget or
+// element and measures the pixels it adds against what lies under them. Each
+// case runs once per style, named after it.
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
@@ -14,10 +15,12 @@
 #include "orvellib/style/resources/IconByPrefix.h"
 #include "orvellib/style/WidgetProperties.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
 
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 using namespace Orvel::Style;
 
@@ -42,6 +46,8 @@ OrvelStyle* install(const FamilyStyle& family, double scale)
     QApplication::setPalette(style->standardPalette());
     return style;
 }
+
+class LegibleStates : public testing::TestWithParam<FamilyStyle> {};
 
 bool keepsPublishedPalette(const FamilyStyle& family)
 {
@@ -89,26 +95,25 @@ const char* const standardIcons[] = {"std/view_list", "std/view_detail", "std/vi
                                      "std/to_parent", "std/arrow_back",  "std/arrow_forward"};
 
 // An icon stands out from the row it is drawn on, selected or not.
-TEST(LegibleStates, ItemIconsReadOnSelectedAndPlainRows)
+TEST_P(LegibleStates, ItemIconsReadOnSelectedAndPlainRows)
 {
-    for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : scales) {
-            install(family, scale);
-            for (const char* name : standardIcons) {
-                SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << name);
-                TwoRowList rows;
-                const QImage without = rendered(rows.list);
-                const QIcon icon = iconByPrefix(QString::fromLatin1(name), QSize(16, 16));
-                ASSERT_FALSE(icon.isNull());
-                rows.selected->setIcon(icon);
-                rows.plain->setIcon(icon);
-                const QImage with = rendered(rows.list);
-                for (QListWidgetItem* item : {rows.selected, rows.plain}) {
-                    const QRect area = rows.area(item);
-                    const QColor on = rows.fill(with, item);
-                    EXPECT_GE(strongestContrast(with, without, area, on), LegibilityRules::icon)
-                        << (item == rows.selected ? "selected" : "plain") << " row " << on.name().toStdString();
-                }
+    const FamilyStyle& family = GetParam();
+    for (const double scale : scales) {
+        install(family, scale);
+        for (const char* name : standardIcons) {
+            SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << name);
+            TwoRowList rows;
+            const QImage without = rendered(rows.list);
+            const QIcon icon = iconByPrefix(QString::fromLatin1(name), QSize(16, 16));
+            ASSERT_FALSE(icon.isNull());
+            rows.selected->setIcon(icon);
+            rows.plain->setIcon(icon);
+            const QImage with = rendered(rows.list);
+            for (QListWidgetItem* item : {rows.selected, rows.plain}) {
+                const QRect area = rows.area(item);
+                const QColor on = rows.fill(with, item);
+                EXPECT_GE(strongestContrast(with, without, area, on), LegibilityRules::icon)
+                    << (item == rows.selected ? "selected" : "plain") << " row " << on.name().toStdString();
             }
         }
     }
@@ -116,26 +121,25 @@ TEST(LegibleStates, ItemIconsReadOnSelectedAndPlainRows)
 
 // A selection in a disabled view stands out from the view like disabled text,
 // and its disabled text reads on it as well.
-TEST(LegibleStates, SelectionInDisabledViewStandsOut)
+TEST_P(LegibleStates, SelectionInDisabledViewStandsOut)
 {
-    for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : scales) {
-            SCOPED_TRACE(testing::Message() << family.name << " @" << scale);
-            install(family, scale);
-            TwoRowList rows;
-            rows.list.setEnabled(false);
-            const QImage without = rendered(rows.list);
-            rows.selected->setText(QStringLiteral("Palette knife"));
-            const QImage with = rendered(rows.list);
-            const QColor selection = rows.fill(with, rows.selected);
-            const QColor base = rows.fill(with, rows.plain);
-            if (!keepsPublishedPalette(family)) {
-                EXPECT_GE(contrast(selection, base), LegibilityRules::disabled)
-                    << selection.name().toStdString() << " on " << base.name().toStdString();
-            }
-            EXPECT_GE(strongestContrast(with, without, rows.area(rows.selected), selection),
-                      LegibilityRules::disabled);
+    const FamilyStyle& family = GetParam();
+    for (const double scale : scales) {
+        SCOPED_TRACE(testing::Message() << family.name << " @" << scale);
+        install(family, scale);
+        TwoRowList rows;
+        rows.list.setEnabled(false);
+        const QImage without = rendered(rows.list);
+        rows.selected->setText(QStringLiteral("Palette knife"));
+        const QImage with = rendered(rows.list);
+        const QColor selection = rows.fill(with, rows.selected);
+        const QColor base = rows.fill(with, rows.plain);
+        if (!keepsPublishedPalette(family)) {
+            EXPECT_GE(contrast(selection, base), LegibilityRules::disabled)
+                << selection.name().toStdString() << " on " << base.name().toStdString();
         }
+        EXPECT_GE(strongestContrast(with, without, rows.area(rows.selected), selection),
+                  LegibilityRules::disabled);
     }
 }
 
@@ -146,7 +150,7 @@ struct MenuBarState {
 
 // The text of a hovered, selected or pressed menu-bar item reads on the item,
 // and a lit item is a colour rather than a black hole in the bar.
-TEST(LegibleStates, LitMenuBarItemTextReads)
+TEST_P(LegibleStates, LitMenuBarItemTextReads)
 {
     const MenuBarState states[] = {
         {"hovered", QStyle::State_Enabled | QStyle::State_MouseOver},
@@ -154,60 +158,57 @@ TEST(LegibleStates, LitMenuBarItemTextReads)
         {"pressed", QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Sunken},
     };
     const QColor black(0, 0, 0);
-    for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : scales) {
-            const OrvelStyle* style = install(family, scale);
-            for (const MenuBarState& row : states) {
-                SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << row.what);
-                QStyleOptionMenuItem option;
-                option.state = row.state;
-                option.menuItemType = QStyleOptionMenuItem::Normal;
-                option.palette = style->standardPalette();
-                option.rect = QRect(0, 0, int(60 * scale), int(24 * scale));
-                const QFont font = sharpFont(int(12 * scale));
-                const QImage without = drawnControl(*style, QStyle::CE_MenuBarItem, option, nullptr,
-                                                    option.rect.size(), font);
-                option.text = QStringLiteral("File");
-                const QImage with = drawnControl(*style, QStyle::CE_MenuBarItem, option, nullptr,
-                                                 option.rect.size(), font);
-                const QColor item = with.pixelColor(option.rect.right() - int(8 * scale),
-                                                    option.rect.center().y());
-                EXPECT_GE(strongestContrast(with, without, option.rect, item), LegibilityRules::text)
-                    << item.name().toStdString();
-                EXPECT_GE(contrast(item, black), LegibilityRules::litFillFromBlack) << item.name().toStdString();
-            }
+    const FamilyStyle& family = GetParam();
+    for (const double scale : scales) {
+        const OrvelStyle* style = install(family, scale);
+        for (const MenuBarState& row : states) {
+            SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << row.what);
+            QStyleOptionMenuItem option;
+            option.state = row.state;
+            option.menuItemType = QStyleOptionMenuItem::Normal;
+            option.palette = style->standardPalette();
+            option.rect = QRect(0, 0, int(60 * scale), int(24 * scale));
+            const QFont font = sharpFont(int(12 * scale));
+            const QImage without = drawnControl(*style, QStyle::CE_MenuBarItem, option, nullptr,
+                                                option.rect.size(), font);
+            option.text = QStringLiteral("File");
+            const QImage with = drawnControl(*style, QStyle::CE_MenuBarItem, option, nullptr, option.rect.size(),
+                                             font);
+            const QColor item = with.pixelColor(option.rect.right() - int(8 * scale), option.rect.center().y());
+            EXPECT_GE(strongestContrast(with, without, option.rect, item), LegibilityRules::text)
+                << item.name().toStdString();
+            EXPECT_GE(contrast(item, black), LegibilityRules::litFillFromBlack) << item.name().toStdString();
         }
     }
 }
 
 // The collapse and close buttons of a panel group's title bar stand out from
 // the bar.
-TEST(LegibleStates, DockTitleBarButtonsReadOnTheBar)
+TEST_P(LegibleStates, DockTitleBarButtonsReadOnTheBar)
 {
-    for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : scales) {
-            install(family, scale);
-            Orvel::GUI::DockPanelGroup group;
-            auto* content = new QWidget(&group);
-            group.addPanel(new Orvel::GUI::DockPanel(QStringLiteral("Canvas"), content, &group));
-            group.resize(int(260 * scale), int(120 * scale));
-            group.show();
-            QCoreApplication::processEvents();
-            for (const char* name : {"minimizeButton", "closeButton"}) {
-                SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << name);
-                auto* button = group.findChild<QToolButton*>(QLatin1String(name));
-                ASSERT_NE(button, nullptr);
-                ASSERT_TRUE(button->isVisible());
-                const QIcon icon = button->icon();
-                const QImage with = rendered(group);
-                button->setIcon(QIcon());
-                const QImage without = rendered(group);
-                button->setIcon(icon);
-                const QRect area = button->geometry();
-                const QColor bar = without.pixelColor(area.topLeft());
-                EXPECT_GE(strongestContrast(with, without, area, bar), LegibilityRules::icon)
-                    << "on " << bar.name().toStdString();
-            }
+    const FamilyStyle& family = GetParam();
+    for (const double scale : scales) {
+        install(family, scale);
+        Orvel::GUI::DockPanelGroup group;
+        auto* content = new QWidget(&group);
+        group.addPanel(new Orvel::GUI::DockPanel(QStringLiteral("Canvas"), content, &group));
+        group.resize(int(260 * scale), int(120 * scale));
+        group.show();
+        QCoreApplication::processEvents();
+        for (const char* name : {"minimizeButton", "closeButton"}) {
+            SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << name);
+            auto* button = group.findChild<QToolButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->isVisible());
+            const QIcon icon = button->icon();
+            const QImage with = rendered(group);
+            button->setIcon(QIcon());
+            const QImage without = rendered(group);
+            button->setIcon(icon);
+            const QRect area = button->geometry();
+            const QColor bar = without.pixelColor(area.topLeft());
+            EXPECT_GE(strongestContrast(with, without, area, bar), LegibilityRules::icon)
+                << "on " << bar.name().toStdString();
         }
     }
 }
@@ -241,16 +242,35 @@ const ComboBoxKind comboBoxKinds[] = {
 };
 
 // Texts of every shape: short and long, wide and narrow letters, letters that
-// reach past their advance on either side.
+// reach past their advance on either side, texts whose ink is wider than
+// their advance.
 const char* const comboBoxTexts[] = {
-    "Oil on canvas", "Scumble", "Pastel", "MMMMMMMM",   "Impasto glazing", "Brush size and length", "canvas",
-    "Wash",          "Sfumato", "jiffy",  "Wet on wet", "Glaze 1:4",       "Ivory black",           "i",
+    "Oil on canvas", "Scumble", "Pastel",  "MMMMMMMM", "Impasto glazing", "Brush size and length",
+    "canvas",        "Wash",    "Sfumato", "jiffy",    "Wet on wet",      "Glaze 1:4",
+    "Ivory black",   "i",       "ff",      "Jy",
 };
 
 constexpr double comboBoxScales[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
-// A combo box of the kind holding the text, drawn at the size it asks for made
-// wider by extra pixels, and drawn again without its text.
+// How much wider a box is drawn to show its whole text: an even number, so a
+// centred text lands on the same subpixels.
+constexpr int comboBoxWider = 200;
+
+// A combo box of the kind holding the text, at the size it asks for made
+// wider by extra pixels.
+void setUpComboBox(QComboBox& box, const ComboBoxKind& kind, const QString& text, int extra)
+{
+    if (kind.icon)
+        box.addItem(iconByPrefix(QStringLiteral("std/view_list"), QSize(16, 16)), text);
+    else
+        box.addItem(text);
+    box.setEditable(kind.editable);
+    box.setProperty(WidgetProperty::leftTextAlign, kind.leftTextAlign);
+    box.ensurePolished();
+    box.resize(box.sizeHint() + QSize(extra, 0));
+}
+
+// Such a combo box drawn, and drawn again without its text.
 struct DrawnComboBox {
     QImage with;
     QImage empty;
@@ -258,14 +278,7 @@ struct DrawnComboBox {
     DrawnComboBox(const ComboBoxKind& kind, const QString& text, int extra)
     {
         QComboBox box;
-        if (kind.icon)
-            box.addItem(iconByPrefix(QStringLiteral("std/view_list"), QSize(16, 16)), text);
-        else
-            box.addItem(text);
-        box.setEditable(kind.editable);
-        box.setProperty(WidgetProperty::leftTextAlign, kind.leftTextAlign);
-        box.ensurePolished();
-        box.resize(box.sizeHint() + QSize(extra, 0));
+        setUpComboBox(box, kind, text, extra);
         firstLetterOverhang = std::max(0, -box.fontMetrics().leftBearing(text.front()));
         with = rendered(box);
         box.setItemText(0, QString());
@@ -308,43 +321,114 @@ void DrawnComboBox::expectClearOfFrameAndArrow(const QRect& textInk, double scal
     }
 }
 
+// The boxes of one style and scale that lose part of their text, and by how
+// much; reported per style and scale.
+class CutTally {
+public:
+    void add(const ComboBoxKind& kind, const char* text, int lost)
+    {
+        if (lost <= 0)
+            return;
+        cut << QStringLiteral("%1 \"%2\" by %3").arg(QLatin1String(kind.what), QLatin1String(text)).arg(lost);
+        largest = std::max(largest, lost);
+    }
+
+    void expectNone(const char* what, const FamilyStyle& family, double scale) const
+    {
+        EXPECT_TRUE(cut.isEmpty()) << family.name << " @" << scale << ": " << cut.size() << " of "
+                                   << std::size(comboBoxKinds) * std::size(comboBoxTexts) << " " << what
+                                   << " cut, the largest by " << largest
+                                   << " px: " << cut.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    QStringList cut;
+    int largest = 0;
+};
+
+std::string comboBoxLabel(const FamilyStyle& family, double scale, const ComboBoxKind& kind, const char* text)
+{
+    return (testing::Message() << family.name << " @" << scale << " " << kind.what << " \"" << text << '"')
+        .GetString();
+}
+
 // A combo box at the size it asks for shows its whole text clear of its left
 // frame line and beside, never under, its arrow, at every scale: plain,
 // editable and "leftTextAlign" boxes, boxes with an icon, and editable
 // "leftTextAlign" ones. The text is whole when a box 200 pixels wider shows
-// no more of it (an even number, so a centred text lands on the same
-// subpixels).
-TEST(LegibleStates, ComboBoxTextClearOfFrameAndArrow)
+// no more of it.
+TEST_P(LegibleStates, ComboBoxTextClearOfFrameAndArrow)
 {
-    constexpr int wider = 200;
-    for (const FamilyStyle& family : familyStyles) {
-        for (const double scale : comboBoxScales) {
-            install(family, scale);
-            QStringList cut;
-            int largestCut = 0;
-            for (const ComboBoxKind& kind : comboBoxKinds) {
-                for (const char* text : comboBoxTexts) {
-                    const QString label = QLatin1String(kind.what) + QLatin1String(" \"") + QLatin1String(text)
-                        + QLatin1Char('"');
-                    SCOPED_TRACE(testing::Message() << family.name << " @" << scale << " " << label.toStdString());
-                    const DrawnComboBox box(kind, QString::fromLatin1(text), 0);
-                    const QRect textInk = box.textInk();
-                    if (!textInk.isNull())
-                        box.expectClearOfFrameAndArrow(textInk, scale);
-                    const int lost = DrawnComboBox(kind, QString::fromLatin1(text), wider).textInk().width()
-                        - textInk.width();
-                    if (lost > 0) {
-                        cut << label + QStringLiteral(" by %1").arg(lost);
-                        largestCut = std::max(largestCut, lost);
-                    }
-                }
+    const FamilyStyle& family = GetParam();
+    for (const double scale : comboBoxScales) {
+        install(family, scale);
+        CutTally tally;
+        for (const ComboBoxKind& kind : comboBoxKinds) {
+            for (const char* text : comboBoxTexts) {
+                SCOPED_TRACE(comboBoxLabel(family, scale, kind, text));
+                const DrawnComboBox box(kind, QString::fromLatin1(text), 0);
+                const QRect textInk = box.textInk();
+                if (!textInk.isNull())
+                    box.expectClearOfFrameAndArrow(textInk, scale);
+                tally.add(kind, text,
+                          DrawnComboBox(kind, QString::fromLatin1(text), comboBoxWider).textInk().width()
+                              - textInk.width());
             }
-            EXPECT_TRUE(cut.isEmpty()) << family.name << " @" << scale << ": " << cut.size() << " of "
-                                       << std::size(comboBoxKinds) * std::size(comboBoxTexts)
-                                       << " boxes cut, the largest by " << largestCut
-                                       << " px: " << cut.join(QStringLiteral(", ")).toStdString();
         }
+        tally.expectNone("boxes", family, scale);
     }
 }
+
+// The popup list of such a combo box, opened as a click opens it: its width
+// and its box's, and its list drawn, and drawn again with the item's text
+// taken away while it stays open.
+struct OpenedPopup {
+    QImage with;
+    QImage empty;
+    int width = 0;
+    int boxWidth = 0;
+
+    OpenedPopup(const ComboBoxKind& kind, const QString& text, int extra)
+    {
+        QComboBox box;
+        setUpComboBox(box, kind, text, extra);
+        box.showPopup();
+        QWidget* list = box.view()->viewport();
+        width = list->window()->width();
+        boxWidth = box.width();
+        with = rendered(*list);
+        box.setItemText(0, QString());
+        empty = rendered(*list);
+        box.hidePopup();
+    }
+
+    QRect textInk() const { return differenceOf(with, empty); }
+};
+
+// Every row of a combo box's popup list shows its whole text, for every kind
+// of box at every scale, and the list is never narrower than its box: a row
+// is whole when the popup of a box 200 pixels wider shows no more of it.
+TEST_P(LegibleStates, ComboBoxPopupShowsWholeItems)
+{
+    const FamilyStyle& family = GetParam();
+    for (const double scale : comboBoxScales) {
+        install(family, scale);
+        CutTally tally;
+        for (const ComboBoxKind& kind : comboBoxKinds) {
+            for (const char* text : comboBoxTexts) {
+                SCOPED_TRACE(comboBoxLabel(family, scale, kind, text));
+                const OpenedPopup popup(kind, QString::fromLatin1(text), 0);
+                EXPECT_GE(popup.width, popup.boxWidth);
+                const OpenedPopup roomy(kind, QString::fromLatin1(text), comboBoxWider);
+                ASSERT_LT(roomy.width, QGuiApplication::primaryScreen()->availableGeometry().width())
+                    << "the wider box's popup would be cut by the screen";
+                tally.add(kind, text, roomy.textInk().width() - popup.textInk().width());
+            }
+        }
+        tally.expectNone("popups", family, scale);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, LegibleStates, ::testing::ValuesIn(familyStyles), familyStyleName);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "orvellib/style/complex/SpinBoxGeometry.h"
 #include "orvellib/style/WidgetProperties.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
@@ -115,13 +117,13 @@ TEST(ComboBoxGeometry, ArrowAreaAndEditField)
         {"classic arrow, right to left", false, rtl, 1, S::SC_ComboBoxArrow, corners(0, 0, 18, 21)},
         {"classic edit field, right to left", false, rtl, 1, S::SC_ComboBoxEditField, corners(21, 2, 97, 19)},
         {"classic frame is Qt's", false, ltr, 1, S::SC_ComboBoxFrame, std::nullopt},
-        {"classic popup is Qt's", false, ltr, 1, S::SC_ComboBoxListBoxPopup, std::nullopt},
+        {"classic popup: not the layout's", false, ltr, 1, S::SC_ComboBoxListBoxPopup, std::nullopt},
         {"modern arrow", true, ltr, 1, S::SC_ComboBoxArrow, corners(83, 1, 98, 20)},
         {"modern edit field", true, ltr, 1, S::SC_ComboBoxEditField, corners(2, 2, 83, 19)},
         {"modern arrow at 1.5", true, ltr, 1.5, S::SC_ComboBoxArrow, corners(75, 2, 98, 19)},
         {"modern arrow, right to left", true, rtl, 1, S::SC_ComboBoxArrow, corners(1, 1, 16, 20)},
         {"modern frame is the box", true, ltr, 1, S::SC_ComboBoxFrame, QRect(0, 0, 100, 22)},
-        {"modern popup is Qt's", true, ltr, 1, S::SC_ComboBoxListBoxPopup, std::nullopt},
+        {"modern popup: not the layout's", true, ltr, 1, S::SC_ComboBoxListBoxPopup, std::nullopt},
     };
     for (const ComboRow& row : rows) {
         ComboBoxLayoutInput in;
@@ -216,7 +218,8 @@ QStyleOptionComboBox comboOption(QRect rect)
 }
 
 // Sub-controls a level does not place come from Qt's common style, also on
-// the modern levels, whose base is the classic level.
+// the modern levels, whose base is the classic level; so does the popup of an
+// option without a combo box.
 TEST(ComboBoxGeometry, UnplacedSubControlsAreQtsOnEveryLevel)
 {
     QCommonStyle common;
@@ -230,6 +233,29 @@ TEST(ComboBoxGeometry, UnplacedSubControlsAreQtsOnEveryLevel)
     const OrvelStyle* classic = installLevel(Level::Classic, 1);
     EXPECT_EQ(classic->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxFrame),
               common.subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxFrame));
+    installQtStyle();
+}
+
+// A popup list too narrow for its widest row grows towards the end of the
+// text: to the right of a left-to-right box, to the left of a right-to-left
+// one.
+TEST(ComboBoxGeometry, PopupGrowsTowardsTheEndOfTheText)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        const OrvelStyle* style = installLevel(Level::Modern, 2);
+        QComboBox box;
+        box.setLayoutDirection(direction);
+        box.addItem(QStringLiteral("Oil on canvas"));
+        box.resize(box.sizeHint());
+        box.view();  // makes the popup and its list, as opening it does
+        QStyleOptionComboBox o = comboOption(box.rect());
+        o.direction = direction;
+        const QRect popup = style->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup, &box);
+        EXPECT_GT(popup.width(), box.width());
+        EXPECT_EQ(direction == Qt::LeftToRight ? popup.left() : popup.right(),
+                  direction == Qt::LeftToRight ? box.rect().left() : box.rect().right());
+    }
     installQtStyle();
 }
 
