@@ -94,13 +94,21 @@ VRPC::BrokerBase::GiveUp hostAbort(const CommandContext& context, PF_Err& error)
     };
 }
 
+// Throws the host's abort error as HostError when `aborted` holds now;
+// `error` is the one hostAbort fills.
+void throwOnAbort(const VRPC::BrokerBase::GiveUp& aborted, const PF_Err& error)
+{
+    if (aborted && aborted())
+        throw HostError {error};
+}
+
 bool setUp(CommandContext& context)
 {
     static ExitTimeEnd exitTimeEnd;
-    // A command the host has given up already starts nothing.
-    throwIfAborted(context);
     PF_Err abortError = PF_Err_NONE;
     const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
+    // A command the host has given up already starts nothing.
+    throwOnAbort(aborted, abortError);
     ConnectionState& current = connection();
     current.state = State::Starting;
     current.failureAlerted = false;
@@ -204,17 +212,15 @@ Orvel::VRPC::Message requestUntil(CommandContext& context, std::int32_t type, co
 void throwIfAborted(const CommandContext& context)
 {
     PF_Err abortError = PF_Err_NONE;
-    const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
-    if (aborted && aborted())
-        throw HostError {abortError};
+    throwOnAbort(hostAbort(context, abortError), abortError);
 }
 
 Orvel::VRPC::Message request(CommandContext& context, std::int32_t type, const void* data, std::size_t length)
 {
-    // A request the host has given up already is not sent.
-    throwIfAborted(context);
     PF_Err abortError = PF_Err_NONE;
     const VRPC::BrokerBase::GiveUp aborted = hostAbort(context, abortError);
+    // A request the host has given up already is not sent.
+    throwOnAbort(aborted, abortError);
     try {
         return requestUntil(context, type, data, length, aborted);
     } catch (const Pentimor::Plugins::RequestCancelled&) {

@@ -81,7 +81,8 @@ std::vector<Pentimor::Plugins::ParamEntry> RenderMaster::paramChanged(std::int32
     const std::vector<char> payload = Pentimor::Plugins::paramChangedPayload({changedId, 0, 0}, valuesText);
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_ParamChanged, payload.data(),
                                                               payload.size(), kUntilAnswered);
-    failOnBreach();
+    if (reply.type == VRPC::Msg_None)
+        failOnBreach();
     if (reply.type != VRPC::S2M_ParamChanges)
         return {};
     return Pentimor::Plugins::readParamEntries(payloadText(reply));
@@ -93,10 +94,12 @@ FrameImage RenderMaster::render(const FrameImage& frame, const std::string& valu
     const std::vector<char>& payload = request.payload();
     const VRPC::Message reply = connection_.broker().sendSync(VRPC::M2S_Render, payload.data(), payload.size(),
                                                               kUntilAnswered);
-    failOnBreach();
-    // No answer because the application ended: how it ended, from its own log.
-    if (reply.type == VRPC::Msg_None && !application_.isRunning())
-        throw std::runtime_error(connection_.describeEnd());
+    if (reply.type == VRPC::Msg_None) {
+        failOnBreach();
+        // No answer because the application ended: how it ended, from its own log.
+        if (!application_.isRunning())
+            throw std::runtime_error(connection_.describeEnd());
+    }
     return paintedFrame(reply, frame.width, frame.height);
 }
 

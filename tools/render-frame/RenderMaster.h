@@ -75,8 +75,9 @@ public:
     int unexpectedMessages() const { return connection_.unexpectedMessages(); }
 
 private:
-    // Throws what the application did when it broke the connection protocol,
-    // which ended the connection and every request waiting on it.
+    // For a request that got no answer: throws what the application did when
+    // it broke the connection protocol, which ended the connection and every
+    // request waiting on it.
     void failOnBreach();
 
     std::string sharedName_;

@@ -3,6 +3,8 @@
 // has aborted already sends nothing.
 #include "SessionFixture.h"
 
+#include "VRPC/Message.h"
+
 #include <gmock/gmock.h>
 
 using namespace Pentimor::Test;
@@ -28,9 +30,9 @@ TEST_F(HostAbortTest, AParameterCommandWaitingForItsAnswerEndsWithTheHostsAbort)
         const char* name;
         std::int32_t cmd;
         std::int32_t requestType;
-    } cases[] = {{"parameter set-up", PF_Cmd_PARAMS_SETUP, 3},
-                 {"edit", PF_Cmd_USER_CHANGED_PARAM, 6},
-                 {"user-interface update", PF_Cmd_UPDATE_PARAMS_UI, 7}};
+    } cases[] = {{"parameter set-up", PF_Cmd_PARAMS_SETUP, Orvel::VRPC::M2S_ParamsSetup},
+                 {"edit", PF_Cmd_USER_CHANGED_PARAM, Orvel::VRPC::M2S_ParamChanged},
+                 {"user-interface update", PF_Cmd_UPDATE_PARAMS_UI, Orvel::VRPC::M2S_UpdateUI}};
     AeHost host(options(scriptedBundle("silent-after-handshake")), out, errors);
     host.load();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
@@ -69,7 +71,7 @@ TEST_F(HostAbortTest, ARenderAbortedBeforeItIsAskedSendsNothing)
     EXPECT_EQ(transcript(), beforeTheFrame) << "nothing was sent";
     host.suites().setAbortCondition({});
     EXPECT_EQ(host.render(smallPicture(), painted), PF_Err_NONE);
-    EXPECT_THAT(transcript(), HasSubstr("request 5 "));
+    EXPECT_THAT(transcript(), HasSubstr("request " + std::to_string(Orvel::VRPC::M2S_Render) + " "));
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
