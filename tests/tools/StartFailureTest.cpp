@@ -19,7 +19,6 @@
 #include <QString>
 
 #include <filesystem>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -45,6 +44,7 @@ struct Application {
         // For render-frame: the script of these shell lines itself given as --app.
         ProgramFile
     };
+    // Implicit, so that a row gives a script as its lines alone.
     Application(std::string shellLines)
         : kind(Kind::Script)
         , lines(std::move(shellLines))
@@ -100,8 +100,9 @@ std::string lastToolLine(const std::string& text, const std::string& tool)
     return last;
 }
 
-// The executable the application runs, in the test's folder.
-std::string applicationExecutable(const ScopedTestEnvironment& environment, const Application& application)
+// The stand-in's executable in the test's folder: a script of its lines, or
+// one that cannot be executed.
+std::string standInExecutable(const ScopedTestEnvironment& environment, const Application& application)
 {
     const bool script = application.kind == Application::Kind::Script
         || application.kind == Application::Kind::ProgramFile;
@@ -116,7 +117,7 @@ std::string toolBundle(Tool tool, const ScopedTestEnvironment& environment, cons
     switch (tool) {
     case Tool::AeHost: {
         const std::string bundle = aeBundleRunning(environment, AE_PLUGIN_BUNDLE,
-                                                   applicationExecutable(environment, application));
+                                                   standInExecutable(environment, application));
         if (missing)
             fs::remove_all(bundle + "/Contents/Resources");
         return bundle;
@@ -124,7 +125,7 @@ std::string toolBundle(Tool tool, const ScopedTestEnvironment& environment, cons
     case Tool::OfxHost: {
         const std::string app = missing
             ? std::string()
-            : appBundleRunning(environment.path("app"), applicationExecutable(environment, application));
+            : appBundleRunning(environment.path("app"), standInExecutable(environment, application));
         const std::string bundle = copyPluginBundle(environment.path("ofx"), app);
         if (missing)
             fs::remove_all(bundle + "/Contents/Resources");
@@ -136,8 +137,8 @@ std::string toolBundle(Tool tool, const ScopedTestEnvironment& environment, cons
         if (application.kind == Application::Kind::PluginBundle)
             return copyPluginBundle(environment.path("ofx"), builtAppBundle());
         if (application.kind == Application::Kind::ProgramFile)
-            return applicationExecutable(environment, application);
-        return appBundleRunning(environment.path("app"), applicationExecutable(environment, application));
+            return standInExecutable(environment, application);
+        return appBundleRunning(environment.path("app"), standInExecutable(environment, application));
     }
     return {};
 }
