@@ -49,12 +49,10 @@ bool initChild()
     if (child)
         return child->isRunning();
 
-    const std::string path = childExecutablePath();
+    // Before the name: a missing application leaves nothing in the channel folder.
+    const std::string path = applicationExecutable(PathFormUrl(childAppUrl()));
     const std::string name = sharedName();
     thunkLogDebug("Init child:%s shared file:%s\n", path.c_str(), name.c_str());
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error))
-        throw std::runtime_error("Main module '" + path + "' not found!");
 
     int startError = 0;
     child = startProcess(path, {name, thunkLogPath(), appLogPath()}, &startError);
@@ -147,6 +145,20 @@ std::string childExecutablePath()
 {
     const std::optional<Bundle> childApp = Bundle::open(PathFormUrl(childAppUrl()));
     return childApp ? childApp->executablePath() : std::string();
+}
+
+std::string applicationExecutable(const std::string& appBundle)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string lookedFor = appBundle.empty() ? std::string(childAppInBundle) : appBundle;
+    if (const std::optional<Bundle> bundle = Bundle::open(appBundle))
+        lookedFor = bundle->executablePath();
+    else if (!appBundle.empty() && fs::exists(appBundle, error))
+        lookedFor = appBundle + "/Contents";
+    if (appBundle.empty() || !fs::is_regular_file(lookedFor, error))
+        throw std::runtime_error("Main module '" + lookedFor + "' not found!");
+    return lookedFor;
 }
 
 }  // namespace Orvel::VRPC

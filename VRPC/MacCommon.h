@@ -20,9 +20,10 @@ namespace Orvel::VRPC {
 
 // Starts the render application from the own bundle unless a child exists;
 // true when the child runs. Throws std::runtime_error
-// "Main module '<path>' not found!" when the bundle lacks it, and
-// "Main module '<path>' cannot be started: <the system's reason>" when it
-// cannot be run (not executable, for example).
+// "Main module '<path>' not found!" when the bundle lacks it (see
+// applicationExecutable), and "Main module '<path>' cannot be started: <the
+// system's reason>" when it cannot be run (not executable, for example).
+// The application is looked for before the channel name is made.
 bool initChild();
 
 // True while the started child runs.
@@ -61,8 +62,15 @@ std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::v
 
 // "<own bundle>/Contents/Resources/PentimorVideoMain.app" ("" without bundle).
 std::string childAppUrl();
-// The executable of that application bundle.
+// The executable of that application bundle; "" when there is none.
 std::string childExecutablePath();
+
+// The executable of the application bundle at `appBundle`. Throws
+// std::runtime_error "Main module '<path>' not found!" when it is not there,
+// naming the first part of the path that is missing: the bundle's folder,
+// its "Contents" folder, or its executable. An empty `appBundle` (a module in
+// no bundle) is named as the application's place inside a bundle.
+std::string applicationExecutable(const std::string& appBundle);
 
 // The file-system path of a file URL or absolute path (at most 2,047 bytes);
 // "" when it has none.

@@ -1,6 +1,6 @@
 // ofx-host's own parts in process: property sets as a plug-in sees them, the
-// kinds of effect handles, the numbered patterns, the options and the images'
-// maps.
+// kinds of effect handles, the messages, the numbered patterns, the options
+// and the images' maps.
 #include "tools/ofx-host/EffectHandles.h"
 #include "tools/ofx-host/FramePatterns.h"
 #include "tools/ofx-host/FrameRate.h"
@@ -9,6 +9,7 @@
 #include "tools/ofx-host/HostPropertySet.h"
 #include "tools/ofx-host/ImageBuffer.h"
 #include "tools/ofx-host/ImageEffectSuite.h"
+#include "tools/ofx-host/OtherSuites.h"
 #include "tools/ofx-host/ParamListing.h"
 #include "tools/ofx-host/PropertySuite.h"
 
@@ -24,6 +25,9 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Pentimor::HostSupport;
 
@@ -86,6 +90,20 @@ TEST(EffectHandles, AreNullDescriptorsInstancesOrUnknown)
 
 // "%d" and "%0Nd" hold the number; "%%" is one '%' in a pattern; any other
 // '%' is an ordinary character, and a name without a number no pattern.
+// A message without text gives its type alone, not a colon with nothing after it.
+TEST(HostMessages, AreWrittenAsTypeAndText)
+{
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"posted", "ofx-host: OfxMessageError: posted\n"},
+        {"", "ofx-host: OfxMessageError\n"},
+    };
+    for (const auto& [text, line] : cases) {
+        const KeptMessages kept;
+        EXPECT_EQ(messageSuite()->message(nullptr, kOfxMessageError, nullptr, "%s", text), kOfxStatOK);
+        EXPECT_EQ(kept.text(), line);
+    }
+}
+
 TEST(FramePatterns, NumbersFillOnePlaceholder)
 {
     const struct {

@@ -19,7 +19,6 @@
 #include <QString>
 
 #include <filesystem>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,18 +29,48 @@ namespace {
 
 enum class Tool { AeHost, OfxHost, RenderFrame };
 
+// What stands where the tool looks for its render application.
+struct Application {
+    enum class Kind {
+        // An executable script of these shell lines.
+        Script,
+        // A script without permission to execute it.
+        NotExecutable,
+        // No application folder: a plug-in bundle without Contents/Resources,
+        // or for render-frame an --app that does not exist.
+        MissingFolder,
+        // For render-frame: a plug-in bundle given as --app.
+        PluginBundle,
+        // For render-frame: the script of these shell lines itself given as --app.
+        ProgramFile
+    };
+    // Implicit, so that a row gives a script as its lines alone.
+    Application(std::string shellLines)
+        : kind(Kind::Script)
+        , lines(std::move(shellLines))
+    {
+    }
+    Application(Kind placed, std::string shellLines = {})
+        : kind(placed)
+        , lines(std::move(shellLines))
+    {
+    }
+    Kind kind;
+    std::string lines;
+};
+
 struct StartFailureCase {
     std::string name;
     Tool tool;
-    // The shell lines the render application runs; none: it cannot be
-    // started (no permission to execute it).
-    std::optional<std::string> application;
-    // Texts of standard error, each with the number of lines that hold it.
+    Application application;
+    // Texts of standard error, each with the number of lines that hold it;
+    // "{folder}" in a text stands for the test's folder.
     std::vector<std::pair<std::string, int>> lines;
     // What the last line of standard error that names the tool holds.
     std::string lastLine;
     // Options of the tool before its arguments.
     std::vector<std::string> options = {};
+    int exitStatus = 1;
 };
 
 const std::string kExitsAtOnce = "exit 1";
@@ -52,6 +81,10 @@ const std::string kExitsAfterTheHandshake = std::string("exec '") + VRPC_PEER
 const std::string kCannotBeStarted = "' cannot be started: Permission denied";
 const std::string kExitedWith1 = "render application exited with status 1";
 const std::string kExitedWith0 = "render application exited with status 0";
+const std::string kAeFolderNotFound =
+    "Main module '{folder}/ae/PentimorVideoAE.plugin/Contents/Resources/PentimorVideoMain.app' not found!";
+const std::string kOfxFolderNotFound =
+    "Main module '{folder}/ofx/PentimorVideoOFX.ofx.bundle/Contents/Resources/PentimorVideoMain.app' not found!";
 // The plug-ins' alert, written to standard error where no dialog can be shown.
 const std::string kAlert = "VRPC Error";
 
@@ -67,24 +100,70 @@ std::string lastToolLine(const std::string& text, const std::string& tool)
     return last;
 }
 
-// The tool's arguments: its bundle (or application) whose render
-// application runs `application`, one picture in, one out.
+// The stand-in's executable in the test's folder: a script of its lines, or
+// one that cannot be executed.
+std::string standInExecutable(const ScopedTestEnvironment& environment, const Application& application)
+{
+    const bool script = application.kind == Application::Kind::Script
+        || application.kind == Application::Kind::ProgramFile;
+    return script ? applicationScript(environment, application.lines) : unstartableApplication(environment);
+}
+
+// The tool's bundle (or for render-frame its --app) as `application` says.
+std::string toolBundle(Tool tool, const ScopedTestEnvironment& environment, const Application& application)
+{
+    namespace fs = std::filesystem;
+    const bool missing = application.kind == Application::Kind::MissingFolder;
+    switch (tool) {
+    case Tool::AeHost: {
+        const std::string bundle = aeBundleRunning(environment, AE_PLUGIN_BUNDLE,
+                                                   standInExecutable(environment, application));
+        if (missing)
+            fs::remove_all(bundle + "/Contents/Resources");
+        return bundle;
+    }
+    case Tool::OfxHost: {
+        const std::string app = missing
+            ? std::string()
+            : appBundleRunning(environment.path("app"), standInExecutable(environment, application));
+        const std::string bundle = copyPluginBundle(environment.path("ofx"), app);
+        if (missing)
+            fs::remove_all(bundle + "/Contents/Resources");
+        return bundle;
+    }
+    case Tool::RenderFrame:
+        if (missing)
+            return environment.path("app/PentimorVideoMain.app");
+        if (application.kind == Application::Kind::PluginBundle)
+            return copyPluginBundle(environment.path("ofx"), builtAppBundle());
+        if (application.kind == Application::Kind::ProgramFile)
+            return standInExecutable(environment, application);
+        return appBundleRunning(environment.path("app"), standInExecutable(environment, application));
+    }
+    return {};
+}
+
+// The tool's arguments: its bundle (or application) as `application` says,
+// one picture in, one out.
 std::vector<std::string> toolArguments(Tool tool, const ScopedTestEnvironment& environment,
-                                       const std::string& application)
+                                       const Application& application)
 {
     const std::string in = environment.path("in.png");
     EXPECT_TRUE(patternedPicture().save(QString::fromStdString(in)));
     const std::string out = environment.path("out/out.png");
-    switch (tool) {
-    case Tool::AeHost:
-        return {aeBundleRunning(environment, AE_PLUGIN_BUNDLE, application), in, out};
-    case Tool::OfxHost:
-        return {copyPluginBundle(environment.path("ofx"), appBundleRunning(environment.path("app"), application)),
-                in, out};
-    case Tool::RenderFrame:
-        return {"--app", appBundleRunning(environment.path("app"), application), in, out};
-    }
-    return {};
+    const std::string bundle = toolBundle(tool, environment, application);
+    if (tool == Tool::RenderFrame)
+        return {"--app", bundle, in, out};
+    return {bundle, in, out};
+}
+
+// `text` with "{folder}" replaced by the test's folder.
+std::string inFolder(std::string text, const ScopedTestEnvironment& environment)
+{
+    const std::string placeholder = "{folder}";
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), environment.root());
+    return text;
 }
 
 std::string toolPath(Tool tool)
@@ -100,26 +179,27 @@ std::string toolPath(Tool tool)
     return "";
 }
 
-// Runs the case's tool to its end and checks what standard error holds.
+// Runs the case's tool to its end and checks what standard error holds, and
+// that nothing is left in the channel folder.
 void expectToolReport(const StartFailureCase& startCase)
 {
     SCOPED_TRACE(startCase.name);
     ScopedTestEnvironment environment;
     environment.set("ORVEL_RPC_LOG", "1");
-    const std::string application = startCase.application ? applicationScript(environment, *startCase.application)
-                                                          : unstartableApplication(environment);
     std::vector<std::string> arguments = startCase.options;
-    for (std::string& argument : toolArguments(startCase.tool, environment, application))
+    for (std::string& argument : toolArguments(startCase.tool, environment, startCase.application))
         arguments.push_back(std::move(argument));
     const int status = runToEnd(toolPath(startCase.tool), arguments, environment.path("stdout.txt"),
                                 environment.path("stderr.txt"));
     const std::string errors = readFile(environment.path("stderr.txt"));
-    EXPECT_EQ(status, 1) << errors;
+    EXPECT_EQ(status, startCase.exitStatus) << errors;
     for (const auto& [text, count] : startCase.lines)
-        EXPECT_EQ(countLines(errors, text), count) << text << " in\n" << errors;
+        EXPECT_EQ(countLines(errors, inFolder(text, environment)), count) << text << " in\n" << errors;
     const std::string tool = std::filesystem::path(toolPath(startCase.tool)).filename().string();
-    EXPECT_NE(lastToolLine(errors, tool).find(startCase.lastLine), std::string::npos) << errors;
+    EXPECT_NE(lastToolLine(errors, tool).find(inFolder(startCase.lastLine, environment)), std::string::npos)
+        << errors;
     EXPECT_FALSE(fileExists(environment.path("out/out.png")));
+    EXPECT_EQ(namesIn(environment.path("rpc")), std::vector<std::string>());
 }
 
 TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
@@ -166,17 +246,17 @@ TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
          "render-frame: " + kExitedWith0},
         {"ae-host, an application that cannot be started",
          Tool::AeHost,
-         std::nullopt,
+         Application::Kind::NotExecutable,
          {{kCannotBeStarted, 2}, {kAlert, 1}, {"ae-host: ", 1}, {"ABOUT", 0}},
          kCannotBeStarted},
         {"ofx-host, an application that cannot be started",
          Tool::OfxHost,
-         std::nullopt,
+         Application::Kind::NotExecutable,
          {{kCannotBeStarted, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: Main module '", 1}},
          "ofx-host: plug-in log: [M]: Exception caught: Main module '"},
         {"render-frame, an application that cannot be started",
          Tool::RenderFrame,
-         std::nullopt,
+         Application::Kind::NotExecutable,
          {{kCannotBeStarted, 1}},
          "render-frame: Main module '"},
         // Hosts built on the OpenFX host library load the plug-in for their
@@ -184,10 +264,44 @@ TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
         // whatever the kind of failure, and shows nothing more.
         {"ofx-host scanning first, an application that cannot be started",
          Tool::OfxHost,
-         std::nullopt,
+         Application::Kind::NotExecutable,
          {{kCannotBeStarted, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: Main module '", 1}},
          "ofx-host: plug-in log: [M]: an earlier set-up failed: Main module '",
          {"--scan-first"}},
+        // A bundle copied without Contents/Resources names the application
+        // folder it looked for.
+        {"ae-host, a bundle without its application folder",
+         Tool::AeHost,
+         Application::Kind::MissingFolder,
+         {{kAeFolderNotFound, 2}, {kAlert, 1}, {"ae-host: ", 1}, {"ABOUT", 0}},
+         "ae-host: GLOBAL_SETUP (cmd 1) failed with error 517: Exception caught: " + kAeFolderNotFound},
+        {"ofx-host, a bundle without its application folder",
+         Tool::OfxHost,
+         Application::Kind::MissingFolder,
+         {{kOfxFolderNotFound, 2}, {kAlert, 0}, {"ofx-host: OfxMessageError: " + kOfxFolderNotFound, 1}},
+         "ofx-host: plug-in log: [M]: Exception caught: " + kOfxFolderNotFound},
+        {"render-frame, an application folder that does not exist",
+         Tool::RenderFrame,
+         Application::Kind::MissingFolder,
+         {{"Main module '{folder}/app/PentimorVideoMain.app' not found!", 1}},
+         "render-frame: Main module '{folder}/app/PentimorVideoMain.app' not found!"},
+        // A command-line mistake: nothing is started.
+        {"render-frame, a plug-in bundle given as the application",
+         Tool::RenderFrame,
+         Application::Kind::PluginBundle,
+         {{"signal", 0}, {"try 'render-frame --help'", 1}},
+         "render-frame: --app takes an application bundle (PentimorVideoMain.app), and "
+         "{folder}/ofx/PentimorVideoOFX.ofx.bundle is a bundle of another kind (package type BNDL)",
+         {},
+         2},
+        {"render-frame, an application's program given as the application",
+         Tool::RenderFrame,
+         {Application::Kind::ProgramFile, kExitsAtOnce},
+         {{kExitedWith1, 0}, {"try 'render-frame --help'", 1}},
+         "render-frame: --app takes an application bundle (PentimorVideoMain.app), and {folder}/application.sh "
+         "is a file",
+         {},
+         2},
         {"ofx-host scanning first, an application that exits at once",
          Tool::OfxHost,
          kExitsAtOnce,

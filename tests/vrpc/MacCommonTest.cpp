@@ -1,6 +1,8 @@
 #include "ChildReport.h"
 #include "ThunkLogFixture.h"
 
+#include "tests/support/FileText.h"
+
 #include "VRPC/MacCommon.h"
 #include "VRPC/SharedName.h"
 
@@ -8,9 +10,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -60,16 +64,38 @@ TEST_F(MacCommonTest, RenderApplicationLivesInThePluginBundle)
     EXPECT_EQ(childExecutablePath(), childExecutable);
 }
 
+// The text names the first part of the application's path that is missing,
+// and nothing is made in the channel folder for an application not found.
 TEST_F(MacCommonTest, MissingRenderApplicationIsReported)
 {
-    makeBundle(pluginBundle + "/Contents/Resources", "PentimorVideoMain.app", "");
-    try {
-        initChild();
-        FAIL() << "initChild started a missing program";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Main module '" + childExecutable + "' not found!");
+    // Each case changes the bundle the case before left.
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string missing;
+    };
+    const std::vector<Case> cases = {
+        {"no application folder", [&] { std::filesystem::remove_all(pluginBundle + "/Contents/Resources"); },
+         childApp},
+        {"an application folder without Contents", [&] { std::filesystem::create_directories(childApp); },
+         childApp + "/Contents"},
+        {"no program", [&] { makeBundle(pluginBundle + "/Contents/Resources", "PentimorVideoMain.app", ""); },
+         childExecutable},
+        {"a module in no bundle", [] { setSelfBundlePathForTesting("/nonexistent/folder"); },
+         "Contents/Resources/PentimorVideoMain.app"},
+    };
+    for (const Case& missingCase : cases) {
+        SCOPED_TRACE(missingCase.name);
+        missingCase.arrange();
+        try {
+            initChild();
+            ADD_FAILURE() << "initChild started a missing program";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "Main module '" + missingCase.missing + "' not found!");
+        }
+        EXPECT_FALSE(childIsRunning());
+        EXPECT_EQ(Pentimor::Test::namesIn(environment.path("rpc")), std::vector<std::string>());
     }
-    EXPECT_FALSE(childIsRunning());
 }
 
 TEST_F(MacCommonTest, ChildStartsWithTheConnectionArgumentsAndIsStoppedAndReaped)

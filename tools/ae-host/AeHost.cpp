@@ -3,6 +3,7 @@
 #include "HostRecords.h"
 
 #include "tools/host-support/ChildProcesses.h"
+#include "tools/host-support/ReasonText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -112,9 +113,10 @@ PF_Err AeHost::call(std::int32_t cmd, const CommandRecords& records)
     // write: commands of host threads rendering at once fail together.
     if (error != PF_Err_NONE && !(stopped_ && stopped_()))
         reportFailure(cmd,
-                      "ae-host: " + commandName(cmd) + " (cmd " + std::to_string(cmd) + ") failed with error "
-                          + std::to_string(error) + ": "
-                          + (records.out_data ? printable(records.out_data->return_msg) : std::string()) + "\n");
+                      withReason("ae-host: " + commandName(cmd) + " (cmd " + std::to_string(cmd)
+                                     + ") failed with error " + std::to_string(error),
+                                 records.out_data ? printable(records.out_data->return_msg) : std::string())
+                          + "\n");
     return error;
 }
 

@@ -109,7 +109,7 @@ std::string failureReport(const Frame& frame, OfxStatus status)
         + std::to_string(status) + "\n";
     if (!frame.messages.empty())
         return frame.messages + failed;
-    return failed + "ofx-host: plug-in log: " + lastPluginLogLine() + "\n";
+    return failed + pluginLogReport();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "OtherSuites.h"
 
+#include "tools/host-support/ReasonText.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -52,7 +54,8 @@ OfxStatus message(void* handle, const char* type, const char*, const char* forma
     va_end(args);
     noteMessage(handle, type, text.data());
     // One write: messages of frames painted at once never share a line.
-    const std::string line = std::string("ofx-host: ") + (type ? type : "message") + ": " + text.data() + "\n";
+    const std::string line =
+        HostSupport::withReason(std::string("ofx-host: ") + (type ? type : "message"), text.data()) + "\n";
     if (keptMessages)
         keptMessages->add(line);
     else

@@ -53,4 +53,10 @@ std::string lastPluginLogLine()
     return last;
 }
 
+std::string pluginLogReport()
+{
+    const std::string line = lastPluginLogLine();
+    return line.empty() ? std::string() : "ofx-host: plug-in log: " + line + "\n";
+}
+
 }  // namespace Pentimor::OfxTestHost

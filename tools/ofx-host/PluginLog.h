@@ -12,4 +12,7 @@ std::string newestPluginLog();
 // log folder); "" when there is none.
 std::string lastPluginLogLine();
 
+// "ofx-host: plug-in log: <its last line>\n", or "" when the log has no line.
+std::string pluginLogReport();
+
 }  // namespace Pentimor::OfxTestHost

@@ -40,8 +40,8 @@ int actionFailed(const std::string& action, OfxStatus status, const std::functio
 {
     if (stopped())
         return kExitFailure;
-    std::cerr << "ofx-host: " + action + " failed with status " + std::to_string(status)
-            + "\nofx-host: plug-in log: " + lastPluginLogLine() + "\n";
+    std::cerr << "ofx-host: " + action + " failed with status " + std::to_string(status) + "\n"
+            + pluginLogReport();
     return kExitFailure;
 }
 

@@ -18,20 +18,41 @@ namespace {
 
 constexpr std::chrono::seconds kStopGrace {2};
 
-std::string applicationExecutable(const std::string& appBundle)
+// What a bundle's Info.plist gives as "CFBundlePackageType" for an application.
+constexpr const char* kApplicationPackageType = "APPL";
+
+// Why `path` is no application bundle, with what --app takes; "" when it may
+// be one. A bundle without a package type is taken as an application, as its
+// executable is found without an Info.plist too; a missing path or part is
+// left to the search for the executable.
+std::string notAnApplicationBundle(const std::string& path)
 {
-    const std::optional<VRPC::Bundle> bundle = VRPC::Bundle::open(appBundle);
+    const std::string expected = "--app takes an application bundle (PentimorVideoMain.app), and " + path;
     std::error_code error;
-    const std::string path = bundle ? bundle->executablePath() : std::string();
-    if (path.empty() || !std::filesystem::is_regular_file(path, error))
-        throw std::runtime_error("Main module '" + appBundle + "' not found!");
-    return path;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
+        return expected + " is a file";
+    const std::optional<VRPC::Bundle> bundle = VRPC::Bundle::open(path);
+    if (!bundle || !bundle->info())
+        return {};
+    const auto type = bundle->info()->find("CFBundlePackageType");
+    if (type == bundle->info()->end() || (type->second && *type->second == kApplicationPackageType))
+        return {};
+    return expected + " is a bundle of another kind"
+        + (type->second ? " (package type " + *type->second + ")" : std::string());
 }
 
 }  // namespace
 
-LaunchedApplication::LaunchedApplication(const std::string& appBundle, std::string sharedName)
-    : executable_(applicationExecutable(appBundle))
+std::string LaunchedApplication::executableOf(const std::string& appBundle)
+{
+    const std::string refusal = notAnApplicationBundle(appBundle);
+    if (!refusal.empty())
+        throw std::invalid_argument(refusal);
+    return VRPC::applicationExecutable(appBundle);
+}
+
+LaunchedApplication::LaunchedApplication(std::string executable, std::string sharedName)
+    : executable_(std::move(executable))
     , sharedName_(std::move(sharedName))
 {
 }

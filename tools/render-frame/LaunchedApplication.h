@@ -16,9 +16,17 @@ namespace Pentimor::RenderFrame {
 // master chose, and owned by this object.
 class LaunchedApplication final : public Pentimor::Plugins::ApplicationChild {
 public:
-    // Throws std::runtime_error "Main module '<bundle>' not found!" when the
-    // bundle holds no executable.
-    LaunchedApplication(const std::string& appBundle, std::string sharedName);
+    // The executable of the render application's bundle named on the command
+    // line. Throws std::invalid_argument when `appBundle` is not an
+    // application bundle (a file, or a bundle whose Info.plist gives another
+    // package type, such as a plug-in's), and std::runtime_error "Main module
+    // '<path>' not found!" when a part of it is missing (see
+    // Orvel::VRPC::applicationExecutable).
+    static std::string executableOf(const std::string& appBundle);
+
+    // The application at `executable` (see executableOf), to be started on
+    // the channel files of `sharedName`.
+    LaunchedApplication(std::string executable, std::string sharedName);
 
     // Throws std::runtime_error "Main module '<path>' cannot be started:
     // <the system's reason>" when no process could be started.

@@ -41,8 +41,9 @@ std::string payloadText(const VRPC::Message& reply)
 }  // namespace
 
 RenderMaster::RenderMaster(const RenderMasterOptions& options)
-    : sharedName_(logsAndChannelName(options))
-    , application_(options.appBundle, sharedName_)
+    : executable_(LaunchedApplication::executableOf(options.appBundle))
+    , sharedName_(logsAndChannelName(options))
+    , application_(executable_, sharedName_)
     , connection_(application_)
 {
     connection_.openBroker(sharedName_);

@@ -26,9 +26,12 @@ struct RenderMasterOptions {
 // from a bundle named on the command line and frames taken from pictures.
 class RenderMaster {
 public:
-    // Sets up the logs, creates the Master broker and starts the application
-    // with its three arguments. Throws std::runtime_error when the bundle has
-    // no executable or the application cannot be started.
+    // Finds the application's executable, sets up the logs, creates the
+    // Master broker and starts the application with its three arguments.
+    // Throws std::invalid_argument when the bundle is not an application
+    // bundle, std::runtime_error when it has no executable or the
+    // application cannot be started; then nothing is left in the channel
+    // folder.
     explicit RenderMaster(const RenderMasterOptions& options);
     // Without a quit before: ends the connection and stops the application.
     ~RenderMaster();
@@ -80,6 +83,8 @@ private:
     // request waiting on it.
     void failOnBreach();
 
+    // Found before the channel name is made, which reserves a file.
+    std::string executable_;
     std::string sharedName_;
     LaunchedApplication application_;
     Pentimor::Plugins::MasterConnection connection_;

@@ -1,11 +1,6 @@
 // vrpc-peer: one end of a VRPC connection for the cross-process tests and the
-// benchmark. See PeerSlave.h, PeerMaster.h and HostileWriter.h for the modes.
-//
-//   vrpc-peer [--log <file>] name
-//   vrpc-peer [--log <file>] slave <basename> echo|silent|duplicate|quit
-//   vrpc-peer [--log <file>] master <basename> wait|partial|script|sync <type> <bytes> <seconds>
-//   vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<payload bytes> [<full count>]]
-//             [--slot <count>] [--no-slot] [--keep-posting]
+// benchmark. See PeerSlave.h, PeerMaster.h and HostileWriter.h for the modes,
+// and kUsage below for the command lines.
 #include "HostileWriter.h"
 #include "PeerMaster.h"
 #include "PeerOutput.h"
@@ -19,10 +14,23 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: vrpc-peer [--log <file>] name\n"
+    "       vrpc-peer [--log <file>] slave <basename> <behaviour>\n"
+    "       vrpc-peer [--log <file>] master <basename> wait|partial|script|sync <type> <bytes> <seconds>\n"
+    "       vrpc-peer hostile <channel file> <replyTo> <waiter> <size> <type> [<bytes> [<full count>]]\n"
+    "                 [--slot <count>] [--no-slot] [--keep-posting]\n"
+    "       vrpc-peer -h|--help\n"
+    "One end of a VRPC connection for the cross-process tests and the benchmark: name prints a new\n"
+    "channel name, slave answers a Master's requests after <behaviour> (echo, silent, duplicate,\n"
+    "quit and the faults tools/vrpc-peer/PeerSlave.h lists), master drives a Slave\n"
+    "(tools/vrpc-peer/PeerMaster.h), hostile writes one message that breaks the channel protocol.\n";
 
 int printName()
 {
@@ -79,17 +87,21 @@ int run(std::vector<std::string> args, Pentimor::StopSignals& stop)
     if (args.empty())
         throw std::invalid_argument("missing mode");
     const std::string& mode = args[0];
+    if (mode == "-h" || mode == "--help") {
+        std::cout << kUsage << std::flush;
+        return 0;
+    }
     if (mode == "name")
         return printName();
     if (mode == "hostile")
         return hostile(args);
+    if (mode != "slave" && mode != "master")
+        throw std::invalid_argument("unknown mode: " + mode);
     if (args.size() < 3)
         throw std::invalid_argument("usage: " + mode + " <basename> <behaviour or action>");
     if (mode == "slave")
         return runPeerSlave(args[1], args[2], stop);
-    if (mode == "master")
-        return runPeerMaster(args[1], std::vector<std::string>(args.begin() + 2, args.end()), stop);
-    throw std::invalid_argument("unknown mode: " + mode);
+    return runPeerMaster(args[1], std::vector<std::string>(args.begin() + 2, args.end()), stop);
 }
 
 }  // namespace
@@ -100,6 +112,9 @@ int main(int argc, char** argv)
         // First, before any thread starts: a stop signal ends the connection in order.
         Pentimor::StopSignals stop;
         return stop.exitStatus(run(std::vector<std::string>(argv + 1, argv + argc), stop));
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "vrpc-peer: " << mistake.what() << "\ntry 'vrpc-peer --help'" << std::endl;
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "vrpc-peer: " << error.what() << std::endl;
         return 2;

@@ -96,6 +96,8 @@ TEST_F(PluginFaultTest, ARefusedSuiteIsReturnedWithoutALogLine)
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
     EXPECT_EQ(host.unbalancedCommands(), 0);
+    // The host's line gives no reason the plug-in did not give.
+    EXPECT_THAT(errors.str(), HasSubstr("ae-host: GLOBAL_SETUP (cmd 1) failed with error 516\n"));
 }
 
 TEST_F(PluginFaultTest, AfterEffectsFromVersionThirteenRegistersWithAEGP)
