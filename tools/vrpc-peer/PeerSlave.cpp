@@ -33,6 +33,7 @@ constexpr const char* kRefusalReason = "the render queue is full (the test peer 
 constexpr std::chrono::milliseconds kRenderPace {300};
 constexpr int kParallelAnswerers = 4;
 constexpr std::uint32_t kRaisedSlot = 1000;
+constexpr const char* kOneCheckBox = "param { id 1 name Lit type checkbox def true }\n";
 
 BrokerHolder broker;  // guarded by brokerMutex()
 
@@ -314,11 +315,11 @@ void raiseSlotOnRender(Message& request, bool byOne)
 
 // A render makes the peer send messages that answer no request until the
 // connection ends, instead of the render's answer. The parameter set-up is
-// answered with a description of no parameters, which every host can use.
+// answered with a description of one check box, which both plug-ins take.
 void floodOnRender(Message& request)
 {
     if (request.type == M2S_ParamsSetup)
-        return answer(request, S2M_ParamStr, nullptr, 0);
+        return answer(request, S2M_ParamStr, kOneCheckBox, static_cast<std::int32_t>(std::strlen(kOneCheckBox)));
     if (request.type != M2S_Render)
         return echo(request);
     say("flooding");

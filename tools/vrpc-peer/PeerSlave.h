@@ -57,7 +57,7 @@ class StopSignals;
 //             whole, in a channel that seems to hold two)
 //   flood-on-render
 //             as echo, but the parameter set-up is answered with a
-//             description of no parameters, and a render makes the process
+//             description of one check box, and a render makes the process
 //             send messages that answer no request, one after the other,
 //             until the connection ends; the render is never answered;
 //             prints "flooding"
