@@ -500,8 +500,8 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
             ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
         } else {
             broker.watchPeerExit(peer);
-            ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
-            EXPECT_TRUE(broker.connectionEnded());
+            // The broker notes the peer's end, then ends the connection.
+            ASSERT_TRUE(eventually([&] { return broker.peerExited() && broker.connectionEnded(); }));
             // Nothing is read yet, so nothing is decided yet.
             EXPECT_EQ(sender.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
         }
@@ -570,7 +570,9 @@ TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
             ASSERT_TRUE(eventually([&] { return broker.breach().has_value(); }));
         }
         broker.watchPeerExit(peer);
-        ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
+        // The receiver starts only once the end has ended the connection:
+        // before, it would read on as from a live peer.
+        ASSERT_TRUE(eventually([&] { return broker.peerExited() && broker.connectionEnded(); }));
         broker.startReceiver();
 
         if (c.requestWaiting) {
