@@ -320,7 +320,7 @@ std::optional<ChannelBreach> BrokerBase::breach() const
 }
 
 // Noted before the connection ends, so that every request the end wakes
-// finds it.
+// finds it. Also called by the handler, on the receiver thread.
 void BrokerBase::endOnBreach(const ChannelBreach& breach)
 {
     {
@@ -412,11 +412,12 @@ bool BrokerBase::messageLeftByEndedPeer(bool taken)
 // after, and the reader gives the slot back only after it has read, so the
 // slot stands at 0 from a count's post until that message is read; only a
 // shutdown also posts the slot, after it has marked the channel shut. A
-// count met with the slot free was posted without a message, and a slot
-// above one was raised by the peer: a live peer thus broke the protocol and
-// the connection ends at once, with one line, whatever it keeps posting. A
-// peer that has ended may have left any count: it is dropped, as the
-// receiver ends anyway.
+// count met with the slot free was posted without a message, or for one
+// written without taking the slot, or after the peer raised the slot by one
+// (its writer's take then left it at one); a slot above one was raised by
+// the peer. A live peer thus broke the protocol and the connection ends at
+// once, with one line, whatever it keeps posting. A peer that has ended may
+// have left any count: it is dropped, as the receiver ends anyway.
 bool BrokerBase::countStandsForMessage(bool lastMessage)
 {
     const std::uint32_t slot = incoming_.emptySemaphore().count();
@@ -427,13 +428,13 @@ bool BrokerBase::countStandsForMessage(bool lastMessage)
         return false;
     if (lastMessage) {
         const std::uint32_t rest = incoming_.fullSemaphore().takeAll();
-        thunkLog("BrokerBase::receiver() : a count of %llu without a message, dropped\n",
+        thunkLog("BrokerBase::receiver() : a count of %llu with the slot free, dropped\n",
                  static_cast<unsigned long long>(rest) + 1);
         return false;
     }
     if (slot == 1) {
-        thunkLog("BrokerBase::receiver() : a count without a message, connection shut\n");
-        endOnBreach({ChannelBreach::Kind::CountWithoutMessage});
+        thunkLog("BrokerBase::receiver() : a count with the slot free, connection shut\n");
+        endOnBreach({ChannelBreach::Kind::CountWithSlotFree});
     } else {
         thunkLog("BrokerBase::receiver() : the slot raised to %u, connection shut\n", slot);
         endOnBreach({ChannelBreach::Kind::SlotAboveOne});

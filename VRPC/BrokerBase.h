@@ -36,8 +36,8 @@ using MessageHandler = boost::function<void(Message&)>;
 // before it ended is still handed on: the receiver reads it before it ends,
 // and a sender whose reply it is gets it. A connection ended from this side
 // ends at once. A peer that breaks the channel protocol (a count of waiting
-// messages that no written message backs, a slot raised above one, a size
-// no message can have) ends the connection at once.
+// messages met with the slot free, a slot raised above one, a size no
+// message can have) ends the connection at once.
 class BrokerBase {
 public:
     // When the receiver thread starts: with the broker, or only on
@@ -120,9 +120,15 @@ public:
     // True once this broker's connection has ended.
     bool connectionEnded() const { return shutdown_.load(); }
 
-    // How the peer broke the channel protocol, which ended the connection;
-    // none while it kept to it.
+    // How the peer broke the protocol, which ended the connection; none
+    // while it kept to it.
     std::optional<ChannelBreach> breach() const;
+
+    // Ends the connection for a breach of the protocol that this side found
+    // in the peer's messages: every request waiting, and every one sent
+    // after, ends with RequestEnd::Breach. The handler may call it; the
+    // receiver then ends after the handler returns.
+    void endOnBreach(const ChannelBreach& breach);
 
     bool isMaster() const { return isMaster_; }
     const std::string& basename() const { return basename_; }
@@ -139,7 +145,6 @@ private:
     bool nothingMoreArrives() const;
     bool messageLeftByEndedPeer(bool taken);
     bool countStandsForMessage(bool lastMessage);
-    void endOnBreach(const ChannelBreach& breach);
     RequestResult ended(RequestEnd end) const;
     void peerProcessEnded();
     void stopExitWatch();

@@ -20,6 +20,10 @@ constexpr std::chrono::seconds kQuitChannelWait {1};
 
 constexpr const char* kConnectionEnded = "the connection to the render application has ended";
 
+// The message of one connection that answers no request and ends it as a
+// breach of the protocol: the tenth.
+constexpr int kUnsolicitedMessagesEndingTheConnection = 10;
+
 }  // namespace
 
 MasterConnection::MasterConnection(ApplicationChild& child)
@@ -29,9 +33,17 @@ MasterConnection::MasterConnection(ApplicationChild& child)
 
 void MasterConnection::openBroker(const std::string& sharedName)
 {
+    // The handler of the broker held before has run for the last time once
+    // that broker has ended: the new connection counts from 0.
+    broker_.end();
+    unexpected_ = 0;
     broker_.create(sharedName, [this](VRPC::Message& message) { handleSlaveMessage(message); });
 }
 
+// The application sends nothing but answers: the first message that answers
+// no request is shown, the next ones are only counted, and the tenth ends the
+// connection as a breach, so that an application that keeps sending them
+// floods neither the user nor the log.
 void MasterConnection::handleSlaveMessage(const VRPC::Message& message)
 {
     // The application answers M2S_Quit without a waiting sender; whether its
@@ -40,8 +52,15 @@ void MasterConnection::handleSlaveMessage(const VRPC::Message& message)
         VRPC::thunkLogDebug("masterDispatch: S2M_Exiting\n");
         return;
     }
-    ++unexpected_;
-    VRPC::thunkLogError("Unexpected message from slave, id: %d", message.type);
+    const int count = ++unexpected_;
+    if (count == 1) {
+        VRPC::thunkLogError("Unexpected message from slave, id: %d", message.type);
+    } else if (count < kUnsolicitedMessagesEndingTheConnection) {
+        VRPC::thunkLogDebug("masterDispatch: unexpected message %d, %d so far\n", message.type, count);
+    } else if (count == kUnsolicitedMessagesEndingTheConnection) {
+        VRPC::thunkLog("masterDispatch: %d unexpected messages, connection shut\n", count);
+        broker_.endOnBreach({VRPC::ChannelBreach::Kind::UnsolicitedMessages, 0, count});
+    }
 }
 
 bool MasterConnection::startChild()

@@ -71,8 +71,10 @@ public:
     // Orvel::VRPC::sharedName()), replacing the broker held before. Messages of the
     // application that answer no request go to the master handler: S2M_Exiting,
     // the application's answer to M2S_Quit, is a debug line; any other is
-    // unexpected and reported with "Unexpected message from slave, id: %d".
-    // Throws what the broker's construction throws.
+    // unexpected. The first of a connection is reported with "Unexpected
+    // message from slave, id: %d" (logged and shown), the next eight only in
+    // the debug log, and the tenth ends the connection as a breach of the
+    // protocol (see request()). Throws what the broker's construction throws.
     void openBroker(const std::string& sharedName);
 
     ApplicationChild& child() { return child_; }
@@ -133,7 +135,8 @@ public:
     // child is stopped anyway. The child is left to stopChild().
     void quit();
 
-    // Messages of the application that the master handler did not expect.
+    // Messages of the application that the master handler did not expect,
+    // on the connection opened last.
     int unexpectedMessages() const { return unexpected_.load(); }
 
 private:

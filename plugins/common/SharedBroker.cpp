@@ -108,6 +108,14 @@ VRPC::BrokerBase::RequestResult SharedBroker::request(std::int32_t type, const v
     return result;
 }
 
+// On the receiver thread the broker cannot go away meanwhile: whoever takes
+// it out keeps it until its receiver has been joined.
+void SharedBroker::endOnBreach(const VRPC::ChannelBreach& breach)
+{
+    if (const std::shared_ptr<VRPC::BrokerBase> broker = currentBroker())
+        broker->endOnBreach(breach);
+}
+
 void SharedBroker::watchPeerExit(int processDescriptor)
 {
     VRPC::FileDescriptor owned(processDescriptor);

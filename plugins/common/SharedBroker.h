@@ -63,6 +63,10 @@ public:
                                                    const Orvel::VRPC::BrokerBase::GiveUp& abandoned = {},
                                                    Orvel::VRPC::RequestTurn* turn = nullptr);
 
+    // BrokerBase::endOnBreach on the held broker, if any. Its message
+    // handler may call it.
+    void endOnBreach(const Orvel::VRPC::ChannelBreach& breach);
+
     // BrokerBase::watchPeerExit on the held broker; the descriptor is closed
     // when no broker is held.
     void watchPeerExit(int processDescriptor);

@@ -18,6 +18,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -179,8 +181,21 @@ std::string toolPath(Tool tool)
     return "";
 }
 
-// Runs the case's tool to its end and checks what standard error holds, and
-// that nothing is left in the channel folder.
+// What a run may write at most: no failure floods the user or the log.
+constexpr int kMostErrorLines = 100;
+constexpr std::uintmax_t kMostLogBytes = 1024 * 1024;
+
+std::uintmax_t folderBytes(const std::string& folder)
+{
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    return bytes;
+}
+
+// Runs the case's tool to its end and checks what standard error and the
+// logs hold, and that nothing is left in the channel folder.
 void expectToolReport(const StartFailureCase& startCase)
 {
     SCOPED_TRACE(startCase.name);
@@ -200,6 +215,8 @@ void expectToolReport(const StartFailureCase& startCase)
         << errors;
     EXPECT_FALSE(fileExists(environment.path("out/out.png")));
     EXPECT_EQ(namesIn(environment.path("rpc")), std::vector<std::string>());
+    EXPECT_LT(std::count(errors.begin(), errors.end(), '\n'), kMostErrorLines);
+    EXPECT_LT(folderBytes(environment.path("home/.local/share/ORVEL/Logs")), kMostLogBytes);
 }
 
 TEST(StartFailure, EachToolTellsHowTheApplicationEndedOnceInTheUsersWords)
@@ -321,20 +338,52 @@ std::string breakingOnRender(const std::string& behaviour)
 }
 
 const std::string kBreach = "render application broke the connection protocol: ";
-const std::string kCountWithoutAnswer = kBreach + "it announced an answer it had not written";
+// A count met with the reply slot free: without an answer, or with one
+// written whole after the slot was raised by one.
+const std::string kCountWithSlotFree = kBreach
+    + "it announced an answer it had not written or had written out of turn, or made room for more than one "
+      "answer in a channel that holds one";
 const std::string kSlotAboveOne = kBreach + "it made room for more than one answer in a channel that holds one";
+const std::string kUnsolicited = kBreach + "it sent 10 messages that answer no request";
+const std::string kFirstUnsolicited = "Unexpected message from slave, id: 259";
 
 // The render fails at once with what the application did, once, and the
 // tool ends; nothing waits on the ended connection, render-frame's frame
-// included.
+// included. Of an application that keeps sending messages that answer no
+// request the user sees the first and the breach, in a few lines.
 TEST(ProtocolBreach, EachToolTellsWhatTheApplicationDidOnceInTheUsersWords)
 {
     const std::vector<StartFailureCase> cases = {
         {"ofx-host, an application that announces answers it has not written",
          Tool::OfxHost,
          breakingOnRender("count-on-render"),
-         {{kCountWithoutAnswer, 1}, {"did not answer", 0}, {"has ended", 0}, {kAlert, 0}},
+         {{kCountWithSlotFree, 1}, {"did not answer", 0}, {"has ended", 0}, {kAlert, 0}},
          "failed with status 1"},
+        {"ofx-host, an application that raises its reply channel's slot by one and answers",
+         Tool::OfxHost,
+         breakingOnRender("raise-slot-by-one-on-render"),
+         {{kCountWithSlotFree, 1}, {"did not answer", 0}, {"has ended", 0}, {kAlert, 0}},
+         "failed with status 1"},
+        {"ofx-host, an application that floods messages that answer no request",
+         Tool::OfxHost,
+         breakingOnRender("flood-on-render"),
+         {{kFirstUnsolicited, 1}, {kUnsolicited, 1}, {kAlert, 1}, {"did not answer", 0}},
+         "failed with status 1"},
+        {"ae-host, an application that floods messages that answer no request",
+         Tool::AeHost,
+         breakingOnRender("flood-on-render"),
+         {{kFirstUnsolicited, 1}, {"ae-host: ", 1}, {kAlert, 2}, {"did not answer", 0}},
+         "ae-host: RENDER (cmd 11) failed with error 517: Exception caught: " + kUnsolicited},
+        {"render-frame, an application that floods messages that answer no request",
+         Tool::RenderFrame,
+         breakingOnRender("flood-on-render"),
+         {{kFirstUnsolicited, 1}, {kUnsolicited, 1}},
+         "render-frame: " + kUnsolicited},
+        {"render-frame, an application that raises its reply channel's slot by one and answers",
+         Tool::RenderFrame,
+         breakingOnRender("raise-slot-by-one-on-render"),
+         {{kCountWithSlotFree, 1}, {"has ended", 0}},
+         "render-frame: " + kCountWithSlotFree},
         {"ofx-host, an application that raises its reply channel's slot",
          Tool::OfxHost,
          breakingOnRender("raise-slot-on-render"),
@@ -343,8 +392,8 @@ TEST(ProtocolBreach, EachToolTellsWhatTheApplicationDidOnceInTheUsersWords)
         {"render-frame, an application that announces answers after a stray one",
          Tool::RenderFrame,
          breakingOnRender("count-held-on-render"),
-         {{kCountWithoutAnswer, 1}, {"has ended", 0}},
-         "render-frame: " + kCountWithoutAnswer},
+         {{kCountWithSlotFree, 1}, {"has ended", 0}},
+         "render-frame: " + kCountWithSlotFree},
         {"render-frame, an application that raises its reply channel's slot",
          Tool::RenderFrame,
          breakingOnRender("raise-slot-on-render"),

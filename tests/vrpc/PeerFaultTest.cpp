@@ -163,10 +163,12 @@ TEST_F(PeerFaultTest, HostileSizesEndTheConnectionWithoutReadingThem)
 // A live peer that breaks the protocol of the channel it writes into: it
 // posts the count of waiting messages without a message (with the slot free,
 // or after one message written in it), again and again until the channel is
-// shut; it raises the slot above one and answers; it writes an impossible
-// size. The connection ends at the first breach with one line in the log,
-// whatever the peer keeps posting; a request waiting fails at once with the
-// breach, and so does a request sent after it.
+// shut; it raises the slot and answers (by one: its answer, written whole,
+// meets the reader as a count with the slot free, as a count without a
+// message does); it writes an impossible size. The connection ends at the
+// first breach with one line in the log, whatever the peer keeps posting; a
+// request waiting fails at once with the breach, and so does a request sent
+// after it.
 TEST_F(PeerFaultTest, ABreachOfTheChannelProtocolEndsTheConnectionAtOnce)
 {
     using End = BrokerBase::RequestEnd;
@@ -174,10 +176,13 @@ TEST_F(PeerFaultTest, ABreachOfTheChannelProtocolEndsTheConnectionAtOnce)
     constexpr std::int32_t kToHandler = 999;
     // The log may grow by the debug lines of the messages, never by the posts.
     constexpr std::size_t kMostLogBytes = 16 * 1024;
+    constexpr const char* kSlotFree = "a count with the slot free, connection shut";
     struct Case {
         const char* name;
         std::vector<std::string> options;
         bool requestWaiting;
+        // The peer writes the waiting request's answer (else a message for the handler).
+        bool answers;
         std::int32_t size;
         Kind kind;
         const char* logLine;
@@ -187,40 +192,47 @@ TEST_F(PeerFaultTest, ABreachOfTheChannelProtocolEndsTheConnectionAtOnce)
         {"counts, slot free, request waiting",
          {"--no-slot", "--keep-posting"},
          true,
+         false,
          5,
-         Kind::CountWithoutMessage,
-         "a count without a message, connection shut",
+         Kind::CountWithSlotFree,
+         kSlotFree,
          0},
         {"counts, slot free",
          {"--no-slot", "--keep-posting"},
          false,
+         false,
          5,
-         Kind::CountWithoutMessage,
-         "a count without a message, connection shut",
+         Kind::CountWithSlotFree,
+         kSlotFree,
          0},
         {"counts, slot held, request waiting",
          {"--keep-posting"},
          true,
-         5,
-         Kind::CountWithoutMessage,
-         "a count without a message, connection shut",
-         1},
-        {"counts, slot held",
-         {"--keep-posting"},
          false,
          5,
-         Kind::CountWithoutMessage,
-         "a count without a message, connection shut",
+         Kind::CountWithSlotFree,
+         kSlotFree,
          1},
+        {"counts, slot held", {"--keep-posting"}, false, false, 5, Kind::CountWithSlotFree, kSlotFree, 1},
         {"slot raised, answering the request",
          {"--slot", "1000"},
+         true,
          true,
          5,
          Kind::SlotAboveOne,
          "the slot raised to 999, connection shut",
          0},
+        {"slot raised by one, answering the request",
+         {"--slot", "2"},
+         true,
+         true,
+         5,
+         Kind::CountWithSlotFree,
+         kSlotFree,
+         0},
         {"size below 0, request waiting",
          {},
+         true,
          true,
          -1,
          Kind::InvalidSize,
@@ -247,10 +259,9 @@ TEST_F(PeerFaultTest, ABreachOfTheChannelProtocolEndsTheConnectionAtOnce)
             ASSERT_TRUE(eventually([&] { return master->outgoingPump().fullSemaphore().tryTake(); }));
             token = master->outgoingPump().messageHeader().waiter;
         }
-        const bool answers = c.kind != Kind::CountWithoutMessage;
         std::vector<std::string> arguments {
-            "hostile", basename() + "_s2m",    std::to_string(answers ? token : 0),
-            "0",       std::to_string(c.size), std::to_string(answers ? S2M_Rendered : kToHandler),
+            "hostile", basename() + "_s2m",    std::to_string(c.answers ? token : 0),
+            "0",       std::to_string(c.size), std::to_string(c.answers ? S2M_Rendered : kToHandler),
             "5"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         PeerProcess hostile(arguments);
@@ -489,8 +500,8 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
             ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
         } else {
             broker.watchPeerExit(peer);
-            ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
-            EXPECT_TRUE(broker.connectionEnded());
+            // The broker notes the peer's end, then ends the connection.
+            ASSERT_TRUE(eventually([&] { return broker.peerExited() && broker.connectionEnded(); }));
             // Nothing is read yet, so nothing is decided yet.
             EXPECT_EQ(sender.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
         }
@@ -559,7 +570,9 @@ TEST_F(PeerFaultTest, ACountTheEndedPeerLeftHandsOnItsMessageOnce)
             ASSERT_TRUE(eventually([&] { return broker.breach().has_value(); }));
         }
         broker.watchPeerExit(peer);
-        ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
+        // The receiver starts only once the end has ended the connection:
+        // before, it would read on as from a live peer.
+        ASSERT_TRUE(eventually([&] { return broker.peerExited() && broker.connectionEnded(); }));
         broker.startReceiver();
 
         if (c.requestWaiting) {

@@ -33,6 +33,7 @@ constexpr const char* kRefusalReason = "the render queue is full (the test peer 
 constexpr std::chrono::milliseconds kRenderPace {300};
 constexpr int kParallelAnswerers = 4;
 constexpr std::uint32_t kRaisedSlot = 1000;
+constexpr const char* kOneCheckBox = "param { id 1 name Lit type checkbox def true }\n";
 
 BrokerHolder broker;  // guarded by brokerMutex()
 
@@ -299,12 +300,32 @@ void countOnRender(Message& request, bool holdingAMessage)
 }
 
 // A render makes the peer raise its reply channel's slot, as if the channel
-// held kRaisedSlot answers, and then answer as echo does.
-void raiseSlotOnRender(Message& request)
+// held kRaisedSlot answers, or by one, and then answer as echo does.
+void raiseSlotOnRender(Message& request, bool byOne)
 {
-    if (request.type == M2S_Render)
-        replyChannel().emptySemaphore().reset(kRaisedSlot);
+    if (request.type == M2S_Render) {
+        ChannelSemaphore slot = replyChannel().emptySemaphore();
+        if (byOne)
+            slot.post();
+        else
+            slot.reset(kRaisedSlot);
+    }
     echo(request);
+}
+
+// A render makes the peer send messages that answer no request until the
+// connection ends, instead of the render's answer. The parameter set-up is
+// answered with a description of one check box, which both plug-ins take.
+void floodOnRender(Message& request)
+{
+    if (request.type == M2S_ParamsSetup)
+        return answer(request, S2M_ParamStr, kOneCheckBox, static_cast<std::int32_t>(std::strlen(kOneCheckBox)));
+    if (request.type != M2S_Render)
+        return echo(request);
+    say("flooding");
+    const Message unasked;  // no token: it answers no request
+    while (!isShutdown())
+        answer(unasked, S2M_Ok, nullptr, 0);
 }
 
 void dieOnRender(Message& request)
@@ -398,7 +419,11 @@ MessageHandler handlerFor(const std::string& behaviour)
     else if (behaviour == "count-held-on-render")
         act = [](Message& request) { countOnRender(request, true); };
     else if (behaviour == "raise-slot-on-render")
-        act = raiseSlotOnRender;
+        act = [](Message& request) { raiseSlotOnRender(request, false); };
+    else if (behaviour == "raise-slot-by-one-on-render")
+        act = [](Message& request) { raiseSlotOnRender(request, true); };
+    else if (behaviour == "flood-on-render")
+        act = floodOnRender;
     else if (behaviour == "parallel-echo")
         act = [](Message& request) { parallelAnswers.push(std::move(request)); };
     else if (behaviour == "quit")

@@ -50,9 +50,17 @@ class StopSignals;
 //             writing one (after one stray answer written whole, for
 //             count-held-on-render) until the connection ends; prints
 //             "posting"
-//   raise-slot-on-render
+//   raise-slot-on-render, raise-slot-by-one-on-render
 //             as echo, but before it answers a render the process sets
-//             its reply channel's slot as if the channel held 1000 answers
+//             its reply channel's slot as if the channel held 1000
+//             answers, or raises it by one (its answer is then written
+//             whole, in a channel that seems to hold two)
+//   flood-on-render
+//             as echo, but the parameter set-up is answered with a
+//             description of one check box, and a render makes the process
+//             send messages that answer no request, one after the other,
+//             until the connection ends; the render is never answered;
+//             prints "flooding"
 // SIGINT or SIGTERM ends the connection. Prints "ready", "request <type>
 // <size>" per request and "ended".
 int runPeerSlave(const std::string& basename, const std::string& behaviour, Pentimor::StopSignals& stop);

@@ -72,6 +72,11 @@ std::ostream& operator<<(std::ostream& out, const FaultCase& fault)
 
 const char* const kPeer = "exec \"$PEER\" slave \"$1\" ";
 
+// A count met with the reply slot free, whatever caused it.
+const char* const kCountWithSlotFree =
+    "render application broke the connection protocol: it announced an answer it had not written or had written "
+    "out of turn, or made room for more than one answer in a channel that holds one";
+
 const FaultCase kCases[] = {
     {"ExitsAtStart", "exit 1", true, true, Step::Start, "render application exited with status 1"},
     {"CrashesAtStart", "ulimit -c 0; kill -SEGV $$", true, true, Step::Start,
@@ -89,13 +94,16 @@ const FaultCase kCases[] = {
     {"EndsJustBeforeTheNextCommand", "exit-after-render", false, true, Step::None, ""},
     {"RefusesARender", "refuse-first-render", false, true, Step::Render,
      "did not paint the frame: the render queue is full"},
-    {"PostsCountsWithoutAnAnswer", "count-on-render", false, true, Step::Render,
-     "render application broke the connection protocol: it announced an answer it had not written"},
-    {"PostsCountsAfterAStrayAnswer", "count-held-on-render", false, true, Step::Render,
-     "render application broke the connection protocol: it announced an answer it had not written"},
+    {"PostsCountsWithoutAnAnswer", "count-on-render", false, true, Step::Render, kCountWithSlotFree},
+    {"PostsCountsAfterAStrayAnswer", "count-held-on-render", false, true, Step::Render, kCountWithSlotFree},
     {"RaisesItsReplySlot", "raise-slot-on-render", false, true, Step::Render,
      "render application broke the connection protocol: it made room for more than one answer in a channel that "
      "holds one"},
+    // Its answer is written whole, but meets the plug-in as a count without
+    // an answer would: the text names both.
+    {"RaisesItsReplySlotByOne", "raise-slot-by-one-on-render", false, true, Step::Render, kCountWithSlotFree},
+    {"FloodsMessagesThatAnswerNoRequest", "flood-on-render", false, true, Step::Render,
+     "render application broke the connection protocol: it sent 10 messages that answer no request"},
 };
 
 // The application's executable: a script that runs the fault, then (where

@@ -198,6 +198,46 @@ TEST_F(MasterConnectionTest, MasterHandlerTakesTheQuitAnswerAndReportsAnythingEl
     connection.quit();
 }
 
+// Of the messages that answer no request the first is shown and the next
+// ones only counted: nine leave the connection up, and a request is still
+// answered. The tenth ends the connection as a breach of the protocol: the
+// next request fails with it and the application is killed.
+TEST_F(MasterConnectionTest, TheTenthMessageThatAnswersNoRequestEndsTheConnection)
+{
+    for (const int unasked : {9, 10}) {
+        SCOPED_TRACE(unasked);
+        const std::size_t alertsBefore = alerts().size();
+        RecordingChild child;
+        MasterConnection connection(child);
+        connection.openBroker(basename());
+        InProcessSlave slave(basename(), [](VRPC::BrokerBase& broker, const VRPC::Message& request) {
+            answer(broker, request, VRPC::S2M_ParamStr);
+        });
+        for (int message = 0; message < unasked; ++message)
+            slave.broker().send_message_async(VRPC::S2M_Ok, 0, nullptr, 0);
+        ASSERT_TRUE(waitUntil([&] { return connection.unexpectedMessages() == unasked; }));
+
+        if (unasked < 10) {
+            EXPECT_EQ(connection.request(VRPC::M2S_ParamsSetup, nullptr, 0).type, VRPC::S2M_ParamStr);
+            EXPECT_EQ(child.kills, 0);
+        } else {
+            try {
+                connection.request(VRPC::M2S_ParamsSetup, nullptr, 0);
+                FAIL() << "the request was answered";
+            } catch (const Pentimor::Plugins::RequestFailed& failure) {
+                EXPECT_STREQ(failure.what(),
+                             "render application broke the connection protocol: it sent 10 "
+                             "messages that answer no request");
+            }
+            EXPECT_EQ(child.kills, 1);
+        }
+        const std::vector<std::string> shown = alerts();
+        EXPECT_THAT(std::vector<std::string>(shown.begin() + alertsBefore, shown.end()),
+                    ::testing::ElementsAre(::testing::EndsWith("Unexpected message from slave, id: 259")));
+        connection.quit();
+    }
+}
+
 TEST_F(MasterConnectionTest, QuitEndsTheConnectionAndRemovesTheChannelFiles)
 {
     RecordingChild child;
