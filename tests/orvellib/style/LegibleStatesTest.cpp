@@ -18,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QPixmapCache>
 #include <QScreen>
@@ -242,13 +241,14 @@ const ComboBoxKind comboBoxKinds[] = {
     {"editable leftTextAlign", true, true, false},
 };
 
-// Texts of every shape: short and long, wide and narrow letters, letters that
-// reach past their advance on either side, texts whose ink is wider than
-// their advance.
+// Texts of every shape: short and long, wide and narrow letters (a run of
+// narrow ones takes far more room in a fixed-pitch font), letters that reach
+// past their advance on either side, texts whose ink is wider than their
+// advance.
 const char* const comboBoxTexts[] = {
     "Oil on canvas", "Scumble", "Pastel",  "MMMMMMMM", "Impasto glazing", "Brush size and length",
     "canvas",        "Wash",    "Sfumato", "jiffy",    "Wet on wet",      "Glaze 1:4",
-    "Ivory black",   "i",       "ff",      "Jy",
+    "Ivory black",   "i",       "ff",      "Jy",           "Illicit lilt",
 };
 
 constexpr double comboBoxScales[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -408,12 +408,9 @@ const ItemFont itemFonts[] = {
          font.setWeight(QFont::Bold);
          return font;
      }},
-    {"monospace",
-     [] {
-         QFont font;
-         font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-         return font;
-     }},
+    // A font named by its family alone, as QFont(family) makes it: its size
+    // (12 points) is not set, so the list's size holds.
+    {"monospace", [] { return QFont(QStringLiteral("monospace")); }},
     {"larger",
      [] {
          QFont font;
