@@ -248,7 +248,7 @@ const ComboBoxKind comboBoxKinds[] = {
 const char* const comboBoxTexts[] = {
     "Oil on canvas", "Scumble", "Pastel",  "MMMMMMMM", "Impasto glazing", "Brush size and length",
     "canvas",        "Wash",    "Sfumato", "jiffy",    "Wet on wet",      "Glaze 1:4",
-    "Ivory black",   "i",       "ff",      "Jy",           "Illicit lilt",
+    "Ivory black",   "i",       "ff",      "Jy",       "Illicit lilt",
 };
 
 constexpr double comboBoxScales[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
