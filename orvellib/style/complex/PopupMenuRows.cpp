@@ -46,7 +46,6 @@ public:
         , surface_(list.viewport()->font())
         , common_(fontFor(rowsCommonFont(box)))
     {
-        prototype_.menuItemType = QStyleOptionMenuItem::Normal;
     }
 
     // The fonts of a row with the given Qt::FontRole data. An item's own
@@ -76,6 +75,8 @@ private:
 
     const OrvelStyle* style_;
     QFont surface_;
+    // A normal item (the option's default type), as Qt's menu delegate
+    // makes every row that is not a separator.
     QStyleOptionMenuItem prototype_;
     Font common_;
     std::deque<Font> own_;
