@@ -1,6 +1,7 @@
 #include "orvellib/style/OrvelStyle.h"
 
 #include "orvellib/style/animation/ProgressAnimation.h"
+#include "orvellib/style/metrics/TextExtentCache.h"
 #include "orvellib/style/resources/IconByPrefix.h"
 #include "orvellib/style/resources/PaletteFile.h"
 #include "orvellib/style/resources/PixmapLoading.h"
@@ -75,10 +76,15 @@ bool loadAndCache(const QString& path, const QString& key, QPixmap& out)
 }  // namespace
 
 OrvelStyle::OrvelStyle()
-    : progress_(std::make_unique<ProgressAnimation>(this))
+    : textExtents_(std::make_unique<TextExtentCache>())
+    , progress_(std::make_unique<ProgressAnimation>(this))
 {
     setIdentity("OrvelStyle");
     registerStyleResources();
+    // A font added to or removed from the application can change what a
+    // font's name stands for, and so its measures.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::fontDatabaseChanged, this, [this] { textExtents_->clear(); });
 }
 
 OrvelStyle::~OrvelStyle() = default;
@@ -87,6 +93,11 @@ void OrvelStyle::setIdentity(const char* name)
 {
     setObjectName(QLatin1String(name));
     setProperty(WidgetProperty::resourcePath, QStringLiteral(":/Styles/%1/").arg(QLatin1String(name)));
+}
+
+TextExtentCache& OrvelStyle::textExtents() const
+{
+    return *textExtents_;
 }
 
 bool OrvelStyle::isModern() const

@@ -15,6 +15,7 @@ class QStyleOptionTab;
 namespace Orvel::Style {
 
 class ProgressAnimation;
+class TextExtentCache;
 
 // The classic style and the base of every style of the family. It holds the
 // state all of them share: the palettes read from its resource folder and the
@@ -95,6 +96,9 @@ public:
     virtual bool loadSkinPixmap(const char* name, QPixmap& out) const;
     // A cached grey and white checkerboard of squares cell pixels wide.
     virtual QPixmap emptyPattern(int cell) const;
+    // The extents of the texts the style measured, kept for the lists of
+    // items it measures again and again.
+    TextExtentCache& textExtents() const;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -105,6 +109,7 @@ private:
     mutable std::unique_ptr<QPalette> standardPalette_;
     mutable std::unique_ptr<ExtendedColorMap> extendedColors_;
     double scale_ = 1.0;
+    std::unique_ptr<TextExtentCache> textExtents_;
     std::unique_ptr<ProgressAnimation> progress_;
 };
 

@@ -113,16 +113,41 @@ TEST(StyleGalleryTool, RefusesWrongArgumentsWithoutWritingAnything)
         {{QStringLiteral("--out"), out, QStringLiteral("--scale"), QStringLiteral("1.5")}, "the scale is 1 or 2"},
         {{QStringLiteral("--out"), out, QStringLiteral("--scale")}, "--scale needs a value"},
         {{QStringLiteral("--out"), out, QStringLiteral("sheet.png")}, "unknown argument: sheet.png"},
+        {{QStringLiteral("--out"), out, QStringLiteral("--sheets")}, "unknown option --sheets"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const GalleryRun run = runGallery(c.arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
-        EXPECT_TRUE(run.errors.contains(QLatin1String("usage: style-gallery"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QLatin1String("try 'style-gallery --help'"))) << run.errors.toStdString();
         EXPECT_TRUE(run.written.isEmpty());
         EXPECT_FALSE(QDir(out).exists());
     }
+}
+
+// Help and version answer as every tool's do, whatever else the line holds,
+// and write nothing: help names each option with its default.
+TEST(StyleGalleryTool, AnswersHelpAndVersion)
+{
+    ScopedTestEnvironment environment;
+    const QString out = QString::fromStdString(environment.path("out"));
+    for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const GalleryRun run = runGallery({QStringLiteral("--out"), out, help});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QString text = run.written.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.startsWith(QLatin1String("usage: style-gallery [options] --out DIR")))
+            << text.toStdString();
+        for (const char* line : {"--out DIR", "--style NAME", "(default: every style)", "--scale 1|2",
+                                 "(default: 1 and 2)", "-h, --help", "--version", "styles: OrvelStyle"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+        EXPECT_FALSE(QDir(out).exists());
+    }
+    const GalleryRun version = runGallery({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.errors.toStdString();
+    ASSERT_EQ(version.written.size(), 1);
+    EXPECT_TRUE(version.written.front().startsWith(QLatin1String("style-gallery (Pentimor Video) ")))
+        << version.written.front().toStdString();
 }
 
 }  // namespace

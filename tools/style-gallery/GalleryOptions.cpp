@@ -3,56 +3,51 @@
 #include "orvellib/style/StyleSelection.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-namespace {
+using Pentimor::HostSupport::CommandLine;
 
-std::optional<GalleryOptions> fail(QString* error, const QString& message)
+CommandLine galleryCommandLine(GalleryOptions& options)
 {
-    if (error)
-        *error = message;
-    return std::nullopt;
+    const std::string styles = Orvel::Style::styleNames().join(QLatin1Char(' ')).toStdString();
+    CommandLine line("style-gallery", "--out DIR",
+                     "Writes one PNG sheet of real widgets per style and UI scale into DIR (made when missing),\n"
+                     "named <Style>@<scale>x.png, and prints each file's name. Runs without a display.\n"
+                     "styles: "
+                         + styles + "\n");
+    line.option("--out", "DIR", "the folder the sheets are written to (required)", "",
+                [&options](const std::string& value) {
+                    if (value.empty())
+                        throw std::invalid_argument("--out needs a folder");
+                    options.outDir = QString::fromStdString(value);
+                });
+    line.option("--style", "NAME", "a style to draw; repeat it for more", "every style",
+                [&options](const std::string& value) {
+                    const QString style = QString::fromStdString(value);
+                    if (!Orvel::Style::styleNames().contains(style))
+                        throw std::invalid_argument("unknown style: " + value);
+                    if (!options.styles.contains(style))
+                        options.styles << style;
+                });
+    line.option("--scale", "1|2", "a UI scale to draw at; repeat it for both", "1 and 2",
+                [&options](const std::string& value) {
+                    if (value != "1" && value != "2")
+                        throw std::invalid_argument("the scale is 1 or 2, not " + value);
+                    const int scale = std::stoi(value);
+                    if (std::find(options.scales.begin(), options.scales.end(), scale) == options.scales.end())
+                        options.scales.push_back(scale);
+                });
+    return line;
 }
 
-}  // namespace
-
-QString galleryUsage()
+void finishGalleryOptions(GalleryOptions& options, const std::vector<std::string>& positionals)
 {
-    return QStringLiteral("usage: style-gallery --out DIR [--style NAME]... [--scale 1|2]...\nstyles: ")
-        + Orvel::Style::styleNames().join(QLatin1Char(' '));
-}
-
-std::optional<GalleryOptions> parseGalleryOptions(const QStringList& arguments, QString* error)
-{
-    GalleryOptions options;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& name = arguments.at(i);
-        if (name != QLatin1String("--out") && name != QLatin1String("--style") && name != QLatin1String("--scale"))
-            return fail(error, QStringLiteral("unknown argument: ") + name);
-        if (i + 1 >= arguments.size())
-            return fail(error, name + QStringLiteral(" needs a value"));
-        const QString& value = arguments.at(++i);
-        if (name == QLatin1String("--out")) {
-            if (value.isEmpty())
-                return fail(error, QStringLiteral("--out needs a folder"));
-            options.outDir = value;
-        } else if (name == QLatin1String("--style")) {
-            if (!Orvel::Style::styleNames().contains(value))
-                return fail(error, QStringLiteral("unknown style: ") + value);
-            if (!options.styles.contains(value))
-                options.styles << value;
-        } else {
-            if (value != QLatin1String("1") && value != QLatin1String("2"))
-                return fail(error, QStringLiteral("the scale is 1 or 2, not ") + value);
-            const int scale = value.toInt();
-            if (std::find(options.scales.begin(), options.scales.end(), scale) == options.scales.end())
-                options.scales.push_back(scale);
-        }
-    }
+    if (!positionals.empty())
+        throw std::invalid_argument("unknown argument: " + positionals.front());
     if (options.outDir.isEmpty())
-        return fail(error, QStringLiteral("--out DIR is required"));
+        throw std::invalid_argument("--out DIR is required");
     if (options.styles.isEmpty())
         options.styles = Orvel::Style::styleNames();
     if (options.scales.empty())
         options.scales = {1, 2};
-    return options;
 }

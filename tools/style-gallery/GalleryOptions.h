@@ -1,9 +1,10 @@
 #pragma once
 
+#include "tools/host-support/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // What style-gallery was asked to write: the output folder, the styles (by
@@ -14,11 +15,13 @@ struct GalleryOptions {
     std::vector<int> scales;
 };
 
-// The options of "--out DIR [--style NAME]… [--scale 1|2]…" (arguments
-// without the program name). Without --style every style of the family is
-// drawn, without --scale both scales. Sets error and returns nothing on a
-// missing folder, an unknown style or scale, or an unknown argument.
-std::optional<GalleryOptions> parseGalleryOptions(const QStringList& arguments, QString* error);
+// The command line "--out DIR [--style NAME]... [--scale 1|2]..." with the
+// options every tool takes (-h/--help, --version). The takers fill `options`
+// and throw std::invalid_argument on an empty folder, an unknown style or
+// scale.
+Pentimor::HostSupport::CommandLine galleryCommandLine(GalleryOptions& options);
 
-// The usage line shown with an error.
-QString galleryUsage();
+// Takes the positional arguments (there are none) once the options are read:
+// requires --out and fills in every style and both scales where none were
+// given. Throws std::invalid_argument.
+void finishGalleryOptions(GalleryOptions& options, const std::vector<std::string>& positionals);

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QTextStream>
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 using namespace Pentimor::StyleGallery;
 
@@ -28,37 +30,36 @@ int main(int argc, char** argv)
     // What the tool prints is the sheets it wrote and real warnings.
     const PlatformNoticeFilter noticeFilter;
     // Read before QApplication, which takes "--style NAME" for itself.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     registerGalleryResources();
     QApplication::setCursorFlashTime(0);
 
+    GalleryOptions options;
+    const auto take = [&options](const std::vector<std::string>& positionals) {
+        finishGalleryOptions(options, positionals);
+    };
+    if (const auto done = Pentimor::HostSupport::readCommandLine(galleryCommandLine(options), arguments, take,
+                                                                 std::cout, std::cerr))
+        return *done;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QString error;
-    const auto options = parseGalleryOptions(arguments, &error);
-    if (!options) {
-        err << "style-gallery: " << error << '\n' << galleryUsage() << '\n';
-        return 2;
-    }
-    QDir folder(options->outDir);
+    QDir folder(options.outDir);
     if (!folder.mkpath(QStringLiteral("."))) {
-        err << "style-gallery: cannot create " << options->outDir << '\n';
-        return 1;
+        err << "style-gallery: cannot create " << options.outDir << '\n';
+        return Pentimor::HostSupport::kExitFailure;
     }
-    for (const QString& style : options->styles) {
-        for (const int scale : options->scales) {
+    for (const QString& style : options.styles) {
+        for (const int scale : options.scales) {
             const QString path = folder.filePath(gallerySheetFileName(style, scale));
             if (!renderGallerySheet(style, scale).save(path, "PNG")) {
                 err << "style-gallery: cannot write " << path << '\n';
-                return 1;
+                return Pentimor::HostSupport::kExitFailure;
             }
             out << path << '\n';
             out.flush();
         }
     }
-    return 0;
+    return Pentimor::HostSupport::kExitSuccess;
 }

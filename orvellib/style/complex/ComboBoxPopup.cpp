@@ -1,74 +1,18 @@
 #include "orvellib/style/complex/ComboBoxPopup.h"
 
-#include "orvellib/style/metrics/TextReach.h"
+#include "orvellib/style/complex/PopupListRows.h"
+#include "orvellib/style/complex/PopupMenuRows.h"
 #include "orvellib/style/OrvelStyle.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionMenuItem>
-#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
 namespace Orvel::Style {
 namespace {
-
-// Qt keeps this many pixels between an item's icon and its text.
-constexpr int iconTextGap = 4;
-
-// The font a row is drawn in: the item's own, else the box's.
-QFont rowFont(const QComboBox& box, int row)
-{
-    const QVariant font = box.itemData(row, Qt::FontRole);
-    return font.isValid() ? font.value<QFont>() : box.font();
-}
-
-// A row drawn as a menu item, as wide as the style makes the same item in a
-// menu for its text: the check column, the text and the room after it.
-int menuRowWidth(const OrvelStyle* style, const QComboBox& box, int row)
-{
-    QStyleOptionMenuItem item;
-    item.initFrom(&box);
-    item.menuItemType = QStyleOptionMenuItem::Normal;
-    item.checkType = QStyleOptionMenuItem::NonExclusive;
-    item.icon = box.itemIcon(row);
-    item.text = box.itemText(row);
-    item.maxIconWidth = box.iconSize().width() + iconTextGap;
-    item.tabWidth = 0;
-    item.font = rowFont(box, row);
-    item.fontMetrics = QFontMetrics(item.font);
-    const QSize text(leftAlignedTextReach(item.font, item.text), item.fontMetrics.height());
-    return style->sizeFromContents(QStyle::CT_MenuItem, &item, text, &box).width();
-}
-
-// A row of a plain list, as wide as the list's delegate asks for it.
-int listRowWidth(const QComboBox& box, int row)
-{
-    QStyleOptionViewItem item;
-    item.initFrom(&box);
-    item.font = box.font();
-    item.fontMetrics = box.fontMetrics();
-    item.decorationSize = box.iconSize();
-    const QModelIndex index = box.model()->index(row, box.modelColumn(), box.rootModelIndex());
-    return box.itemDelegate()->sizeHint(item, index).width();
-}
-
-// The width Qt adds to a menu-like popup after asking for its rectangle: as
-// much as the box is narrower than its size for the widest item's advance
-// (and icon).
-int widthQtAdds(const OrvelStyle* style, const QStyleOptionComboBox& option, const QComboBox& box)
-{
-    int widest = 0;
-    const QFontMetrics metrics = box.fontMetrics();
-    for (int row = 0; row < box.count(); ++row) {
-        const int icon = box.itemIcon(row).isNull() ? 0 : box.iconSize().width() + iconTextGap;
-        widest = std::max(widest, metrics.horizontalAdvance(box.itemText(row)) + icon);
-    }
-    const int hint = style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, 0), &box).width();
-    return std::max(0, hint - box.width());
-}
 
 // What the popup takes beside its rows: its frame, the list's frame and, for
 // a list that scrolls, its scroll bar.
@@ -98,6 +42,28 @@ const QAbstractItemView* popupList(const QComboBox& box)
     return nullptr;
 }
 
+// What the opened list needs: its widest row and what lies beside the rows,
+// and the width Qt adds to a menu-like list after asking for its rectangle:
+// as much as the box is narrower than its size for the widest item as Qt
+// measures it.
+struct PopupWidths {
+    int needed = 0;
+    int qtAdds = 0;
+};
+
+PopupWidths popupWidths(const OrvelStyle* style, const QStyleOptionComboBox& option, const QComboBox& box,
+                        const QAbstractItemView& list)
+{
+    const bool menuRows = style->styleHint(QStyle::SH_ComboBox_Popup, &option, &box);
+    const int beside = besideRows(style, box, list, menuRows);
+    if (!menuRows)
+        return {widestListRow(style, box, list) + beside, 0};
+    const MenuRowsWidth rows = menuRowsWidth(style, box, list);
+    const int hint =
+        style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(rows.widestQtItem, 0), &box).width();
+    return {rows.widestRow + beside, std::max(0, hint - box.width())};
+}
+
 }  // namespace
 
 QRect comboBoxPopupRect(const OrvelStyle* style, const QStyleOptionComboBox& option, const QWidget* widget)
@@ -107,16 +73,16 @@ QRect comboBoxPopupRect(const OrvelStyle* style, const QStyleOptionComboBox& opt
     const QAbstractItemView* list = box ? popupList(*box) : nullptr;
     if (!list)
         return rect;
-    const bool menuRows = style->styleHint(QStyle::SH_ComboBox_Popup, &option, widget);
-    int widestRow = 0;
-    for (int row = 0; row < box->count(); ++row)
-        widestRow = std::max(widestRow, menuRows ? menuRowWidth(style, *box, row) : listRowWidth(*box, row));
-    const int qtAdds = menuRows ? widthQtAdds(style, option, *box) : 0;
-    const int width = std::max(rect.width(), widestRow + besideRows(style, *box, *list, menuRows) - qtAdds);
+    // Qt opens a list it made for this opening before the style has polished
+    // it; the rows are drawn in the polished list's font.
+    list->ensurePolished();
+    const PopupWidths widths = popupWidths(style, option, *box, *list);
+    // The width of the opened list; Qt adds its part on the right of the
+    // rectangle, whose left edge is where the list opens.
+    const int opened = std::max(rect.width() + widths.qtAdds, widths.needed);
     if (option.direction == Qt::RightToLeft)
-        rect.setLeft(rect.right() - width + 1);
-    else
-        rect.setWidth(width);
+        rect.setLeft(rect.right() - opened + 1);
+    rect.setWidth(opened - widths.qtAdds);
     return rect;
 }
 

@@ -3,6 +3,7 @@
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/resources/ExtendedColorId.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/MenuItemFont.h"
 #include "orvellib/style/support/PainterStateGuard.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/support/StyleDrawing.h"
@@ -98,10 +99,7 @@ void drawItemTextAndShortcut(const DrawContext& c, const QStyleOptionMenuItem& i
         flags |= Qt::TextHideMnemonic;
     c.painter->setPen(color);
     QString text = item.text;
-    QFont font = item.font;
-    if (item.menuItemType == QStyleOptionMenuItem::DefaultItem)
-        font.setWeight(QFont::Bold);
-    c.painter->setFont(font);
+    c.painter->setFont(menuItemTextFont(item));
     const int tab = text.indexOf(QLatin1Char('\t'));
     if (tab >= 0) {
         const int shortcutLeft = textRect.right() + (level.modern ? 4 : 0);

@@ -1,12 +1,11 @@
 #include "orvellib/style/metrics/ContentSizes.h"
 
-#include "orvellib/style/metrics/TextReach.h"
+#include "orvellib/style/metrics/TextExtentCache.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
 #include "orvellib/style/WidgetProperties.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -34,39 +33,37 @@ TextLayout textLayout(const DrawContext& c, const QStyleOptionComboBox& box, Pla
 // sides what the ink reaches past it. The line edit shows a text from its
 // start while the text and the cursor after it fit; otherwise it scrolls the
 // start away.
-int textWidth(const QFont& font, const QString& text, TextLayout layout)
+int textWidth(const TextExtent& text, TextLayout layout)
 {
-    const QFontMetricsF metrics(font);
-    const qreal advance = metrics.horizontalAdvance(text);
-    // An antialiased glyph can colour the pixel beyond its outline's box.
-    const qreal spill = 1;
-    const QRectF ink = metrics.boundingRect(text).adjusted(-spill, 0, spill, 0);
     switch (layout) {
     case TextLayout::LineEdit: {
         const int cursor = 1;
-        return int(std::ceil(advance)) + cursor;
+        return int(std::ceil(text.advance)) + cursor;
     }
     case TextLayout::LeftLabel:
-        return leftAlignedTextReach(font, text);
+        return leftAlignedTextReach(text);
     case TextLayout::CentredLabel:
-        return int(std::ceil(advance + 2 * std::max({0.0, -ink.left(), ink.right() - advance})));
+        return int(std::ceil(text.advance + 2 * std::max({0.0, -text.inkLeft, text.inkRight - text.advance})));
     }
     return 0;
 }
 
 // The widest item as the box lays it out: its text and its icon with the 4
 // pixels beside it. Only a box that adjusts to its items and has no minimum
-// contents length is sized by them.
-int widestItem(const QComboBox& box, TextLayout layout)
+// contents length is sized by them. The texts' extents come from the
+// style's cache, since Qt asks for this size at every opening of the list.
+int widestItem(const DrawContext& c, const QComboBox& box, TextLayout layout)
 {
     const bool byItems = box.sizeAdjustPolicy() == QComboBox::AdjustToContents
         || box.sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow;
     if (!byItems || box.minimumContentsLength() > 0)
         return 0;
+    const auto extents = c.style->textExtents().inFont(box.font());
+    const int iconWidth = box.iconSize().width() + 4;
     int widest = 0;
     for (int i = 0; i < box.count(); ++i) {
-        const int icon = box.itemIcon(i).isNull() ? 0 : box.iconSize().width() + 4;
-        widest = std::max(widest, icon + textWidth(box.font(), box.itemText(i), layout));
+        const int icon = box.itemIcon(i).isNull() ? 0 : iconWidth;
+        widest = std::max(widest, icon + textWidth(extents->of(box.itemText(i)), layout));
     }
     return widest;
 }
@@ -105,7 +102,7 @@ int comboBoxWidthForText(const DrawContext& c, const QSize& contents, ComboBoxTe
         return 0;
     const TextLayout layout = textLayout(c, *box, label);
     const auto* widget = qobject_cast<const QComboBox*>(c.widget);
-    const int text = std::max(contents.width(), widget ? widestItem(*widget, layout) : 0);
+    const int text = std::max(contents.width(), widget ? widestItem(c, *widget, layout) : 0);
     return text + roomBesideText(c, layout, label) + outsideEditField(c, *box);
 }
 

@@ -3,6 +3,7 @@
 #include "orvellib/style/metrics/MetricValues.h"
 #include "orvellib/style/OrvelStyle.h"
 #include "orvellib/style/support/DrawContext.h"
+#include "orvellib/style/support/MenuItemFont.h"
 #include "orvellib/style/support/ScaledValues.h"
 #include "orvellib/style/WidgetProperties.h"
 
@@ -52,9 +53,7 @@ std::optional<QSize> menuItemSize(const DrawContext& c, const QSize& contents, b
     if (item->text.contains(QLatin1Char('\t')))
         width = Scaled::trunc(width + C::MenuItemTabExtra * c.scale);
     if (item->menuItemType == QStyleOptionMenuItem::DefaultItem) {
-        QFont bold = item->font;
-        bold.setWeight(75);
-        width += QFontMetrics(bold).horizontalAdvance(item->text)
+        width += QFontMetrics(menuItemTextFont(*item)).horizontalAdvance(item->text)
             - item->fontMetrics.horizontalAdvance(item->text);
     }
     if (item->menuItemType == QStyleOptionMenuItem::SubMenu)

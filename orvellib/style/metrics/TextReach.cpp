@@ -7,11 +7,21 @@
 
 namespace Orvel::Style {
 
+TextExtent textExtent(const QFontMetricsF& metrics, const QString& text)
+{
+    const qreal spill = 1;
+    const QRectF ink = metrics.boundingRect(text);
+    return {metrics.horizontalAdvance(text), ink.left() - spill, ink.right() + spill};
+}
+
+int leftAlignedTextReach(const TextExtent& extent)
+{
+    return int(std::ceil(std::max(extent.advance, extent.inkRight)));
+}
+
 int leftAlignedTextReach(const QFont& font, const QString& text)
 {
-    const QFontMetricsF metrics(font);
-    const qreal spill = 1;
-    return int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + spill)));
+    return leftAlignedTextReach(textExtent(QFontMetricsF(font), text));
 }
 
 }  // namespace Orvel::Style

@@ -2,9 +2,9 @@
 // and 2: icons in selected and plain rows, the text of a lit menu-bar item, a
 // selection in a disabled view, the buttons on a dock's title bar; and, at
 // every scale from 1 to 3, the text of a combo box between its frame and its
-// arrow and the rows of its popup list. Each case draws the real widget or
-// element and measures the pixels it adds against what lies under them. Each
-// case runs once per style, named after it.
+// arrow and the rows of its popup list, also in fonts of the items' own. Each
+// case draws the real widget or element and measures the pixels it adds
+// against what lies under them. Each case runs once per style, named after it.
 #include "tests/orvellib/style/harness/Canvas.h"
 #include "tests/orvellib/style/harness/Contrast.h"
 #include "tests/orvellib/style/harness/FamilyStyles.h"
@@ -241,13 +241,14 @@ const ComboBoxKind comboBoxKinds[] = {
     {"editable leftTextAlign", true, true, false},
 };
 
-// Texts of every shape: short and long, wide and narrow letters, letters that
-// reach past their advance on either side, texts whose ink is wider than
-// their advance.
+// Texts of every shape: short and long, wide and narrow letters (a run of
+// narrow ones takes far more room in a fixed-pitch font), letters that reach
+// past their advance on either side, texts whose ink is wider than their
+// advance.
 const char* const comboBoxTexts[] = {
     "Oil on canvas", "Scumble", "Pastel",  "MMMMMMMM", "Impasto glazing", "Brush size and length",
     "canvas",        "Wash",    "Sfumato", "jiffy",    "Wet on wet",      "Glaze 1:4",
-    "Ivory black",   "i",       "ff",      "Jy",
+    "Ivory black",   "i",       "ff",      "Jy",       "Illicit lilt",
 };
 
 constexpr double comboBoxScales[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -325,26 +326,32 @@ void DrawnComboBox::expectClearOfFrameAndArrow(const QRect& textInk, double scal
 // much; reported per style and scale.
 class CutTally {
 public:
-    void add(const ComboBoxKind& kind, const char* text, int lost)
+    void add(const QString& what, int lost)
     {
+        ++cases;
         if (lost <= 0)
             return;
-        cut << QStringLiteral("%1 \"%2\" by %3").arg(QLatin1String(kind.what), QLatin1String(text)).arg(lost);
+        cut << QStringLiteral("%1 by %2").arg(what).arg(lost);
         largest = std::max(largest, lost);
     }
 
     void expectNone(const char* what, const FamilyStyle& family, double scale) const
     {
-        EXPECT_TRUE(cut.isEmpty()) << family.name << " @" << scale << ": " << cut.size() << " of "
-                                   << std::size(comboBoxKinds) * std::size(comboBoxTexts) << " " << what
-                                   << " cut, the largest by " << largest
+        EXPECT_TRUE(cut.isEmpty()) << family.name << " @" << scale << ": " << cut.size() << " of " << cases << " "
+                                   << what << " cut, the largest by " << largest
                                    << " px: " << cut.join(QStringLiteral(", ")).toStdString();
     }
 
 private:
     QStringList cut;
+    int cases = 0;
     int largest = 0;
 };
+
+QString boxText(const ComboBoxKind& kind, const char* text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(kind.what), QLatin1String(text));
+}
 
 std::string comboBoxLabel(const FamilyStyle& family, double scale, const ComboBoxKind& kind, const char* text)
 {
@@ -370,7 +377,7 @@ TEST_P(LegibleStates, ComboBoxTextClearOfFrameAndArrow)
                 const QRect textInk = box.textInk();
                 if (!textInk.isNull())
                     box.expectClearOfFrameAndArrow(textInk, scale);
-                tally.add(kind, text,
+                tally.add(boxText(kind, text),
                           DrawnComboBox(kind, QString::fromLatin1(text), comboBoxWider).textInk().width()
                               - textInk.width());
             }
@@ -379,25 +386,68 @@ TEST_P(LegibleStates, ComboBoxTextClearOfFrameAndArrow)
     }
 }
 
-// The popup list of such a combo box, opened as a click opens it: its width
-// and its box's, and its list drawn, and drawn again with the item's text
-// taken away while it stays open.
+// Fonts an application gives a popup's item (Qt::FontRole), each setting one
+// thing and leaving the others to the list's font; the first leaves the item
+// without a font of its own.
+struct ItemFont {
+    const char* what;
+    QFont (*make)();
+};
+
+const ItemFont itemFonts[] = {
+    {"", nullptr},
+    {"italic",
+     [] {
+         QFont font;
+         font.setItalic(true);
+         return font;
+     }},
+    {"bold",
+     [] {
+         QFont font;
+         font.setWeight(QFont::Bold);
+         return font;
+     }},
+    // A font named by its family alone, as QFont(family) makes it: its size
+    // (12 points) is not set, so the list's size holds.
+    {"monospace", [] { return QFont(QStringLiteral("monospace")); }},
+    {"larger",
+     [] {
+         QFont font;
+         font.setPixelSize(QApplication::font().pixelSize() * 3 / 2);
+         return font;
+     }},
+};
+
+QString itemText(const ComboBoxKind& kind, const char* text, const ItemFont& font)
+{
+    const QString plain = boxText(kind, text);
+    return font.make ? plain + QStringLiteral(" (%1)").arg(QLatin1String(font.what)) : plain;
+}
+
+// The popup list of such a combo box, its item in the given font, opened as
+// a click opens it: its width and its box's, and its list drawn, and drawn
+// again with the item's text taken away while it stays open. A space stands
+// in for the text, so that a plain list's row stays as high as the item's
+// font makes it.
 struct OpenedPopup {
     QImage with;
     QImage empty;
     int width = 0;
     int boxWidth = 0;
 
-    OpenedPopup(const ComboBoxKind& kind, const QString& text, int extra)
+    OpenedPopup(const ComboBoxKind& kind, const QString& text, const ItemFont& font, int extra)
     {
         QComboBox box;
         setUpComboBox(box, kind, text, extra);
+        if (font.make)
+            box.setItemData(0, font.make(), Qt::FontRole);
         box.showPopup();
         QWidget* list = box.view()->viewport();
         width = list->window()->width();
         boxWidth = box.width();
         with = rendered(*list);
-        box.setItemText(0, QString());
+        box.setItemText(0, QStringLiteral(" "));
         empty = rendered(*list);
         box.hidePopup();
     }
@@ -406,8 +456,9 @@ struct OpenedPopup {
 };
 
 // Every row of a combo box's popup list shows its whole text, for every kind
-// of box at every scale, and the list is never narrower than its box: a row
-// is whole when the popup of a box 200 pixels wider shows no more of it.
+// of box at every scale, in the list's font and in fonts of the item's own,
+// and the list is never narrower than its box: a row is whole when the popup
+// of a box 200 pixels wider shows no more of it.
 TEST_P(LegibleStates, ComboBoxPopupShowsWholeItems)
 {
     const FamilyStyle& family = GetParam();
@@ -416,16 +467,77 @@ TEST_P(LegibleStates, ComboBoxPopupShowsWholeItems)
         CutTally tally;
         for (const ComboBoxKind& kind : comboBoxKinds) {
             for (const char* text : comboBoxTexts) {
-                SCOPED_TRACE(comboBoxLabel(family, scale, kind, text));
-                const OpenedPopup popup(kind, QString::fromLatin1(text), 0);
-                EXPECT_GE(popup.width, popup.boxWidth);
-                const OpenedPopup roomy(kind, QString::fromLatin1(text), comboBoxWider);
-                ASSERT_LT(roomy.width, QGuiApplication::primaryScreen()->availableGeometry().width())
-                    << "the wider box's popup would be cut by the screen";
-                tally.add(kind, text, roomy.textInk().width() - popup.textInk().width());
+                for (const ItemFont& font : itemFonts) {
+                    SCOPED_TRACE(comboBoxLabel(family, scale, kind, text) + " " + font.what);
+                    const OpenedPopup popup(kind, QString::fromLatin1(text), font, 0);
+                    EXPECT_GE(popup.width, popup.boxWidth);
+                    const OpenedPopup roomy(kind, QString::fromLatin1(text), font, comboBoxWider);
+                    ASSERT_LT(roomy.width, QGuiApplication::primaryScreen()->availableGeometry().width())
+                        << "the wider box's popup would be cut by the screen";
+                    tally.add(itemText(kind, text, font), roomy.textInk().width() - popup.textInk().width());
+                }
             }
         }
         tally.expectNone("popups", family, scale);
+    }
+}
+
+// Changes to a box after its list first opened, each making the widest row
+// wider.
+struct ItemChange {
+    const char* what;
+    void (*apply)(QComboBox& box);
+};
+
+const ItemChange itemChanges[] = {
+    {"a longer item added", [](QComboBox& box) { box.addItem(QStringLiteral("Impasto glazing on canvas")); }},
+    {"the item's text made longer",
+     [](QComboBox& box) { box.setItemText(0, QStringLiteral("Impasto glazing on canvas")); }},
+    {"the item given a larger font",
+     [](QComboBox& box) {
+         QFont font;
+         font.setPixelSize(QApplication::font().pixelSize() * 2);
+         box.setItemData(0, font, Qt::FontRole);
+     }},
+    {"the box given a larger font",
+     [](QComboBox& box) {
+         QFont font = box.font();
+         font.setPixelSize(font.pixelSize() * 2);
+         box.setFont(font);
+     }},
+};
+
+int openedPopupWidth(QComboBox& box)
+{
+    box.showPopup();
+    const int width = box.view()->window()->width();
+    box.hidePopup();
+    return width;
+}
+
+// A list opened again after its box changed is as wide as the list of a box
+// of the same width that had the change before its list first opened: what
+// the style keeps between openings follows the items, their fonts and the
+// box's font.
+TEST_P(LegibleStates, ComboBoxPopupFollowsItsItems)
+{
+    const FamilyStyle& family = GetParam();
+    for (const double scale : scales) {
+        install(family, scale);
+        for (const ComboBoxKind& kind : comboBoxKinds) {
+            for (const ItemChange& change : itemChanges) {
+                SCOPED_TRACE(comboBoxLabel(family, scale, kind, "Wash") + ", " + change.what);
+                QComboBox changed;
+                setUpComboBox(changed, kind, QStringLiteral("Wash"), 0);
+                openedPopupWidth(changed);
+                change.apply(changed);
+                QComboBox fresh;
+                setUpComboBox(fresh, kind, QStringLiteral("Wash"), 0);
+                change.apply(fresh);
+                fresh.resize(changed.size());
+                EXPECT_EQ(openedPopupWidth(changed), openedPopupWidth(fresh));
+            }
+        }
     }
 }
 

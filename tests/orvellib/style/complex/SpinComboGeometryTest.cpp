@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
@@ -236,25 +238,35 @@ TEST(ComboBoxGeometry, UnplacedSubControlsAreQtsOnEveryLevel)
     installQtStyle();
 }
 
-// A popup list too narrow for its widest row grows towards the end of the
-// text: to the right of a left-to-right box, to the left of a right-to-left
-// one.
+// An opened popup list wider than its box grows towards the end of the
+// text: rightwards from a left-to-right box's left edge, leftwards from a
+// right-to-left box's right edge. So it does where Qt widens the list after
+// the style's rectangle, for a box narrower than its items (squeezed).
 TEST(ComboBoxGeometry, PopupGrowsTowardsTheEndOfTheText)
 {
+    installLevel(Level::Modern, 2);
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
-        const OrvelStyle* style = installLevel(Level::Modern, 2);
-        QComboBox box;
-        box.setLayoutDirection(direction);
-        box.addItem(QStringLiteral("Oil on canvas"));
-        box.resize(box.sizeHint());
-        box.view();  // makes the popup and its list, as opening it does
-        QStyleOptionComboBox o = comboOption(box.rect());
-        o.direction = direction;
-        const QRect popup = style->subControlRect(S::CC_ComboBox, &o, S::SC_ComboBoxListBoxPopup, &box);
-        EXPECT_GT(popup.width(), box.width());
-        EXPECT_EQ(direction == Qt::LeftToRight ? popup.left() : popup.right(),
-                  direction == Qt::LeftToRight ? box.rect().left() : box.rect().right());
+        for (const bool squeezed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (direction == Qt::LeftToRight ? "left to right" : "right to left")
+                                            << (squeezed ? ", squeezed" : ", at its size hint"));
+            QComboBox box;
+            box.setLayoutDirection(direction);
+            box.addItem(QStringLiteral("Oil on canvas"));
+            box.ensurePolished();
+            const QSize hint = box.sizeHint();
+            box.resize(squeezed ? hint.width() / 2 : hint.width(), hint.height());
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            box.move(screen.center() - box.rect().center());
+            box.showPopup();
+            const QRect popup = box.view()->window()->geometry();
+            box.hidePopup();
+            const QRect boxOnScreen(box.mapToGlobal(QPoint(0, 0)), box.size());
+            EXPECT_GT(popup.width(), box.width());
+            if (direction == Qt::LeftToRight)
+                EXPECT_EQ(popup.left(), boxOnScreen.left());
+            else
+                EXPECT_EQ(popup.right(), boxOnScreen.right());
+        }
     }
     installQtStyle();
 }
