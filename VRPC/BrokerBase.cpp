@@ -319,8 +319,10 @@ BrokerBase::RequestResult BrokerBase::abandonedResult(std::int32_t type, bool wr
         thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
     RequestResult result = ended(RequestEnd::Abandoned);
     if (result.end == RequestEnd::Abandoned) {
-        result.written = written;
-        result.peerTookNothing = slotHeldSince(take);
+        // Taken once it no longer counts in the channel, or once a later
+        // message went in (which needed it read).
+        result.taken = written && (outgoing_.fullSemaphore().count() == 0 || slotTakes_ != take);
+        result.channelHeld = slotHeldSince(take);
     }
     return result;
 }

@@ -85,13 +85,13 @@ public:
         Message reply;  // the empty record unless Answered
         RequestEnd end;
         ChannelBreach breach {};  // what the peer did, for Breach
-        // For Abandoned: whether the request went into the channel, and
-        // whether the channel's slot stayed taken from that moment (for one
-        // never written, from the moment its sender began to wait for the
-        // channel) until its sender gave up: the peer took no message from
-        // its channel meanwhile.
-        bool written = false;
-        bool peerTookNothing = false;
+        // For Abandoned: whether the peer took the request from the channel
+        // (it handles its messages in order), and whether the channel's slot
+        // stayed taken from the moment the request went in (for one never
+        // written, from the moment its sender began to wait for the channel)
+        // until its sender gave up: the peer freed it for no message meanwhile.
+        bool taken = false;
+        bool channelHeld = false;
     };
 
     // A synchronous send that reports why it ended instead of acting on it:
@@ -152,8 +152,8 @@ private:
     bool countStandsForMessage(bool lastMessage);
     void endOnBreach(const ChannelBreach& breach);
     RequestResult ended(RequestEnd end) const;
-    // A request its sender gave up: written or not, and whether the slot has
-    // been held since the take numbered `take`.
+    // A request its sender gave up, after the take numbered `take` (its own
+    // when it was written).
     RequestResult abandonedResult(std::int32_t type, bool written, std::uint64_t take) const;
     void peerProcessEnded();
     void stopExitWatch();

@@ -29,7 +29,7 @@ MasterConnection::MasterConnection(ApplicationChild& child)
 
 void MasterConnection::openBroker(const std::string& sharedName)
 {
-    peerTookNothing_ = false;
+    channelHeld_ = false;
     broker_.create(sharedName, [this](VRPC::Message& message) { handleSlaveMessage(message); });
 }
 
@@ -146,8 +146,7 @@ void MasterConnection::noteHostCodeLearned(std::uint64_t start, const void* data
                                            const VRPC::BrokerBase::RequestResult& result)
 {
     using End = VRPC::BrokerBase::RequestEnd;
-    const bool reached = result.end == End::Answered
-        || (result.end == End::Abandoned && result.written && !result.peerTookNothing);
+    const bool reached = result.end == End::Answered || (result.end == End::Abandoned && result.taken);
     std::int32_t code = 0;
     if (!reached || length != sizeof code)
         return;
@@ -183,8 +182,8 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
     if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
         return std::move(result.reply);
     if (result.end == VRPC::BrokerBase::RequestEnd::Abandoned) {
-        if (result.peerTookNothing)
-            peerTookNothing_ = true;
+        if (result.channelHeld)
+            channelHeld_ = true;
         VRPC::thunkLog("request %d cancelled by the host\n", type);
         throw RequestCancelled();
     }
@@ -260,10 +259,11 @@ std::string MasterConnection::describeEnd(std::uint64_t start)
 bool MasterConnection::quit()
 {
     bool sent = false;
-    if (peerTookNothing_) {
-        VRPC::thunkLog("the render application left a request unread: it is not sent the quit message\n");
-    } else if (broker_.holdsBroker()) {
-        const auto giveUp = std::chrono::steady_clock::now() + kQuitChannelWait;
+    if (broker_.holdsBroker()) {
+        // An application seen to read nothing gets the channel's slot only
+        // if it is free now.
+        const auto giveUp = std::chrono::steady_clock::now()
+            + (channelHeld_ ? std::chrono::seconds(0) : kQuitChannelWait);
         sent = broker_.sendAsync(VRPC::M2S_Quit, nullptr, 0,
                                  [giveUp] { return std::chrono::steady_clock::now() >= giveUp; });
     }

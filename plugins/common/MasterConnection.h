@@ -117,8 +117,8 @@ public:
     // request: a request to an application that has not learned it is
     // preceded by M2S_ParamsSetup with the code, with the request's own
     // give-up. An application has learned it once an M2S_ParamsSetup
-    // carrying the code was answered, or read before its sender gave up (the
-    // application handles its messages in order). When the sender gives
+    // carrying the code was answered, or taken from the channel before its
+    // sender gave up (the application handles its messages in order). When the sender gives
     // that request up, the application is let go as at a given-up handshake
     // (killed, the broker ends) and RequestCancelled is thrown: the next
     // request finds no application and the plug-in starts one that learns it.
@@ -142,11 +142,11 @@ public:
     // M2S_Quit when a broker is held, then the broker ends (its channel files
     // are removed); whether the quit message went into the channel. It is
     // not sent when the channel stays taken for a second (an application
-    // that is stopped or stuck reads nothing), nor at all once the
-    // application was seen to take nothing from its channel while a request
-    // waited, up to the moment its sender gave it up: such an application
-    // reads nothing, and waiting for its channel only delays its end. The
-    // child is left to the caller (see end()).
+    // that is stopped or stuck reads nothing). Once the application has kept
+    // its channel taken while a request waited, up to the moment its sender
+    // gave it up, the quit goes only into a channel that is free at once:
+    // such an application reads nothing, and waiting for it only delays its
+    // end. The child is left to the caller (see end()).
     bool quit();
 
     // Ends the connection and its application: quit(), then the child is
@@ -195,9 +195,9 @@ private:
     std::mutex hostCodeMutex_;
     std::optional<std::int32_t> hostCode_;
     std::optional<std::uint64_t> hostCodeLearnedBy_;
-    // The application took nothing from the current broker's channel while
-    // a request waited, up to its sender's give-up: it reads nothing.
-    std::atomic<bool> peerTookNothing_ {false};
+    // The application kept the current broker's channel taken while a
+    // request waited, up to its sender's give-up: it reads nothing.
+    std::atomic<bool> channelHeld_ {false};
     RenderTurns renderTurns_;
     // Last: its broker's receiver calls the handler, which uses the members above.
     SharedBroker broker_;
