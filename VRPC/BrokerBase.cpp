@@ -183,6 +183,14 @@ bool BrokerBase::unreadAfterPeerExit(std::uint64_t token) const
         || (!shutPosted_ && outgoing_.fullSemaphore().count() > 0 && outgoing_.messageHeader().waiter == token);
 }
 
+bool BrokerBase::slotHeldSince(std::uint64_t take) const
+{
+    // The slot can only be taken again after the peer freed it, which counts
+    // a take: taken before and after, with no take between, it never was free.
+    return outgoing_.emptySemaphore().count() == 0 && slotTakes_ == take
+        && outgoing_.emptySemaphore().count() == 0;
+}
+
 bool BrokerBase::peerGone() const
 {
     // The peer writes into this side's incoming channel; an id of 0 (not yet
@@ -208,11 +216,16 @@ ChannelSemaphore::WaitResult BrokerBase::awaitChannel(const GiveUp& giveUp)
 
 bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo,
                               std::uint64_t waiterToken, const void* data, std::int32_t length,
-                              const GiveUp& giveUp, RequestTurn* turn)
+                              const GiveUp& giveUp, RequestTurn* turn, std::uint64_t* take)
 {
     const auto givenUp = [&giveUp] { return giveUp && giveUp(); };
     if (!shutdown_) {
         const auto result = awaitChannel(giveUp);
+        if (result == ChannelSemaphore::WaitResult::Taken) {
+            const std::uint64_t number = ++slotTakes_;
+            if (take)
+                *take = number;
+        }
         if (result == ChannelSemaphore::WaitResult::TimedOut) {
             thunkLogError("Writer: s_empty.timed_wait() failed");
             outgoing_.shutdown();
@@ -245,12 +258,12 @@ bool BrokerBase::writeMessage(const char* operation, std::int32_t type, std::uin
     return false;
 }
 
-void BrokerBase::send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data,
+bool BrokerBase::send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data,
                                     std::int32_t length, const GiveUp& giveUp)
 {
     logMessage("send_message_async", type, replyTo, length);
     checkPayload("send_message_async", type, data, length);
-    writeMessage("send_message_async", type, replyTo, 0, data, length, giveUp);
+    return writeMessage("send_message_async", type, replyTo, 0, data, length, giveUp);
 }
 
 void BrokerBase::send_message_sync(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
@@ -279,12 +292,14 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
     checkPayload("send_message_sync", type, data, length);
     WaiterRegistration registration(waiters_);
     const std::uint64_t token = registration.waiter().token;
+    // The take that held the slot when this request began, then its own.
+    std::uint64_t take = slotTakes_;
+    const bool written = writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn, &take);
     // A write that did not happen: the peer's end is noted before the
     // connection is shut (by whichever thread saw it first), so it is asked
     // first; without either, only the sender's giving up stops a write.
-    const bool written = writeMessage("send_message_sync", type, 0, token, data, length, abandoned, turn);
     if (!written && !peerExited_)
-        return ended(shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::Abandoned);
+        return shutdown_ ? ended(RequestEnd::ConnectionEnded) : abandonedResult(type, written, take);
     // A request the peer's end kept out of the channel waits as well until
     // the receiver has handed on what the peer left: its sender may end the
     // connection on this failure, which would drop a reply still unread.
@@ -293,11 +308,23 @@ BrokerBase::RequestResult BrokerBase::request(std::int32_t type, const void* dat
         return {std::move(*answer), RequestEnd::Answered};
     if (peerExited_)
         return ended(!written || unreadAfterPeerExit(token) ? RequestEnd::NotRead : RequestEnd::PeerEnded);
-    if (abandoned && !shutdown_ && !wait.over()) {
-        thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
-        return ended(RequestEnd::Abandoned);
-    }
+    if (abandoned && !shutdown_ && !wait.over())
+        return abandonedResult(type, written, take);
     return ended(shutdown_ ? RequestEnd::ConnectionEnded : RequestEnd::TimedOut);
+}
+
+BrokerBase::RequestResult BrokerBase::abandonedResult(std::int32_t type, bool written, std::uint64_t take) const
+{
+    if (written)
+        thunkLog("BrokerBase::request() : message %d abandoned by its sender\n", type);
+    RequestResult result = ended(RequestEnd::Abandoned);
+    if (result.end == RequestEnd::Abandoned) {
+        // Taken once it no longer counts in the channel, or once a later
+        // message went in (which needed it read).
+        result.taken = written && (outgoing_.fullSemaphore().count() == 0 || slotTakes_ != take);
+        result.channelHeld = slotHeldSince(take);
+    }
+    return result;
 }
 
 // A request that ended without its reply, for the reason `end` gives, unless

@@ -58,9 +58,10 @@ public:
     // reply; asked at least every quarter of a second while it waits.
     using GiveUp = std::function<bool()>;
 
-    // Writes a message and returns. After the connection's end it delivers
-    // nothing, nor once `giveUp` holds while the channel is still taken.
-    void send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
+    // Writes a message and returns whether it went into the channel. After
+    // the connection's end it delivers nothing, nor once `giveUp` holds while
+    // the channel is still taken.
+    bool send_message_async(std::int32_t type, std::uint64_t replyTo, const void* data, std::int32_t length,
                             const GiveUp& giveUp = {});
 
     // Writes a message and waits for its reply, which is moved into `reply`;
@@ -84,6 +85,13 @@ public:
         Message reply;  // the empty record unless Answered
         RequestEnd end;
         ChannelBreach breach {};  // what the peer did, for Breach
+        // For Abandoned: whether the peer took the request from the channel
+        // (it handles its messages in order), and whether the channel's slot
+        // stayed taken from the moment the request went in (for one never
+        // written, from the moment its sender began to wait for the channel)
+        // until its sender gave up: the peer freed it for no message meanwhile.
+        bool taken = false;
+        bool channelHeld = false;
     };
 
     // A synchronous send that reports why it ended instead of acting on it:
@@ -139,13 +147,19 @@ private:
     ChannelSemaphore::WaitResult awaitChannel(const GiveUp& giveUp);
     bool writeMessage(const char* operation, std::int32_t type, std::uint64_t replyTo, std::uint64_t waiterToken,
                       const void* data, std::int32_t length, const GiveUp& giveUp = {},
-                      RequestTurn* turn = nullptr);
+                      RequestTurn* turn = nullptr, std::uint64_t* take = nullptr);
     std::optional<Message> awaitReply(Waiter& waiter, CountedWait& wait, const GiveUp& abandoned = {});
     bool unreadAfterPeerExit(std::uint64_t token) const;
+    // The outgoing slot is taken and has not been free since the take
+    // numbered `take` (see slotTakes_).
+    bool slotHeldSince(std::uint64_t take) const;
     bool nothingMoreArrives() const;
     bool messageLeftByEndedPeer(bool taken);
     bool countStandsForMessage(bool lastMessage);
     RequestResult ended(RequestEnd end) const;
+    // A request its sender gave up, after the take numbered `take` (its own
+    // when it was written).
+    RequestResult abandonedResult(std::int32_t type, bool written, std::uint64_t take) const;
     void peerProcessEnded();
     void stopExitWatch();
     void receiver() noexcept;
@@ -171,6 +185,9 @@ private:
     // The token of the request that stood unread in the outgoing channel
     // when the peer's process ended; 0 for none.
     std::atomic<std::uint64_t> unreadToken_ {0};
+    // How often this side's writers have taken the outgoing slot; a write
+    // learns the number of its own take.
+    std::atomic<std::uint64_t> slotTakes_ {0};
     // The channels' semaphores have been posted by a shutdown since.
     std::atomic<bool> shutPosted_ {false};
     // The receiver thread has handed on its last message.

@@ -52,8 +52,7 @@ Pentimor::Plugins::MasterConnection& master()
 // render application, which ends by itself after the quit message.
 void endConnection()
 {
-    master().quit();
-    master().child().stop();
+    master().end();
     connection() = ConnectionState {State::Ended, false, false, {}};
 }
 
@@ -113,6 +112,10 @@ bool setUp(CommandContext& context)
     current.state = State::Starting;
     current.failureAlerted = false;
     LockedHandle globals(context.suites, globalDataHandle(context));
+    // Every application of the connection learns it before anything else it
+    // is asked, whichever command starts it and whatever ended the one before.
+    if (context.in_data)
+        master().setHostCode(hostCode(context.in_data->appl_id));
     VRPC::thunkLogDebug(
         "*** AEPlugin::initConnection(): ***\n    app_name = %s\n    bundle_id = %s\n    child_name = %s\n",
         kEffectName, VRPC::bundleInfoString(VRPC::SelfBundle(), "CFBundleIdentifier").c_str(),
@@ -148,21 +151,6 @@ bool setUp(CommandContext& context)
     }
     current = ConnectionState {State::SetUp, ok, false, failure};
     return ok;
-}
-
-// The new render application knows nothing of the host yet. A host that
-// gives the command up meanwhile leaves the connection ended, so that the
-// next command starts an application that learns it.
-void tellHostCode(CommandContext& context)
-{
-    const std::int32_t code = hostCode(context.in_data ? context.in_data->appl_id : 0);
-    PF_Err abortError = PF_Err_NONE;
-    try {
-        master().request(VRPC::M2S_ParamsSetup, &code, sizeof code, hostAbort(context, abortError));
-    } catch (const Pentimor::Plugins::RequestCancelled&) {
-        doneConnection(context);
-        throw HostError {abortError};
-    }
 }
 
 }  // namespace
@@ -244,18 +232,14 @@ bool AEPlugin::initConnection(CommandContext& context)
     const ConnectionState& current = connection();
     if (current.state == State::SetUp && (!current.ok || master().child().isRunning()))
         return current.ok;
-    const bool replacesDeadChild = current.state == State::SetUp;
-    if (replacesDeadChild) {
+    if (current.state == State::SetUp) {
         VRPC::thunkLog("initConnection(): the render application has ended, starting a new one\n");
         // Requests still failing with the old application's end describe it
         // from that application, not from the new one.
         master().describeEnd();
         doneConnection(context);
     }
-    const bool ok = setUp(context);
-    if (ok && replacesDeadChild)
-        tellHostCode(context);
-    return ok;
+    return setUp(context);
 }
 
 void releaseUnusedBroker()

@@ -41,11 +41,13 @@ std::string connectionFailure();
 bool claimFailureAlert();
 
 // A request to the render application within the bound of its type; the
-// answer. The host's abort callback (PF_ABORT) is asked first and then while
+// answer. An application that has not learned the host code is told it
+// first. The host's abort callback (PF_ABORT) is asked first and then while
 // the answer is awaited: a request the host has given up already is not
 // sent, and once the callback answers with an error the wait ends; that
 // error is thrown as HostError (no log line, no alert) and the
-// application's late answer is dropped. A request the application never
+// application's late answer is dropped (one given up while it was being
+// told the host code is ended, and the next command starts another). A request the application never
 // read because it had ended goes once more, to a new application. Throws
 // Pentimor::Plugins::RequestFailed saying why no answer came (the
 // application's end, or no answer in time: it is ended), and
@@ -61,11 +63,12 @@ namespace AEPlugin {
 // Sets up the connection (Master broker, render application, handshake) and
 // caches the result; returns the cached result while it is set up. When the
 // render application of a good connection has died, the connection is ended
-// and a new one set up, which learns the host code before the command runs.
-// The handshake and the host code ask the host's abort callback (PF_ABORT)
-// while they wait: once that answers with an error, the connection is ended
-// (an application that has not answered the handshake is killed; the next
-// command sets one up anew) and the error thrown as HostError.
+// and a new one set up. Every application started learns the host code of
+// in_data's application id before any other request it gets (see
+// Plugins::MasterConnection::setHostCode). The handshake asks the host's
+// abort callback (PF_ABORT) while it waits: once that answers with an error,
+// the connection is ended (the application is killed; the next command sets
+// one up anew) and the error thrown as HostError.
 bool initConnection(CommandContext& context);
 
 }  // namespace AEPlugin
@@ -76,7 +79,9 @@ bool initConnection(CommandContext& context);
 void releaseUnusedBroker();
 
 // Ends the current connection: quits and destroys the broker (removing the
-// channel files) and stops the render application. Once per connection.
+// channel files) and stops the render application (at once when it could
+// not be told to quit, see Plugins::MasterConnection::end). Once per
+// connection.
 void doneConnection(CommandContext& context);
 
 }  // namespace Pentimor::AE

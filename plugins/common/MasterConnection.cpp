@@ -37,6 +37,7 @@ void MasterConnection::openBroker(const std::string& sharedName)
     // that broker has ended: the new connection counts from 0.
     broker_.end();
     unexpected_ = 0;
+    channelHeld_ = false;
     broker_.create(sharedName, [this](VRPC::Message& message) { handleSlaveMessage(message); });
 }
 
@@ -100,8 +101,7 @@ std::optional<std::int64_t> MasterConnection::handshake(const VRPC::BrokerBase::
     } catch (const RequestCancelled&) {
         // An application that has not connected has nothing to finish: the
         // quit message would wait for a channel it never read.
-        child_.kill();
-        broker_.end();
+        abandonStart();
         throw;
     }
     if (!failure.empty()) {
@@ -122,16 +122,66 @@ std::string MasterConnection::failureText() const
     return failure_;
 }
 
+void MasterConnection::abandonStart()
+{
+    child_.kill();
+    broker_.end();
+}
+
 VRPC::Message MasterConnection::paramsSetup(std::int32_t hostCode)
 {
     return request(VRPC::M2S_ParamsSetup, &hostCode, sizeof hostCode);
 }
 
+void MasterConnection::setHostCode(std::int32_t hostCode)
+{
+    std::lock_guard<std::mutex> lock(hostCodeMutex_);
+    hostCode_ = hostCode;
+}
+
+void MasterConnection::teachHostCode(std::uint64_t start, const VRPC::BrokerBase::GiveUp& cancelled)
+{
+    std::int32_t code = 0;
+    {
+        std::lock_guard<std::mutex> lock(hostCodeMutex_);
+        if (!hostCode_ || hostCodeLearnedBy_ == start)
+            return;
+        code = *hostCode_;
+    }
+    try {
+        request(VRPC::M2S_ParamsSetup, &code, sizeof code, cancelled);
+    } catch (const RequestCancelled&) {
+        // No application is kept without the host code: it is let go as at
+        // a given-up handshake, and the next request finds none, so that the
+        // plug-in starts one that learns it.
+        VRPC::thunkLog("the host gave up telling the render application the host code; it is ended\n");
+        if (start == start_)
+            abandonStart();
+        throw;
+    }
+}
+
+void MasterConnection::noteHostCodeLearned(std::uint64_t start, const void* data, std::size_t length,
+                                           const VRPC::BrokerBase::RequestResult& result)
+{
+    using End = VRPC::BrokerBase::RequestEnd;
+    const bool reached = result.end == End::Answered || (result.end == End::Abandoned && result.taken);
+    std::int32_t code = 0;
+    if (!reached || length != sizeof code)
+        return;
+    std::memcpy(&code, data, sizeof code);
+    std::lock_guard<std::mutex> lock(hostCodeMutex_);
+    if (hostCode_ == code)
+        hostCodeLearnedBy_ = start;
+}
+
 VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std::size_t length,
                                         const VRPC::BrokerBase::GiveUp& cancelled)
 {
-    const std::chrono::seconds bound = requestBound(type, data, length);
     const std::uint64_t start = start_;
+    if (type != VRPC::M2S_Handshake && type != VRPC::M2S_ParamsSetup)
+        teachHostCode(start, cancelled);
+    const std::chrono::seconds bound = requestBound(type, data, length);
     VRPC::BrokerBase::RequestResult result {};
     try {
         if (type != VRPC::M2S_Render) {
@@ -146,9 +196,13 @@ VRPC::Message MasterConnection::request(std::int32_t type, const void* data, std
         VRPC::thunkLog("request %d failed: %s\n", type, kConnectionEnded);
         throw RequestFailed(kConnectionEnded, false);
     }
+    if (type == VRPC::M2S_ParamsSetup)
+        noteHostCodeLearned(start, data, length, result);
     if (result.end == VRPC::BrokerBase::RequestEnd::Answered)
         return std::move(result.reply);
     if (result.end == VRPC::BrokerBase::RequestEnd::Abandoned) {
+        if (result.channelHeld)
+            channelHeld_ = true;
         VRPC::thunkLog("request %d cancelled by the host\n", type);
         throw RequestCancelled();
     }
@@ -221,14 +275,27 @@ std::string MasterConnection::describeEnd(std::uint64_t start)
     return end_;
 }
 
-void MasterConnection::quit()
+bool MasterConnection::quit()
 {
+    bool sent = false;
     if (broker_.holdsBroker()) {
-        const auto giveUp = std::chrono::steady_clock::now() + kQuitChannelWait;
-        broker_.sendAsync(VRPC::M2S_Quit, nullptr, 0,
-                          [giveUp] { return std::chrono::steady_clock::now() >= giveUp; });
+        // An application seen to read nothing gets the channel's slot only
+        // if it is free now.
+        const auto giveUp = std::chrono::steady_clock::now()
+            + (channelHeld_ ? std::chrono::seconds(0) : kQuitChannelWait);
+        sent = broker_.sendAsync(VRPC::M2S_Quit, nullptr, 0,
+                                 [giveUp] { return std::chrono::steady_clock::now() >= giveUp; });
     }
     broker_.end();
+    return sent;
+}
+
+void MasterConnection::end()
+{
+    if (quit())
+        child_.stop();
+    else
+        child_.kill();
 }
 
 }  // namespace Pentimor::Plugins

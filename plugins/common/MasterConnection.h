@@ -114,6 +114,18 @@ public:
     // M2S_ParamsSetup with the host code; the answer. Throws RequestFailed.
     Orvel::VRPC::Message paramsSetup(std::int32_t hostCode);
 
+    // The host code of the session (Orvel::VRPC::HostCode). From now on every
+    // application this connection starts learns it before any other
+    // request: a request to an application that has not learned it is
+    // preceded by M2S_ParamsSetup with the code, with the request's own
+    // give-up. An application has learned it once an M2S_ParamsSetup
+    // carrying the code was answered, or taken from the channel before its
+    // sender gave up (the application handles its messages in order). When the sender gives
+    // that request up, the application is let go as at a given-up handshake
+    // (killed, the broker ends) and RequestCancelled is thrown: the next
+    // request finds no application and the plug-in starts one that learns it.
+    void setHostCode(std::int32_t hostCode);
+
     // A request within the bound of its type (see RequestBounds.h); the
     // answer. A render's bound counts only while every render sent before it
     // on this connection has been answered (RenderTurns). When none comes, the application that timed out is killed, the broker ends (its
@@ -130,10 +142,21 @@ public:
                                  const Orvel::VRPC::BrokerBase::GiveUp& cancelled = {});
 
     // M2S_Quit when a broker is held, then the broker ends (its channel files
-    // are removed). The quit is not sent when the channel stays taken for a
-    // second (an application that is stopped or stuck reads nothing): the
-    // child is stopped anyway. The child is left to stopChild().
-    void quit();
+    // are removed); whether the quit message went into the channel. It is
+    // not sent when the channel stays taken for a second (an application
+    // that is stopped or stuck reads nothing). Once the application has kept
+    // its channel taken while a request waited, up to the moment its sender
+    // gave it up, the quit goes only into a channel that is free at once:
+    // such an application reads nothing, and waiting for it only delays its
+    // end. The child is left to the caller (see end()).
+    bool quit();
+
+    // Ends the connection and its application: quit(), then the child is
+    // given its grace period to end by itself when the quit message reached
+    // it (ApplicationChild::stop), and is ended at once when it did not
+    // (ApplicationChild::kill): an application never told to quit does not
+    // end by itself.
+    void end();
 
     // Messages of the application that the master handler did not expect,
     // on the connection opened last.
@@ -147,6 +170,16 @@ private:
     std::string describeEnd(std::uint64_t start);
     // True for the first failed request that tells the end of this start.
     bool claimEnd(std::uint64_t start);
+    // Tells the application of `start` the session's host code unless it has
+    // learned it (see setHostCode).
+    void teachHostCode(std::uint64_t start, const Orvel::VRPC::BrokerBase::GiveUp& cancelled);
+    // Notes that the application of `start` learned the host code when this
+    // ended M2S_ParamsSetup carried it and reached it.
+    void noteHostCodeLearned(std::uint64_t start, const void* data, std::size_t length,
+                             const Orvel::VRPC::BrokerBase::RequestResult& result);
+    // The start's end when it is given up: the application is killed, the
+    // broker ends with its channel files and its name.
+    void abandonStart();
 
     ApplicationChild& child_;
     std::atomic<int> unexpected_ {0};
@@ -161,6 +194,13 @@ private:
     std::optional<std::uint64_t> claimedStart_;
     mutable std::mutex failureMutex_;
     std::string failure_;
+    // The session's host code and the start whose application learned it.
+    std::mutex hostCodeMutex_;
+    std::optional<std::int32_t> hostCode_;
+    std::optional<std::uint64_t> hostCodeLearnedBy_;
+    // The application kept the current broker's channel taken while a
+    // request waited, up to its sender's give-up: it reads nothing.
+    std::atomic<bool> channelHeld_ {false};
     RenderTurns renderTurns_;
     // Last: its broker's receiver calls the handler, which uses the members above.
     SharedBroker broker_;

@@ -124,11 +124,11 @@ void SharedBroker::watchPeerExit(int processDescriptor)
         broker->watchPeerExit(owned.release());
 }
 
-void SharedBroker::sendAsync(std::int32_t type, const void* data, std::size_t length,
+bool SharedBroker::sendAsync(std::int32_t type, const void* data, std::size_t length,
                              const VRPC::BrokerBase::GiveUp& giveUp)
 {
     const std::shared_ptr<VRPC::BrokerBase> broker = heldBroker("send_message_async");
-    broker->send_message_async(type, 0, data, payloadLength("send_message_async", length), giveUp);
+    return broker->send_message_async(type, 0, data, payloadLength("send_message_async", length), giveUp);
 }
 
 void SharedBroker::end()

@@ -71,8 +71,9 @@ public:
     // when no broker is held.
     void watchPeerExit(int processDescriptor);
 
-    // BrokerBase::send_message_async on the held broker, with the same errors.
-    void sendAsync(std::int32_t type, const void* data, std::size_t length,
+    // BrokerBase::send_message_async on the held broker, with the same
+    // errors; whether the message went into the channel.
+    bool sendAsync(std::int32_t type, const void* data, std::size_t length,
                    const Orvel::VRPC::BrokerBase::GiveUp& giveUp = {});
 
     // Ends the held broker's connection and destroys the broker once no send

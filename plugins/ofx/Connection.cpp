@@ -51,6 +51,9 @@ private:
         VRPC::childIsRunning();
         VRPC::thunkLogPath();
         VRPC::rpcLogEnabled();
+        // Every application learns it before any other request (the
+        // replacement's own M2S_ParamsSetup below is that lesson).
+        master_.setHostCode(VRPC::HostCode_OpenFx);
     }
 
     bool setUp(const VRPC::BrokerBase::GiveUp& cancelled = {});
@@ -66,7 +69,6 @@ private:
     Plugins::MasterConnection master_ {child_};
     bool connectionDone_ = false;
     bool connectionOk_ = false;
-    bool childStopped_ = false;
     bool guard_ = false;
     std::string failure_;  // why the last set-up failed
     // What a load answers once the connection could not be set up: 1, or the
@@ -115,7 +117,6 @@ OfxStatus PluginConnection::load()
         if (setUp()) {
             connectionDone_ = true;
             connectionOk_ = true;
-            childStopped_ = false;
             guard_ = true;
             return kOfxStatOK;
         }
@@ -135,7 +136,6 @@ OfxStatus PluginConnection::load()
 void PluginConnection::endFailedSetUp()
 {
     connectionDone_ = true;
-    childStopped_ = false;
     close();
     connectionDone_ = true;
 }
@@ -145,11 +145,7 @@ void PluginConnection::close()
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!connectionDone_)
         return;
-    master_.quit();
-    if (!childStopped_) {
-        child_.stop();
-        childStopped_ = true;
-    }
+    master_.end();
     connectionDone_ = false;
     connectionOk_ = false;
 }
@@ -169,12 +165,10 @@ bool PluginConnection::replace(const char* action, const VRPC::BrokerBase::GiveU
     master_.describeEnd();
     master_.broker().end();
     child_.stop();
-    childStopped_ = true;
     bool ok = false;
     failure_.clear();
     try {
         const bool started = setUp(cancelled);
-        childStopped_ = false;
         // The new application learns the host code; its description is the
         // one the host parameters were made from. Set once both have
         // succeeded: an application that ends before it answers fails the
@@ -193,7 +187,6 @@ bool PluginConnection::replace(const char* action, const VRPC::BrokerBase::GiveU
         VRPC::thunkLog("%s: no new render application could be connected\n", action);
         master_.broker().end();
         child_.stop();
-        childStopped_ = true;
         connectionOk_ = false;
         throw Plugins::RequestFailed("no new render application could be connected"
                                          + (failure_.empty() ? std::string() : ": " + failure_),

@@ -137,12 +137,18 @@ std::string aeBundleRunningLines(const ScopedTestEnvironment& environment, const
     return aeBundleRunning(environment, AE_PLUGIN_BUNDLE, applicationScript(environment, lines));
 }
 
-std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
+// An OpenFX bundle whose render application runs these lines, and one frame.
+std::vector<std::string> ofxRunningLines(ScopedTestEnvironment& environment, const std::string& lines)
 {
     const std::string application = appBundleRunning(environment.path("app"),
-                                                     applicationScript(environment, kNeverConnects));
+                                                     applicationScript(environment, lines));
     return {copyPluginBundle(environment.path("plugin"), application), picture(environment, "in/f0.png", 24, 16),
             environment.path("out/f0.png")};
+}
+
+std::vector<std::string> ofxNeverConnecting(ScopedTestEnvironment& environment)
+{
+    return ofxRunningLines(environment, kNeverConnects);
 }
 
 std::vector<std::string> aeNeverConnecting(ScopedTestEnvironment& environment)
@@ -347,6 +353,33 @@ TEST(StopWhileWaiting, AStopSignalEndsTheToolAtOnceAndLeavesOnlyTheFramesWritten
          SIGTERM,
          [](ScopedTestEnvironment& environment) { return aeWithPeer(environment, "silent-after-params-setup"); },
          logHolds(kUpdateUiSent),
+         Application::Running,
+         {},
+         {},
+         kBelowTheRequestBounds},
+        // An application that answers its handshake and then reads nothing
+        // keeps its channel taken: the set-up's request waits for it, the
+        // set-down's quit message cannot reach it, and it cannot end by
+        // itself. The host's abort ends the wait; the application is ended
+        // without the quit message's wait for the channel or its grace.
+        {"ae-host, the parameter set-up of an application that reads nothing after its handshake",
+         AE_HOST_TOOL,
+         SIGTERM,
+         [](ScopedTestEnvironment& environment) { return aeWithPeer(environment, "deaf-after-handshake"); },
+         logHolds(kParamsSetupSent),
+         Application::Running,
+         {},
+         {},
+         kBelowTheRequestBounds},
+        // The same application beside it in the OpenFX host, whose load and
+        // describe offer no abort: the host ends the application.
+        {"ofx-host, the parameter description of an application that reads nothing after its handshake",
+         OFX_HOST_TOOL,
+         SIGINT,
+         [](ScopedTestEnvironment& environment) {
+             return ofxRunningLines(environment, peerBehaving("deaf-after-handshake"));
+         },
+         logHolds(kParamsSetupSent),
          Application::Running,
          {},
          {},

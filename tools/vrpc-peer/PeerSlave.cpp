@@ -367,6 +367,18 @@ void silentAfterSetUp(const Message& request, bool describes)
         answer(request, S2M_ParamStr, nullptr, 0);
 }
 
+// Answers the handshake as echo does and then keeps its receiver inside the
+// handler until the connection ends, so that no further message is read:
+// an application that has stopped reading its channel.
+void deafAfterHandshake(const Message& request)
+{
+    if (request.type != M2S_Handshake)
+        return;
+    answerHandshake(request);
+    while (!isShutdown())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 void duplicate(const Message& request)
 {
     const std::int32_t type = answerTypeOf(request.type);
@@ -414,6 +426,8 @@ MessageHandler handlerFor(const std::string& behaviour)
         act = [](Message& request) { silentAfterSetUp(request, false); };
     else if (behaviour == "silent-after-params-setup")
         act = [](Message& request) { silentAfterSetUp(request, true); };
+    else if (behaviour == "deaf-after-handshake")
+        act = deafAfterHandshake;
     else if (behaviour == "count-on-render")
         act = [](Message& request) { countOnRender(request, false); };
     else if (behaviour == "count-held-on-render")

@@ -41,6 +41,10 @@ class StopSignals;
 //             with a description of no parameters) and never answer
 //             anything else, not even M2S_Quit: an application that hangs
 //             once it is set up
+//   deaf-after-handshake
+//             answers the handshake as echo does and then reads no further
+//             message until its connection ends: an application that has
+//             stopped reading its channel
 //   parallel-echo
 //             as echo, but every request is answered by one of four
 //             threads, which write into the channel at once

@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 using namespace Pentimor::Test;
 
 using namespace Pentimor::HostSupport;
@@ -74,6 +77,66 @@ TEST_F(HostAbortTest, ARenderAbortedBeforeItIsAskedSendsNothing)
     EXPECT_THAT(transcript(), HasSubstr("request " + std::to_string(Orvel::VRPC::M2S_Render) + " "));
     EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
     host.unload();
+    EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
+}
+
+// A host whose application id is "ATve" paints the preset its popup names
+// only while the render application knows that host code. Whatever start the
+// host gave up after the first application died, the application that paints
+// the next frame learns it: the frame shows the popup's preset, here with the
+// sliders left at their defaults, as a project saved with the popup set.
+TEST_F(HostAbortTest, TheApplicationAfterAGivenUpStartPaintsWithTheHostCode)
+{
+    const std::string secondStarted = environment.path("second-started");
+    const struct {
+        const char* name;
+        // The second start's lines; the built application runs otherwise.
+        std::string secondStart;
+        // Where the host gives the frame up, as the fixture sees it.
+        std::function<bool()> aborted;
+    } cases[] = {
+        {"at the start of the command after the application died", ":", [] { return true; }},
+        {"during the replacement's handshake", ": >'" + secondStarted + "'\nexec sleep 100000",
+         [&] { return std::filesystem::exists(secondStarted); }},
+        {"during the replacement's host-code request", peerLines("silent-after-handshake"),
+         [&] {
+             return transcript().find("request " + std::to_string(Orvel::VRPC::M2S_ParamsSetup) + " ")
+                 != std::string::npos;
+         }},
+    };
+    const FrameImage picture = smallPicture();
+    int folder = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        AeHostOptions ateve = options(bundleWithSecondStart(row.secondStart, "case" + std::to_string(++folder)));
+        ateve.applId = "ATve";
+        AeHost host(ateve, out, errors);
+        host.load();
+        ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP), PF_Err_NONE);
+        ASSERT_EQ(host.command(PF_Cmd_PARAMS_SETUP), PF_Err_NONE);
+        FrameImage plain;
+        ASSERT_EQ(host.render(picture, plain), PF_Err_NONE) << errors.str();
+        const std::optional<HostParameters::PopupChoice> abstract = host.parameters().presetChoice("Abstract");
+        ASSERT_TRUE(abstract.has_value());
+        host.parameters().setPopupValue(abstract->index, abstract->choice);
+        FrameImage preset;
+        ASSERT_EQ(host.render(picture, preset), PF_Err_NONE) << errors.str();
+        ASSERT_FALSE(preset.pixels == plain.pixels);
+
+        ASSERT_TRUE(host.endRenderApplication());
+        host.suites().setAbortCondition(row.aborted);
+        FrameImage givenUp;
+        EXPECT_EQ(host.render(picture, givenUp), PF_Interrupt_CANCEL);
+        host.suites().setAbortCondition({});
+        FrameImage next;
+        EXPECT_EQ(host.render(picture, next), PF_Err_NONE) << errors.str();
+        EXPECT_TRUE(next.pixels == preset.pixels) << "painted without the host code";
+
+        EXPECT_EQ(host.command(PF_Cmd_GLOBAL_SETDOWN), PF_Err_NONE);
+        host.unload();
+        EXPECT_TRUE(runningChildren().empty());
+        EXPECT_EQ(channelFiles(), 0);
+    }
     EXPECT_THAT(pluginLog(), Not(HasSubstr("Exception caught")));
 }
 

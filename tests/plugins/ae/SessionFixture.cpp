@@ -53,14 +53,32 @@ std::string SessionFixture::bundleWithApplication(const std::string& executable,
     return bundle;
 }
 
-std::string SessionFixture::scriptedBundle(const std::string& behaviour, const std::string& folder)
+std::string SessionFixture::bundleRunning(const std::string& lines, const std::string& folder)
 {
     const std::string bundle = bundleWithoutApplication(folder);
     const std::string script = applicationExecutable(bundle);
-    std::ofstream(script) << "#!/bin/sh\nexec '" << binaryDir() << "/tools/vrpc-peer/vrpc-peer' slave \"$1\" "
-                          << behaviour << " >>'" << environment.path("transcript.txt") << "'\n";
+    std::ofstream(script) << "#!/bin/sh\n" << lines << "\n";
     chmod(script.c_str(), 0755);
     return bundle;
+}
+
+std::string SessionFixture::peerLines(const std::string& behaviour) const
+{
+    return "exec '" + binaryDir() + "/tools/vrpc-peer/vrpc-peer' slave \"$1\" " + behaviour + " >>'"
+        + environment.path("transcript.txt") + "'";
+}
+
+std::string SessionFixture::scriptedBundle(const std::string& behaviour, const std::string& folder)
+{
+    return bundleRunning(peerLines(behaviour), folder);
+}
+
+std::string SessionFixture::bundleWithSecondStart(const std::string& secondStart, const std::string& folder)
+{
+    const std::string starts = environment.path(folder + "-starts");
+    return bundleRunning("echo >>'" + starts + "'\nif [ \"$(wc -l <'" + starts + "')\" -eq 2 ]; then\n"
+                             + secondStart + "\nfi\nexec '" + applicationExecutable(builtBundle()) + "' \"$@\"",
+                         folder);
 }
 
 std::string SessionFixture::transcript() const

@@ -33,6 +33,16 @@ protected:
     // <size>" per request) going to transcript().
     std::string scriptedBundle(const std::string& behaviour, const std::string& folder = "scripted");
     std::string transcript() const;
+    // A copy of the built bundle whose render application is a shell script
+    // of these lines.
+    std::string bundleRunning(const std::string& lines, const std::string& folder);
+    // The shell lines that run "vrpc-peer slave <shared name> <behaviour>" as
+    // the render application, its lines going to transcript().
+    std::string peerLines(const std::string& behaviour) const;
+    // A copy of the built bundle whose render application is the built one
+    // at every start but the second, which runs `secondStart` (shell lines
+    // ending with an exec; "$1" is the shared name).
+    std::string bundleWithSecondStart(const std::string& secondStart, const std::string& folder);
     // A copy of the built bundle whose render application is this executable.
     std::string bundleWithApplication(const std::string& executable, const std::string& folder);
     // A copy of the built bundle without its render application.

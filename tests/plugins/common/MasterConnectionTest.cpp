@@ -13,11 +13,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Pentimor::Test {
@@ -29,17 +33,18 @@ namespace VRPC = Orvel::VRPC;
 using MasterConnectionTest = VrpcTestFixture;
 
 // A child that is never started; it records the ids it is asked to adopt
-// and how often it is killed.
+// and how often it is stopped (with its grace period) and killed.
 class RecordingChild final : public Pentimor::Plugins::ApplicationChild {
 public:
     bool start() override { return true; }
     bool isRunning() override { return true; }
     std::int64_t processIdentifier() override { return 0; }
     void adopt(std::int64_t reportedPid) override { adopted.push_back(reportedPid); }
-    void stop() override {}
+    void stop() override { ++stops; }
     void kill() override { ++kills; }
 
     std::vector<std::int64_t> adopted;
+    int stops = 0;
     int kills = 0;
 };
 
@@ -250,6 +255,103 @@ TEST_F(MasterConnectionTest, QuitEndsTheConnectionAndRemovesTheChannelFiles)
     EXPECT_FALSE(std::filesystem::exists(basename() + "_m2s"));
     EXPECT_FALSE(std::filesystem::exists(basename() + "_s2m"));
     connection.quit();  // a second quit has nothing to end
+}
+
+// The end of a connection after the host gave a request up. An application
+// that took nothing from its channel from the request's start to the give-up
+// reads nothing: it is sent no quit message (which would wait a second for
+// the channel) and is ended at once, since it cannot end by itself. One that
+// read the request is told to quit and given its grace period.
+TEST_F(MasterConnectionTest, AnApplicationThatReadsNothingIsEndedWithoutTheQuitMessageOrItsGrace)
+{
+    const struct {
+        const char* name;
+        bool readsAfterHandshake;
+        int stops;
+        int kills;
+    } cases[] = {{"reads nothing after its handshake", false, 0, 1},
+                 {"reads the request and never answers", true, 1, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        RecordingChild child;
+        MasterConnection connection(child);
+        connection.openBroker(basename());
+        std::atomic<int> received {0};
+        InProcessSlave slave(basename(), [&](VRPC::BrokerBase& broker, const VRPC::Message& request) {
+            ++received;
+            if (request.type != VRPC::M2S_Handshake)
+                return;
+            answer(broker, request, VRPC::S2M_Started);
+            // Keeps the channel's slot taken until this side ends.
+            while (!row.readsAfterHandshake && !broker.connectionEnded())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        ASSERT_TRUE(connection.handshake().has_value());
+        const std::int32_t code = VRPC::HostCode_AfterEffects;
+        // Given up at once, or once the application has read the request
+        // and freed its channel.
+        const auto hostGaveUp = [&] {
+            return !row.readsAfterHandshake
+                || (received.load() == 2 && slave.broker().incomingPump().emptySemaphore().count() == 1);
+        };
+        EXPECT_THROW(connection.request(VRPC::M2S_ParamsSetup, &code, sizeof code, hostGaveUp),
+                     Pentimor::Plugins::RequestCancelled);
+
+        connection.end();
+        EXPECT_EQ(child.stops, row.stops);
+        EXPECT_EQ(child.kills, row.kills);
+        EXPECT_FALSE(connection.broker().holdsBroker());
+        EXPECT_EQ(namesIn(environment.path("rpc")), std::vector<std::string>());
+    }
+    EXPECT_TRUE(alerts().empty());
+}
+
+// The host code the connection holds reaches every application before any
+// request but the handshake, once: a parameter set-up that carries it, and
+// that the application answered or read, teaches it.
+TEST_F(MasterConnectionTest, EveryApplicationLearnsTheHostCodeBeforeItsFirstOtherRequest)
+{
+    using Types = std::vector<std::int32_t>;
+    const std::int32_t code = VRPC::HostCode_ATve;
+    const struct {
+        const char* name;
+        Types sent;
+        Types received;
+    } cases[] = {
+        {"a render first",
+         {VRPC::M2S_Render, VRPC::M2S_Render},
+         {VRPC::M2S_ParamsSetup, VRPC::M2S_Render, VRPC::M2S_Render}},
+        {"the parameter set-up first",
+         {VRPC::M2S_ParamsSetup, VRPC::M2S_UpdateUI},
+         {VRPC::M2S_ParamsSetup, VRPC::M2S_UpdateUI}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        RecordingChild child;
+        MasterConnection connection(child);
+        connection.setHostCode(code);
+        connection.openBroker(basename());
+        ASSERT_TRUE(connection.startChild());
+        std::mutex mutex;
+        Types received;
+        std::vector<char> lastHostCode;
+        InProcessSlave slave(basename(), [&](VRPC::BrokerBase& broker, const VRPC::Message& request) {
+            if (request.type != VRPC::M2S_Handshake) {
+                std::lock_guard<std::mutex> lock(mutex);
+                received.push_back(request.type);
+                if (request.type == VRPC::M2S_ParamsSetup)
+                    lastHostCode = request.payload;
+            }
+            answer(broker, request, request.type == VRPC::M2S_Handshake ? VRPC::S2M_Started : VRPC::S2M_Ok);
+        });
+        ASSERT_TRUE(connection.handshake().has_value());
+        for (const std::int32_t type : row.sent)
+            connection.request(type, &code, sizeof code);
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(received, row.received);
+        EXPECT_EQ(lastHostCode, pidPayload(std::uint32_t(code), sizeof code));
+        connection.quit();
+    }
 }
 
 }  // namespace
