@@ -489,8 +489,9 @@ TEST_F(PeerFaultTest, AReplyTheEndedPeerWroteWholeIsDelivered)
             ASSERT_EQ(sender.wait_for(kHangGuard), std::future_status::ready);
         } else {
             broker.watchPeerExit(peer);
+            // The watch notes the end first and then ends the connection.
             ASSERT_TRUE(eventually([&] { return broker.peerExited(); }));
-            EXPECT_TRUE(broker.connectionEnded());
+            EXPECT_TRUE(eventually([&] { return broker.connectionEnded(); }));
             // Nothing is read yet, so nothing is decided yet.
             EXPECT_EQ(sender.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
         }
