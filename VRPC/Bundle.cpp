@@ -49,22 +49,43 @@ std::optional<Bundle::InfoDictionary> readInfoPlist(const std::string& path)
     return info;
 }
 
-// The file of the module (plug-in or program) that holds this code.
-std::string ownModuleFile()
+// The file of the module (plug-in or program) that holds this code, as an
+// absolute path.
+std::string lookUpOwnModuleFile()
 {
     Dl_info info {};
     link_map* module = nullptr;
-    if (!::dladdr1(reinterpret_cast<const void*>(&ownModuleFile), &info, reinterpret_cast<void**>(&module),
+    if (!::dladdr1(reinterpret_cast<const void*>(&lookUpOwnModuleFile), &info, reinterpret_cast<void**>(&module),
                    RTLD_DL_LINKMAP)
         || !module)
         return {};
+    std::error_code error;
     // The main program's entry has no name of its own.
     if (!module->l_name || !*module->l_name) {
-        std::error_code error;
         const fs::path program = fs::read_symlink("/proc/self/exe", error);
         return error ? std::string() : program.string();
     }
-    return module->l_name;
+    // A name the host gave relative to its working folder of the moment.
+    const fs::path file = fs::absolute(module->l_name, error);
+    return error ? std::string(module->l_name) : file.string();
+}
+
+// Looked up once, while the module loads (see below): dladdr takes the
+// dynamic loader's lock, which a host holds while it unloads the plug-in and
+// runs its destructors, and those join the plug-in's threads. An alert's
+// product lines on such a thread (the broker's receiver) would wait for that
+// lock while the unload waits for the thread.
+const std::string& ownModuleFile()
+{
+    static const std::string file = lookUpOwnModuleFile();
+    return file;
+}
+
+// Runs while the module loads: at dlopen, on the loading thread, which already
+// holds the loader's lock (dladdr takes it again), or before a program's main.
+__attribute__((constructor)) void learnOwnModuleFileAtLoad()
+{
+    ownModuleFile();
 }
 
 std::mutex selfBundleMutex;

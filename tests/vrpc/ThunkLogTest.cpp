@@ -1,5 +1,7 @@
 #include "ThunkLogFixture.h"
 
+#include "tests/support/LoaderLock.h"
+
 #include "VRPC/Bundle.h"
 #include "VRPC/FourCharCode.h"
 #include "VRPC/UserAlert.h"
@@ -8,9 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -76,6 +81,36 @@ TEST_F(ThunkLogTest, ErrorsCarryTheProductHeaderAndRaiseTheAlert)
     EXPECT_EQ(alerts[0].first, "VRPC Error");
     EXPECT_EQ(alerts[0].second, text);
     EXPECT_NE(standardError.find("VRPC Error: " + text), std::string::npos);
+}
+
+// A host unloading a plug-in holds the dynamic loader's lock while the
+// plug-in's destructors join its threads; an error those threads report (the
+// broker's receiver) must not need that lock, or both wait for good. The
+// product lines of the alert come from the module's own file, learnt when
+// the module was loaded.
+TEST_F(ThunkLogTest, AnErrorOnAnotherThreadIsReportedWhileAModuleIsBeingUnloaded)
+{
+    std::promise<void> unloading;
+    std::promise<void> reported;
+    std::future<void> reportedNow = reported.get_future();
+    std::thread receiver([&reported, unloadingNow = unloading.get_future()] {
+        unloadingNow.wait();
+        thunkLogError("Unexpected message from slave, id: %d", 3);
+        reported.set_value();
+    });
+    bool reportedDuringTheUnload = false;
+    testing::internal::CaptureStderr();
+    Pentimor::Test::whileUnloadingAModule([&] {
+        unloading.set_value();
+        // Bounded: without the mend the report waits until this returns.
+        reportedDuringTheUnload = reportedNow.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    });
+    receiver.join();
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(reportedDuringTheUnload) << "the error waited for the loader's lock held by the unload";
+    EXPECT_NE(logText().find(productHeader() + "\nUnexpected message from slave, id: 3\n"), std::string::npos)
+        << logText();
 }
 
 TEST_F(ThunkLogTest, InitSetsUpNumberedPathsOnceAndWritesTheBannerEachTime)

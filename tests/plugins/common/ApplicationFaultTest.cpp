@@ -10,6 +10,7 @@
 #include "tests/plugins/ofx/PluginBundleCopy.h"
 #include "tests/service/AppProcess.h"
 #include "tests/support/FileText.h"
+#include "tests/support/LoaderLock.h"
 #include "tests/support/ScopedTestEnvironment.h"
 #include "tools/ae-host/AeHost.h"
 #include "tools/ofx-host/FrameRun.h"
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -359,26 +361,41 @@ private:
 
 enum class Plugin { AfterEffects, OpenFx };
 
+// The test's folders and the variables the fault scripts and the plug-ins read.
+class FaultEnvironment : public ScopedTestEnvironment {
+public:
+    FaultEnvironment()
+    {
+        set("ORVEL_RPC_LOG", "1");
+        set("PEER", binaryDir() + "/tools/vrpc-peer/vrpc-peer");
+        // A stopped application is taken for hung after 5 s.
+        set("PENTIMOR_RENDER_TIMEOUT", "5");
+        // A held render is never released.
+        set("PEER_HOLD", path("never"));
+    }
+};
+
+std::unique_ptr<PluginDriver> makeDriver(Plugin plugin, const ScopedTestEnvironment& environment,
+                                         const std::string& application, int threads = 1)
+{
+    if (plugin == Plugin::AfterEffects)
+        return std::make_unique<AfterEffectsDriver>(environment, application, threads);
+    return std::make_unique<OpenFxDriver>(environment, application);
+}
+
+std::string pluginName(Plugin plugin)
+{
+    return plugin == Plugin::AfterEffects ? "AfterEffects" : "OpenFx";
+}
+
 class ApplicationFault : public ::testing::TestWithParam<std::tuple<Plugin, FaultCase>> {
 protected:
-    ApplicationFault()
-    {
-        environment_.set("ORVEL_RPC_LOG", "1");
-        environment_.set("PEER", binaryDir() + "/tools/vrpc-peer/vrpc-peer");
-        // A stopped application is taken for hung after 5 s.
-        environment_.set("PENTIMOR_RENDER_TIMEOUT", "5");
-        // A held render is never released.
-        environment_.set("PEER_HOLD", environment_.path("never"));
-    }
-
     std::unique_ptr<PluginDriver> driver(const std::string& application, int threads)
     {
-        if (std::get<Plugin>(GetParam()) == Plugin::AfterEffects)
-            return std::make_unique<AfterEffectsDriver>(environment_, application, threads);
-        return std::make_unique<OpenFxDriver>(environment_, application);
+        return makeDriver(std::get<Plugin>(GetParam()), environment_, application, threads);
     }
 
-    ScopedTestEnvironment environment_;
+    FaultEnvironment environment_;
 };
 
 TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
@@ -439,14 +456,62 @@ TEST_P(ApplicationFault, FailsWithItsReasonRecoversAndLeavesNothing)
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Plugin, FaultCase>>& info)
 {
-    return std::string(std::get<Plugin>(info.param) == Plugin::AfterEffects ? "AfterEffects" : "OpenFx")
-        + std::get<FaultCase>(info.param).name;
+    return pluginName(std::get<Plugin>(info.param)) + std::get<FaultCase>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplicationFault,
                          ::testing::Combine(::testing::Values(Plugin::AfterEffects, Plugin::OpenFx),
                                             ::testing::ValuesIn(kCases)),
                          caseName);
+
+// A host that unloads the plug-in holds the dynamic loader's lock while the
+// plug-in's destructors end its connection and join the receiver thread. The
+// first message that answers no request raises an alert on that thread, with
+// the product lines of the plug-in's bundle: it is shown while the lock is
+// held, so such an unload never waits for it. The plug-in's module was
+// loaded before; its application floods at the render, which is sent only
+// once the lock is held.
+class AlertWhileUnloading : public ::testing::TestWithParam<Plugin> {
+protected:
+    FaultEnvironment environment_;
+};
+
+TEST_P(AlertWhileUnloading, TheReceiverShowsItsAlertWithoutTheLoaderLock)
+{
+    const FaultCase flood {"Floods", "flood-on-render", false, true, Step::Render, ""};
+    std::unique_ptr<PluginDriver> plugin = makeDriver(GetParam(), environment_, faultScript(environment_, flood));
+    ASSERT_TRUE(plugin->start());
+
+    std::promise<void> unloading;
+    std::future<bool> rendered = std::async(std::launch::async, [&plugin, unloadingNow = unloading.get_future()] {
+        unloadingNow.wait();
+        return plugin->render();
+    });
+    const auto shown = [] { return countLines(pluginLogText(), "Unexpected message from slave, id:") > 0; };
+    bool shownDuringTheUnload = false;
+    whileUnloadingAModule([&] {
+        unloading.set_value();
+        // Bounded: without the mend the alert waits until this returns.
+        shownDuringTheUnload = waitUntil(shown);
+    });
+    EXPECT_TRUE(shownDuringTheUnload) << "the alert waited for the loader's lock held by the unload: "
+                                      << pluginLogText();
+    // The flood then ends the connection as a breach; the alert carries
+    // the plug-in's product lines.
+    EXPECT_FALSE(rendered.get());
+    const std::string log = pluginLogText();
+    EXPECT_NE(log.find(GetParam() == Plugin::AfterEffects ? "Product: \tPentimorVideoAE"
+                                                          : "Product: \tPentimorVideoOFX"),
+              std::string::npos)
+        << log;
+
+    plugin->end();
+    EXPECT_TRUE(waitUntil([] { return runningChildren().empty(); }));
+    EXPECT_EQ(channelFiles(environment_.path("rpc")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plugins, AlertWhileUnloading, ::testing::Values(Plugin::AfterEffects, Plugin::OpenFx),
+                         [](const ::testing::TestParamInfo<Plugin>& info) { return pluginName(info.param); });
 
 // The real application, with the test's folders.
 class HealthyApplication : public ::testing::Test {
