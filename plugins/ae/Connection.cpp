@@ -49,7 +49,8 @@ Pentimor::Plugins::MasterConnection& master()
 }
 
 // Quits and ends what is set up: the broker (its channel files go) and the
-// render application, which ends by itself after the quit message.
+// render application, which ends by itself after the quit message (one that
+// could not be sent it is killed).
 void endConnection()
 {
     master().end();
@@ -112,8 +113,9 @@ bool setUp(CommandContext& context)
     current.state = State::Starting;
     current.failureAlerted = false;
     LockedHandle globals(context.suites, globalDataHandle(context));
-    // Every application of the connection learns it before anything else it
-    // is asked, whichever command starts it and whatever ended the one before.
+    // The host code of in_data's application id: every application of the
+    // connection learns it before anything else it is asked, whichever
+    // command starts it and whatever ended the one before.
     if (context.in_data)
         master().setHostCode(hostCode(context.in_data->appl_id));
     VRPC::thunkLogDebug(
