@@ -282,21 +282,22 @@ void postCountsUntilShut(Pump& replies)
 }
 
 // A render makes the peer post counts without answers: with the slot free,
-// or after one stray answer written in the slot.
+// or after one stray answer written whole. The stray answer waits for the
+// slot as every answer does: the Master gives the slot back only after it
+// has handed the answer before to its waiter, so the slot may still be taken
+// when the render arrives.
 void countOnRender(Message& request, bool holdingAMessage)
 {
     if (request.type != M2S_Render)
         return echo(request);
-    Pump& replies = replyChannel();
     if (holdingAMessage) {
-        if (!replies.emptySemaphore().tryTake())
-            return;
+        Message unknown;
+        unknown.waiter = request.waiter + kUnknownTokenOffset;
         const RenderReplyHeader stray {};
-        replies.writeMessage(request.waiter + kUnknownTokenOffset, 0, S2M_Rendered, &stray, sizeof stray);
-        replies.fullSemaphore().post();
+        answer(unknown, S2M_Rendered, &stray, sizeof stray);
     }
     say("posting");
-    postCountsUntilShut(replies);
+    postCountsUntilShut(replyChannel());
 }
 
 // A render makes the peer raise its reply channel's slot, as if the channel
