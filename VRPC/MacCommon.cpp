@@ -141,12 +141,6 @@ std::string childAppUrl()
     return bundle ? bundle->path() + "/" + childAppInBundle : std::string();
 }
 
-std::string childExecutablePath()
-{
-    const std::optional<Bundle> childApp = Bundle::open(PathFormUrl(childAppUrl()));
-    return childApp ? childApp->executablePath() : std::string();
-}
-
 std::string applicationExecutable(const std::string& appBundle)
 {
     namespace fs = std::filesystem;

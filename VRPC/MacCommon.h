@@ -62,8 +62,6 @@ std::unique_ptr<ChildProcess> startProcess(const std::string& path, const std::v
 
 // "<own bundle>/Contents/Resources/PentimorVideoMain.app" ("" without bundle).
 std::string childAppUrl();
-// The executable of that application bundle; "" when there is none.
-std::string childExecutablePath();
 
 // The executable of the application bundle at `appBundle`. Throws
 // std::runtime_error "Main module '<path>' not found!" when it is not there,

@@ -61,7 +61,7 @@ TEST_F(MacCommonTest, RenderApplicationLivesInThePluginBundle)
 {
     EXPECT_EQ(childAppUrl(), childApp);
     installChild();
-    EXPECT_EQ(childExecutablePath(), childExecutable);
+    EXPECT_EQ(applicationExecutable(PathFormUrl(childAppUrl())), childExecutable);
 }
 
 // The text names the first part of the application's path that is missing,
